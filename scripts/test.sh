@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. With --sanitize the AddressSanitizer and
+# UndefinedBehaviorSanitizer build's tests run as well.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitize=0
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) sanitize=1 ;;
+    *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/setup.sh
+jobs=$(nproc)
+
+cmake --preset ci
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
+
+# The benchmarks are built and run once as a smoke check; their figures are not judged.
+for b in build/ci/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $b"
+  "$b" --benchmark_min_time=0.01
+done
+
+if [ "$sanitize" -eq 1 ]; then
+  cmake --preset asan
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+fi
