@@ -1,0 +1,88 @@
+#pragma once
+// The one global state of the client: static fields alive for the whole run,
+// shared by every scene, and five small operations on them.
+#include <cstdint>
+#include <string>
+
+#include "session/play_records.h"
+
+class pub_static {
+public:
+    // Built-in configuration flags.
+    static inline bool GAME_TEST_SEVER = false;
+    static inline bool GAME_TEST_MODE = false;
+    static inline bool GAME_BUNDLE_MODE = true;
+    static inline bool GAME_BUNDLE_LOCAL_MODE = false;
+    static inline bool GAME_FULLSCREEN_MODE = true;
+    static inline bool ADDWIN_USE = true;
+    static inline uint16_t LOGIN_TYPE = 1;
+    static inline uint16_t ID_TYPE = 1;
+
+    static constexpr int MAIN_CAMERA = 0;
+    static constexpr int GUI_CAMERA = 1;
+
+    static inline int32_t connect_stat = 0;
+
+    // Play records of the current game scene.
+    static inline PLAY_STR playstr{};
+    static inline FREE_STR freestr{};
+    static inline PREVIEW_INFO_STR preview_info{};
+    static inline UserInfoSTR userinfo{};
+    static inline LoginSTR loginstr{};
+
+    static inline bool tournament_event_get_sw = false;
+    static inline bool tournament_rank_get_sw = false;
+
+    // Server endpoints (set from the settings by the scenes).
+    static inline std::string TrServerIP;
+    static inline int32_t TrServerPort = 0;
+    static inline std::string GameServerIP;
+    static inline int32_t GameServerPort = 0;
+
+    // Game and machine identity.
+    static inline int32_t base_bet = 5;
+    static inline int32_t Game_Kind = 0;
+    static inline int32_t game_group = 0;
+    static inline int32_t Machine_Number = 0;
+    static inline uint16_t Play_mode = 1;
+    static inline bool demo_zone_sw = false;
+    static inline bool buy_sw = false;
+
+    static inline int32_t current_touch_camera = 0;
+    static inline int32_t tr_to_first_lobby_login_sw = 0;
+    static inline int32_t get_hit_machine_info = 0;
+
+    // Lobby position fields (only initialised).
+    static inline int32_t Lobby_Page = 0;
+    static inline int32_t floor = 0;
+    static inline int32_t use_floor = 3;
+    static inline int32_t ui_button_sw = 0;
+    static inline float rotate_value = -45.0f;
+    static inline int32_t ui_quick_search_loc = 0;
+    static inline int32_t ui_floor_maxtitle = 0;
+    static inline int32_t ui_floor_title_kind[99] = {};
+
+    // Jackpot values.
+    static inline int32_t jack_grand = 200000;
+    static inline int32_t jack_major = 30000;
+    static inline int32_t jack_minor = 7000;
+    static inline int32_t jack_mini = 2000;
+
+    // The version line shown on the loading screens.
+    static inline std::string copyright_string;
+
+    // base_bet x (jumsu / 5), the division truncating toward zero.
+    static int ConvertJumsu(int jumsu) { return base_bet * (jumsu / 5); }
+
+    // Resets the four jackpot values and passes each through ConvertJumsu.
+    static void SetJackpotValue() {
+        jack_grand = 200000;
+        jack_major = 30000;
+        jack_minor = 7000;
+        jack_mini = 2000;
+        jack_grand = ConvertJumsu(jack_grand);
+        jack_major = ConvertJumsu(jack_major);
+        jack_minor = ConvertJumsu(jack_minor);
+        jack_mini = ConvertJumsu(jack_mini);
+    }
+};
