@@ -1,0 +1,65 @@
+#include "engine/random.h"
+
+namespace engine {
+namespace {
+
+// xoshiro256** seeded through splitmix64.
+struct State {
+    uint64_t s[4];
+};
+
+uint64_t splitmix64(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+State make_state(uint64_t seed) {
+    State st{};
+    uint64_t x = seed;
+    for (auto& w : st.s) w = splitmix64(x);
+    return st;
+}
+
+State& state() {
+    static State st = make_state(0);
+    return st;
+}
+
+uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
+
+}  // namespace
+
+void Random::seed(uint64_t value) { state() = make_state(value); }
+
+uint64_t Random::next_u64() {
+    uint64_t* s = state().s;
+    const uint64_t result = rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = rotl(s[3], 45);
+    return result;
+}
+
+int Random::Range(int a, int b) {
+    if (b <= a) return a;
+    // Span fits in 32 bits (at most 2^32 - 1); multiply-shift keeps the mapping
+    // fixed and cheap, with a bias below 2^-32 that no game outcome can notice.
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - static_cast<int64_t>(a));
+    const uint64_t r = next_u64() >> 32;
+    const uint64_t off = (r * span) >> 32;
+    return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(off));
+}
+
+float Random::Value() {
+    // 24 random bits over 2^24 - 1, so both 0 and 1 can come out.
+    const uint64_t r = next_u64() >> 40;
+    return static_cast<float>(static_cast<double>(r) / 16777215.0);
+}
+
+}  // namespace engine
