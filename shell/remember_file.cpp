@@ -1,6 +1,11 @@
 #include "shell/remember_file.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace shell {
 namespace {
@@ -119,6 +124,53 @@ std::optional<RememberData> decode_remember(std::span<const uint8_t> bytes) {
     if (!take_byte(kEnd) || pos != bytes.size()) return std::nullopt;
     out.id.assign(text.begin(), text.end());
     return out;
+}
+
+bool write_remember_file(const std::string& path, bool check, std::string_view id, std::string* error) {
+    const std::vector<uint8_t> bytes = encode_remember(check, id);
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) {
+            if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);
+            return false;
+        }
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        f.flush();
+        if (!f) {
+            if (error) *error = "cannot write " + tmp;
+            f.close();
+            std::remove(tmp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        if (error) *error = "cannot replace " + path + ": " + ec.message();
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+RememberRead read_remember_file(const std::string& path, RememberData* out) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return RememberRead::Missing;
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return RememberRead::Damaged;
+    std::vector<uint8_t> bytes;
+    char buf[4096];
+    while (f) {
+        f.read(buf, sizeof buf);
+        bytes.insert(bytes.end(), buf, buf + f.gcount());
+        if (bytes.size() > kRememberFileMaxSize) return RememberRead::Damaged;
+    }
+    if (f.bad()) return RememberRead::Damaged;
+    std::optional<RememberData> data = decode_remember(bytes);
+    if (!data) return RememberRead::Damaged;
+    if (out) *out = std::move(*data);
+    return RememberRead::Ok;
 }
 
 }  // namespace shell

@@ -24,6 +24,14 @@ std::vector<uint8_t> encode_remember(bool check, std::string_view id);
 // two well-formed records (truncated, altered, trailing bytes, bad UTF-8).
 std::optional<RememberData> decode_remember(std::span<const uint8_t> bytes);
 
+// Writes the image to `path` through a temporary file in the same folder that
+// then replaces it, so a reader sees the old file or the new one, never half.
+bool write_remember_file(const std::string& path, bool check, std::string_view id, std::string* error);
+
+enum class RememberRead { Missing, Damaged, Ok };
+// Reads and decodes `path`; `out` is set only for Ok.
+RememberRead read_remember_file(const std::string& path, RememberData* out);
+
 // Longest file accepted when reading; a longer one counts as damaged.
 inline constexpr size_t kRememberFileMaxSize = 64 * 1024;
 

@@ -1,0 +1,287 @@
+// The patcher against a real FTP server on the loopback address.
+#include "shell/z4_patch_manager.h"
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "tests/engine/net_servers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUser = "pAtchUsr7";
+constexpr const char* kPassword = "Zq9-secret-Pw";
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string entry(const std::string& ver, const std::string& title) {
+    return "<BEGIN>\nVER=" + ver + "\nDIR=x\nTIT=" + title + "\nREG=y\n<END>\n";
+}
+
+std::vector<std::string> titles(const std::vector<ST_VERSION>& list) {
+    std::vector<std::string> out;
+    for (const ST_VERSION& v : list) out.push_back(v.strTitle);
+    return out;
+}
+
+class PatcherFtp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        remote_ = root_.path() / "remote";
+        local_ = root_.path() / "local";
+        fs::create_directories(remote_);
+        ASSERT_TRUE(server_.start({nettest::system_python(), SLOT_SOURCE_DIR "/tests/fixtures/net_ftp_server.py",
+                                   "{port}", remote_.string(), kUser, kPassword}))
+            << "the FTP server did not start";
+        auto& s = engine::Settings::instance();
+        s.set("patch.ftp_root", "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/");
+        s.set("patch.ftp_user", kUser);
+        s.set("patch.ftp_password", kPassword);
+        Z4PatchManager::BaseVersionURL(engine::Settings::instance().get_string("patch.ftp_root", ""));
+        Z4PatchManager::BaseDownloadingURL(engine::Settings::instance().get_string("patch.ftp_root", "") +
+                                           "files");
+        pm_.m_strAppdataLocation = local_.string() + "/";
+        pm_.Start();
+    }
+
+    void TearDown() override {
+        auto& s = engine::Settings::instance();
+        s.erase("patch.ftp_root");
+        s.erase("patch.ftp_user");
+        s.erase("patch.ftp_password");
+    }
+
+    // Steps the patcher once per "frame" until it leaves the busy status (at most
+    // 10 s), keeping every status and progress text it showed, and calling
+    // `on_file` whenever the count of fetched files moves.
+    template <typename F>
+    void run(F on_file) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int32_t pos = pm_.m_iFilePosCnt;
+        do {
+            pm_.Update();
+            texts_.insert(pm_.strNoti);
+            texts_.insert(pm_.strProgress);
+            if (pm_.m_iFilePosCnt != pos) {
+                pos = pm_.m_iFilePosCnt;
+                on_file();
+            }
+            ::usleep(500);
+        } while (pm_.DownLoadStatus() == 2 && std::chrono::steady_clock::now() < end);
+        ASSERT_NE(pm_.DownLoadStatus(), 2) << "the patcher did not finish in time: " << pm_.strNoti;
+        // One more frame: the end state's own step.
+        pm_.Update();
+        texts_.insert(pm_.strNoti);
+    }
+    void run() {
+        run([] {});
+    }
+
+    void expect_no_credential(const engine::LogCapture& log) {
+        for (const std::string& t : texts_) {
+            EXPECT_EQ(t.find(kPassword), std::string::npos) << t;
+            EXPECT_EQ(t.find(kUser), std::string::npos) << t;
+        }
+        for (const std::string& l : log.lines()) {
+            EXPECT_EQ(l.find(kPassword), std::string::npos) << l;
+            EXPECT_EQ(l.find(kUser), std::string::npos) << l;
+        }
+        EXPECT_EQ(Z4PatchManager::BaseVersionURL().find(kPassword), std::string::npos);
+    }
+
+    nettest::TempDir root_;
+    fs::path remote_, local_;
+    nettest::ChildServer server_;
+    Z4PatchManager pm_;
+    std::set<std::string> texts_;
+};
+
+TEST_F(PatcherFtp, FullRunFetchesMissingAndOlderFilesAndRecordsEach) {
+    write_file(remote_ / "sVersion", entry("1.0.0", "a.bin") + entry("2.0.0", "b.bin") + entry("1.10.0", "c.bin") +
+                                         entry("1.0.1", "sub/d e.bin"));
+    write_file(remote_ / "files/a.bin", "new a");
+    write_file(remote_ / "files/b.bin", "new b");
+    write_file(remote_ / "files/c.bin", "server c");
+    write_file(remote_ / "files/sub/d e.bin", "new d");
+    // Locally: b older (1.10.0 < 2.0.0 part by part, though both show 200),
+    // c current (2.0.0 is not older than 1.10.0), a and d missing.
+    write_file(local_ / "cVersion.lst", entry("1.10.0", "b.bin") + entry("2.0.0", "c.bin"));
+    write_file(local_ / "b.bin", "old b");
+    write_file(local_ / "c.bin", "local c");
+
+    engine::LogCapture log;
+    pm_.DownLoadStart();
+    EXPECT_EQ(pm_.DownLoadStatus(), 2);
+    std::vector<std::vector<std::string>> recorded;
+    run([&] { recorded.push_back(titles(shell::parse_version_list(read_file(local_ / "cVersion.lst")))); });
+
+    EXPECT_EQ(pm_.m_iStatus_Download, 6) << pm_.strNoti;
+    EXPECT_EQ(pm_.DownLoadStatus(), 1);
+    EXPECT_EQ(pm_.strNoti, "update() download finish!");
+    EXPECT_EQ(read_file(local_ / "a.bin"), "new a");
+    EXPECT_EQ(read_file(local_ / "b.bin"), "new b");
+    EXPECT_EQ(read_file(local_ / "c.bin"), "local c");
+    EXPECT_EQ(read_file(local_ / "sub/d e.bin"), "new d");
+    EXPECT_EQ(pm_.m_iFileTotCnt, 3);
+    EXPECT_EQ(pm_.m_iFilePosCnt, 3);
+    EXPECT_TRUE(pm_.m_vtUpdateList.empty());
+
+    // cVersion.lst rewritten after each file, in fetch order, without DIR/REG.
+    using V = std::vector<std::string>;
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded[0], (V{"b.bin", "c.bin", "a.bin"}));
+    EXPECT_EQ(recorded[1], (V{"b.bin", "c.bin", "a.bin"}));
+    EXPECT_EQ(recorded[2], (V{"b.bin", "c.bin", "a.bin", "sub/d e.bin"}));
+    const std::string final_list = read_file(local_ / "cVersion.lst");
+    EXPECT_EQ(final_list, "<BEGIN>\nVER=2.0.0\nTIT=b.bin\n<END>\n<BEGIN>\nVER=2.0.0\nTIT=c.bin\n<END>\n"
+                          "<BEGIN>\nVER=1.0.0\nTIT=a.bin\n<END>\n<BEGIN>\nVER=1.0.1\nTIT=sub/d e.bin\n<END>\n");
+
+    bool saw_progress = false;
+    for (const std::string& t : texts_) saw_progress |= t.rfind("a.bin ", 0) == 0 && t.find(" kb/s ") != t.npos;
+    EXPECT_TRUE(saw_progress);
+    expect_no_credential(log);
+
+    // A second run starts from empty lists and finds nothing to fetch.
+    pm_.DownLoadStart();
+    EXPECT_TRUE(pm_.m_vtServer.empty());
+    EXPECT_TRUE(pm_.m_vtClient.empty());
+    run();
+    EXPECT_EQ(pm_.m_iStatus_Download, 6) << pm_.strNoti;
+    EXPECT_EQ(pm_.m_vtServer.size(), 4u);
+    EXPECT_EQ(pm_.m_vtClient.size(), 4u);
+    EXPECT_EQ(pm_.m_iFileTotCnt, 0);
+}
+
+TEST_F(PatcherFtp, FailedTransfersEndInStateNinetyNine) {
+    struct Case {
+        const char* what;
+        const char* password;
+        bool with_version_list;
+    };
+    write_file(remote_ / "files/a.bin", "a");
+    for (const Case& c : {Case{"wrong password", "not-the-password", true},
+                          Case{"no version list", kPassword, false},
+                          Case{"listed file missing", kPassword, true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(local_);
+        fs::remove(remote_ / "sVersion");
+        if (c.with_version_list) {
+            write_file(remote_ / "sVersion",
+                       entry("1.0.0", "a.bin") + (std::string(c.what) == "listed file missing"
+                                                      ? entry("1.0.0", "gone.bin")
+                                                      : std::string()));
+        }
+        engine::Settings::instance().set("patch.ftp_password", c.password);
+        engine::LogCapture log;
+        texts_.clear();
+        pm_.DownLoadStart();
+        run();
+        EXPECT_EQ(pm_.m_iStatus_Download, 99);
+        EXPECT_EQ(pm_.DownLoadStatus(), -1);
+        EXPECT_EQ(pm_.strNoti.rfind("Download has been Error. ", 0), 0u) << pm_.strNoti;
+        EXPECT_FALSE(pm_.m_bDownloadFlag);
+        EXPECT_FALSE(fs::exists(local_ / "gone.bin"));
+        expect_no_credential(log);
+        for (const std::string& t : texts_) EXPECT_EQ(t.find(c.password), std::string::npos) << t;
+    }
+}
+
+TEST_F(PatcherFtp, CancelledTransferEndsInStateNinetyNine) {
+    write_file(remote_ / "sVersion", entry("1.0.0", "big.bin"));
+    {
+        std::ofstream big(remote_ / "files/big.bin", std::ios::binary);
+        big.seekp(256 * 1024 * 1024 - 1);
+        big.put('\0');
+    }
+    pm_.DownLoadStart();
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pm_.m_iStatus_Download != 4 && pm_.DownLoadStatus() == 2 && std::chrono::steady_clock::now() < end) {
+        pm_.Update();
+        ::usleep(500);
+    }
+    ASSERT_EQ(pm_.m_iStatus_Download, 4) << pm_.strNoti;
+    EXPECT_EQ(pm_.DownLoadStatus(), 2);
+    pm_.DownLoadCancel();
+    run();
+    EXPECT_EQ(pm_.m_iStatus_Download, 99);
+    EXPECT_EQ(pm_.strNoti, "Download has been canceled.");
+    EXPECT_FALSE(fs::exists(local_ / "big.bin"));
+    // Nothing was recorded for the cancelled file.
+    EXPECT_TRUE(shell::parse_version_list(read_file(local_ / "cVersion.lst")).empty());
+}
+
+TEST_F(PatcherFtp, HostileNamesAreRefusedBeforeAnyFetch) {
+    write_file(remote_ / "files/a.bin", "a");
+    write_file(root_.path() / "files_outside_marker", "");
+    const std::string hostile[] = {"../evil.bin", "../../evil.bin", "/tmp/evil_abs.bin", "C:evil.bin",
+                                   "sub\\..\\..\\evil.bin", "cVersion.lst", "sVersion", "a\x01b.bin", "a\tb.bin", ""};
+    for (const std::string& name : hostile) {
+        SCOPED_TRACE(shell::printable_name(name));
+        fs::remove_all(local_);
+        write_file(remote_ / "sVersion", entry("1.0.0", "a.bin") + entry("9.0.0", name));
+        pm_.DownLoadStart();
+        run();
+        EXPECT_EQ(pm_.m_iStatus_Download, 99);
+        EXPECT_EQ(pm_.strNoti.rfind("Version Info refused, bad file name", 0), 0u) << pm_.strNoti;
+        // Only the version list came in; nothing else, inside or outside the folder.
+        std::vector<std::string> in_local;
+        for (const auto& e : fs::recursive_directory_iterator(local_)) in_local.push_back(e.path().filename());
+        EXPECT_EQ(in_local, std::vector<std::string>{"sVersion"});
+        std::vector<std::string> in_root;
+        for (const auto& e : fs::directory_iterator(root_.path())) in_root.push_back(e.path().filename());
+        std::sort(in_root.begin(), in_root.end());
+        EXPECT_EQ(in_root, (std::vector<std::string>{"files_outside_marker", "local", "remote"}));
+        EXPECT_FALSE(fs::exists("/tmp/evil_abs.bin"));
+    }
+}
+
+TEST(Patcher, DownloadedVersionListThatCannotBeReadFails) {
+    nettest::TempDir dir;
+    // A folder where the file should be: it arrived, but it cannot be read.
+    fs::create_directories(dir.path() / "sVersion");
+    Z4PatchManager pm;
+    pm.Start();
+    pm.m_strAppdataLocation = dir.path().string() + "/";
+    pm.m_iStatus_Download = 2;
+    pm.m_bDownloadFlag = true;
+    pm.m_strDownloadFileName = "sVersion";
+    engine::LogCapture log;
+    engine::FtpCompletion done;
+    done.outcome = engine::FtpOutcome::succeeded;
+    pm.on_completion(done);
+    EXPECT_FALSE(pm.m_bDownloadFlag);
+    EXPECT_TRUE(log.contains("The file could not be read:"));
+    for (int i = 0; i < 5; ++i) pm.Update();
+    EXPECT_EQ(pm.m_iStatus_Download, 99);
+    EXPECT_EQ(pm.DownLoadStatus(), -1);
+    EXPECT_EQ(pm.strNoti.rfind(" Version Info Read Fail, ", 0), 0u) << pm.strNoti;
+}
+
+TEST(Patcher, StatusQueryMapsEveryState) {
+    Z4PatchManager pm;
+    const std::pair<int, int> table[] = {{0, 0}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 1}, {99, -1}, {7, 0}, {-3, 0}};
+    for (auto [state, status] : table) {
+        pm.m_iStatus_Download = state;
+        EXPECT_EQ(pm.DownLoadStatus(), status) << state;
+    }
+}
+
+}  // namespace
