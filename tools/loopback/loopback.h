@@ -1,0 +1,42 @@
+#pragma once
+// Both loopback servers with their shared accounts, started on free ports of
+// 127.0.0.1 and stepped together once per frame.
+//
+//   loopback::LoopbackServers servers;
+//   servers.start();                        // TR and game server on free ports
+//   pub_static::TrServerIP = "127.0.0.1";
+//   pub_static::TrServerPort = servers.tr().port();
+//   servers.tr().script().once(C_PT_TR_CHANNEL_ENTER, TrServer::refuse(1000, 77));
+//   ... each frame: servers.step(); then the client's step ...
+//   servers.tr().traffic().received(C_PT_TR_CHANNEL_ENTER)[0].field("wszUserID");
+#include <cstdint>
+#include <string>
+
+#include "tools/loopback/accounts.h"
+#include "tools/loopback/game_server.h"
+#include "tools/loopback/tr_server.h"
+
+namespace loopback {
+
+class LoopbackServers {
+public:
+    LoopbackServers() : tr_(accounts_), game_(accounts_) {}
+
+    // Starts both servers (0: a free port each). When the TR server has no
+    // server list configured, it gets one live entry: the game server.
+    bool start(uint16_t tr_port = 0, uint16_t game_port = 0, std::string* error = nullptr);
+    void stop();
+    // One frame of both servers.
+    void step();
+
+    TrServer& tr() { return tr_; }
+    GameServer& game() { return game_; }
+    Accounts& accounts() { return accounts_; }
+
+private:
+    Accounts accounts_;
+    TrServer tr_;
+    GameServer game_;
+};
+
+}  // namespace loopback
