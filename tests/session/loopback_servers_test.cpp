@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -204,7 +205,7 @@ TEST_F(LoopbackTest, LoginExchangeIsRecordedByteForByte) {
     EXPECT_EQ(t.sent()[0].seq, 1u);
     EXPECT_EQ(t.sent()[1].seq, 2u);
     // The printed form never shows the password or the key.
-    EXPECT_EQ(TrServer::describe("tr", t.sent()[1]).find(succ.wszUserKEY), std::string::npos);
+    EXPECT_EQ(loopback::Traffic::describe("tr", t.sent()[1]).find(succ.wszUserKEY), std::string::npos);
 }
 
 TEST_F(LoopbackTest, ScriptedLoginAnswers) {
@@ -386,23 +387,23 @@ TEST_F(LoopbackTest, SpinsKeepCreditAndWonMoneyConsistent) {
     ST_C_PT_PCHG buy{};
     buy.iChargeMoney = 40;
     client.send(C_PT_PCHG, buy);
-    m = pump(servers, client);
-    ASSERT_TRUE(m && m->code == S_PT_PCHG);
-    auto p = m->as<ST_S_PT_PCHG>();
+    auto r = pump(servers, client);
+    ASSERT_TRUE(r && r->code == S_PT_PCHG);
+    auto p = r->as<ST_S_PT_PCHG>();
     EXPECT_EQ(p.i64Credit, 75);
     EXPECT_EQ(p.i64WinCash, 0);
     buy.iChargeMoney = 1;  // more than the won money
     client.send(C_PT_PCHG, buy);
-    m = pump(servers, client);
-    ASSERT_TRUE(m && m->code == S_PT_ERROR);
-    EXPECT_EQ(m->as<ST_S_PT_ERROR>().usError_code, EC_PCHG);
+    r = pump(servers, client);
+    ASSERT_TRUE(r && r->code == S_PT_ERROR);
+    EXPECT_EQ(r->as<ST_S_PT_ERROR>().usError_code, EC_PCHG);
 
     ST_C_PT_USER_INFO ui{};
     ui.wszUserID = "123456";
     client.send(C_PT_USER_INFO, ui);
-    m = pump(servers, client);
-    ASSERT_TRUE(m && m->code == S_PT_USER_INFO);
-    auto u = m->as<ST_S_PT_TR_USER_INFO>();
+    r = pump(servers, client);
+    ASSERT_TRUE(r && r->code == S_PT_USER_INFO);
+    auto u = r->as<ST_S_PT_TR_USER_INFO>();
     EXPECT_EQ(u.i64Credit, 75);
     EXPECT_EQ(u.i64WinCash, 0);
 

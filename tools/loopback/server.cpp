@@ -107,8 +107,12 @@ void Server::send(Link_& l, uint32_t code, std::vector<uint8_t> payload) {
 void Server::run(Link_& l, const Action& a, size_t from, const OpenedFrame* request) {
     const auto& steps = a.steps();
     for (size_t i = from; i < steps.size(); ++i) {
-        if (!l.link->is_open() || l.closing) return;
         const ActionStep& s = steps[i];
+        // A request that came with the client's close is still taken in (a
+        // forced logout needs no answer); only what would go out is dropped.
+        if ((!l.link->is_open() || l.closing) && s.kind != ActionStep::Kind::standard &&
+            s.kind != ActionStep::Kind::call)
+            return;
         switch (s.kind) {
         case ActionStep::Kind::standard:
             if (request) answer(l, *request);
