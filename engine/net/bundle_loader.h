@@ -41,7 +41,7 @@ public:
     // The platform folder under the base location, also the catalogue's name.
     static constexpr const char* kPlatformFolder = "Android";
     // Name of the scene object that carries the loader's per-frame step.
-    static constexpr const char* kStepObjectName = "AssetBundleManager";
+    static constexpr const char* kStepObjectName = "BundleLoader";
 
     // Receives a bundle's verified bytes (to parse it and register its scenes);
     // false with a message when the bytes hold no valid bundle.
