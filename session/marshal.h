@@ -55,7 +55,7 @@ enum class FieldKind { U8, I8, U16, I16, U32, I32, U64, I64, F32, WStr, I32Array
 // --- Leaf codecs -------------------------------------------------------------
 
 template <class F>
-struct Leaf;  // no specialisation: the type cannot be on the wire
+struct Leaf;  // left undefined: a type without a codec cannot be on the wire
 
 template <class F, FieldKind K>
 struct IntLeaf {
