@@ -14,7 +14,7 @@ public:
     void show_error(int sever, uint16_t num) override {
         engine::log_debug("error box: server kind " + std::to_string(sever) + " number " + std::to_string(num));
     }
-    void show_error_text(const std::string& text) override { engine::log_debug("error box: " + text); }
+    void set_error_text(const std::string& text) override { engine::log_debug("error box: " + text); }
     void show_error_box() override {}
     void hide_error() override {}
 };

@@ -44,11 +44,17 @@ public:
     // The error box with the text of error `num` of server kind `sever`
     // (0 the login server's texts, else a game server's).
     virtual void show_error(int sever, uint16_t num) = 0;
-    // The error box with a scene's own text.
-    virtual void show_error_text(const std::string& text) = 0;
-    // The error box, shown again with the text it holds.
+    // Writes a scene's own text into the error box (shown or not).
+    virtual void set_error_text(const std::string& text) = 0;
+    // Shows the error box with the text it holds.
     virtual void show_error_box() = 0;
     virtual void hide_error() = 0;
+
+    // The error box with a scene's own text.
+    void show_error_text(const std::string& text) {
+        set_error_text(text);
+        show_error_box();
+    }
 };
 
 // The shared error box and connecting image that the scenes store in the

@@ -18,7 +18,7 @@ public:
     void show_error(int sever, uint16_t num) override {
         calls.push_back("error " + std::to_string(sever) + "/" + std::to_string(num));
     }
-    void show_error_text(const std::string& text) override { calls.push_back("text " + text); }
+    void set_error_text(const std::string& text) override { calls.push_back("text " + text); }
     void show_error_box() override { calls.push_back("box"); }
     void hide_error() override { calls.push_back("box off"); }
 };
@@ -152,7 +152,7 @@ TEST(NetWait, WatchdogActsOutsideItsOffStates) {
         EXPECT_EQ(net.watchdog(false, true), W::disconnected);
         EXPECT_EQ(net.seq(), 35);
         EXPECT_EQ(net.netstr.quitdly, 0);
-        std::vector<std::string> expect = {std::string("text ") + c.text};
+        std::vector<std::string> expect = {std::string("text ") + c.text, "box"};
         if (c.hides_connecting) expect.push_back("connecting off");
         EXPECT_EQ(view.calls, expect);
     }
