@@ -28,6 +28,10 @@
 //
 // Strings in records are UTF-8 std::string; they are converted to and from UTF-16
 // here, so ASCII text round-trips exactly.
+//
+// The session offers these as its own StructToByte / ByteToStruct<T> by forwarding:
+//     template <class T> static std::vector<uint8_t> StructToByte(const T& o) { return marshal::StructToByte(o); }
+//     template <class T> static T ByteToStruct(std::span<const uint8_t> b) { return marshal::ByteToStruct<T>(b); }
 #include <array>
 #include <bit>
 #include <cstddef>
