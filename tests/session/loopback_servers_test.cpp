@@ -242,6 +242,38 @@ TEST_F(LoopbackTest, ScriptedLoginAnswers) {
     EXPECT_EQ(fail[1].number("usErrorcode"), 2);
 }
 
+TEST_F(LoopbackTest, LoginChecksIdPasswordAndVersion) {
+    servers.accounts().accept_any = false;
+    servers.accounts().add("111111").password = "secret";
+    struct Case {
+        const char* name;
+        ST_C_PT_TR_CHANNEL_ENTER login;
+        int expected_code;
+        int expected_error;  // usErrorcode of a refusal, usError_number of an error record
+    };
+    auto old_version = login_record("111111", "secret");
+    old_version.iProtocalVersion = 1012;
+    for (const Case& c : {Case{"unknown ID", login_record("222222"), S_PT_TR_CHANNEL_ENTER_FAIL, 2},
+                          Case{"wrong password", login_record("111111", "guess"), S_PT_TR_CHANNEL_ENTER_FAIL, 2},
+                          Case{"old version", old_version, S_PT_TR_ERROR, EC_TR_VERSION_ERROR},
+                          Case{"right", login_record("111111", "secret"), S_PT_TR_CHANNEL_ENTER_SUCC, 0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(client.connect(servers.tr().port()));
+        client.send(C_PT_TR_CHANNEL_ENTER, c.login);
+        auto m = pump(servers, client);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->code, c.expected_code);
+        if (m->code == S_PT_TR_CHANNEL_ENTER_FAIL) {
+            EXPECT_EQ(m->as<ST_S_PT_TR_CHANNEL_ENTER_FAIL>().usErrorcode, c.expected_error);
+        }
+        if (m->code == S_PT_TR_ERROR) {
+            EXPECT_EQ(m->as<ST_S_PT_ERROR>().usError_code, 1);
+            EXPECT_EQ(m->as<ST_S_PT_ERROR>().usError_number, c.expected_error);
+        }
+        client.close();
+    }
+}
+
 TEST_F(LoopbackTest, ConnectAnswerVersionsAndClose) {
     servers.tr().config().server_ver = 1014;
     servers.tr().script().once(C_PT_TR_CONNECT, Action::standard().then(Action::close()));

@@ -64,6 +64,10 @@ int Listener::accept_one() {
     if (fd < 0) return -1;
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    // A client on the same frame loop may wait for the rest of a frame it has
+    // begun to read; a roomy send buffer keeps every frame going out whole.
+    int send_buffer = 1 << 20;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
     return fd;
 }
 

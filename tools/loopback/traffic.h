@@ -10,6 +10,8 @@ namespace loopback {
 
 enum class Dir { received, sent };
 
+// Raw bytes a script put on the wire are recorded as a sent frame with code 0,
+// sequence 0, an empty payload and the bytes in `raw`.
 struct Frame {
     int connection = 0;  // the server's link number, from 1
     Dir dir = Dir::received;
