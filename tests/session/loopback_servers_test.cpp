@@ -233,6 +233,8 @@ TEST_F(LoopbackTest, ScriptedLoginAnswers) {
             if (got.size() == c.expected_codes.size()) break;
         }
         EXPECT_EQ(got, c.expected_codes);
+        // The server's frames never move the client's counters.
+        EXPECT_EQ(PacketCodec::mCurrentPacketNumber, 1u);
         client.close();
     }
     auto fail = servers.tr().traffic().sent(S_PT_TR_CHANNEL_ENTER_FAIL);
@@ -410,6 +412,12 @@ TEST_F(LoopbackTest, SpinsKeepCreditAndWonMoneyConsistent) {
     EXPECT_EQ(g.iPlayWin, 20);
     EXPECT_EQ(g.i64WinCash, 40);  // win per level x level
     EXPECT_EQ(g.iCuTime, 5);
+    ST_C_PT_TIME_COUNT tc{};
+    tc.iSpendTime = -1;
+    client.send(C_PT_TIME_COUNT, tc);
+    auto t = pump(servers, client);
+    ASSERT_TRUE(t && t->code == S_PT_TIME_COUNT_INFO);
+    EXPECT_EQ(t->as<ST_S_PT_TIME_COUNT_INFO>().iPsTime, 4);
 
     // 35 credits do not cover another 65: the game scene's form of the error.
     m = spin(30, 2, 5);
