@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "session/client_session.h"
 #include "session/play_records.h"
+#include "session/protocol.h"
 
 class pub_static {
 public:
@@ -21,6 +23,10 @@ public:
     static constexpr int MAIN_CAMERA = 0;
     static constexpr int GUI_CAMERA = 1;
 
+    // The session of the run. NetWorkObj is the scene object "network" that
+    // the login scene keeps across scene changes; NetWork is the one session,
+    // the same object in every scene.
+    static inline ClientSession& NetWork = ClientSession::instance();
     static inline int32_t connect_stat = 0;
 
     // Play records of the current game scene.
@@ -29,6 +35,18 @@ public:
     static inline PREVIEW_INFO_STR preview_info{};
     static inline UserInfoSTR userinfo{};
     static inline LoginSTR loginstr{};
+
+    // The last decoded server records, each replaced whole by its answer.
+    static inline ST_S_PT_TR_CHANNEL_ENTER_SUCC stTrEnter{};
+    static inline ST_S_PT_TR_CHANNEL_ENTER_FAIL stTrEnterFail{};
+    static inline ST_S_PT_TR_USER_INFO stTrUserInfo{};
+    static inline ST_S_PT_CHANNEL_ENTER stChEnter{};
+    static inline ST_S_PT_SERVICE_ENTER stSvEnter{};
+    static inline ST_S_PT_GAME_START stgs{};
+    static inline ST_S_PT_COMMUNITY_NOTI_EVENT_INFO stCommnotievent{};
+    static inline ST_S_PT_SYSTEM_NOTICE stNotiec{};
+    static inline ST_S_PT_COMMUNITY_NOTI_POINT stProgressJackpotView{};
+    static inline ST_S_PT_COMMUNITY_EVENT stCuEvent{};
 
     static inline bool tournament_event_get_sw = false;
     static inline bool tournament_rank_get_sw = false;
@@ -70,6 +88,10 @@ public:
 
     // The version line shown on the loading screens.
     static inline std::string copyright_string;
+
+    // The error box text for error `num` of the login server (sever 0) or of a
+    // game server (any other value).
+    static const char* ErrorMassageText(int sever, uint16_t num);
 
     // base_bet x (jumsu / 5), the division truncating toward zero.
     static int ConvertJumsu(int jumsu) { return base_bet * (jumsu / 5); }
