@@ -35,7 +35,7 @@ Bytes server_frame(uint32_t code, const Bytes& payload, uint32_t seq) {
     put_u32(f.data(), static_cast<uint32_t>(f.size()));
     put_u32(f.data() + 4, seq);
     put_u32(f.data() + 8, code);
-    std::memcpy(f.data() + 12, payload.data(), payload.size());
+    if (!payload.empty()) std::memcpy(f.data() + 12, payload.data(), payload.size());
     std::span<uint8_t> block(f.data() + 4, f.size() - 4);
     PacketCodec::Encrypt(block, block, static_cast<uint32_t>(block.size()));
     return f;
