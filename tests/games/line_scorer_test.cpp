@@ -1,0 +1,150 @@
+// The fast line scorer against the plain kind-by-kind walk, on random windows
+// and on every kind of wild run the rules single out.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "games/common/line_scorer.h"
+#include "reference_scorer.h"
+
+namespace games {
+namespace {
+
+using testing::reference_score;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int WINDOWS = 100000;  // the sanitizer build is many times slower
+#else
+constexpr int WINDOWS = 1000000;
+#endif
+
+void expect_same(const ReelTables& t, const LineScorer& fast, const Window& w) {
+    const auto ref = reference_score(t, w);
+    const auto got = fast.score_window(w);
+    ASSERT_EQ(got.raw, ref.raw);
+    ASSERT_EQ(got.bonus, ref.bonus);
+    LINE_STR lines[MAX_LINES];
+    fast.write_lines(w, lines);
+    for (int l = 0; l < t.lines; ++l) {
+        ASSERT_EQ(lines[l].su, ref.lines[l].su) << "line " << l;
+        ASSERT_EQ(lines[l].kind, ref.lines[l].kind) << "line " << l;
+        ASSERT_EQ(lines[l].jumsu, ref.lines[l].jumsu) << "line " << l;
+    }
+}
+
+// Windows drawn from a small palette of kinds with many wilds, so that long
+// runs, wild heads and pure wild lines are common.
+void random_windows(const ReelTables& t, int count, uint32_t seed) {
+    const LineScorer fast(t);
+    std::mt19937 gen(seed);
+    for (int n = 0; n < count; ++n) {
+        int palette[4];
+        const int size = 1 + static_cast<int>(gen() % 4);
+        for (int& p : palette) p = static_cast<int>(gen() % 14);  // 12, 13: kinds no line pays
+        const uint32_t wild_share = gen() % 60;
+        Window w{};
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int k = 0; k < t.rows(); ++k) {
+                const uint32_t r = gen() % 100;
+                w[i][k] = r < wild_share ? R_0W : r < wild_share + 5 ? R_0B : palette[gen() % size];
+            }
+        expect_same(t, fast, w);
+        if (::testing::Test::HasFatalFailure()) {
+            ADD_FAILURE() << "window " << n;
+            return;
+        }
+    }
+}
+
+TEST(LineScorer, EqualsThePlainScorerOnRandomWindows) {
+    random_windows(tables_5x3(STRIP_SET_A), WINDOWS * 6 / 10, 1);
+    random_windows(tables_5x4(STRIP_SET_D, 40), WINDOWS * 2 / 10, 2);
+    random_windows(tables_5x4(STRIP_SET_D, 50), WINDOWS * 2 / 10, 3);
+}
+
+TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
+    const ReelTables sets[] = {tables_5x3(STRIP_SET_A), tables_5x3(STRIP_SET_B), tables_5x3(STRIP_SET_C),
+                               tables_5x4(STRIP_SET_D, 40)};
+    std::mt19937 gen(7);
+    for (const auto& t : sets) {
+        const LineScorer fast(t);
+        for (int n = 0; n < 50000; ++n) {
+            int stops[REEL_COUNT];
+            Window w{};
+            for (int i = 0; i < REEL_COUNT; ++i) {
+                stops[i] = static_cast<int>(gen() % STRIP_LENGTH);
+                for (int k = 0; k < t.rows(); ++k) w[i][k] = (*t.D_REEL)[i][(stops[i] + t.rows() - 1 - k) % 100];
+            }
+            const auto a = fast.score_stops(stops);
+            const auto b = fast.score_window(w);
+            ASSERT_EQ(a.raw, b.raw);
+            ASSERT_EQ(a.bonus, b.bonus);
+        }
+    }
+}
+
+// Line 0 of the 30-line table is the middle row; the other rows hold kinds that
+// break every other line at reel 0.
+void middle_row(std::array<int, 5> cells, Window& w) {
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        w[i][0] = 12;
+        w[i][1] = cells[i];
+        w[i][2] = 13;
+    }
+}
+
+TEST(LineScorer, WildRuns) {
+    const ReelTables t = tables_5x3(STRIP_SET_A);
+    const LineScorer fast(t);
+    constexpr int W = R_0W, B = R_0B;
+    struct Case {
+        const char* what;
+        std::array<int, 5> line;
+        int su, kind, pay;
+    } cases[] = {
+        {"five wilds pay as the wild", {W, W, W, W, W}, 5, W, 1000},
+        {"three wilds and a kind pay four of it", {W, W, W, 3, 4}, 4, 3, 45},
+        {"four wilds alone pay nothing", {W, W, W, W, B}, 0, -1, 0},
+        {"three wilds and a bonus pay nothing", {W, W, W, B, 7}, 0, -1, 0},
+        {"wilds then a kind pay that kind at full length", {W, W, W, 7, 1}, 4, 7, 120},
+        {"a wild at the end extends the run", {W, W, W, 7, W}, 5, 7, 400},
+        {"a kind between wilds", {7, W, W, W, W}, 5, 7, 400},
+        {"the first non-wild decides", {W, 2, 3, 3, 3}, 0, -1, 0},
+        {"two of a kind pay nothing", {9, 9, 8, 8, 8}, 0, -1, 0},
+        {"three of kind 2", {2, 2, 2, 4, 4}, 3, 2, 10},
+        {"a mystery kind breaks the run", {5, 5, 12, 5, 5}, 0, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w{};
+        middle_row(c.line, w);
+        LINE_STR lines[MAX_LINES];
+        fast.write_lines(w, lines);
+        EXPECT_EQ(lines[0].su, c.su);
+        EXPECT_EQ(lines[0].kind, c.kind);
+        EXPECT_EQ(lines[0].jumsu, c.pay);
+        EXPECT_EQ(fast.score_window(w).raw, c.pay);
+        expect_same(t, fast, w);
+    }
+}
+
+TEST(LineScorer, FortyLineModuleNeverScoresTheLastTenLines) {
+    const ReelTables t40 = tables_5x4(STRIP_SET_D, 40);
+    const ReelTables t50 = tables_5x4(STRIP_SET_D, 50);
+    // Kind 8 along line 49 (3 2 1 0 0); every other cell holds a kind no line pays.
+    Window w{};
+    for (auto& reel : w)
+        for (int& c : reel) c = 13;
+    const LineRow& line = WIN_LINE_50[49];
+    for (int i = 0; i < REEL_COUNT; ++i) w[i][line[i]] = 8;
+    LINE_STR lines50[MAX_LINES], lines40[MAX_LINES];
+    LineScorer(t50).write_lines(w, lines50);
+    LineScorer(t40).write_lines(w, lines40);
+    EXPECT_EQ(lines50[49].su, 5);
+    EXPECT_EQ(lines50[49].jumsu, 600);
+    EXPECT_EQ(LineScorer(t50).score_window(w).raw - LineScorer(t40).score_window(w).raw, 600);
+    for (int l = 0; l < 40; ++l) EXPECT_EQ(lines40[l].su, lines50[l].su) << "line " << l;
+}
+
+}  // namespace
+}  // namespace games
