@@ -1,0 +1,567 @@
+// The first-series outcome builder with the plain hooks (a module without
+// events): what every accepted layout pays, awards and their bonus symbols,
+// whole free-spin features, the draw order, and the bounded ends of a search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "games/common/first_series_cbox.h"
+#include "reference_scorer.h"
+#include "session/pub_static.h"
+
+namespace games {
+namespace {
+
+using testing::reference_score;
+
+class PlainCbox : public FirstSeriesCbox {
+public:
+    using FirstSeriesCbox::FirstSeriesCbox;
+};
+
+// Scores every try from its filled window, as a module with a rewrite does.
+class WindowCbox : public FirstSeriesCbox {
+public:
+    using FirstSeriesCbox::FirstSeriesCbox;
+
+protected:
+    bool try_uses_window() override { return true; }
+};
+
+// Awards that ask for a fixed number of bonus symbols.
+class SizedCbox : public FirstSeriesCbox {
+public:
+    SizedCbox(const ReelTables& t, int freesu, CboxParams p) : FirstSeriesCbox(t, with_sizing(p)), freesu_(freesu) {}
+
+protected:
+    void Cbox_SetFreeSpinWinSu(int) override { cbox.freesu = freesu_; }
+
+private:
+    static CboxParams with_sizing(CboxParams p) {
+        p.sizes_award = true;
+        return p;
+    }
+    int freesu_;
+};
+
+void reset_state() {
+    pub_static::playstr = PLAY_STR{};
+    pub_static::playstr.gamelevel = 1;
+    pub_static::playstr.gamebet = 30;
+    pub_static::playstr.line_par_bet = 1;
+    pub_static::freestr = FREE_STR{};
+    pub_static::ADDWIN_USE = true;
+    pub_static::GAME_TEST_MODE = false;
+    pub_static::base_bet = 5;
+    pub_static::loginstr.SeverPlayMode = 0;
+}
+
+class CboxTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_state(); }
+    void TearDown() override { reset_state(); }
+};
+
+// What the main class clears before every build.
+void spin_reset(FirstSeriesCbox& b) {
+    auto& c = b.cbox;
+    c.freespin = false;
+    c.freesu = 0;
+    c.freecheck = false;
+    c.event1sw = c.event2sw = c.event3sw = false;
+    c.bonus1sw = c.bonus2sw = c.bonus3sw = false;
+    c.GetJumsu = 0;
+    c.AddJumsu = 0;
+}
+
+void base_spin(FirstSeriesCbox& b, int target) {
+    spin_reset(b);
+    b.input.iPlayWin = target;
+    b.Cbox();
+}
+
+int spins_for(int freesu) { return freesu == 5 ? 15 : freesu == 4 ? 10 : 7; }
+
+// One free spin as the main class runs it: build, count the spin down, add the
+// spins of a retrigger.
+void free_spin(FirstSeriesCbox& b) {
+    spin_reset(b);
+    b.Cbox();
+    auto& fs = pub_static::freestr;
+    fs.su = std::max(0, fs.su - 1);
+    if (b.cbox.freespin) fs.su += spins_for(b.cbox.freesu);
+}
+
+// The window agrees with the stops, the lines and the line win with the plain
+// scorer, and the bonus symbols with the award.
+void expect_consistent(const FirstSeriesCbox& b) {
+    const ReelTables& t = b.tables();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int n = b.reelstr()[i].num;
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, STRIP_LENGTH);
+        for (int k = 0; k < t.rows(); ++k) {
+            const int p = (n + t.rows() - 1 - k) % STRIP_LENGTH;
+            ASSERT_EQ(b.reelloc[i][k], p);
+            ASSERT_EQ(b.reeldim[i][k], (*t.D_REEL)[i][p]);
+            ASSERT_EQ(b.reelattr[i][k], b.reeldim[i][k]);
+        }
+    }
+    const auto ref = reference_score(t, b.reeldim);
+    EXPECT_EQ(pub_static::ConvertJumsu(ref.raw), b.cbox.GetJumsu);
+    for (int l = 0; l < t.lines; ++l) {
+        EXPECT_EQ(b.LineStr[l].su, ref.lines[l].su) << "line " << l;
+        EXPECT_EQ(b.LineStr[l].kind, ref.lines[l].kind) << "line " << l;
+        EXPECT_EQ(b.LineStr[l].jumsu, ref.lines[l].jumsu) << "line " << l;
+    }
+    if (b.cbox.freespin) {
+        EXPECT_EQ(ref.bonus, b.cbox.freesu);
+        EXPECT_TRUE(b.cbox.freecheck);
+    } else {
+        EXPECT_LT(ref.bonus, 3);
+        EXPECT_FALSE(b.cbox.freecheck);
+    }
+    const auto& ps = pub_static::playstr;
+    EXPECT_EQ(ps.jumsu, b.cbox.GetJumsu * ps.gamelevel);
+    EXPECT_EQ(ps.addjumsu, b.cbox.AddJumsu * ps.gamelevel);
+    EXPECT_EQ(b.cbox.yegonum, 0);
+    EXPECT_FALSE(b.cbox.event1sw);
+}
+
+// ---------------------------------------------------------------- base game
+
+TEST_F(CboxTest, BaseGameLayoutsPayExactlyWhatTheAcceptanceRuleDemands) {
+    const int targets[] = {0, 5, 7, 10, 15, 35, 95, 150, 199, 200, 333, 500, 777, 1000, 1999, 2000, 5000, 20000};
+    for (bool addwin : {true, false}) {
+        for (int target : targets) {
+            for (uint64_t seed = 1; seed <= 12; ++seed) {
+                SCOPED_TRACE(::testing::Message() << "addwin " << addwin << " target " << target << " seed " << seed);
+                reset_state();
+                pub_static::ADDWIN_USE = addwin;
+                pub_static::playstr.gamelevel = 2;
+                engine::Random::seed(seed);
+                PlainCbox b(tables_5x3(STRIP_SET_A));
+                base_spin(b, target);
+                expect_consistent(b);
+                ASSERT_FALSE(b.fell_back());
+                const auto& c = b.cbox;
+                const int bank = pub_static::freestr.jumsu;
+                if (c.freespin) {
+                    // The award takes the whole target into the bank; the spin may
+                    // pay up to the bet from it.
+                    EXPECT_TRUE(target >= 200 || b.cycles() == 1);
+                    EXPECT_LE(c.GetJumsu, pub_static::playstr.gamebet);
+                    EXPECT_EQ(c.AddJumsu, 0);
+                    EXPECT_EQ(bank + c.GetJumsu, target);
+                    EXPECT_GE(pub_static::freestr.big_point, 2);
+                    EXPECT_LE(pub_static::freestr.big_point, 4);
+                } else {
+                    EXPECT_EQ(b.cycles(), 0);
+                    EXPECT_EQ(c.GetJumsu + c.AddJumsu, target);
+                    EXPECT_EQ(bank, 0);
+                    if (c.AddJumsu > 0) {
+                        // Only from the 1000th try, and only with a line win.
+                        EXPECT_TRUE(addwin);
+                        EXPECT_GE(b.CbStr.cnt, 1000);
+                        EXPECT_GT(c.GetJumsu, 0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CboxTest, TargetZeroShowsNoLineWinAndAtMostTwoBonusSymbols) {
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        reset_state();
+        engine::Random::seed(seed);
+        PlainCbox b(tables_5x3(STRIP_SET_A));
+        base_spin(b, 0);
+        expect_consistent(b);
+        EXPECT_FALSE(b.cbox.freespin);
+        EXPECT_EQ(pub_static::playstr.jumsu, 0);
+        EXPECT_EQ(pub_static::playstr.addjumsu, 0);
+        for (const auto& line : b.LineStr) EXPECT_EQ(line.su, 0);
+    }
+}
+
+TEST_F(CboxTest, TargetTenIsMetExactlyOnTheLines) {
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        reset_state();
+        engine::Random::seed(seed);
+        PlainCbox b(tables_5x3(STRIP_SET_A));
+        base_spin(b, 10);
+        expect_consistent(b);
+        EXPECT_EQ(b.cbox.GetJumsu, 10);
+        EXPECT_EQ(b.cbox.AddJumsu, 0);
+        int sum = 0;
+        for (const auto& line : b.LineStr) sum += line.jumsu;
+        EXPECT_EQ(sum, 10);
+    }
+}
+
+TEST_F(CboxTest, AnAmountNoLineWinMeetsIsPaidPartlyAsExtraWinFromTheThousandthTry) {
+    engine::Random::seed(3);
+    PlainCbox b(tables_5x3(STRIP_SET_A));
+    base_spin(b, 7);
+    EXPECT_EQ(b.cbox.GetJumsu, 5);
+    EXPECT_EQ(b.cbox.AddJumsu, 2);
+    EXPECT_GE(b.CbStr.cnt, 1000);
+    EXPECT_TRUE(b.cbox.AddwinSw);
+}
+
+TEST_F(CboxTest, TwoThousandOrMoreAwardsFreeSpinsInSixOfTenSpins) {
+    int awards = 0;
+    const int runs = 400;
+    for (uint64_t seed = 1; seed <= runs; ++seed) {
+        reset_state();
+        engine::Random::seed(seed);
+        PlainCbox b(tables_5x3(STRIP_SET_A));
+        base_spin(b, 2000);
+        if (!b.cbox.freespin) continue;
+        ++awards;
+        expect_consistent(b);
+        EXPECT_EQ(b.cbox.freesu, 3);
+        // Strip set A shows bonus symbols only on reels 0-2: one on each.
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            int n = 0;
+            for (int k = 0; k < 3; ++k) n += b.reeldim[i][k] == R_0B;
+            EXPECT_EQ(n, i < 3 ? 1 : 0) << "reel " << i;
+        }
+        EXPECT_EQ(pub_static::freestr.jumsu, 2000 - b.cbox.GetJumsu);
+    }
+    EXPECT_GT(awards, runs * 50 / 100);
+    EXPECT_LT(awards, runs * 70 / 100);
+}
+
+TEST_F(CboxTest, NegativeTargetIsTakenAsZeroWithOneLogLine) {
+    engine::LogCapture log;
+    engine::Random::seed(5);
+    PlainCbox b(tables_5x3(STRIP_SET_A));
+    base_spin(b, -250);
+    expect_consistent(b);
+    EXPECT_EQ(b.cbox.GetJumsu, 0);
+    EXPECT_EQ(b.cbox.AddJumsu, 0);
+    EXPECT_FALSE(b.cbox.freespin);
+    EXPECT_EQ(log.count("negative target -250"), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(CboxTest, TargetComesFromTestValueOrPreRevealValueWhenAsked) {
+    engine::Random::seed(1);
+    CboxParams p;
+    p.preview_target = true;
+    PlainCbox b(tables_5x3(STRIP_SET_A), p);
+    pub_static::loginstr.SeverPlayMode = 4;
+    pub_static::playstr.gamelevel = 2;
+    b.input.iPreRevealWinValue = 300;
+    base_spin(b, 999);
+    EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu + pub_static::freestr.jumsu, 150);
+
+    reset_state();
+    pub_static::GAME_TEST_MODE = true;
+    PlainCbox t(tables_5x3(STRIP_SET_A));
+    t.input.test_jumsu = 15;
+    base_spin(t, 999);
+    EXPECT_EQ(t.cbox.GetJumsu + t.cbox.AddJumsu, 15);
+}
+
+// ---------------------------------------------------------------- draws
+
+TEST_F(CboxTest, SeededBuildsRepeatAndDrawInTheStatedOrder) {
+    // Base game, target 0: five stops per try and nothing else.
+    engine::Random::seed(11);
+    PlainCbox b(tables_5x3(STRIP_SET_A));
+    base_spin(b, 0);
+    engine::Random::seed(11);
+    int stops[5] = {};
+    for (int t = 0; t <= b.CbStr.cnt; ++t)
+        for (int& s : stops) s = engine::Random::Range(0, 100);
+    for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(b.reelstr()[i].num, stops[i]);
+
+    // An award: the award draw, the big point, then the stops.
+    for (uint64_t seed = 1; seed < 50; ++seed) {
+        reset_state();
+        engine::Random::seed(seed);
+        PlainCbox a(tables_5x3(STRIP_SET_A));
+        base_spin(a, 2500);
+        engine::Random::seed(seed);
+        const int award = a.eventsel1[engine::Random::Range(0, 10)];
+        ASSERT_EQ(a.cbox.freespin, award == 1);
+        if (award == 1) {
+            EXPECT_EQ(pub_static::freestr.big_point, engine::Random::Range(2, 5));
+        }
+        for (int t = 0; t <= a.CbStr.cnt; ++t)
+            for (int& s : stops) s = engine::Random::Range(0, 100);
+        for (int i = 0; i < REEL_COUNT; ++i) ASSERT_EQ(a.reelstr()[i].num, stops[i]);
+    }
+
+    // A free spin that is not a pay-out spin: the 1-in-3 draw, then the stops.
+    reset_state();
+    pub_static::playstr.freespinsw = true;
+    pub_static::freestr = FREE_STR{};
+    pub_static::freestr.su = 6;
+    pub_static::freestr.big_point = 3;
+    pub_static::freestr.jumsu = 400;
+    engine::Random::seed(21);
+    PlainCbox f(tables_5x3(STRIP_SET_A));
+    spin_reset(f);
+    f.Cbox();
+    engine::Random::seed(21);
+    const int rnd = engine::Random::Range(0, 3);
+    EXPECT_EQ(f.CbStr.rnd, rnd);
+    EXPECT_EQ(pub_static::freestr.win_sw, rnd == 1);
+    for (int t = 0; t <= f.CbStr.cnt; ++t)
+        for (int& s : stops) s = engine::Random::Range(0, 100);
+    for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(f.reelstr()[i].num, stops[i]);
+}
+
+TEST_F(CboxTest, ScoringFromStopsAndFromTheFilledWindowGiveTheSameBuilds) {
+    const int targets[] = {0, 10, 7, 250, 2000, 3000};
+    for (int target : targets) {
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            reset_state();
+            engine::Random::seed(seed);
+            PlainCbox a(tables_5x3(STRIP_SET_C));
+            base_spin(a, target);
+            const FREE_STR fa = pub_static::freestr;
+            reset_state();
+            engine::Random::seed(seed);
+            WindowCbox b(tables_5x3(STRIP_SET_C));
+            base_spin(b, target);
+            for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(a.reelstr()[i].num, b.reelstr()[i].num);
+            EXPECT_EQ(a.CbStr.cnt, b.CbStr.cnt);
+            EXPECT_EQ(a.cbox.GetJumsu, b.cbox.GetJumsu);
+            EXPECT_EQ(a.cbox.AddJumsu, b.cbox.AddJumsu);
+            EXPECT_EQ(a.cbox.freespin, b.cbox.freespin);
+            EXPECT_EQ(fa.jumsu, pub_static::freestr.jumsu);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- free spins
+
+struct FeatureResult {
+    bool awarded = false;
+    int paid = 0;   // line win + extra win of the award spin and every free spin
+    int spins = 0;
+    int retriggers = 0;
+    int fallbacks = 0;
+};
+
+// A base-game spin of `target`; when it awards, the whole feature is played.
+FeatureResult play(FirstSeriesCbox& b, int target) {
+    FeatureResult r;
+    base_spin(b, target);
+    if (!b.cbox.freespin) return r;
+    r.awarded = true;
+    r.paid = b.cbox.GetJumsu + b.cbox.AddJumsu;
+    auto& fs = pub_static::freestr;
+    auto& ps = pub_static::playstr;
+    ps.freespinsw = true;
+    fs.su = spins_for(b.cbox.freesu);
+    while (fs.su > 0 && r.spins < 5000) {
+        const bool payout = fs.su == 1 || fs.su == fs.big_point;
+        free_spin(b);
+        ++r.spins;
+        expect_consistent(b);
+        r.paid += b.cbox.GetJumsu + b.cbox.AddJumsu;
+        r.retriggers += b.cbox.freespin;
+        r.fallbacks += b.fell_back();
+        EXPECT_GE(fs.jumsu, 0);
+        if (!payout && !b.fell_back()) {
+            EXPECT_EQ(b.cbox.AddJumsu, 0);
+        }
+    }
+    ps.freespinsw = false;
+    return r;
+}
+
+TEST_F(CboxTest, AWholeFeaturePaysOutExactlyTheBankItWasGiven) {
+    struct Setup {
+        const char* name;
+        ReelTables tables;
+        bool sized;
+        int gamebet;
+    } setups[] = {
+        {"5x3 strip set A", tables_5x3(STRIP_SET_A), false, 30},
+        {"5x4 strip set D, 40 lines, sized awards", tables_5x4(STRIP_SET_D, 40), true, 40},
+    };
+    const int targets[] = {200, 500, 1000, 2000, 2003, 5000, 12345, 60000};
+    for (const auto& s : setups) {
+        for (bool addwin : {true, false}) {
+            for (int target : targets) {
+                if (!addwin && target > 2003) continue;  // the exact rules need very long features there
+                for (uint64_t seed = 1; seed <= 8; ++seed) {
+                    SCOPED_TRACE(::testing::Message() << s.name << " addwin " << addwin << " target " << target
+                                                      << " seed " << seed);
+                    reset_state();
+                    pub_static::ADDWIN_USE = addwin;
+                    pub_static::playstr.gamebet = s.gamebet;
+                    engine::Random::seed(seed);
+                    CboxParams p;
+                    p.sizes_award = s.sized;
+                    PlainCbox b(s.tables, p);
+                    const FeatureResult r = play(b, target);
+                    if (!r.awarded) continue;
+                    EXPECT_LT(r.spins, 5000);
+                    EXPECT_EQ(r.paid, target);
+                    EXPECT_EQ(pub_static::freestr.jumsu, 0);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CboxTest, TheLastFreeSpinPaysTheBankInFull) {
+    const int banks[] = {0, 5, 35, 100, 1234, 5000};
+    for (int bank : banks) {
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(::testing::Message() << "bank " << bank << " seed " << seed);
+            reset_state();
+            auto& fs = pub_static::freestr;
+            pub_static::playstr.freespinsw = true;
+            fs.su = 1;
+            fs.big_point = 3;
+            fs.jumsu = bank;
+            engine::Random::seed(seed);
+            PlainCbox b(tables_5x3(STRIP_SET_A));
+            spin_reset(b);
+            b.Cbox();
+            expect_consistent(b);
+            if (b.cbox.freespin) {
+                // A retrigger keeps the bank for the added spins.
+                EXPECT_GE(bank, 200);
+                EXPECT_EQ(fs.jumsu + b.cbox.GetJumsu, bank);
+            } else {
+                EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, bank);
+                EXPECT_EQ(fs.jumsu, 0);
+            }
+        }
+    }
+}
+
+TEST_F(CboxTest, FreeSpinsOutsideThePayOutPayOnlyWithTheOneInThreeSwitch) {
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        reset_state();
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = true;
+        fs.su = 7;
+        fs.big_point = 3;
+        fs.jumsu = 800;
+        engine::Random::seed(seed);
+        PlainCbox b(tables_5x3(STRIP_SET_A));
+        spin_reset(b);
+        b.Cbox();
+        expect_consistent(b);
+        EXPECT_EQ(b.cbox.AddJumsu, 0);
+        if (fs.win_sw) {
+            EXPECT_GT(b.cbox.GetJumsu, 0);
+            EXPECT_EQ(fs.jumsu, 800 - b.cbox.GetJumsu);
+        } else {
+            EXPECT_EQ(b.cbox.GetJumsu, 0);
+            EXPECT_EQ(fs.jumsu, 800);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- bounded ends
+
+TEST_F(CboxTest, AnAwardTheWindowCannotShowIsPaidAsExtraWinAfterTheCycleBound) {
+    // Strip set A shows at most three bonus symbols; this award asks for five.
+    CboxParams p;
+    p.max_cycles = 3;
+    engine::LogCapture log;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        reset_state();
+        engine::Random::seed(seed);
+        SizedCbox b(tables_5x3(STRIP_SET_A), 5, p);
+        base_spin(b, 2000);
+        if (b.cycles() == 0) continue;  // no award drawn
+        expect_consistent(b);
+        EXPECT_TRUE(b.fell_back());
+        EXPECT_EQ(b.cycles(), 3);
+        EXPECT_FALSE(b.cbox.freespin);
+        EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 2000);
+        EXPECT_EQ(pub_static::freestr.jumsu, 0);
+        EXPECT_TRUE(log.contains("no layout after 3 cycles"));
+        return;
+    }
+    FAIL() << "no award drawn";
+}
+
+struct FreeCase {
+    const char* what;
+    int su, big_point, bank;
+    bool addwin;
+    bool need_win_sw;
+    int paid;       // line win + extra win of the spin
+    int bank_after;
+};
+
+TEST_F(CboxTest, FreeSpinAmountsNoLayoutCanMeetEndInTheBoundedPath) {
+    const FreeCase cases[] = {
+        {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, 3, 0},
+        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, 4, 0},
+        {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, 37, 0},
+        {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ran = false;
+        for (uint64_t seed = 1; seed <= 30 && !ran; ++seed) {
+            reset_state();
+            pub_static::ADDWIN_USE = c.addwin;
+            auto& fs = pub_static::freestr;
+            pub_static::playstr.freespinsw = true;
+            fs.su = c.su;
+            fs.big_point = c.big_point;
+            fs.jumsu = c.bank;
+            engine::Random::seed(seed);
+            PlainCbox b(tables_5x3(STRIP_SET_A));
+            spin_reset(b);
+            engine::LogCapture log;
+            b.Cbox();
+            if (c.need_win_sw && !fs.win_sw) continue;
+            ran = true;
+            expect_consistent(b);
+            EXPECT_TRUE(b.fell_back());
+            EXPECT_EQ(b.cycles(), 1);
+            EXPECT_FALSE(b.cbox.freespin);
+            EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.paid);
+            EXPECT_EQ(fs.jumsu, c.bank_after);
+            EXPECT_EQ(log.count("no layout after 1 cycles"), 1u);
+        }
+        EXPECT_TRUE(ran);
+    }
+}
+
+TEST_F(CboxTest, StripsOnWhichEveryWindowPaysStillEndTheSearch) {
+    static constexpr StripTable all_wild = [] {
+        StripTable t{};
+        for (auto& reel : t)
+            for (int& v : reel) v = R_0W;
+        return t;
+    }();
+    CboxParams p;
+    p.max_cycles = 2;
+    for (int target : {0, 12}) {
+        reset_state();
+        engine::LogCapture log;
+        engine::Random::seed(1);
+        PlainCbox b(tables_5x3(all_wild), p);
+        base_spin(b, target);
+        EXPECT_TRUE(b.fell_back());
+        EXPECT_FALSE(b.cbox.freespin);
+        EXPECT_EQ(b.cbox.GetJumsu, 0);
+        EXPECT_EQ(b.cbox.AddJumsu, target);
+        EXPECT_EQ(pub_static::freestr.jumsu, 0);
+        for (const auto& line : b.LineStr) EXPECT_EQ(line.su, 0);
+        EXPECT_TRUE(log.contains("no window within the amount"));
+    }
+}
+
+}  // namespace
+}  // namespace games
