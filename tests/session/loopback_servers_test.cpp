@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/net/tcp_client.h"
+#include "session/client_session.h"
 #include "session/marshal.h"
 #include "session/packet.h"
 #include "session/protocol.h"
@@ -510,3 +511,73 @@ TEST_F(LoopbackTest, MalformedFramesCloseTheLink) {
 }
 
 }  // namespace
+
+// The client's own session along the whole road against both servers: every
+// request its senders build is one the servers take (sizes included).
+TEST(LoopbackRoad, ClientSessionFromLoginToASpin) {
+    engine::LogCapture log(true);
+    LoopbackServers servers;
+    ASSERT_TRUE(servers.start());
+    servers.game().queue_spin({.win = 15});
+    ClientSession session;
+    auto answer = [&](int expected) {
+        std::vector<uint8_t> buf(8192, 0);
+        int code = -1;
+        for (int i = 0; i < 300; ++i) {
+            servers.step();
+            if (session.readSocket(code, buf)) break;
+            ::poll(nullptr, 0, 1);
+        }
+        EXPECT_EQ(code, expected);
+        return buf;
+    };
+
+    // Login scene.
+    ASSERT_TRUE(session.BeginSocket(3, "127.0.0.1", servers.tr().port()));
+    session.SendTRConnect();
+    answer(S_PT_TR_CONNECT);
+    session.SendTRChannelEnter(1, 1, "123456", "", "idf");
+    answer(S_PT_TR_CHANNEL_ENTER_SUCC);
+    session.SendTRDisConnect();
+    session.EndSocket();
+
+    // Server selection: a second login, then the list.
+    ASSERT_TRUE(session.BeginSocket(3, "127.0.0.1", servers.tr().port()));
+    session.SendTRConnect();
+    answer(S_PT_TR_CONNECT);
+    session.SendTRChannelEnter(1, 1, "123456", "", "idf");
+    auto succ = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_SUCC>(answer(S_PT_TR_CHANNEL_ENTER_SUCC));
+    session.SendTRServerList(succ.iUserPid);
+    auto list = ClientSession::ByteToStruct<ST_S_PT_TR_SERVER_LIST>(answer(S_PT_TR_SERVER_LIST));
+    EXPECT_EQ(list.stServerInfo1.usPort, servers.game().port());
+    session.EndSocket();
+
+    // Lobby and game on one link.
+    ASSERT_TRUE(session.BeginSocket(3, list.stServerInfo1.wszIP, list.stServerInfo1.usPort));
+    session.SendConnect();
+    answer(S_PT_CONNECT);
+    session.SendChannelEnter(1, "123456", succ.wszUserKEY, "idf", 7, succ.iUserPid);
+    answer(S_PT_CHANNEL_ENTER);
+    session.SendUserInfo("123456", succ.iCardPid);
+    auto info = ClientSession::ByteToStruct<ST_S_PT_TR_USER_INFO>(answer(S_PT_USER_INFO));
+    EXPECT_EQ(info.i64Credit, 10000);
+    session.SendServiceEnter(5, 1, uint16_t(55555));
+    answer(S_PT_SERVICE_ENTER);
+    session.SendGamestart(30, 1, 0, 1, 0);
+    auto g = ClientSession::ByteToStruct<ST_S_PT_GAME_START>(answer(S_PT_GAME_START));
+    EXPECT_EQ(g.i64Credit, 10000 - 30);
+    EXPECT_EQ(g.i64WinCash, 15);
+    session.SendServiceLeave();
+    answer(S_PT_SERVICE_LEAVE);
+    session.EndSocket();
+
+    EXPECT_EQ(servers.tr().malformed_frames() + servers.game().malformed_frames(), 0);
+    EXPECT_EQ(servers.tr().traffic().received_codes(),
+              (std::vector<uint32_t>{C_PT_TR_CONNECT, C_PT_TR_CHANNEL_ENTER, C_PT_TR_DISCONNECT, C_PT_TR_CONNECT,
+                                     C_PT_TR_CHANNEL_ENTER, C_PT_TR_SERVER_LIST}));
+    EXPECT_EQ(servers.game().traffic().received_codes(),
+              (std::vector<uint32_t>{C_PT_CONNECT, C_PT_CHANNEL_ENTER, C_PT_USER_INFO, C_PT_SERVICE_ENTER,
+                                     C_PT_GAME_START, C_PT_SERVICE_LEAVE}));
+    EXPECT_EQ(servers.game().traffic().last_received(C_PT_SERVICE_ENTER)->number("usPCNumber"), 55555);
+    servers.stop();
+}
