@@ -1,0 +1,184 @@
+#pragma once
+// Scene content: the component class registry, the scene file format, scene
+// bundles and their catalogue.
+//
+// Scene file (JSON):
+//   { "scene": "login3d",
+//     "include": ["parts/panel.json"],          // parts merged in, optional
+//     "sprites": [ {"name": "btn", "size": [64, 32]} ],
+//     "audio_clips": [ {"name": "click", "length": 0.25} ],
+//     "clips": [ {"name": "pop", "length": 0.5, "loop": false,
+//                 "disable_at_end": true, "events": [ {"time": 0.5, "function": "Done"} ]} ],
+//     "fog": {"enabled": false, "color": [0.5,0.5,0.5,1], "start": 0, "end": 300},
+//     "ambient": {"color": [0,0,0,1], "intensity": 0},
+//     "objects": [
+//       { "name": "Canvas", "active": true, "persistent": false,
+//         "position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1],
+//         "components": [ {"type": "text", "text": "Hi"}, {"class": "login3d", ...fields} ],
+//         "children": [ ... ] } ] }
+// "type" names a built-in component (text, image, button, input_field,
+// toggle, scroll_view, sprite_renderer, sprite_mask, sprite_atlas, animation,
+// animator, particles, audio, camera, light, renderer, line_renderer), "class"
+// a program class registered with register_component; both come from one
+// registry. An entry's other fields go to the component's load(). A field
+// "enabled": false switches the component off. Unknown fields are ignored.
+// Sprites, audio clips and animation clips are named from the scene's tables
+// or written inline as objects.
+//
+// Errors (syntax, unknown type or class, missing or ill-typed field) refuse
+// the scene with "FILE: PLACE: what", PLACE a JSON pointer such as
+// /objects/0/children/2/components/1 (or line:column for syntax errors).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/components.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+// ------------------------------------------------- component registry -----
+using ComponentFactory = std::function<std::unique_ptr<Component>()>;
+// Registers (or replaces) a class name. Call at start-up, before scenes open.
+void register_component(std::string class_name, ComponentFactory factory);
+template <class T>
+void register_component(std::string class_name) {
+    register_component(std::move(class_name), [] { return std::make_unique<T>(); });
+}
+bool component_registered(std::string_view class_name);
+// A new component of a registered class (its class_name set), or nullptr.
+std::unique_ptr<Component> make_component(std::string_view class_name);
+
+// ------------------------------------------------- scene files -------------
+// Parses scene file text into a definition (syntax and "scene" name only; the
+// objects are checked when the scene is built). `source` names the file in
+// messages. Includes are resolved against `include_dir` when it is given.
+std::optional<SceneDef> parse_scene_text(std::string_view text, const std::string& source,
+                                         std::string* error, const std::string& include_dir = "");
+std::optional<SceneDef> load_scene_file(const std::string& path, std::string* error);
+// Parses, builds once to check, and registers a scene file. False with the
+// message when it is refused.
+bool register_scene_file(const std::string& path, std::string* error);
+
+// Resolves "include" entries (paths relative to include_dir) into one object
+// list; the including file's own objects come after the parts'.
+bool resolve_includes(nlohmann::json& scene, const std::string& source, const std::string& include_dir,
+                      std::string* error, int depth = 0);
+
+// Line and column (1-based) of a byte offset in a text.
+std::string line_column(std::string_view text, size_t offset);
+
+// ------------------------------------------------- bundles -----------------
+// A bundle is one file named by the bundle name holding
+//   {"bundle": NAME, "scenes": [ <scene file content>, ... ]}
+// The catalogue is a file "Android" in the bundle folder:
+//   {"bundles": {NAME: {"hash": "<16 hex digits>", "deps": [...], "scenes": [...]}}}
+// The hash is FNV-1a 64 of the bundle file's bytes, as 16 lower-case hex digits.
+uint64_t fnv1a64(std::string_view bytes);
+std::string content_hash(std::string_view bytes);
+
+struct CatalogueEntry {
+    std::string hash;
+    std::vector<std::string> deps;
+    std::vector<std::string> scenes;
+};
+struct Catalogue {
+    std::map<std::string, CatalogueEntry> bundles;
+    const CatalogueEntry* find(std::string_view bundle) const;
+    // The bundle that holds a scene (names compared without case), or "".
+    std::string bundle_of_scene(std::string_view scene) const;
+    nlohmann::json to_json() const;
+};
+std::optional<Catalogue> parse_catalogue(std::string_view bytes, const std::string& source, std::string* error);
+
+// Parses bundle bytes into its scene definitions (each checked by a trial
+// build). `source` names the bundle in messages.
+std::optional<std::vector<SceneDef>> parse_bundle(std::string_view bytes, const std::string& source,
+                                                  std::string* error);
+// Parses a bundle and registers its scenes with the SceneRegistry.
+bool register_bundle(std::string_view bytes, const std::string& source, std::string* error);
+
+// Loads bundles from a local folder: reads the catalogue, then a bundle and
+// its dependencies (each checked against its catalogue hash) and registers
+// their scenes.
+class LocalBundleLoader {
+public:
+    explicit LocalBundleLoader(std::string folder) : folder_(std::move(folder)) {}
+    bool load_catalogue(std::string* error);
+    const Catalogue& catalogue() const { return catalogue_; }
+    bool catalogue_loaded() const { return loaded_; }
+    // Loads a bundle and its dependencies (once each).
+    bool load_bundle(const std::string& bundle, std::string* error);
+    // Loads the bundle holding `scene`.
+    bool load_scene_bundle(std::string_view scene, std::string* error);
+    bool bundle_loaded(std::string_view bundle) const;
+
+private:
+    bool load_one(const std::string& bundle, std::string* error, int depth);
+    std::string folder_;
+    Catalogue catalogue_;
+    bool loaded_ = false;
+    std::vector<std::string> done_;
+};
+
+// Packs scene files into bundles: `groups` maps a bundle name to its scene
+// files and dependencies. Writes the bundles and the catalogue "Android" into
+// out_dir. False with a message on the first refused file.
+struct BundleSpec {
+    std::string name;
+    std::vector<std::string> files;
+    std::vector<std::string> deps;
+};
+bool pack_bundles(const std::vector<BundleSpec>& specs, const std::string& out_dir, std::string* error);
+
+// ------------------------------------------------- field reading -----------
+// Reads optional and required fields of one JSON object, remembering the
+// first error ("field "x": expected a number"). Used by components' load().
+class Fields {
+public:
+    Fields(const nlohmann::json& j, std::string* error) : j_(j), error_(error) {}
+    bool ok() const { return ok_; }
+    bool has(const char* key) const { return j_.is_object() && j_.contains(key); }
+
+    Fields& opt(const char* key, float& out);
+    Fields& opt(const char* key, double& out);
+    Fields& opt(const char* key, int& out);
+    Fields& opt(const char* key, bool& out);
+    Fields& opt(const char* key, std::string& out);
+    Fields& opt(const char* key, Vec3& out);
+    Fields& opt(const char* key, Vec2& out);
+    Fields& opt(const char* key, Rgba& out);
+    // Required forms: a missing field is an error too.
+    template <class T>
+    Fields& req(const char* key, T& out) {
+        if (!has(key)) return fail(key, "is missing");
+        return opt(key, out);
+    }
+    Fields& fail(const char* key, const char* what);
+
+private:
+    const nlohmann::json& j_;
+    std::string* error_;
+    bool ok_ = true;
+};
+
+// The asset tables of the scene being built (valid inside load() only).
+struct SceneAssets {
+    std::map<std::string, SpriteRef, std::less<>> sprites;
+    std::map<std::string, AudioClipRef, std::less<>> audio_clips;
+    std::map<std::string, AnimationClipRef, std::less<>> clips;
+    static SceneAssets* current();
+};
+// A sprite from a name (a table entry, else a new sprite of size 0) or an
+// inline object {"name", "size"}.
+SpriteRef read_sprite(const nlohmann::json& j, std::string* error);
+AudioClipRef read_audio_clip(const nlohmann::json& j, std::string* error);
+AnimationClipRef read_animation_clip(const nlohmann::json& j, std::string* error);
+
+}  // namespace engine
