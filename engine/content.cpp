@@ -599,21 +599,6 @@ bool register_scene_file(const std::string& path, std::string* error) {
 
 // ------------------------------------------------------------ bundles ------
 
-uint64_t fnv1a64(std::string_view bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
-std::string content_hash(std::string_view bytes) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(fnv1a64(bytes)));
-    return buf;
-}
-
 const CatalogueEntry* Catalogue::find(std::string_view bundle) const {
     auto it = bundles.find(std::string(bundle));
     return it == bundles.end() ? nullptr : &it->second;
@@ -749,7 +734,7 @@ bool LocalBundleLoader::load_one(const std::string& bundle, std::string* error, 
         if (error) *error = path + ": cannot read the bundle";
         return false;
     }
-    if (content_hash(*bytes) != e->hash) {
+    if (content_hash_hex(*bytes) != e->hash) {
         if (error) *error = path + ": content hash does not match the catalogue";
         return false;
     }
@@ -802,7 +787,7 @@ bool pack_bundles(const std::vector<BundleSpec>& specs, const std::string& out_d
             if (error) *error = path + ": cannot write the bundle";
             return false;
         }
-        ce.hash = content_hash(bytes);
+        ce.hash = content_hash_hex(bytes);
         cat.bundles[spec.name] = std::move(ce);
     }
     for (auto& [name, e] : cat.bundles)

@@ -39,6 +39,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/components.h"
+#include "engine/net/content_hash.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -79,9 +80,8 @@ std::string line_column(std::string_view text, size_t offset);
 //   {"bundle": NAME, "scenes": [ <scene file content>, ... ]}
 // The catalogue is a file "Android" in the bundle folder:
 //   {"bundles": {NAME: {"hash": "<16 hex digits>", "deps": [...], "scenes": [...]}}}
-// The hash is FNV-1a 64 of the bundle file's bytes, as 16 lower-case hex digits.
-uint64_t fnv1a64(std::string_view bytes);
-std::string content_hash(std::string_view bytes);
+// The hash is FNV-1a 64 of the bundle file's bytes, as 16 lower-case hex
+// digits (content_hash_hex in engine/net/content_hash.h).
 
 struct CatalogueEntry {
     std::string hash;
