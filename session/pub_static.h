@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/components.h"
+#include "engine/object.h"
+#include "engine/ref.h"
 #include "session/client_session.h"
 #include "session/play_records.h"
 #include "session/protocol.h"
@@ -23,9 +26,18 @@ public:
     static constexpr int MAIN_CAMERA = 0;
     static constexpr int GUI_CAMERA = 1;
 
+    // Shared user-interface objects of the current scene: the connecting
+    // indicator, the error box and its text. Each scene that uses them finds
+    // them again when it starts; the handles turn harmless (empty) once their
+    // scene is gone, so a stale one does nothing instead of dangling.
+    static inline engine::Ref<engine::Image> connect_img;
+    static inline engine::Ref<engine::GameObject> ERROR_BOX;
+    static inline engine::Ref<engine::Text> error_txt;
+
     // The session of the run. NetWorkObj is the scene object "network" that
     // the login scene keeps across scene changes; NetWork is the one session,
     // the same object in every scene.
+    static inline engine::Ref<engine::GameObject> NetWorkObj;
     static inline ClientSession& NetWork = ClientSession::instance();
     static inline int32_t connect_stat = 0;
 
@@ -88,6 +100,19 @@ public:
 
     // The version line shown on the loading screens.
     static inline std::string copyright_string;
+
+    // True when the platform reports the network reachable (carrier data or
+    // a local network), false when it reports it not reachable.
+    static bool LostConnectCheck();
+
+    // The play-state reset of a game scene, run once when it starts: finds the
+    // connecting image (shown) and the error box (hidden) of the scene, resets
+    // the play record's spin fields and switches, and sets the jackpot values.
+    static void PubStaticBeginSet(int gamebet);
+
+    // Shows the error box with the text for error `num` of the login server
+    // (sever 0) or of a game server (any other value).
+    static void ErrorMassage(int sever, uint16_t num);
 
     // The error box text for error `num` of the login server (sever 0) or of a
     // game server (any other value).

@@ -4,6 +4,12 @@
 
 #include <string>
 
+#include "engine/components.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/testing.h"
+
 namespace {
 
 TEST(PubStatic, ConvertJumsuCutsToTheBaseBetTruncatingTowardZero) {
@@ -68,6 +74,144 @@ TEST(PubStatic, ErrorMassageTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(pub_static::ErrorMassageText(c.sever, c.num), c.text) << c.sever << " " << c.num;
+}
+
+}  // namespace
+
+namespace {
+
+// A game scene's shared parts: the connecting image (hidden as authored) and
+// the error box under "Canvas" (shown as authored) with its text.
+void build_shared_parts(engine::Scene& scene) {
+    engine::GameObject& img = scene.create("connect_img");
+    img.add<engine::Image>();
+    img.set_active(false);
+    engine::GameObject& canvas = scene.create("Canvas");
+    engine::GameObject& box = scene.create("ERROR_BOX", &canvas);
+    scene.create("error_txt", &box).add<engine::Text>();
+}
+
+TEST(PubStaticScene, BeginSetResetsThePlayStateAndFindsTheSharedParts) {
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    build_shared_parts(rt.scenes().open_empty("g01"));
+
+    PLAY_STR& p = pub_static::playstr;
+    p = PLAY_STR{};
+    p.jumsu = 9;
+    p.addjumsu = 8;
+    p.currentwin = 7;
+    p.gamelevel = 5;
+    p.ev_mul = 3;
+    p.line_par_bet = 2;
+    p.freespinsw = p.respin_sw = p.faststopsw = p.autosw = p.skipsw = p.B_view_sw = true;
+    p.jackpot_game_sw = p.community_game_sw = p.pre_community_game_sw = true;
+    p.two_touch_sw = p.quick_spin_sw = p.preview_sw = p.preview_exit_sw = true;
+    p.respin_count = 4;
+    p.respin_jum_temp = 100;
+    p.B_view_type = 2;
+    p.B_view_value = 500;
+    p.seq = 3;
+    p.reelact = 8;
+    p.game_msg_kind = 5;
+    p.game_msg_dly = 40;
+    p.credit = 1234;
+    p.prize = 99;
+    p.tm_time_1 = 12.5f;
+    pub_static::freestr.su = 6;
+    pub_static::loginstr.SeverJackpotMode = 1;
+    pub_static::jack_grand = 1;
+
+    pub_static::PubStaticBeginSet(40);
+
+    EXPECT_EQ(p.jumsu, 0);
+    EXPECT_EQ(p.addjumsu, 0);
+    EXPECT_EQ(p.currentwin, 0);
+    EXPECT_EQ(p.gamebet, 40);
+    EXPECT_EQ(p.line_par_bet, 1);
+    EXPECT_EQ(p.gamelevel, 1);
+    EXPECT_EQ(p.ev_mul, 1);
+    EXPECT_EQ(p.extra_bet, 7);
+    EXPECT_EQ(p.next_view, 1);
+    for (bool sw : {p.freespinsw, p.respin_sw, p.faststopsw, p.autosw, p.skipsw, p.B_view_sw, p.jackpot_game_sw,
+                    p.community_game_sw, p.pre_community_game_sw, p.two_touch_sw, p.quick_spin_sw, p.preview_sw,
+                    p.preview_exit_sw})
+        EXPECT_FALSE(sw);
+    EXPECT_EQ(p.respin_count, 0);
+    EXPECT_EQ(p.respin_jum_temp, 0);
+    EXPECT_EQ(p.B_view_type, 0);
+    EXPECT_EQ(p.B_view_value, 0);
+    EXPECT_EQ(p.seq, 1);
+    EXPECT_EQ(p.reelact, 0);
+    EXPECT_EQ(p.game_msg_kind, 1);
+    EXPECT_EQ(p.game_msg_dly, 0);
+    EXPECT_EQ(pub_static::jack_grand, 200000);
+    // Not touched: the meters, the feature time and the free-spin record.
+    EXPECT_EQ(p.credit, 1234u);
+    EXPECT_EQ(p.prize, 99u);
+    EXPECT_EQ(p.tm_time_1, 12.5f);
+    EXPECT_EQ(pub_static::freestr.su, 6);
+
+    ASSERT_TRUE(pub_static::connect_img);
+    EXPECT_TRUE(pub_static::connect_img->object().active_self());
+    ASSERT_TRUE(pub_static::ERROR_BOX);
+    EXPECT_FALSE(pub_static::ERROR_BOX->active_self());
+    ASSERT_TRUE(pub_static::error_txt);
+
+    pub_static::ErrorMassage(1, 17);
+    EXPECT_TRUE(pub_static::ERROR_BOX->active_self());
+    EXPECT_EQ(pub_static::error_txt->text(), "NOT ENOUGH CREDITS !!");
+    pub_static::ErrorMassage(0, 17);
+    EXPECT_EQ(pub_static::error_txt->text(), "Network Error!!\nPlease Check Your Network\nand Restart application!!");
+}
+
+TEST(PubStaticScene, SideBetFollowsTheJackpotModeAndOtherModesKeepIt) {
+    engine::Runtime rt;
+    build_shared_parts(rt.scenes().open_empty("g01"));
+    const struct {
+        int mode;
+        uint16_t expected;
+    } cases[] = {{0, 5}, {1, 7}, {2, 10}, {3, 42}, {-1, 42}};
+    for (const auto& c : cases) {
+        pub_static::playstr.extra_bet = 42;
+        pub_static::loginstr.SeverJackpotMode = c.mode;
+        pub_static::PubStaticBeginSet(30);
+        EXPECT_EQ(pub_static::playstr.extra_bet, c.expected) << "mode " << c.mode;
+    }
+    pub_static::loginstr.SeverJackpotMode = 0;
+}
+
+TEST(PubStaticScene, SharedPartsAreHarmlessOnceTheirSceneIsGone) {
+    engine::Runtime rt;
+    build_shared_parts(rt.scenes().open_empty("g01"));
+    pub_static::PubStaticBeginSet(30);
+    ASSERT_TRUE(pub_static::ERROR_BOX);
+
+    rt.scenes().open_empty("lobby2d");  // the game scene closes
+    EXPECT_FALSE(pub_static::ERROR_BOX);
+    EXPECT_FALSE(pub_static::error_txt);
+    EXPECT_FALSE(pub_static::connect_img);
+    pub_static::ErrorMassage(1, 14);  // does nothing
+
+    // A scene without the parts: the handles stay empty, one log line each.
+    engine::LogCapture log;
+    pub_static::PubStaticBeginSet(30);
+    EXPECT_FALSE(pub_static::ERROR_BOX);
+    EXPECT_FALSE(pub_static::connect_img);
+    EXPECT_FALSE(log.lines().empty());
+    pub_static::ErrorMassage(1, 14);
+}
+
+TEST(PubStaticScene, LostConnectCheckIsFalseOnlyWithoutReachability) {
+    engine::Runtime rt;
+    const struct {
+        int reach;
+        bool expected;
+    } cases[] = {{0, false}, {1, true}, {2, true}};
+    for (const auto& c : cases) {
+        rt.app().set_reachability(c.reach);
+        EXPECT_EQ(pub_static::LostConnectCheck(), c.expected) << c.reach;
+    }
 }
 
 }  // namespace
