@@ -72,6 +72,7 @@ void FirstSeriesCbox::Cbox() {
         engine::log_debug("cbox: negative target " + std::to_string(cbox.GetJumsu) + " taken as 0");
         cbox.GetJumsu = 0;
     }
+    spin_amount_ = cbox.GetJumsu;
     Cbox_BonusAndJumsuSet();
     CboxEventSet();
     cbox.AddwinSw = false;
@@ -85,12 +86,12 @@ void FirstSeriesCbox::Cbox() {
 }
 
 int FirstSeriesCbox::spin_target() {
-    if (pub_static::GAME_TEST_MODE) return input.test_jumsu;
+    if (pub_static::GAME_TEST_MODE) return test_jumsu;
     if (params_.preview_target && pub_static::loginstr.SeverPlayMode == 4) {
         const int level = pub_static::playstr.gamelevel;
-        return level == 0 ? 0 : input.iPreRevealWinValue / level;
+        return level == 0 ? 0 : pub_static::stgs.iPreRevealWinValue / level;
     }
-    return input.iPlayWin;
+    return pub_static::stgs.iPlayWin;
 }
 
 void FirstSeriesCbox::Cbox_Getjumsu() {
@@ -187,7 +188,8 @@ void FirstSeriesCbox::Cbox_GetReel3(int i) {
     const int n = reelstr_[i].num;
     const auto& strip = (*tables_.D_REEL)[i];
     for (int k = 0; k < 3; ++k) {
-        const int p = (n + 2 - k) % STRIP_LENGTH;
+        int p = n + 2 - k;
+        if (p >= STRIP_LENGTH) p -= STRIP_LENGTH;
         reeldim[i][k] = strip[p];
         reelloc[i][k] = p;
     }
@@ -197,7 +199,8 @@ void FirstSeriesCbox::Cbox_GetReel4(int i) {
     const int n = reelstr_[i].num;
     const auto& strip = (*tables_.D_REEL)[i];
     for (int k = 0; k < 4; ++k) {
-        const int p = (n + 3 - k) % STRIP_LENGTH;
+        int p = n + 3 - k;
+        if (p >= STRIP_LENGTH) p -= STRIP_LENGTH;
         reeldim[i][k] = strip[p];
         reelloc[i][k] = p;
     }
@@ -232,27 +235,31 @@ void FirstSeriesCbox::Cbox_EventGuard() {
     if (CbStr.free_su_check > 2) CbStr.next_sw = false;
 }
 
+bool FirstSeriesCbox::Cbox_Try() {
+    draw_stops();
+    const bool full = try_uses_window();
+    if (full) {
+        Cbox_TryStops();
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            // A hook may have moved a stop; keep it on the strip.
+            int& n = reelstr_[i].num;
+            if (n < 0 || n >= STRIP_LENGTH) n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
+            stops_[i] = n;
+        }
+        fill_window();
+        Cbox_TryFilled();
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
+    }
+    if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
+    CbStr.next_sw = true;
+    if (full) Cbox_TryEvent();
+    return check_try(cbox.GetJumsu, full);
+}
+
 void FirstSeriesCbox::search() {
     for (;;) {
-        draw_stops();
-        const bool full = try_uses_window();
-        if (full) {
-            Cbox_TryStops();
-            for (int i = 0; i < REEL_COUNT; ++i) {
-                // A hook may have moved a stop; keep it on the strip.
-                int& n = reelstr_[i].num;
-                n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
-                stops_[i] = n;
-            }
-            fill_window();
-            Cbox_TryFilled();
-            for (int i = 0; i < REEL_COUNT; ++i)
-                for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
-        }
-        if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
-        CbStr.next_sw = true;
-        if (full) Cbox_TryEvent();
-        if (check_try(cbox.GetJumsu, full)) return;
+        if (Cbox_Try()) return;
         if (++CbStr.cnt < params_.loop_limit) continue;
         if (cycle_missed()) return;
     }
@@ -266,7 +273,7 @@ bool FirstSeriesCbox::check_try(int target, bool from_window) {
     cbox.AddJumsu = 0;
     if (!CbStr.next_sw) return false;
 
-    const LineScorer::Result r = from_window ? scorer_.score_window(reeldim) : scorer_.score_stops(stops_);
+    const LineScorer::Result r = from_window ? score_window() : scorer_.score_stops(stops_);
     const int linewin = pub_static::ConvertJumsu(r.raw);
     const bool freecheck = r.bonus >= 3;
     CbStr.jumsuhap = linewin;

@@ -44,13 +44,6 @@ struct CboxParams {
     bool free_spin_event_rows = true;
 };
 
-// The server's values for one spin, filled by the main class before Cbox().
-struct CboxInput {
-    int iPlayWin = 0;            // the spin's win per bet level
-    int iPreRevealWinValue = 0;  // play mode 4
-    int test_jumsu = 0;          // the target in test mode
-};
-
 class FirstSeriesCbox {
 public:
     // The search's working values.
@@ -107,6 +100,9 @@ public:
     // The build's cycles of 10000 misses so far, and whether it ended in the
     // bounded path (what it could not place paid as extra win).
     int cycles() const { return cycles_; }
+    // The amount this spin was asked to pay, as the target step set it (before
+    // an award moved it into the bank).
+    int spin_amount() const { return spin_amount_; }
     bool fell_back() const { return fallback_; }
 
     WILD_STR wild_str[REEL_COUNT][MAX_ROWS];
@@ -125,7 +121,8 @@ public:
     bool eventdim2[10] = {};
     bool eventdim3[10] = {};
     bool eventdim4[10] = {};
-    CboxInput input;
+    // The base-game target in test mode (set by the control panel's test keys).
+    int test_jumsu = 0;
 
 protected:
     // ---- Steps a module may replace. ----
@@ -143,7 +140,8 @@ protected:
     virtual void Cbox_YegoSet();
 
     // ---- Hooks inside one try. ----
-    // The base-game target as the server gave it (or the test value).
+    // The base-game target: the spin answer's win (stgs), the pre-reveal value
+    // in play mode 4 when params().preview_target, or test_jumsu in test mode.
     virtual int spin_target();
     // Whether this try needs its window filled and passes through the try hooks;
     // a try that does not is scored straight from its stops.
@@ -163,6 +161,13 @@ protected:
     virtual bool Cbox_Accept(int target, int linewin);
     // After a cycle of misses. Returns false to end the search in the bounded path.
     virtual bool Cbox_GiveUp();
+
+    // Scores the window in reeldim (the default is the line scorer; a module
+    // with its own scoring replaces it).
+    virtual LineScorer::Result score_window() { return scorer_.score_window(reeldim); }
+
+    // One try of the search: stops, window, event step, scoring and acceptance.
+    bool Cbox_Try();
 
     // ---- Helpers for modules. ----
     void clear_overlay(bool with_act);
@@ -188,6 +193,7 @@ private:
     REEL_STR* reelstr_ = own_reels_;
     int stops_[REEL_COUNT] = {};
     int cycles_ = 0;
+    int spin_amount_ = 0;
     bool fallback_ = false;
     bool payout_spin_ = false;
 };

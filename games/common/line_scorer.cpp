@@ -1,6 +1,7 @@
 #include "games/common/line_scorer.h"
 
 #include <bit>
+#include <cstddef>
 #include <numeric>
 
 #include "session/pub_static.h"
@@ -13,6 +14,14 @@ constexpr uint32_t ORDINARY_KINDS = (1u << 10) - 1;
 // Kinds 0-9 that could start a paying run on this reel: its own kinds, or all of
 // them when it shows a wild.
 inline uint32_t reach(uint32_t kinds, uint64_t wild) { return wild ? ORDINARY_KINDS : kinds; }
+
+// Paying lines are few: clearing the lowest set bit until none is left beats a
+// library call where the processor's population count is not assumed.
+inline int bit_count(uint64_t v) {
+    int n = 0;
+    for (; v; v &= v - 1) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -71,44 +80,65 @@ LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
     return c;
 }
 
-template <typename Fn>
-void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const {
-    const uint64_t w0 = c[0]->wild, w1 = c[1]->wild, w2 = c[2]->wild, w3 = c[3]->wild, w4 = c[4]->wild;
+LineScorer::Reels LineScorer::reels_of(const Window& window) const {
+    Reels r{};
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        for (int k = 0; k < rows_; ++k) {
+            const int s = window[i][k];
+            r.wild[i] |= row_lines_[i][k] & (uint64_t{0} - static_cast<uint64_t>(s == R_0W));
+            r.kinds[i] |= static_cast<uint32_t>(s >= 0 && s < R_0W) << (s & 15);
+            r.bonus += s == R_0B;
+        }
+    }
+    return r;
+}
+
+uint64_t LineScorer::kind_lines(const Window& window, int reel, int kind) const {
+    uint64_t m = 0;
+    for (int k = 0; k < rows_; ++k)
+        m |= row_lines_[reel][k] & (uint64_t{0} - static_cast<uint64_t>(window[reel][k] == kind));
+    return m;
+}
+
+// The lines that pay each kind. A kind can pay on a line only when the line's
+// first three cells all show it or a wild, so only kinds seen on the first three
+// reels (all of them where a reel shows a wild) are looked at.
+template <typename KindLines, typename Fn>
+void LineScorer::for_each_paying(const Reels& r, KindLines&& lines_of, Fn&& fn) const {
+    const uint64_t w0 = r.wild[0], w1 = r.wild[1], w2 = r.wild[2], w3 = r.wild[3], w4 = r.wild[4];
     const uint64_t all_wild3 = w0 & w1 & w2;
     const uint64_t all_wild4 = all_wild3 & w3;
     const uint64_t all_wild5 = all_wild4 & w4;
     // Five wilds pay as the wild; shorter runs of wilds alone pay nothing.
     if (all_wild5) fn(R_0W, Paying{{0, 0, all_wild5}});
 
-    uint32_t candidates = reach(c[0]->kinds, w0) & reach(c[1]->kinds, w1) & reach(c[2]->kinds, w2);
+    uint32_t candidates = reach(r.kinds[0], w0) & reach(r.kinds[1], w1) & reach(r.kinds[2], w2);
     while (candidates) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
-        const uint64_t run3 = (c[0]->kind[k] | w0) & (c[1]->kind[k] | w1) & (c[2]->kind[k] | w2);
+        const uint64_t run3 = (lines_of(0, k) | w0) & (lines_of(1, k) | w1) & (lines_of(2, k) | w2);
         if (!run3) continue;
-        const uint64_t run4 = run3 & (c[3]->kind[k] | w3);
-        const uint64_t run5 = run4 & (c[4]->kind[k] | w4);
+        const uint64_t run4 = run3 & (lines_of(3, k) | w3);
+        const uint64_t run5 = run4 & (lines_of(4, k) | w4);
         const Paying p{{run3 & ~run4 & ~all_wild3, run4 & ~run5 & ~all_wild4, run5 & ~all_wild5}};
         if (p.run[0] | p.run[1] | p.run[2]) fn(k, p);
     }
 }
 
-LineScorer::Result LineScorer::combine(const Column* const (&c)[REEL_COUNT]) const {
-    Result r;
-    for_each_paying(c, [&](int kind, const Paying& p) {
+template <typename KindLines>
+int LineScorer::raw_pay(const Reels& r, KindLines&& lines_of) const {
+    int raw = 0;
+    for_each_paying(r, lines_of, [&](int kind, const Paying& p) {
         const auto& pay = pay_[kind];
-        r.raw += std::popcount(p.run[0]) * pay[2] + std::popcount(p.run[1]) * pay[3] +
-                 std::popcount(p.run[2]) * pay[4];
+        raw += bit_count(p.run[0]) * pay[2] + bit_count(p.run[1]) * pay[3] + bit_count(p.run[2]) * pay[4];
     });
-    r.bonus = c[0]->bonus + c[1]->bonus + c[2]->bonus + c[3]->bonus + c[4]->bonus;
-    return r;
+    return raw;
 }
 
 LineScorer::Result LineScorer::score_window(const Window& window) const {
-    const Column cols[REEL_COUNT] = {column_of(0, window[0]), column_of(1, window[1]), column_of(2, window[2]),
-                                     column_of(3, window[3]), column_of(4, window[4])};
-    const Column* const c[REEL_COUNT] = {&cols[0], &cols[1], &cols[2], &cols[3], &cols[4]};
-    return combine(c);
+    const Reels r = reels_of(window);
+    const int raw = raw_pay(r, [&](int reel, int kind) { return kind_lines(window, reel, kind); });
+    return Result{raw, r.bonus};
 }
 
 LineScorer::Result LineScorer::score_stops(const int (&stops)[REEL_COUNT]) const {
@@ -119,15 +149,22 @@ LineScorer::Result LineScorer::score_stops(const int (&stops)[REEL_COUNT]) const
         &stop_columns_[3 * STRIP_LENGTH + static_cast<size_t>(stops[3])],
         &stop_columns_[4 * STRIP_LENGTH + static_cast<size_t>(stops[4])],
     };
-    return combine(c);
+    Reels r;
+    r.bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        r.wild[i] = c[i]->wild;
+        r.kinds[i] = c[i]->kinds;
+        r.bonus += c[i]->bonus;
+    }
+    const int raw = raw_pay(r, [&](int reel, int kind) { return c[reel]->kind[kind]; });
+    return Result{raw, r.bonus};
 }
 
 void LineScorer::write_lines(const Window& window, LINE_STR* out) const {
     for (int l = 0; l < lines_; ++l) out[l] = LINE_STR{};
-    const Column cols[REEL_COUNT] = {column_of(0, window[0]), column_of(1, window[1]), column_of(2, window[2]),
-                                     column_of(3, window[3]), column_of(4, window[4])};
-    const Column* const c[REEL_COUNT] = {&cols[0], &cols[1], &cols[2], &cols[3], &cols[4]};
-    for_each_paying(c, [&](int kind, const Paying& p) {
+    const Reels r = reels_of(window);
+    auto lines_of = [&](int reel, int kind) { return kind_lines(window, reel, kind); };
+    for_each_paying(r, lines_of, [&](int kind, const Paying& p) {
         for (int n = 0; n < 3; ++n) {
             uint64_t bits = p.run[n];
             const int converted = pub_static::ConvertJumsu(pay_[kind][n + 2]);

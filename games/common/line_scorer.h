@@ -49,20 +49,31 @@ public:
     int line_pay_unit() const { return pay_unit_; }
 
 private:
+    // One reel of the window as line masks.
     struct Column {
         uint64_t kind[10];   // lines whose cell on this reel shows kind k (0-9)
         uint64_t wild;       // lines whose cell on this reel shows a wild
         uint32_t kinds;      // bit k: kind k shows somewhere in the column
         int bonus;           // bonus symbols in the column
     };
+    // What the scoring needs of the five reels: their wild masks and kinds, and
+    // (on demand) the lines where a reel shows a given kind.
+    struct Reels {
+        uint64_t wild[REEL_COUNT];
+        uint32_t kinds[REEL_COUNT];
+        int bonus;
+    };
     struct Paying {
         uint64_t run[3];     // lines paying a run of 3, 4, 5 of the kind
     };
 
     Column column_of(int reel, const int* cells) const;
-    Result combine(const Column* const (&c)[REEL_COUNT]) const;
-    template <typename Fn>
-    void for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const;
+    Reels reels_of(const Window& window) const;
+    uint64_t kind_lines(const Window& window, int reel, int kind) const;
+    template <typename KindLines, typename Fn>
+    void for_each_paying(const Reels& r, KindLines&& kind_lines, Fn&& fn) const;
+    template <typename KindLines>
+    int raw_pay(const Reels& r, KindLines&& kind_lines) const;
 
     PayTable pay_{};
     int lines_ = 0;

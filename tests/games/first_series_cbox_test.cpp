@@ -56,6 +56,7 @@ void reset_state() {
     pub_static::GAME_TEST_MODE = false;
     pub_static::base_bet = 5;
     pub_static::loginstr.SeverPlayMode = 0;
+    pub_static::stgs = {};
 }
 
 class CboxTest : public ::testing::Test {
@@ -78,7 +79,7 @@ void spin_reset(FirstSeriesCbox& b) {
 
 void base_spin(FirstSeriesCbox& b, int target) {
     spin_reset(b);
-    b.input.iPlayWin = target;
+    pub_static::stgs.iPlayWin = target;
     b.Cbox();
 }
 
@@ -256,14 +257,14 @@ TEST_F(CboxTest, TargetComesFromTestValueOrPreRevealValueWhenAsked) {
     PlainCbox b(tables_5x3(STRIP_SET_A), p);
     pub_static::loginstr.SeverPlayMode = 4;
     pub_static::playstr.gamelevel = 2;
-    b.input.iPreRevealWinValue = 300;
+    pub_static::stgs.iPreRevealWinValue = 300;
     base_spin(b, 999);
     EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu + pub_static::freestr.jumsu, 150);
 
     reset_state();
     pub_static::GAME_TEST_MODE = true;
     PlainCbox t(tables_5x3(STRIP_SET_A));
-    t.input.test_jumsu = 15;
+    t.test_jumsu = 15;
     base_spin(t, 999);
     EXPECT_EQ(t.cbox.GetJumsu + t.cbox.AddJumsu, 15);
 }
