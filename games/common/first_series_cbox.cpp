@@ -473,8 +473,8 @@ void FirstSeriesCbox::enter_fallback() {
     }
     cbox.GetJumsu = owed;
     cbox.AddJumsu = 0;
-    engine::log_debug("cbox: no layout after " + std::to_string(cycles_) + " cycles; " + std::to_string(owed) +
-                      " paid beside the lines");
+    engine::log_debug("cbox: no layout after " + std::to_string(cycles_) + (cycles_ == 1 ? " cycle; " : " cycles; ") +
+                      std::to_string(owed) + " paid beside the lines");
 }
 
 void FirstSeriesCbox::accept_last_resort() {

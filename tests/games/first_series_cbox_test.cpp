@@ -533,7 +533,7 @@ TEST_F(CboxTest, FreeSpinAmountsNoLayoutCanMeetEndInTheBoundedPath) {
             EXPECT_FALSE(b.cbox.freespin);
             EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.paid);
             EXPECT_EQ(fs.jumsu, c.bank_after);
-            EXPECT_EQ(log.count("no layout after 1 cycles"), 1u);
+            EXPECT_EQ(log.count("no layout after 1 cycle;"), 1u);
         }
         EXPECT_TRUE(ran);
     }
