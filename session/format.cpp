@@ -255,7 +255,7 @@ bool standard_pattern(std::string_view p, bool integral, std::string& custom) {
     return true;
 }
 
-std::string special_floating(double v) {
+std::string non_finite_text(double v) {
     if (std::isnan(v)) return "NaN";
     return v < 0 ? "-Infinity" : "Infinity";
 }
@@ -263,7 +263,7 @@ std::string special_floating(double v) {
 // Plain text of a floating value: the shortest digits that read back the same,
 // in exponent form from 1E+15 up and from 1E-05 down.
 std::string plain_floating(double v, bool single) {
-    if (!std::isfinite(v)) return special_floating(v);
+    if (!std::isfinite(v)) return non_finite_text(v);
     char buf[64];
     auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
                     : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
@@ -313,13 +313,13 @@ std::string format_number(uint64_t value, std::string_view pattern) {
 
 std::string format_number(double value, std::string_view pattern) {
     if (pattern.empty()) return plain_floating(value, false);
-    if (!std::isfinite(value)) return special_floating(value);
+    if (!std::isfinite(value)) return non_finite_text(value);
     return format_decimal(from_floating(value, 15), pattern, false);
 }
 
 std::string format_number(float value, std::string_view pattern) {
     if (pattern.empty()) return plain_floating(value, true);
-    if (!std::isfinite(value)) return special_floating(value);
+    if (!std::isfinite(value)) return non_finite_text(value);
     return format_decimal(from_floating(value, 7), pattern, false);
 }
 
@@ -370,9 +370,9 @@ std::string compose_args(std::string_view pattern, std::initializer_list<FormatA
             break;
         }
         std::string_view field = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view field_pattern;
         if (size_t colon = field.find(':'); colon != std::string_view::npos) {
-            spec = field.substr(colon + 1);
+            field_pattern = field.substr(colon + 1);
             field = field.substr(0, colon);
         }
         int width = 0;
@@ -395,7 +395,7 @@ std::string compose_args(std::string_view pattern, std::initializer_list<FormatA
             i = close + 1;
             continue;
         }
-        std::string text = (args.begin() + index)->to_text(spec);
+        std::string text = (args.begin() + index)->to_text(field_pattern);
         size_t pad = static_cast<size_t>(width < 0 ? -width : width);
         if (text.size() < pad && width > 0) out.append(pad - text.size(), ' ');
         out += text;
