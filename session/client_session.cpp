@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/trace.h"
 
 ClientSession::ClientSession() = default;
 ClientSession::~ClientSession() = default;
@@ -131,6 +132,10 @@ bool ClientSession::readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyDa
         return false;
     }
     out_iprotocal = code;
+    // Code, number and size only: payloads carry passwords and keys.
+    engine::trace("frame_received", {{"code", code},
+                                     {"seq", PacketCodec::mLastReadPacketNumber},
+                                     {"size", length - PacketCodec::kHeaderLength}});
     return true;
 }
 
@@ -145,7 +150,9 @@ bool ClientSession::WritePacket(uint32_t protocol, std::span<const uint8_t> pack
     if (!r) {
         engine::log_debug("Socket error: " + r.error);
         EndSocket();
+        return true;
     }
+    engine::trace("frame_sent", {{"code", protocol}, {"seq", PacketCodec::mCurrentPacketNumber}, {"size", packetLength}});
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/trace.h"
 #include "tests/session/test_peer.h"
 
 namespace {
@@ -172,6 +173,27 @@ TEST_F(SessionTest, SecretsNeverReachTheLog) {
     session.SendTRChannelEnter(1, 1, "player", "pw-never-logged", "idf");  // no link
     EXPECT_TRUE(log.contains("SendChannelEnter"));
     EXPECT_EQ(log.count("never-logged"), 0u);
+}
+
+TEST_F(SessionTest, TraceNamesFramesButNotTheirPayload) {
+    engine::Trace::capture();
+    open_link();
+    session.SendTRChannelEnter(1, 1, "player", "pw-never-traced", "idf");
+    ASSERT_TRUE(peer.send(server_frame(9, Bytes(8, 1), 1)));
+    int code = 0;
+    Bytes buf;
+    ASSERT_TRUE(read_one(code, buf));
+    auto sent = engine::Trace::records("frame_sent");
+    auto received = engine::Trace::records("frame_received");
+    engine::Trace::close();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["code"], 5);
+    EXPECT_EQ(sent[0]["seq"], 1);
+    EXPECT_EQ(sent[0]["size"], 316);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]["code"], 9);
+    EXPECT_EQ(received[0]["size"], 8);
+    EXPECT_EQ(sent[0].dump().find("never-traced"), std::string::npos);
 }
 
 TEST_F(SessionTest, TwoFramesInOneWriteAreReadByTwoCalls) {
