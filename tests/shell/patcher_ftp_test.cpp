@@ -285,3 +285,15 @@ TEST(Patcher, StatusQueryMapsEveryState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PatcherFtp, LinkTextFetchedInOneCall) {
+    write_file(remote_ / "notice.txt", "hello\nworld");
+    const std::string root = engine::Settings::instance().get_string("patch.ftp_root", "");
+    EXPECT_EQ(pm_.connectToServer(root + "notice.txt"), "hello\nworld");
+    EXPECT_EQ(pm_.connectToServer(root + "missing.txt"), "");
+    EXPECT_EQ(pm_.connectToServer("not a link"), "");
+}
+
+}  // namespace
