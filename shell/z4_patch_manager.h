@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/net/ftp_client.h"
+#include "engine/object.h"
 #include "shell/version_list.h"
 
 namespace shell {
@@ -38,7 +39,7 @@ std::string patch_ftp_password();
 
 }  // namespace shell
 
-class Z4PatchManager {
+class Z4PatchManager : public engine::Behaviour {
 public:
     static constexpr const char* strVersionServerFile = "sVersion";
     static constexpr const char* strVersionClientFile = "cVersion.lst";
@@ -59,6 +60,8 @@ public:
     void Start();
     // One step per frame: advances the running transfer, then the state.
     void Update();
+    void start() override { Start(); }
+    void step() override { Update(); }
 
     void DownLoadStart();
     void DownLoadCancel();

@@ -1,0 +1,127 @@
+// The patcher and the bundle download as scene components, stepped by the
+// frame loop, against a real FTP server on the loopback address.
+#include "shell/download_bundle.h"
+#include "shell/patcher_components.h"
+#include "shell/z4_patch_manager.h"
+
+#include "engine/engine.h"
+#include "engine/net/bundle_loader.h"
+#include "engine/testing.h"
+#include "tests/engine/net_servers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUser = "bndlUser3";
+constexpr const char* kPassword = "bndl-Pw-771";
+
+void write_file(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class PatcherScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        remote_ = root_.path() / "remote";
+        fs::create_directories(remote_);
+        ASSERT_TRUE(server_.start({nettest::system_python(), SLOT_SOURCE_DIR "/tests/fixtures/net_ftp_server.py",
+                                   "{port}", remote_.string(), kUser, kPassword}));
+        ftp_root_ = "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/";
+        auto& s = engine::Settings::instance();
+        s.set("patch.ftp_root", ftp_root_);
+        s.set("patch.ftp_user", kUser);
+        s.set("patch.ftp_password", kPassword);
+        shell::register_patcher_components();
+
+        engine::Scene& scene = rt_.scenes().open_empty("patch_scene");
+        engine::GameObject& obj = scene.create("PATCH");
+        pm_ = &obj.add<Z4PatchManager>();
+        db_ = &obj.add<download_bundle>();
+        pm_->m_strAppdataLocation = (root_.path() / "local").string() + "/";
+        rt_.run_frame();  // the components' start
+    }
+    void TearDown() override {
+        auto& s = engine::Settings::instance();
+        s.erase("patch.ftp_root");
+        s.erase("patch.ftp_user");
+        s.erase("patch.ftp_password");
+    }
+
+    // Runs frames until `done` holds (at most 10 s of wall time).
+    template <typename F>
+    bool run_until(F done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            rt_.run_frame();
+            ::usleep(500);
+        }
+        return done();
+    }
+
+    nettest::TempDir root_;
+    fs::path remote_;
+    std::string ftp_root_;
+    nettest::ChildServer server_;
+    engine::Runtime rt_;
+    Z4PatchManager* pm_ = nullptr;
+    download_bundle* db_ = nullptr;
+};
+
+TEST_F(PatcherScene, FrameLoopDrivesAWholeRun) {
+    write_file(remote_ / "sVersion", "<BEGIN>\nVER=1.0.0\nTIT=one.bin\n<END>\n");
+    write_file(remote_ / "one.bin", "1");
+    pm_->DownLoadStart();
+    ASSERT_TRUE(run_until([&] { return pm_->DownLoadStatus() != 2; })) << pm_->strNoti;
+    rt_.run_frame();
+    EXPECT_EQ(pm_->DownLoadStatus(), 1) << pm_->strNoti;
+    EXPECT_EQ(pm_->strNoti, "update() download finish!");
+    EXPECT_TRUE(fs::exists(root_.path() / "local" / "one.bin"));
+}
+
+TEST_F(PatcherScene, CancelButtonShownWhileThePatcherTransfers) {
+    write_file(remote_ / "sVersion", "<BEGIN>\nVER=1.0.0\nTIT=big.bin\n<END>\n");
+    {
+        std::ofstream big(remote_ / "big.bin", std::ios::binary);
+        big.seekp(256 * 1024 * 1024 - 1);
+        big.put('\0');
+    }
+    pm_->DownLoadStart();
+    ASSERT_TRUE(run_until([&] { return pm_->m_iStatus_Download == 4; })) << pm_->strNoti;
+
+    db_->DownLoadStart();
+    EXPECT_TRUE(db_->down_load_start);
+    EXPECT_FALSE(db_->bundle_routine_started());
+    EXPECT_EQ(Z4PatchManager::BaseVersionURL(), ftp_root_);
+    EXPECT_EQ(Z4PatchManager::BaseDownloadingURL(), ftp_root_);
+    ASSERT_TRUE(db_->cancel_button());
+    EXPECT_TRUE(db_->cancel_button()->active());
+    EXPECT_EQ(db_->cancel_button()->name(), "Download Cancel!");
+    const auto r = db_->cancel_rect();
+    EXPECT_EQ(r.x, 1280 / 2 - 300);
+    EXPECT_EQ(r.y, 720 - 60);
+    EXPECT_EQ(r.width, 200);
+    EXPECT_EQ(r.height, 30);
+
+    // A second start while the first is pending does nothing.
+    db_->DownLoadStart();
+    EXPECT_FALSE(db_->bundle_routine_started());
+
+    std::string err;
+    ASSERT_TRUE(rt_.input().load_script_text(
+        R"([{"frame": )" + std::to_string(rt_.clock().frame() + 2) + R"(, "press": "PATCH/Download Cancel!"}])", &err))
+        << err;
+    ASSERT_TRUE(run_until([&] { return pm_->DownLoadStatus() == -1; })) << pm_->strNoti;
+    EXPECT_EQ(pm_->strNoti, "Download has been canceled.");
+    rt_.run_frame();
+    EXPECT_FALSE(db_->cancel_button()->active());
+    EXPECT_FALSE(db_->DownLoadEndCheck());
+}
+
+}  // namespace
