@@ -38,6 +38,8 @@ protected:
         s.set("patch.ftp_root", ftp_root_);
         s.set("patch.ftp_user", kUser);
         s.set("patch.ftp_password", kPassword);
+        Z4PatchManager::BaseVersionURL(ftp_root_);
+        Z4PatchManager::BaseDownloadingURL(ftp_root_);
         shell::register_patcher_components();
 
         engine::Scene& scene = rt_.scenes().open_empty("patch_scene");
@@ -93,7 +95,8 @@ TEST_F(PatcherScene, CancelButtonShownWhileThePatcherTransfers) {
         big.put('\0');
     }
     pm_->DownLoadStart();
-    ASSERT_TRUE(run_until([&] { return pm_->m_iStatus_Download == 4; })) << pm_->strNoti;
+    ASSERT_TRUE(run_until([&] { return pm_->m_iStatus_Download == 4 || pm_->DownLoadStatus() == -1; }));
+    ASSERT_EQ(pm_->m_iStatus_Download, 4) << pm_->strNoti;
 
     db_->DownLoadStart();
     EXPECT_TRUE(db_->down_load_start);
