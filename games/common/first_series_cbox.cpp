@@ -307,85 +307,89 @@ bool FirstSeriesCbox::check_try(int target, bool from_window) {
 }
 
 bool FirstSeriesCbox::Cbox_Accept(int target, int linewin) {
-    const int T = target;
-    const int h = linewin;
-    const bool addwin = pub_static::ADDWIN_USE;
-    auto& fs = pub_static::freestr;
-    int& bank = fs.jumsu;
+    if (cbox.freespin) return accept_award(linewin);
+    if (!pub_static::playstr.freespinsw) return accept_base_game(target, linewin);
+    if (cbox.event1sw && params_.free_spin_event_rows) return accept_free_spin_event(target, linewin);
+    return accept_free_spin(target, linewin);
+}
 
-    if (cbox.freespin) {
-        // Awarding spin: no line win, or a small one taken from the bank.
-        if (h == 0) {
-            cbox.GetJumsu = 0;
-            return true;
-        }
-        if (h > 0 && h <= pub_static::playstr.gamebet && h <= bank) {
-            cbox.GetJumsu = h;
-            bank -= h;
-            return true;
-        }
-        return false;
+bool FirstSeriesCbox::accept_award(int h) {
+    // No line win, or a small one taken from the bank.
+    int& bank = pub_static::freestr.jumsu;
+    if (h == 0) {
+        cbox.GetJumsu = 0;
+        return true;
     }
+    if (h > 0 && h <= pub_static::playstr.gamebet && h <= bank) {
+        cbox.GetJumsu = h;
+        bank -= h;
+        return true;
+    }
+    return false;
+}
 
-    if (!pub_static::playstr.freespinsw) {
-        if (cbox.event1sw) {
-            if (!addwin) return h == T;
-            if (h >= T / 2 && h <= T) {
-                cbox.GetJumsu = h;
-                cbox.AddJumsu = T - h;
-                return true;
-            }
-            return false;
-        }
-        if (!cbox.AddwinSw || T <= 0) return h == T;
-        if (h > 0 && h <= T) {
+bool FirstSeriesCbox::accept_base_game(int T, int h) {
+    if (cbox.event1sw) {
+        // An event spin may pay from half of the amount up, the rest as extra win.
+        if (!pub_static::ADDWIN_USE) return h == T;
+        if (h >= T / 2 && h <= T) {
             cbox.GetJumsu = h;
             cbox.AddJumsu = T - h;
             return true;
         }
         return false;
     }
+    if (!cbox.AddwinSw || T <= 0) return h == T;
+    if (h > 0 && h <= T) {
+        cbox.GetJumsu = h;
+        cbox.AddJumsu = T - h;
+        return true;
+    }
+    return false;
+}
 
-    const bool last = fs.su == 1;
-    if (cbox.event1sw && params_.free_spin_event_rows) {
-        if (bank > 0) {
-            if (h > 0 && h <= bank) {
-                cbox.GetJumsu = h;
-                bank -= h;
-                cbox.AddJumsu = 0;
-                return true;
-            }
-            return false;
-        }
-        if (T > 0) {
-            if (addwin) {
-                if (h > 0 && h <= T) {
-                    cbox.GetJumsu = h;
-                    if (!last) {
-                        bank = T - h;
-                        cbox.AddJumsu = 0;
-                    } else {
-                        cbox.AddJumsu = T - h;
-                    }
-                    return true;
-                }
-                return false;
-            }
-            if (!last) {
-                if (h > 0 && h <= T) {
-                    cbox.GetJumsu = h;
-                    bank = T - h;
-                    return true;
-                }
-                return false;
-            }
-            return h == T;
+bool FirstSeriesCbox::accept_free_spin_event(int T, int h) {
+    int& bank = pub_static::freestr.jumsu;
+    const bool last = last_free_spin();
+    if (bank > 0) {
+        if (h > 0 && h <= bank) {
+            cbox.GetJumsu = h;
+            bank -= h;
+            cbox.AddJumsu = 0;
+            return true;
         }
         return false;
     }
+    if (T <= 0) return false;
+    if (pub_static::ADDWIN_USE) {
+        if (h > 0 && h <= T) {
+            cbox.GetJumsu = h;
+            if (!last) {
+                bank = T - h;
+                cbox.AddJumsu = 0;
+            } else {
+                cbox.AddJumsu = T - h;
+            }
+            return true;
+        }
+        return false;
+    }
+    if (last) return h == T;
+    if (h > 0 && h <= T) {
+        cbox.GetJumsu = h;
+        bank = T - h;
+        return true;
+    }
+    return false;
+}
 
+bool FirstSeriesCbox::accept_free_spin(int T, int h) {
+    auto& fs = pub_static::freestr;
+    int& bank = fs.jumsu;
+    const bool last = last_free_spin();
     const bool big_point = fs.su == fs.big_point;
     if (!last && !big_point) {
+        // Only a switched spin pays, and then some part of the bank.
         if (fs.win_sw && bank > 0) {
             if (h > 0 && h <= bank) {
                 cbox.GetJumsu = h;
@@ -397,7 +401,7 @@ bool FirstSeriesCbox::Cbox_Accept(int target, int linewin) {
         return h == 0;
     }
     if (last) {
-        if (addwin && h > 0 && h <= T) {
+        if (pub_static::ADDWIN_USE && h > 0 && h <= T) {
             cbox.GetJumsu = h;
             cbox.AddJumsu = T - h;
             return true;
@@ -413,20 +417,23 @@ bool FirstSeriesCbox::Cbox_Accept(int target, int linewin) {
     return h == T;
 }
 
+bool FirstSeriesCbox::free_spin_amount_unplaceable() const {
+    // Nothing to carry (a spin that pays no part of the bank), or an amount that
+    // is not a multiple of every line pay's unit, so no line win meets it.
+    const int T = cbox.GetJumsu + cbox.AddJumsu;
+    const int unit = scorer_.line_pay_unit();
+    return T == 0 || unit == 0 || T % unit != 0;
+}
+
 // ---------------------------------------------------------------- misses
 
 bool FirstSeriesCbox::Cbox_GiveUp() {
     drop_event();
     auto& fs = pub_static::freestr;
     if (pub_static::playstr.freespinsw) {
-        if (!cbox.freespin) {
-            // A retrigger here would carry nothing (a spin that pays no part of
-            // the bank) or a remainder that no line win can ever meet; either one
-            // would come back on every later spin of the feature.
-            const int T = cbox.GetJumsu;
-            const int unit = scorer_.line_pay_unit();
-            if (T == 0 || unit == 0 || T % unit != 0) return false;
-        }
+        // A retrigger that would carry nothing, or a remainder no line win can
+        // meet, would come back on every later spin of the feature: end here.
+        if (!cbox.freespin && free_spin_amount_unplaceable()) return false;
         cbox.freespin = true;
         cbox.freesu = 3;
         fs.jumsu += cbox.GetJumsu + cbox.AddJumsu;

@@ -170,6 +170,17 @@ protected:
     bool Cbox_Try();
 
     // ---- Helpers for modules. ----
+    // The rows of the acceptance rule, for a module that composes its own:
+    // the awarding spin; the base game (with and without event); a free spin
+    // with an event; a free spin without one (switched, last and big-point spins).
+    bool accept_award(int linewin);
+    bool accept_base_game(int target, int linewin);
+    bool accept_free_spin_event(int target, int linewin);
+    bool accept_free_spin(int target, int linewin);
+    // In free spins, after a cycle of misses: the spin's amount (GetJumsu +
+    // AddJumsu) is 0 or off the unit of the line pays, so a retrigger carrying it
+    // would never be paid.
+    bool free_spin_amount_unplaceable() const;
     void clear_overlay(bool with_act);
     void drop_event();
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;

@@ -30,6 +30,13 @@ protected:
     bool try_uses_window() override { return true; }
 };
 
+// Opens the acceptance rule to a table of situations.
+class AcceptProbe : public FirstSeriesCbox {
+public:
+    using FirstSeriesCbox::FirstSeriesCbox;
+    using FirstSeriesCbox::Cbox_Accept;
+};
+
 // Awards that ask for a fixed number of bonus symbols.
 class SizedCbox : public FirstSeriesCbox {
 public:
@@ -269,6 +276,82 @@ TEST_F(CboxTest, TargetComesFromTestValueOrPreRevealValueWhenAsked) {
     EXPECT_EQ(t.cbox.GetJumsu + t.cbox.AddJumsu, 15);
 }
 
+struct AcceptCase {
+    const char* what;
+    bool free_spins;
+    int su, big_point, bank;
+    bool win_sw, event, addwin_sw, award, addwin_use;
+    int target, linewin;
+    bool accepted;
+    int get, add, bank_after;  // checked when accepted
+};
+
+TEST_F(CboxTest, AcceptanceRuleRowByRow) {
+    const AcceptCase cases[] = {
+        // what                                   free su bp bank  wsw   ev    aws   awd   use   T    h    ok     get add bank
+        {"award: no line win", false, 0, 0, 900, false, false, false, true, true, 0, 0, true, 0, 0, 900},
+        {"award: line win up to the bet", false, 0, 0, 900, false, false, false, true, true, 0, 30, true, 30, 0, 870},
+        {"award: line win above the bet", false, 0, 0, 900, false, false, false, true, true, 0, 35, false, 0, 0, 900},
+        {"award: line win above the bank", false, 0, 0, 20, false, false, false, true, true, 0, 25, false, 0, 0, 20},
+        {"base exact", false, 0, 0, 0, false, false, false, false, true, 100, 100, true, 100, 0, 0},
+        {"base short before the relaxation", false, 0, 0, 0, false, false, false, false, true, 100, 95, false, 0, 0, 0},
+        {"base short after the relaxation", false, 0, 0, 0, false, false, true, false, true, 100, 5, true, 5, 95, 0},
+        {"base nothing after the relaxation", false, 0, 0, 0, false, false, true, false, true, 100, 0, false, 0, 0, 0},
+        {"base target 0 after the relaxation", false, 0, 0, 0, false, false, true, false, true, 0, 0, true, 0, 0, 0},
+        {"base event: half of 250", false, 0, 0, 0, false, true, false, false, true, 250, 125, true, 125, 125, 0},
+        {"base event: below half", false, 0, 0, 0, false, true, false, false, true, 250, 120, false, 0, 0, 0},
+        {"base event: half of 255 is 127", false, 0, 0, 0, false, true, false, false, true, 255, 125, false, 0, 0, 0},
+        {"base event without extra win", false, 0, 0, 0, false, true, false, false, false, 250, 200, false, 0, 0, 0},
+        {"free event, bank: part of it", true, 5, 3, 400, true, true, false, false, true, 0, 60, true, 60, 0, 340},
+        {"free event, bank: nothing", true, 5, 3, 400, true, true, false, false, true, 0, 0, false, 0, 0, 400},
+        {"free event, pay-out: rest to the bank", true, 3, 3, 0, false, true, false, false, true, 900, 500, true, 500, 0,
+         400},
+        {"free event, last: rest as extra win", true, 1, 3, 0, false, true, false, false, true, 900, 500, true, 500,
+         400, 0},
+        {"free event, last, no extra win: exact", true, 1, 3, 0, false, true, false, false, false, 900, 500, false, 0,
+         0, 0},
+        {"free event, pay-out, no extra win", true, 3, 3, 0, false, true, false, false, false, 900, 500, true, 500, 0,
+         400},
+        {"free event, no bank and no amount", true, 5, 3, 0, true, true, false, false, true, 0, 0, false, 0, 0, 0},
+        {"switched spin pays a part", true, 6, 3, 300, true, false, false, false, true, 0, 5, true, 5, 0, 295},
+        {"switched spin must pay", true, 6, 3, 300, true, false, false, false, true, 0, 0, false, 0, 0, 300},
+        {"switched spin, more than the bank", true, 6, 3, 300, true, false, false, false, true, 0, 305, false, 0, 0, 300},
+        {"plain free spin pays nothing", true, 6, 3, 300, false, false, false, false, true, 0, 0, true, 0, 0, 300},
+        {"plain free spin may not pay", true, 6, 3, 300, false, false, false, false, true, 0, 5, false, 0, 0, 300},
+        {"last spin: rest as extra win", true, 1, 3, 0, false, false, false, false, true, 100, 40, true, 40, 60, 0},
+        {"last spin: target 0", true, 1, 3, 0, false, false, false, false, true, 0, 0, true, 0, 0, 0},
+        {"last spin without extra win: exact only", true, 1, 3, 0, false, false, false, false, false, 100, 40, false, 0,
+         0, 0},
+        {"big point: more than half", true, 3, 3, 0, false, false, false, false, true, 100, 55, true, 55, 0, 45},
+        {"big point: half is not enough", true, 3, 3, 0, false, false, false, false, true, 100, 50, false, 0, 0, 0},
+        {"big point: a bank of 9 takes 5", true, 3, 3, 0, false, false, false, false, true, 9, 5, true, 5, 0, 4},
+        {"big point: exact", true, 3, 3, 0, false, false, false, false, true, 100, 100, true, 100, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_state();
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = c.free_spins;
+        fs.su = c.su;
+        fs.big_point = c.big_point;
+        fs.jumsu = c.bank;
+        fs.win_sw = c.win_sw;
+        pub_static::ADDWIN_USE = c.addwin_use;
+        AcceptProbe b(tables_5x3(STRIP_SET_A));
+        b.cbox.event1sw = c.event;
+        b.cbox.AddwinSw = c.addwin_sw;
+        b.cbox.freespin = c.award;
+        b.cbox.GetJumsu = c.target;
+        b.cbox.AddJumsu = 0;
+        EXPECT_EQ(b.Cbox_Accept(c.target, c.linewin), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(b.cbox.GetJumsu, c.get);
+            EXPECT_EQ(b.cbox.AddJumsu, c.add);
+        }
+        EXPECT_EQ(fs.jumsu, c.accepted ? c.bank_after : c.bank);
+    }
+}
+
 // ---------------------------------------------------------------- draws
 
 TEST_F(CboxTest, SeededBuildsRepeatAndDrawInTheStatedOrder) {
@@ -364,7 +447,8 @@ FeatureResult play(FirstSeriesCbox& b, int target) {
     ps.freespinsw = true;
     fs.su = spins_for(b.cbox.freesu);
     while (fs.su > 0 && r.spins < 5000) {
-        const bool payout = fs.su == 1 || fs.su == fs.big_point;
+        const bool last = fs.su == 1;
+        const bool payout = last || fs.su == fs.big_point;
         free_spin(b);
         ++r.spins;
         expect_consistent(b);
@@ -372,8 +456,21 @@ FeatureResult play(FirstSeriesCbox& b, int target) {
         r.retriggers += b.cbox.freespin;
         r.fallbacks += b.fell_back();
         EXPECT_GE(fs.jumsu, 0);
-        if (!payout && !b.fell_back()) {
-            EXPECT_EQ(b.cbox.AddJumsu, 0);
+        const int amount = b.spin_amount();
+        const auto& c = b.cbox;
+        if (b.fell_back() || c.freespin) continue;
+        if (!payout) {
+            EXPECT_EQ(c.AddJumsu, 0);
+            if (!fs.win_sw) {
+                EXPECT_EQ(c.GetJumsu, 0);
+            }
+        } else if (last) {
+            EXPECT_EQ(c.GetJumsu + c.AddJumsu, amount);
+        } else {
+            // The big-point spin: the amount, or more than half of it with the
+            // rest back in the bank.
+            EXPECT_EQ(c.AddJumsu, 0);
+            EXPECT_TRUE(c.GetJumsu == amount || (amount / 2 < c.GetJumsu && fs.jumsu == amount - c.GetJumsu));
         }
     }
     ps.freespinsw = false;
