@@ -1,9 +1,42 @@
 // slotclient: the player's client, run headless.
+//
+//   slotclient [--frames N] [--seed S] [--settings FILE] [--input FILE]
+//              [--trace FILE] [--paced] [--scene NAME] [--scene-file FILE]...
+//              [--bundles DIR] [--main-job]
 #include <cstdio>
 #include <string>
 
+#include "app/demo.h"
+#include "app/driver.h"
+#include "app/options.h"
+
 int main(int argc, char** argv) {
-    std::string mode = argc > 1 ? argv[1] : "";
-    std::printf("slotclient: headless run (%s)\n", mode.empty() ? "no options" : mode.c_str());
-    return 0;
+    app::Options options;
+    std::string error;
+    if (!app::parse_options(argc, argv, options, &error)) {
+        std::fprintf(stderr, "slotclient: %s\n%s", error.c_str(), app::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::usage(), stdout);
+        return 0;
+    }
+    if (!app::prepare_run(options, &error)) {
+        std::fprintf(stderr, "slotclient: %s\n", error.c_str());
+        return 1;
+    }
+    int rc = 0;
+    if (options.main_job) {
+        rc = app::run_demo(options);
+    } else {
+        int64_t ran = app::run_frames(options, options.first_scene);
+        if (ran < 0) {
+            std::fprintf(stderr, "slotclient: cannot open scene %s\n", options.first_scene.c_str());
+            rc = 1;
+        } else {
+            std::printf("slotclient: %lld frames\n", static_cast<long long>(ran));
+        }
+    }
+    app::finish_run();
+    return rc;
 }

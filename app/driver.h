@@ -1,0 +1,21 @@
+#pragma once
+// The headless driver: sets the run up from the options (settings, seed,
+// trace, input script, scene content) and runs the frame loop.
+#include <cstdint>
+#include <string>
+
+#include "app/options.h"
+
+namespace app {
+
+// Applies settings, seed, trace and input; registers scene files and local
+// bundles. False with a message on the first failure.
+bool prepare_run(const Options& o, std::string* error);
+// Opens the first scene and runs frames until the client quits or the frame
+// limit is reached (paced at 60 frames a second with o.paced). Returns the
+// number of frames run, or -1 when the first scene cannot open.
+int64_t run_frames(const Options& o, const std::string& first_scene);
+// Ends the run: closes the trace.
+void finish_run();
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the slotclient executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    int64_t frames = 0;            // --frames N: stop after N frames (0: when the client quits)
+    std::optional<uint64_t> seed;  // --seed S: seed of the run's random numbers
+    std::string settings_file;     // --settings FILE
+    std::string input_script;      // --input FILE: scripted input (engine/input.h)
+    std::string trace_file;        // --trace FILE: JSON-lines trace
+    bool paced = false;            // --paced: 60 frames a second of wall time
+    std::string first_scene = "MainScene";  // --scene NAME
+    std::vector<std::string> scene_files;   // --scene-file FILE (repeatable)
+    std::string bundle_folder;     // --bundles DIR: register every bundle of a local catalogue
+    bool main_job = false;         // --main-job
+    bool help = false;             // --help
+};
+
+// Parses argv; false with a message on a bad or unknown option.
+bool parse_options(int argc, char** argv, Options& out, std::string* error);
+const char* usage();
+
+}  // namespace app

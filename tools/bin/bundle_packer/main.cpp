@@ -1,0 +1,65 @@
+// bundle_packer SCENES_DIR OUT_DIR
+// Packs every scene file under SCENES_DIR (folders named "parts" hold
+// included parts only) into scene bundles in OUT_DIR, with the catalogue
+// "Android". A scene file's bundle is its "bundle" field, or its scene name in
+// lower case; its "deps" field lists the bundles it needs.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/content.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bundle_packer SCENES_DIR OUT_DIR\n");
+        return 2;
+    }
+    const fs::path in = argv[1];
+    std::vector<std::string> files;
+    std::error_code ec;
+    if (fs::is_directory(in, ec)) {
+        for (auto it = fs::recursive_directory_iterator(in, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (ec) break;
+            if (it->is_directory() && it->path().filename() == "parts") {
+                it.disable_recursion_pending();
+                continue;
+            }
+            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+
+    std::map<std::string, engine::BundleSpec> specs;
+    for (const auto& f : files) {
+        std::string err;
+        auto def = engine::load_scene_file(f, &err);
+        if (!def) {
+            std::fprintf(stderr, "bundle_packer: %s\n", err.c_str());
+            return 1;
+        }
+        std::string bundle = def->content.value("bundle", engine::lower(def->name));
+        auto& spec = specs[bundle];
+        spec.name = bundle;
+        spec.files.push_back(f);
+        if (def->content.contains("deps") && def->content["deps"].is_array())
+            for (auto& d : def->content["deps"])
+                if (d.is_string() &&
+                    std::find(spec.deps.begin(), spec.deps.end(), d.get<std::string>()) == spec.deps.end())
+                    spec.deps.push_back(d.get<std::string>());
+    }
+    std::vector<engine::BundleSpec> list;
+    for (auto& [name, s] : specs) list.push_back(s);
+    std::string err;
+    if (!engine::pack_bundles(list, argv[2], &err)) {
+        std::fprintf(stderr, "bundle_packer: %s\n", err.c_str());
+        return 1;
+    }
+    std::printf("bundle_packer: %zu scene(s) in %zu bundle(s) -> %s\n", files.size(), list.size(), argv[2]);
+    return 0;
+}
