@@ -17,6 +17,7 @@ struct DemoCtrl : engine::Behaviour {
     std::string next;
     int pressed_at = 0;
     int ended_at = 0;
+    static inline int last_ended_at = 0;
     engine::Ref<engine::GameObject> banner;
     engine::Ref<engine::AudioSource> click;
     engine::Ref<engine::Button> play;
@@ -37,7 +38,7 @@ struct DemoCtrl : engine::Behaviour {
     }
     void step() override {
         if (pressed_at && !ended_at && !banner->get<engine::Animation>()->enabled() && !click->is_playing()) {
-            ended_at = static_cast<int>(engine::clock().frame());
+            ended_at = last_ended_at = static_cast<int>(engine::clock().frame());
             engine::scenes().load(next);
         }
     }
@@ -112,7 +113,7 @@ TEST_F(ContentTest, SceneFromFileRunsWithScriptedInputToTheNextScene) {
     EXPECT_TRUE(engine::find("Banner")->active());  // the object stays shown
     EXPECT_EQ(rt.scenes().current_name(), "Demo_Start");
     rt.run_frame();
-    EXPECT_EQ(ctrl->ended_at, 63);
+    EXPECT_EQ(DemoCtrl::last_ended_at, 63);  // ctrl itself is gone with its scene
     EXPECT_EQ(rt.scenes().current_name(), "demo_next");
     EXPECT_FALSE(label);
     EXPECT_TRUE(net);
