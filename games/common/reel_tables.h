@@ -208,6 +208,22 @@ struct ReelTables {
     int rows() const { return shape->rows; }
 };
 
+// The strips and sprite frames of a module that changes them at run time: its
+// own copies, and a view that plays on them (hand the view to set_tables of the
+// builder after a change of the strips).
+struct OwnedStrips {
+    StripTable D_REEL;
+    StripTable D_REEL_ANI;
+
+    explicit OwnedStrips(const StripTable& strips, const StripTable& frames = REEL_ANI_ZERO)
+        : D_REEL(strips), D_REEL_ANI(frames) {}
+    ReelTables view(ReelTables base) const {
+        base.D_REEL = &D_REEL;
+        base.D_REEL_ANI = &D_REEL_ANI;
+        return base;
+    }
+};
+
 // The usual combinations: a 5 x 3 window with the 30 lines, or a 5 x 4 window
 // with the first `lines` (40 or 50) of the 50-line table.
 inline constexpr ReelTables tables_5x3(const StripTable& strips) {

@@ -352,6 +352,20 @@ TEST_F(CboxTest, AcceptanceRuleRowByRow) {
     }
 }
 
+TEST_F(CboxTest, AModuleThatChangesItsOwnStripsPlaysOnTheChangedCopy) {
+    OwnedStrips own(STRIP_SET_A);
+    CboxParams p;
+    p.award_bands = {1000000, 1000000, 1000000, 1000000};  // no awards
+    PlainCbox b(own.view(tables_5x3(STRIP_SET_A)), p);
+    for (auto& reel : own.D_REEL) reel.fill(R_01);
+    b.set_tables(own.view(b.tables()));
+    engine::Random::seed(1);
+    base_spin(b, 2400);  // five of kind 0 on every one of the 30 lines
+    EXPECT_EQ(b.cbox.GetJumsu, 2400);
+    EXPECT_EQ(b.CbStr.cnt, 0);
+    EXPECT_EQ(STRIP_SET_A[0][5], 8);  // the shared set is untouched
+}
+
 // ---------------------------------------------------------------- draws
 
 TEST_F(CboxTest, SeededBuildsRepeatAndDrawInTheStatedOrder) {
