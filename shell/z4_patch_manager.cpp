@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/runtime.h"
 #include "engine/settings.h"
 
 namespace shell {
@@ -126,6 +127,12 @@ int32_t Z4PatchManager::DownLoadStatus() const {
         case 5: return 2;
         default: return 0;
     }
+}
+
+void Z4PatchManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
+    // The client runs as the mobile platform: the folder is taken as the
+    // platform gives it, without a "file://" prefix.
+    m_strAppdataLocation = engine::app().streaming_assets_folder() + relativePath;
 }
 
 void Z4PatchManager::SetSourceAssetBundleURL(const std::string& absolutePath) {

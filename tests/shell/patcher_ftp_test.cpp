@@ -2,6 +2,7 @@
 #include "shell/z4_patch_manager.h"
 
 #include "engine/log.h"
+#include "engine/runtime.h"
 #include "engine/settings.h"
 #include "tests/engine/net_servers.h"
 
@@ -273,6 +274,17 @@ TEST(Patcher, DownloadedVersionListThatCannotBeReadFails) {
     EXPECT_EQ(pm.m_iStatus_Download, 99);
     EXPECT_EQ(pm.DownLoadStatus(), -1);
     EXPECT_EQ(pm.strNoti.rfind(" Version Info Read Fail, ", 0), 0u) << pm.strNoti;
+}
+
+TEST(Patcher, LocalFolderFromStreamingAssetsOrAnAbsolutePath) {
+    engine::Runtime rt;
+    engine::Settings::instance().set("streaming_assets_folder", "/data/sa");
+    Z4PatchManager pm;
+    pm.SetSourceAssetBundleDirectory("/patch/");
+    EXPECT_EQ(pm.m_strAppdataLocation, "/data/sa/patch/");
+    pm.SetSourceAssetBundleURL("/sdcard/game/");
+    EXPECT_EQ(pm.m_strAppdataLocation, "/sdcard/game/Android/");
+    engine::Settings::instance().erase("streaming_assets_folder");
 }
 
 TEST(Patcher, StatusQueryMapsEveryState) {
