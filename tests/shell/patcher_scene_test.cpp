@@ -1,6 +1,7 @@
 // The patcher and the bundle download as scene components, stepped by the
 // frame loop, against a real FTP server on the loopback address.
 #include "shell/download_bundle.h"
+#include "shell/file_system.h"
 #include "shell/patcher_components.h"
 #include "shell/z4_patch_manager.h"
 
@@ -125,6 +126,39 @@ TEST_F(PatcherScene, CancelButtonShownWhileThePatcherTransfers) {
     rt_.run_frame();
     EXPECT_FALSE(db_->cancel_button()->active());
     EXPECT_FALSE(db_->DownLoadEndCheck());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatcherContent, SceneFileLinksTheBundleDownloadToItsPatcher) {
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    shell::register_patcher_components();
+    std::string err;
+    auto def = engine::parse_scene_text(R"({"scene": "patch_content", "objects": [
+        {"name": "PATCHER", "components": [{"class": "Z4PatchManager"}]},
+        {"name": "UI", "components": [{"class": "download_bundle", "Z4PATCH": "PATCHER"}, {"class": "file_system"}]}
+    ]})", "patch_content.json", &err);
+    ASSERT_TRUE(def) << err;
+    engine::SceneRegistry::instance().add(*def);
+    ASSERT_TRUE(rt.scenes().open_now("patch_content"));
+    rt.run_frame();
+    auto* pm = engine::find("PATCHER")->try_get<Z4PatchManager>();
+    auto* db = engine::find("UI")->try_get<download_bundle>();
+    ASSERT_TRUE(pm && db);
+    EXPECT_TRUE(engine::find("UI")->try_get<file_system>());
+    pm->m_iStatus_Download = 4;  // as while a file transfer runs
+    db->DownLoadStart();
+    EXPECT_EQ(db->Z4PATCH.get(), pm);
+    ASSERT_TRUE(db->cancel_button());
+    EXPECT_EQ(db->cancel_button()->path(), "UI/Download Cancel!");
+    EXPECT_TRUE(db->cancel_button()->active());
+    pm->m_iStatus_Download = 6;  // finished: the button goes
+    rt.run_frame();
+    EXPECT_FALSE(db->cancel_button()->active());
+    engine::SceneRegistry::instance().remove("patch_content");
 }
 
 }  // namespace
