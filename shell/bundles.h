@@ -1,0 +1,36 @@
+#pragma once
+// How the shell's scenes use the engine's scene-bundle loader: the bundle
+// file of a scene, the base location chosen by the configuration flags, the
+// hooks that turn fetched bundles into openable scenes, the loader's step
+// object, and the cache clear of the login scene.
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The one suffix of every bundle file.
+inline constexpr std::string_view kBundleExtension = ".bundle";
+
+// The bundle file of a bundle name.
+std::string bundle_file(std::string_view bundle_name);
+
+// The base location of the next load, chosen anew each time:
+//   GAME_BUNDLE_LOCAL_MODE: "file:///" + the data folder + "/AssetBundles/";
+//   else GAME_TEST_SEVER: the test store (setting "bundles.test_store") + "/DataGameAsset/";
+//   else the live store (setting "bundles.live_store") + "/AssetBundles/".
+// The stores default to the data folder as a file:// location, so a run
+// without settings loads the bundles packed into the data folder.
+std::string bundle_base_location();
+
+// Wires the engine's loader to the scene registry (a fetched bundle registers
+// its scenes; a loaded scene opens in place of the current one) and makes
+// sure its step object exists. Harmless to call again.
+void install_bundle_loader();
+
+// Destroys the loader's step object when one is left from an earlier load.
+void destroy_bundle_loader_object();
+
+// Empties the local bundle cache (every cached bundle).
+void clear_bundle_cache();
+
+}  // namespace shell

@@ -1,0 +1,266 @@
+#include "shell/load_scenes.h"
+
+#include "engine/log.h"
+#include "engine/net/bundle_loader.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "session/format.h"
+#include "session/pub_static.h"
+#include "shell/bundles.h"
+
+namespace {
+
+constexpr const char* kLoading = "LOADING...";
+constexpr const char* kProgress = "DOWNLOADING... PROGRESS : {0:#0.00}%";
+constexpr const char* kComplete = " LOADING  COMPLETE!!";
+constexpr const char* kLoadFailed = " ERROR !!  PLEASE CHECK YOUR NETWORK\nQuit the application.";
+constexpr const char* kConnectionLost = " ERROR !!  CONNECTING LOST\nQuit the application.";
+
+}  // namespace
+
+// --- LoadScenes -----------------------------------------------------------------
+
+void LoadScenes::LoadImage() {
+    download_txt = engine::find("download_txt")->get<engine::Text>();
+    loading_bar_img = engine::find("loading_bar_img")->get<engine::Image>();
+}
+
+void LoadScenes::LoadLevelBundle(const std::string& iBundleName, const std::string& iSceneName) {
+    BundleName = iBundleName;
+    SceneName = iSceneName;
+    loadLevelEnd = false;
+
+    shell::install_bundle_loader();
+    auto& loader = engine::BundleLoader::instance();
+    const std::string base = shell::bundle_base_location();
+    if (!loader.set_base_location(base)) engine::log_debug("bundle base location refused: " + base);
+    loader.initialize();
+
+    bool scene_requested = false;
+    object().start_routine([this, scene_requested]() mutable {
+        auto& l = engine::BundleLoader::instance();
+        if (!scene_requested) {
+            if (!l.catalogue_loaded()) return false;
+            l.load_scene(BundleName, SceneName, false);
+            scene_requested = true;
+            return false;
+        }
+        if (!l.scene_loaded()) return false;
+        l.release(BundleName);
+        loadLevelEnd = true;
+        return true;
+    });
+}
+
+int32_t LoadScenes::DownLoadStatus() {
+    auto& loader = engine::BundleLoader::instance();
+    const int32_t status = loader.status();
+    if (status == engine::BundleLoader::kStatusLoading) {
+        const float progress = loader.progress();
+        if (progress != tempprogress) {
+            timeout = 0;
+            tempprogress = progress;
+        } else {
+            timeout += 1;
+            if (timeout >= kStallPolls) return engine::BundleLoader::kStatusFailed;
+        }
+        const int p = static_cast<int>(progress * 10000.0f);
+        if (p != 0) {
+            // Whole percent: the number always ends in ".00".
+            download_txt->set_text(session::compose(kProgress, p / 100));
+            loading_bar_img->set_fill_amount(static_cast<float>(p) / 10000.0f);
+        } else {
+            download_txt->set_text(kLoading);
+        }
+    }
+    if (status == engine::BundleLoader::kStatusDone) download_txt->set_text(kComplete);
+    if (status == engine::BundleLoader::kStatusFailed) {
+        const std::string why = loader.download_error(BundleName);
+        (void)why;  // fetched, not shown
+        download_txt->set_text(kLoadFailed);
+    }
+    const int reach = engine::app().reachability();
+    if (reach == 1 || reach == 2) return status;
+    download_txt->set_text(kConnectionLost);
+    return kConnectionLost;
+}
+
+// --- the loader controllers -------------------------------------------------------
+
+void LoaderScene::start() {
+    SCENE_F = engine::find("SCENE_MAIN")->get<LoadScenes>();
+    engine::find("copyright_txt")->get<engine::Text>()->set_text(pub_static::copyright_string);
+    engine::find("loading_bar_img")->get<engine::Image>()->set_fill_amount(0.0f);
+    SCENE_F->LoadImage();
+    before_load();
+    d_status = 0;
+    dly = 0;
+    const std::string scene = scene_name();
+    if (scene.empty()) {
+        // No scene to open (a game number outside the table): shown and
+        // handled as a failed load.
+        engine::log_debug("loader: no scene for game " + std::to_string(pub_static::Game_Kind));
+        SCENE_F->download_txt->set_text(kLoadFailed);
+        d_status = engine::BundleLoader::kStatusFailed;
+        return;
+    }
+    if (pub_static::GAME_BUNDLE_MODE) {
+        SCENE_F->LoadLevelBundle(shell::bundle_file(bundle_name()), scene);
+    } else {
+        engine::scenes().load(scene);
+    }
+}
+
+void LoaderScene::step() {
+    if (!pub_static::GAME_BUNDLE_MODE && d_status == 0) return;
+    if (d_status == 0 || d_status == 1) d_status = SCENE_F->DownLoadStatus();
+    if (d_status == LoadScenes::kConnectionLost || d_status == engine::BundleLoader::kStatusFailed) {
+        dly += 1;
+        if (dly >= kQuitFrames) engine::app().quit();
+    } else if (d_status == engine::BundleLoader::kStatusDone && SCENE_F->loadLevelEnd) {
+        shell::destroy_bundle_loader_object();
+        engine::destroy(object());
+    }
+}
+
+// --- to_game ------------------------------------------------------------------------
+
+const std::array<const char*, to_game::kGames> to_game::scean_title_txt = {
+    "T01_QuilderBrane",
+    "T02_AskevoTrundil",
+    "T03_OlmridgePavek",
+    "T04_FentikArdosk",
+    "T05_SolvikRumaz",
+    "T06_JembraUllot",
+    "T07_TurvailNeske",
+    "T19_KellvorAmste",
+    "T20_PirroDunve",
+    "T21_EskalMorbin",
+    "T22_LorwentIsko",
+    "T23_CadrimUlvo",
+    "T11_ZimmetOrkavi",
+    "T13_YosselFrade",
+    "T14_MundricLevrak",
+    "T15_TrekkoZulme",
+    "T16_GrovinDessal",
+    "T17_HobrikVante",
+    "T08_WendroPalisk",
+    "T09_NuvrikSothem",
+    "T10_DarvellKimo",
+    "T12_BavlowTrimbe",
+    "T18_OlmridgePavek2",
+    "T24_SorbenTakki",
+    "G01_BravikSolune",
+    "G02_TambroVeskor",
+    "G03_OrlavPexim",
+    "G04_CubrilHaskov",
+    "G05_NivroTalmek",
+    "G06_WundalFeristo",
+    "G07_QuarnZib",
+    "G08_MirventOskal",
+    "G09_LuthraBems",
+    "G10_SkorvaLindab",
+    "G11_PelmirAnthove",
+    "G12_VarutenDrask",
+    "G13_FlindorKaprin",
+    "G14_ProbekUlvan",
+    "G15_HarmoviKestil",
+    "G16_BorvinTelka",
+    "G17_DovraFando",
+    "G18_MelkinRasp"
+};
+
+const std::array<const char*, to_game::kGames> to_game::game_title_txt = {
+    "t01_quilderbrane",
+    "t02_askevotrundil",
+    "t03_olmridgepavek",
+    "t04_fentikardosk",
+    "t05_solvikrumaz",
+    "t06_jembraullot",
+    "t07_turvailneske",
+    "t19_kellvoramste",
+    "t20_pirrodunve",
+    "t21_eskalmorbin",
+    "t22_lorwentisko",
+    "t23_cadrimulvo",
+    "t11_zimmetorkavi",
+    "t13_yosselfrade",
+    "t14_mundriclevrak",
+    "t15_trekkozulme",
+    "t16_grovindessal",
+    "t17_hobrikvante",
+    "t08_wendropalisk",
+    "t09_nuvriksothem",
+    "t10_darvellkimo",
+    "t12_bavlowtrimbe",
+    "t18_olmridgepavek2",
+    "t24_sorbentakki",
+    "g01_braviksolune",
+    "g02_tambroveskor",
+    "g03_orlavpexim",
+    "g04_cubrilhaskov",
+    "g05_nivrotalmek",
+    "g06_wundalferisto",
+    "g07_quarnzib",
+    "g08_mirventoskal",
+    "g09_luthrabems",
+    "g10_skorvalindab",
+    "g11_pelmiranthove",
+    "g12_varutendrask",
+    "g13_flindorkaprin",
+    "g14_probekulvan",
+    "g15_harmovikestil",
+    "g16_borvintelka",
+    "g17_dovrafando",
+    "g18_melkinrasp"
+};
+
+std::string to_game::scene_name() const {
+    const int k = pub_static::Game_Kind;
+    if (k < 0 || k >= kGames) return "";
+    return scean_title_txt[static_cast<size_t>(k)];
+}
+
+std::string to_game::bundle_name() const {
+    const int k = pub_static::Game_Kind;
+    if (k < 0 || k >= kGames) return "";
+    return game_title_txt[static_cast<size_t>(k)];
+}
+
+void to_game::PlayStrStartReset() {
+    PLAY_STR& p = pub_static::playstr;
+    p.line_par_bet = 0;
+    p.gamelevel = 0;
+    p.gamebet = 0;
+    p.freespinsw = false;
+    p.autosw = false;
+    p.autostartdly = 0;
+    p.helpnum = 0;
+    p.faststopsw = false;
+    p.freespin_pos = 0;
+    p.skipsw = false;
+    p.B_view_type = 0;
+    p.B_view_sw = false;
+    p.B_view_value = 0;
+    p.ipsFramecnt = 0;
+    p.subseq = 0;
+    p.dly = 0;
+    p.winjum = 0;
+    p.seq = 0;
+    p.reelact = 0;
+    p.jumsu = 0;
+    p.addjumsu = 0;
+    p.line_num = 0;
+    p.line_dly = 0;
+    p.winbox_scalesw = 0;
+    p.winbox_scale = 0;
+    p.win_aninum = 0;
+    p.win_anidly = 0;
+    p.win_scale = 0;
+    p.win_ang = 0;
+    p.win_addang = 0;
+    p.money_mode = 0;
+    p.jackpot_game_sw = false;
+    p.game_msg_kind = 0;
+    p.game_msg_dly = 0;
+}
