@@ -16,9 +16,11 @@ namespace shell {
 namespace {
 
 // The loader's per-frame step, on its own object that survives scene changes.
+// It runs in the late phase, after the scenes' steps and routines, so a
+// controller's poll always reads the status of the frame before.
 class BundleLoaderStep : public engine::Behaviour {
 public:
-    void step() override { engine::BundleLoader::instance().update(); }
+    void late_step() override { bundle_loader().update(); }
 };
 
 // "file://" + an absolute path (always three slashes before the path).
@@ -31,7 +33,13 @@ std::string file_location(const std::string& folder) {
     return "file:///" + s;
 }
 
+engine::BundleLoader* g_loader = nullptr;
+
 }  // namespace
+
+engine::BundleLoader& bundle_loader() { return g_loader ? *g_loader : engine::BundleLoader::instance(); }
+
+void use_bundle_loader(engine::BundleLoader* loader) { g_loader = loader; }
 
 std::string bundle_file(std::string_view bundle_name) {
     return std::string(bundle_name) + std::string(kBundleExtension);
@@ -47,7 +55,7 @@ std::string bundle_base_location() {
 }
 
 void install_bundle_loader() {
-    auto& loader = engine::BundleLoader::instance();
+    auto& loader = bundle_loader();
     loader.set_bundle_handler([](const std::string& bundle, const std::string& bytes, std::string* error) {
         return engine::register_bundle(bytes, bundle, error);
     });
@@ -71,7 +79,7 @@ void destroy_bundle_loader_object() {
 }
 
 void clear_bundle_cache() {
-    const std::string dir = engine::BundleLoader::instance().cache_dir();
+    const std::string dir = bundle_loader().cache_dir();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         std::error_code rm;

@@ -6,10 +6,19 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class BundleLoader;
+}
+
 namespace shell {
 
 // The one suffix of every bundle file.
 inline constexpr std::string_view kBundleExtension = ".bundle";
+
+// The scene-bundle loader the shell uses: the engine's loader of the run,
+// unless a test has put another in its place (nullptr restores the run's).
+engine::BundleLoader& bundle_loader();
+void use_bundle_loader(engine::BundleLoader* loader);
 
 // The bundle file of a bundle name.
 std::string bundle_file(std::string_view bundle_name);

@@ -14,7 +14,7 @@ constexpr const char* kLoading = "LOADING...";
 constexpr const char* kProgress = "DOWNLOADING... PROGRESS : {0:#0.00}%";
 constexpr const char* kComplete = " LOADING  COMPLETE!!";
 constexpr const char* kLoadFailed = " ERROR !!  PLEASE CHECK YOUR NETWORK\nQuit the application.";
-constexpr const char* kConnectionLost = " ERROR !!  CONNECTING LOST\nQuit the application.";
+constexpr const char* kLostText = " ERROR !!  CONNECTING LOST\nQuit the application.";
 
 }  // namespace
 
@@ -31,14 +31,14 @@ void LoadScenes::LoadLevelBundle(const std::string& iBundleName, const std::stri
     loadLevelEnd = false;
 
     shell::install_bundle_loader();
-    auto& loader = engine::BundleLoader::instance();
+    auto& loader = shell::bundle_loader();
     const std::string base = shell::bundle_base_location();
     if (!loader.set_base_location(base)) engine::log_debug("bundle base location refused: " + base);
     loader.initialize();
 
     bool scene_requested = false;
     object().start_routine([this, scene_requested]() mutable {
-        auto& l = engine::BundleLoader::instance();
+        auto& l = shell::bundle_loader();
         if (!scene_requested) {
             if (!l.catalogue_loaded()) return false;
             l.load_scene(BundleName, SceneName, false);
@@ -53,10 +53,12 @@ void LoadScenes::LoadLevelBundle(const std::string& iBundleName, const std::stri
 }
 
 int32_t LoadScenes::DownLoadStatus() {
-    auto& loader = engine::BundleLoader::instance();
-    const int32_t status = loader.status();
+    auto& loader = shell::bundle_loader();
+    return Poll(loader.status(), loader.progress());
+}
+
+int32_t LoadScenes::Poll(int32_t status, float progress) {
     if (status == engine::BundleLoader::kStatusLoading) {
-        const float progress = loader.progress();
         if (progress != tempprogress) {
             timeout = 0;
             tempprogress = progress;
@@ -75,13 +77,13 @@ int32_t LoadScenes::DownLoadStatus() {
     }
     if (status == engine::BundleLoader::kStatusDone) download_txt->set_text(kComplete);
     if (status == engine::BundleLoader::kStatusFailed) {
-        const std::string why = loader.download_error(BundleName);
+        const std::string why = shell::bundle_loader().download_error(BundleName);
         (void)why;  // fetched, not shown
         download_txt->set_text(kLoadFailed);
     }
     const int reach = engine::app().reachability();
     if (reach == 1 || reach == 2) return status;
-    download_txt->set_text(kConnectionLost);
+    download_txt->set_text(kLostText);
     return kConnectionLost;
 }
 
@@ -113,7 +115,15 @@ void LoaderScene::start() {
 
 void LoaderScene::step() {
     if (!pub_static::GAME_BUNDLE_MODE && d_status == 0) return;
-    if (d_status == 0 || d_status == 1) d_status = SCENE_F->DownLoadStatus();
+    if (d_status == 0 || d_status == 1) {
+        d_status = SCENE_F->DownLoadStatus();
+        if (d_status == LoadScenes::kConnectionLost || d_status == engine::BundleLoader::kStatusFailed) {
+            // The verdict stands: the load stops here, so no scene opens under
+            // a text that says the application will quit.
+            SCENE_F->object().stop_routines();
+            shell::destroy_bundle_loader_object();
+        }
+    }
     if (d_status == LoadScenes::kConnectionLost || d_status == engine::BundleLoader::kStatusFailed) {
         dly += 1;
         if (dly >= kQuitFrames) engine::app().quit();

@@ -30,6 +30,8 @@ public:
     void LoadLevelBundle(const std::string& iBundleName, const std::string& iSceneName);
     // One poll: updates the text and the bar, returns 0, 1, 98 or 99.
     int32_t DownLoadStatus();
+    // The poll on a given loader status and progress.
+    int32_t Poll(int32_t status, float progress);
 };
 
 // What the four loader controllers share.

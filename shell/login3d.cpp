@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
