@@ -1,7 +1,8 @@
 // The shared view of the network waits: the error box and the connecting
-// image that the current scene stored in the global state.
-#include "engine/log.h"
+// image that the current scene stored in the global state. Each handle is
+// harmless when its scene lacks the part or has gone.
 #include "session/net_wait.h"
+#include "session/pub_static.h"
 
 namespace session {
 
@@ -9,14 +10,12 @@ namespace {
 
 class SharedNetView final : public NetView {
 public:
-    void show_connecting() override {}
-    void hide_connecting() override {}
-    void show_error(int sever, uint16_t num) override {
-        engine::log_debug("error box: server kind " + std::to_string(sever) + " number " + std::to_string(num));
-    }
-    void set_error_text(const std::string& text) override { engine::log_debug("error box: " + text); }
-    void show_error_box() override {}
-    void hide_error() override {}
+    void show_connecting() override { pub_static::connect_img->object().set_active(true); }
+    void hide_connecting() override { pub_static::connect_img->object().set_active(false); }
+    void show_error(int sever, uint16_t num) override { pub_static::ErrorMassage(sever, num); }
+    void set_error_text(const std::string& text) override { pub_static::error_txt->set_text(text); }
+    void show_error_box() override { pub_static::ERROR_BOX->set_active(true); }
+    void hide_error() override { pub_static::ERROR_BOX->set_active(false); }
 };
 
 }  // namespace
