@@ -29,7 +29,7 @@ LineScorer::LineScorer(const ReelTables& tables) { rebuild(tables); }
 
 void LineScorer::rebuild(const ReelTables& tables) {
     pay_ = *tables.WIN_JUMSU_DIM;
-    rows_ = tables.rows();
+    rows_ = tables.rows() < 1 ? 1 : (tables.rows() > MAX_ROWS ? MAX_ROWS : tables.rows());
     lines_ = tables.lines < 0 ? 0 : (tables.lines > MAX_LINES ? MAX_LINES : tables.lines);
 
     for (auto& reel : row_lines_)
@@ -80,10 +80,11 @@ LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
     return c;
 }
 
+template <int ROWS>
 LineScorer::Reels LineScorer::reels_of(const Window& window) const {
     Reels r{};
     for (int i = 0; i < REEL_COUNT; ++i) {
-        for (int k = 0; k < rows_; ++k) {
+        for (int k = 0; k < ROWS; ++k) {
             const int s = window[i][k];
             r.wild[i] |= row_lines_[i][k] & (uint64_t{0} - static_cast<uint64_t>(s == R_0W));
             r.kinds[i] |= static_cast<uint32_t>(s >= 0 && s < R_0W) << (s & 15);
@@ -93,9 +94,10 @@ LineScorer::Reels LineScorer::reels_of(const Window& window) const {
     return r;
 }
 
+template <int ROWS>
 uint64_t LineScorer::kind_lines(const Window& window, int reel, int kind) const {
     uint64_t m = 0;
-    for (int k = 0; k < rows_; ++k)
+    for (int k = 0; k < ROWS; ++k)
         m |= row_lines_[reel][k] & (uint64_t{0} - static_cast<uint64_t>(window[reel][k] == kind));
     return m;
 }
@@ -135,10 +137,22 @@ int LineScorer::raw_pay(const Reels& r, KindLines&& lines_of) const {
     return raw;
 }
 
-LineScorer::Result LineScorer::score_window(const Window& window) const {
-    const Reels r = reels_of(window);
-    const int raw = raw_pay(r, [&](int reel, int kind) { return kind_lines(window, reel, kind); });
+template <int ROWS>
+LineScorer::Result LineScorer::score_window_rows(const Window& window) const {
+    const Reels r = reels_of<ROWS>(window);
+    const int raw = raw_pay(r, [&](int reel, int kind) { return kind_lines<ROWS>(window, reel, kind); });
     return Result{raw, r.bonus};
+}
+
+LineScorer::Result LineScorer::score_window(const Window& window) const {
+    // The row count as a constant lets the compiler unroll the cell loops.
+    switch (rows_) {
+        case 4: return score_window_rows<4>(window);
+        case 3: return score_window_rows<3>(window);
+        case 2: return score_window_rows<2>(window);
+        case 1: return score_window_rows<1>(window);
+        default: return Result{};
+    }
 }
 
 LineScorer::Result LineScorer::score_stops(const int (&stops)[REEL_COUNT]) const {
@@ -162,8 +176,9 @@ LineScorer::Result LineScorer::score_stops(const int (&stops)[REEL_COUNT]) const
 
 void LineScorer::write_lines(const Window& window, LINE_STR* out) const {
     for (int l = 0; l < lines_; ++l) out[l] = LINE_STR{};
-    const Reels r = reels_of(window);
-    auto lines_of = [&](int reel, int kind) { return kind_lines(window, reel, kind); };
+    // Written once per accepted layout: the generic row count will do.
+    const Reels r = reels_of<MAX_ROWS>(window);
+    auto lines_of = [&](int reel, int kind) { return kind_lines<MAX_ROWS>(window, reel, kind); };
     for_each_paying(r, lines_of, [&](int kind, const Paying& p) {
         for (int n = 0; n < 3; ++n) {
             uint64_t bits = p.run[n];

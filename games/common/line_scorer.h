@@ -68,8 +68,12 @@ private:
     };
 
     Column column_of(int reel, const int* cells) const;
+    template <int ROWS>
     Reels reels_of(const Window& window) const;
+    template <int ROWS>
     uint64_t kind_lines(const Window& window, int reel, int kind) const;
+    template <int ROWS>
+    Result score_window_rows(const Window& window) const;
     template <typename KindLines, typename Fn>
     void for_each_paying(const Reels& r, KindLines&& kind_lines, Fn&& fn) const;
     template <typename KindLines>
