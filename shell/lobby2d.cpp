@@ -1,0 +1,499 @@
+#include "shell/lobby2d.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content.h"
+#include "engine/log.h"
+#include "engine/net/bundle_loader.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "framework/p_autoback.h"
+#include "session/enums.h"
+#include "session/format.h"
+#include "session/pub_static.h"
+
+namespace {
+
+using S = SERVER_PROTOCOL_CODE;
+
+ClientSession& link() { return pub_static::NetWork; }
+
+// The button captions by game number (lobby row).
+constexpr const char* kCaptions[lobby2d_play::kGames] = {
+    "QUILDER BRANE\n25 LINES, 25 BET",  "ASKEVO TRUNDIL\n25 LINES, 25 BET", "OLMRIDGE PAVEK\n25 LINES, 25 BET",
+    "FENTIK ARDOSK\n30 LINES, 30 BET",  "SOLVIK RUMAZ\n25 LINES, 25 BET",   "JEMBRA ULLOT\n40 LINES, 40 BET",
+    "TURVAIL NESKE\n40 LINES, 40 BET",  "KELLVOR AMSTE\n25 LINES, 25 BET",  "PIRRO DUNVE\n25 LINES, 25 BET",
+    "ESKAL MORBIN\n25 LINES, 25 BET",   "LORWENT ISKO\n25 LINES, 25 BET",   "CADRIM ULVO\n40 LINES, 40 BET",
+    "ZIMMET ORKAVI\n40 LINES, 40 BET",  "YOSSEL FRADE\n25 LINES, 25 BET",   "MUNDRIC LEVRAK\n30 LINES, 30 BET",
+    "TREKKO ZULME\n30 LINES, 30 BET",   "GROVIN DESSAL\n30 LINES, 30 BET",  "HOBRIK VANTE\n25 LINES, 25 BET",
+    "WENDRO PALISK\n50 LINES, 50 BET",  "NUVRIK SOTHEM\n50 LINES, 50 BET",  "DARVELL KIMO\n40 LINES, 40 BET",
+    "BAVLOW TRIMBE\n50 LINES, 50 BET",  "OLMRIDGE PAVEK2\n50 LINES, 50 BET", "SORBEN TAKKI\n1 LINE, 30 BET",
+    "BRAVIK SOLUNE\n30 LINES, 30 BET",  "TAMBRO VESKOR\n30 LINES, 30 BET",  "GUSTRA NOLE\n30 LINES, 30 BET",
+    "CUBRIL HASKOV\n30 LINES, 30 BET",  "NIVRO TALMEK\n30 LINES, 30 BET",   "KOBBLE ITHRA\n30 LINES, 30 BET",
+    "QUARN ZIB\n30 LINES, 30 BET",      "MIRVENT OSKAL\n30 LINES, 30 BET",  "LUTHRA BEMS\n30 LINES, 30 BET",
+    "SKORVA LINDAB\n40 LINES, 40 BET",  "PELMIR ANTHOVE\n40 LINES, 40 BET", "VARUTEN DRASK\n40 LINES, 40 BET",
+    "ZANTIL MORU\n40 LINES, 40 BET",    "GRUSSEL WIML\n40 LINES, 40 BET",   "HARMOVI KESTIL\n40 LINES, 40 BET",
+    "BORVIN TELKA\n40 LINES, 40 BET",   "DOVRA FANDO\n40 LINES, 40 BET",    "MELKIN RASP\n40 LINES, 40 BET",
+};
+
+// The audio source of the object at a scene path ("" names none).
+engine::Ref<engine::AudioSource> sound_at(const std::string& path) {
+    if (path.empty()) return {};
+    return engine::find(path)->get<engine::AudioSource>();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ lobby2d_def --
+
+bool lobby2d_def::load(const nlohmann::json& fields, std::string* error) {
+    engine::Fields f(fields, error);
+    f.req("LB_CLICK_SND", click_snd_)
+        .req("LB_START_SND", start_snd_)
+        .opt("LB_ON_TITLE_SND", on_title_snd_)
+        .req("LB_BGM", bgm_)
+        .req("LB_SUB_BGM", sub_bgm_)
+        .req("LB_SpriteAtras", atlas_);
+    return f.ok();
+}
+
+void lobby2d_def::BeginScript() {
+    engine::Ref<engine::GameObject> script = engine::find("SCRIPT_");
+    AUTOOUTF = script->get<P_autoback>();
+    LOBBYMAINF = script->get<lobby2d>();
+    LB_PLAYF = script->get<lobby2d_play>();
+    LB_CLICK_SND = sound_at(click_snd_);
+    LB_START_SND = sound_at(start_snd_);
+    LB_ON_TITLE_SND = sound_at(on_title_snd_);
+    LB_BGM = sound_at(bgm_);
+    LB_SUB_BGM = sound_at(sub_bgm_);
+    LB_SpriteAtras = engine::find(atlas_)->get<engine::SpriteAtlas>();
+}
+
+// ------------------------------------------------------------ lobby2d_play -
+
+lobby2d_play::lobby2d_play() {
+    for (int i = 0; i < kGames; ++i) {
+        game_num_dim[static_cast<size_t>(i)] = i;
+        game_info_string[static_cast<size_t>(i)] = kCaptions[i];
+    }
+}
+
+void lobby2d_play::BeginScript(lobby2d_def& def) {
+    def_ref_ = def.ref<lobby2d_def>();
+    credit_txt = engine::find("Canvas/credit_img/text_txt")->get<engine::Text>();
+    prize_txt = engine::find("Canvas/prize_img/text_txt")->get<engine::Text>();
+    fps_txt = engine::find("Canvas/fps_txt")->get<engine::Text>();
+
+    engine::Ref<engine::GameObject> view_obj = engine::find("GAME_SELECT/Select_View");
+    select_view = view_obj->get<engine::ScrollView>();
+    content = view_obj->find("Viewport/Content");
+
+    Button_Logout = engine::find("Canvas/Button_Logout")->get<engine::Button>();
+    Button_Logout->on_press([this] { OnClick_Logout(); });
+
+    // Button 0 is the template; 1 to 41 are its clones, two rows, one column
+    // for every two games.
+    engine::Ref<engine::GameObject> tmpl = content->find("game_button");
+    const engine::Vec3 origin = tmpl->transform().local_position();
+    for (int i = 0; i < kGames; ++i) {
+        engine::Ref<engine::GameObject> obj = i == 0 ? tmpl : engine::clone(*tmpl, content.get());
+        if (i > 0) {
+            engine::Vec3 p = origin;
+            p.x += kColumnStep * static_cast<float>(i / 2);
+            if (i % 2 == 1) p.y -= kRowStep;
+            obj->transform().set_local_position(p);
+        }
+        const int game = game_num_dim[static_cast<size_t>(i)];
+        obj->set_name(i == 0 ? "game_button" : "game_button_" + std::to_string(i));
+        obj->get<engine::Image>()->sprite =
+            def.LB_SpriteAtras->get_sprite(session::compose("mini_title_{0:#000}", game));
+        if (!obj->get<engine::Image>()->sprite)
+            engine::report_missing("sprite", session::compose("mini_title_{0:#000}", game));
+        obj->find("text_txt")->get<engine::Text>()->set_text(
+            session::compose("{0}", game_info_string[static_cast<size_t>(game)]));
+        Button_game[static_cast<size_t>(i)] = obj->get<engine::Button>();
+        Button_game[static_cast<size_t>(i)]->on_press([this, game] { OnClick_GameSelect(game); });
+    }
+
+    engine::Ref<engine::GameObject> sound_obj = engine::find("Canvas/Button_sound");
+    Button_sound = sound_obj->get<engine::Button>();
+    Button_sound->on_press([this] { OnClick_Sound(); });
+    sound_on_img = sound_obj->find("sound_on_img");
+    sound_off_img = sound_obj->find("sound_off_img");
+    show_sound_state();
+
+    back_ground_spt = engine::find("back_ground_spt");
+    const engine::Vec3 bg = back_ground_spt->transform().local_position();
+    bg_target_pos = {bg.x, bg.y, 60.0f};
+
+    def.LobbyStr.game_number = 0;
+    def.LobbyStr.start_sw = false;
+
+    if (!pub_static::GAME_TEST_MODE) {
+        pub_static::playstr.credit = 0;
+        pub_static::playstr.prize = 0;
+    }
+    def.LB_BGM->play();
+    def.LB_SUB_BGM->play();
+
+    if (pub_static::playstr.game_to_lobby_sw) {
+        const auto& p = pub_static::playstr.lobby_content_pos;
+        content->transform().set_local_position({p[0], p[1], p[2]});
+    }
+    LayoutUpdate();
+}
+
+void lobby2d_play::SetSelectable(bool on) {
+    for (auto& b : Button_game) b->interactable = on;
+    Button_Logout->interactable = on;
+    select_view->set_enabled(on);
+}
+
+void lobby2d_play::OnClick_GameSelect(int game_idx) {
+    lobby2d_def& def = *def_ref_;
+    pub_static::Game_Kind = game_idx;
+    def.LobbyStr.start_sw = true;
+    def.LB_START_SND->play();
+    SetSelectable(false);
+    const engine::Vec3 p = content->transform().local_position();
+    pub_static::playstr.lobby_content_pos = {p.x, p.y, p.z};
+}
+
+void lobby2d_play::OnClick_Logout() {
+    lobby2d_def& def = *def_ref_;
+    if (!pub_static::GAME_TEST_MODE) link().EndSocket();
+    def.LOBBYMAINF->LeaveTo("To_login");
+    def.LB_CLICK_SND->play();
+    SetSelectable(false);
+}
+
+void lobby2d_play::show_sound_state() {
+    sound_on_img->set_active(pub_static::playstr.sound_sw);
+    sound_off_img->set_active(!pub_static::playstr.sound_sw);
+}
+
+void lobby2d_play::OnClick_Sound() {
+    pub_static::playstr.sound_sw = !pub_static::playstr.sound_sw;
+    show_sound_state();
+    engine::listener().set_volume(pub_static::playstr.sound_sw ? 1.0f : 0.0f);
+}
+
+void lobby2d_play::LayoutUpdate() {
+    credit_txt->set_text(session::compose("{0:#,##0}", pub_static::playstr.credit));
+    prize_txt->set_text(session::compose("{0:#,##0}", pub_static::playstr.prize));
+}
+
+void lobby2d_play::BackgroundStep() {
+    engine::GameObject* bg = back_ground_spt.get();
+    if (!bg) return;
+    const engine::Vec3 now = engine::move_towards(bg->transform().local_position(), bg_target_pos,
+                                                  engine::clock().delta() * 1.0f);
+    bg->transform().set_local_position(now);
+    if ((bg_target_pos - now).sqr_length() < 1e-10f) bg_target_pos.z = bg_target_pos.z == 60.0f ? 101.0f : 60.0f;
+}
+
+void lobby2d_play::FpsStep() {
+    deltaTime += (engine::clock().delta() - deltaTime) * 0.1f;
+    const int fps = deltaTime > 0 ? static_cast<int>(1.0f / deltaTime) : 0;
+    if (pub_static::GAME_TEST_MODE)
+        fps_txt->set_text(session::compose("DP fps={0:#0}", fps));
+    else
+        fps_txt->set_text(session::compose("R fps:{0:#0}, {1:#}", fps, link().m_bSocketReady));
+}
+
+// ------------------------------------------------------------ lobby2d ------
+
+lobby2d::lobby2d() : net(session::NetWaitConfig::lobby()) {}
+
+void lobby2d::start() {
+    if (auto* loader = engine::try_find(engine::BundleLoader::kStepObjectName)) engine::destroy(*loader);
+    LB_DEF = engine::find("SCRIPT_")->get<lobby2d_def>();
+
+    if (pub_static::GAME_TEST_MODE) {
+        pub_static::connect_stat = 0;
+        pub_static::get_hit_machine_info = 0;
+        net.go(NETSEQ::NET_GAME_PLAY);
+        pub_static::loginstr.SeverPlayMode = 2;
+        pub_static::loginstr.SeverSkillMode = 1;
+    } else {
+        if (pub_static::playstr.game_to_lobby_sw) {
+            // Back from a game on the link that stayed open.
+            net.go(NETSEQ::NET_GET_USER_INFO);
+            link().onSocketResponse = [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); };
+        } else {
+            net.go(NETSEQ::NET_CONNET_TRY);
+        }
+        netstr().waittimer = 0;
+        netstr().timeoutcnt = 0;
+        netstr().quitdly = 0;
+        pub_static::connect_stat = 1;
+    }
+
+    LB_DEF->BeginScript();
+    LB_DEF->AUTOOUTF->BeginScript();
+    LB_DEF->LB_PLAYF->BeginScript(*LB_DEF);
+
+    engine::Ref<engine::GameObject> connect_obj = engine::find("connect_img");
+    pub_static::connect_img = connect_obj->get<engine::Image>();
+    connect_obj->set_active(!pub_static::GAME_TEST_MODE);
+    pub_static::ERROR_BOX = engine::find("Canvas/ERROR_BOX");
+    pub_static::error_txt = pub_static::ERROR_BOX->find("error_txt")->get<engine::Text>();
+    pub_static::ERROR_BOX->set_active(false);
+    sever_play_mode_txt = engine::find("Canvas/sever_play_mode_txt")->get<engine::Text>();
+    sever_play_mode_txt->set_text("");
+    engine::find("copyright_txt")->get<engine::Text>()->set_text(pub_static::copyright_string);
+
+    if (pub_static::GAME_TEST_MODE) show_modes_line();
+}
+
+void lobby2d::show_modes_line() {
+    const LoginSTR& l = pub_static::loginstr;
+    sever_play_mode_txt->set_text("SPM : " + std::to_string(l.SeverPlayMode) + "  SSM : " +
+                                  std::to_string(l.SeverSkillMode) + "  SJM : " + std::to_string(l.SeverJackpotMode));
+}
+
+void lobby2d::close_link() {
+    if (link().m_bSocketReady) link().EndSocket();
+}
+
+void lobby2d::LeaveTo(const char* scene) {
+    engine::scenes().load(scene);
+    leaving_ = true;
+    net.go(NETSEQ::NET_APPLOAD_WAIT);
+}
+
+void lobby2d::step() {
+    if (leaving_) return;
+    if (!pub_static::GAME_TEST_MODE) {
+        int code = 0;
+        std::vector<uint8_t> buffer(MAX_BUFFER_LENGTH, 0);
+        if (link().readSocket(code, buffer)) SocketResponse(code, buffer);
+        if (!leaving_ && net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck()) !=
+                             session::NetWait::Watch::quiet)
+            pub_static::connect_stat = 1;
+    }
+    if (leaving_) return;
+    state_step();
+    if (leaving_) return;
+
+    if (LB_DEF->AUTOOUTF->AutoLogOutCheck(false)) {
+        engine::log_debug("lobby: idle auto logout");
+        if (!pub_static::GAME_TEST_MODE) close_link();
+        LeaveTo("To_login");
+    }
+}
+
+void lobby2d::state_step() {
+    lobby2d_def& def = *LB_DEF;
+    lobby2d_play& play = *def.LB_PLAYF;
+    switch (netstr().seq) {
+    case NETSEQ::NET_CONNET_TRY:
+        link().EndSocket();
+        if (!pub_static::GameServerIP.empty())
+            link().BeginSocket(ClientSession::kTcpLink, pub_static::GameServerIP, pub_static::GameServerPort,
+                               [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+        start_user_info_sw = 0;
+        net.go_wait(NETSEQ::NET_CONNET_WAIT);
+        break;
+    case NETSEQ::NET_CONNET_WAIT:
+        if (link().m_bSocketReady) {
+            net.reset_wait();
+            link().SendConnect();
+            net.go(NETSEQ::NET_SEND_TR_WAIT);
+        } else {
+            net.wait(99);
+        }
+        break;
+    case NETSEQ::NET_SEND_TR_WAIT:
+        // The connect answer has the limit of every other wait of the lobby.
+        net.wait(99);
+        break;
+    case NETSEQ::NET_SEND_ID_PW:
+        link().SendChannelEnter(pub_static::ID_TYPE, pub_static::loginstr.ID, pub_static::loginstr.KEY, "idf",
+                                kServerType, pub_static::loginstr.UserPid);
+        net.go_wait(NETSEQ::NET_WAIT_ID_PW);
+        break;
+    case NETSEQ::NET_WAIT_ID_PW:
+        net.wait(99);
+        break;
+    case NETSEQ::NET_SUCCESS_ID_PW:
+        net.reset_wait();
+        net.go(NETSEQ::NET_GET_USER_INFO);
+        break;
+    case NETSEQ::NET_GET_USER_INFO:
+        link().SendUserInfo(pub_static::loginstr.ID, pub_static::loginstr.CardPid);
+        net.go_wait(NETSEQ::NET_WAIT_USER_INFO);
+        break;
+    case NETSEQ::NET_WAIT_USER_INFO:
+        net.wait(15);
+        break;
+    case NETSEQ::NET_SUCCESS_USER_INFO:
+        netstr().timeoutcnt = 0;
+        net.go_wait(NETSEQ::NET_GAME_PLAY);
+        net.view().hide_connecting();
+        pub_static::connect_stat = 0;
+        break;
+    case NETSEQ::NET_GET_SERVICE_ENTER:
+        link().SendServiceEnter(static_cast<uint16_t>(pub_static::Game_Kind + 5), pub_static::Play_mode,
+                                static_cast<uint16_t>(pub_static::Machine_Number & 0xFFFF));
+        net.go_wait(NETSEQ::NET_WAIT_SERVICE_ENTER);
+        break;
+    case NETSEQ::NET_WAIT_SERVICE_ENTER:
+        net.wait(12);
+        break;
+    case NETSEQ::NET_SUCCESS_SERVICE_ENTER:
+        if (def.LB_START_SND->is_playing()) break;
+        LeaveTo("To_game");
+        break;
+    case NETSEQ::NET_GAME_PLAY:
+        play.BackgroundStep();
+        play.FpsStep();
+        if (def.LobbyStr.start_sw) {
+            def.LobbyStr.start_sw = false;
+            if (pub_static::GAME_TEST_MODE) {
+                net.go(NETSEQ::NET_SUCCESS_SERVICE_ENTER);
+            } else {
+                net.go(NETSEQ::NET_GET_SERVICE_ENTER);
+                pub_static::connect_stat = 1;
+            }
+        }
+        break;
+    case NETSEQ::NET_GAME_ENTER_FAIL:
+        netstr().quitdly += 1;
+        if (netstr().quitdly >= kEnterFailFrames) {
+            netstr().quitdly = 0;
+            pub_static::connect_stat = 0;
+            pub_static::get_hit_machine_info = 1;
+            net.go(NETSEQ::NET_GAME_PLAY);
+            net.view().hide_connecting();
+            // The refused game can be picked again, or another one, or Logout.
+            net.view().hide_error();
+            play.SetSelectable(true);
+        }
+        break;
+    case NETSEQ::NET_CONNECT_RETRY:
+        net.view().show_connecting();
+        net.go(NETSEQ::NET_CONNET_TRY);
+        break;
+    case NETSEQ::NET_LOST_CONNECT_WAIT:
+        net.lost_connect_step(pub_static::LostConnectCheck(), NETSEQ::NET_CONNECT_RETRY, 99);
+        break;
+    case NETSEQ::NET_FORCED_LOGOUT:
+        if (net.pause(kForcedLogoutFrames) == session::NetWait::Pause::done) {
+            net.view().hide_error();
+            close_link();
+            LeaveTo("To_login");
+        }
+        break;
+    case NETSEQ::NET_SUCCESS_SKILL:
+        // A skill-end answer: back to idle.
+        net.reset_wait();
+        pub_static::connect_stat = 0;
+        net.view().hide_connecting();
+        net.go(NETSEQ::NET_GAME_PLAY);
+        break;
+    case NETSEQ::NET_ERROR_WARNING:
+        if (net.warning_step()) {
+            if (Error_Code == ERROR_CODE::EC_BONUS_GAME_PROC || Error_Code == ERROR_CODE::EC_USER_INFO) {
+                net.go_wait(NETSEQ::NET_GET_USER_INFO);
+            } else if (Error_Code == ERROR_CODE::EC_SERVER_LOBBY_INFO) {
+                // The lobby-information warning leads back to idle.
+                pub_static::connect_stat = 0;
+                net.view().hide_connecting();
+                net.go_wait(NETSEQ::NET_GAME_PLAY);
+            }
+        }
+        break;
+    case NETSEQ::NET_ERROR:
+        net.error_step();
+        break;
+    case NETSEQ::NET_ERROR_QUIT:
+        if (net.error_quit_step()) {
+            if (link().m_bSocketReady) link().EndSocket();
+            LeaveTo("To_login");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte) {
+    lobby2d_def& def = *LB_DEF;
+    switch (iprotocal) {
+    case S::S_PT_ERROR: {
+        auto rec = ClientSession::ByteToStruct<ST_S_PT_ERROR>(msgByte);
+        netstr().quitdly = 0;
+        pub_static::connect_stat = 1;
+        if (rec.usError_code != 1) break;
+        Error_Code = rec.usError_number;
+        switch (rec.usError_number) {
+        case 1: case 2: case 13: case 14: case 16: case 19: case 27:
+            net.view().show_error(1, rec.usError_number);
+            net.go(NETSEQ::NET_ERROR_QUIT);
+            break;
+        case 12:
+            net.view().show_error(1, rec.usError_number);
+            net.go(NETSEQ::NET_GAME_ENTER_FAIL);
+            break;
+        case 15: case 24: case 28:
+            net.view().show_error(1, rec.usError_number);
+            net.go(NETSEQ::NET_ERROR_WARNING);
+            break;
+        default:
+            net.view().show_error(0, 99);
+            net.go(NETSEQ::NET_ERROR);
+            break;
+        }
+        break;
+    }
+    case S::S_PT_CONNECT:
+        net.go(NETSEQ::NET_SEND_ID_PW);
+        break;
+    case S::S_PT_CHANNEL_ENTER:
+        pub_static::stChEnter = ClientSession::ByteToStruct<ST_S_PT_CHANNEL_ENTER>(msgByte);
+        // The record's mode fields are not used: every game plays in mode 0.
+        pub_static::loginstr.SeverPlayMode = 0;
+        pub_static::loginstr.SeverSkillMode = 0;
+        pub_static::loginstr.SeverJackpotMode = 0;
+        pub_static::loginstr.ID = pub_static::stChEnter.wszUserID;
+        pub_static::loginstr.KEY = pub_static::stChEnter.wszUserKEY;
+        pub_static::playstr.extra_bet = 5;
+        show_modes_line();
+        net.go(NETSEQ::NET_SUCCESS_ID_PW);
+        break;
+    case S::S_PT_SERVICE_ENTER:
+        pub_static::stSvEnter = ClientSession::ByteToStruct<ST_S_PT_SERVICE_ENTER>(msgByte);
+        pub_static::Machine_Number = pub_static::stSvEnter.usPcnum;
+        net.go(NETSEQ::NET_SUCCESS_SERVICE_ENTER);
+        break;
+    case S::S_PT_USER_INFO: {
+        pub_static::stTrUserInfo = ClientSession::ByteToStruct<ST_S_PT_TR_USER_INFO>(msgByte);
+        const ST_S_PT_TR_USER_INFO& u = pub_static::stTrUserInfo;
+        pub_static::userinfo.usLevelUpFlag = 0;
+        pub_static::userinfo.i64Credit = u.i64Credit;
+        pub_static::playstr.credit = static_cast<uint64_t>(u.i64Credit);
+        pub_static::userinfo.i64WinCash = u.i64WinCash;
+        pub_static::playstr.prize = static_cast<uint64_t>(u.i64WinCash);
+        engine::log_debug("i64Credit=" + std::to_string(u.i64Credit));
+        engine::log_debug("i64WinCash=" + std::to_string(u.i64WinCash));
+        net.go(NETSEQ::NET_SUCCESS_USER_INFO);
+        def.LB_PLAYF->LayoutUpdate();
+        break;
+    }
+    case S::S_PT_SKILL_END:
+        pub_static::stgs = ClientSession::ByteToStruct<ST_S_PT_GAME_START>(msgByte);
+        pub_static::playstr.prize = static_cast<uint64_t>(pub_static::stgs.i64WinCash);
+        net.go(NETSEQ::NET_SUCCESS_SKILL);
+        break;
+    case S::S_PT_COMMUNITY_NOTI_EVENT_INFO:
+        pub_static::stCommnotievent = ClientSession::ByteToStruct<ST_S_PT_COMMUNITY_NOTI_EVENT_INFO>(msgByte);
+        break;
+    case S::S_PT_SYSTEM_NOTICE:
+        pub_static::stNotiec = ClientSession::ByteToStruct<ST_S_PT_SYSTEM_NOTICE>(msgByte);
+        break;
+    default:
+        break;
+    }
+}

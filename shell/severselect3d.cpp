@@ -1,0 +1,327 @@
+#include "shell/severselect3d.h"
+
+#include <arpa/inet.h>
+
+#include <charconv>
+
+#include "engine/log.h"
+#include "engine/net/bundle_loader.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+
+namespace {
+
+using TR = TR_PROTOCOL_SERVER_CODE;
+
+ClientSession& link() { return pub_static::NetWork; }
+
+}  // namespace
+
+severselect3d::severselect3d() : net(session::NetWaitConfig::server_select()) {}
+
+std::string severselect3d::GetLocalIPAddress() {
+    std::vector<std::string> all = engine::app().ipv4_addresses();
+    return all.empty() || all.front().empty() ? std::string("0.0.0.0") : all.front();
+}
+
+int32_t severselect3d::last_octet(const std::string& address) {
+    size_t pos = 0;
+    for (int dots = 0; dots < 3; ++dots) {
+        pos = address.find('.', pos);
+        if (pos == std::string::npos) return 0;
+        ++pos;
+    }
+    const char* first = address.data() + pos;
+    const char* last = address.data() + address.size();
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || first == last) return 0;
+    return value;
+}
+
+bool severselect3d::numeric_ipv4(const std::string& address) {
+    in_addr parsed{};
+    return !address.empty() && inet_pton(AF_INET, address.c_str(), &parsed) == 1;
+}
+
+void severselect3d::start() {
+    pub_static::ERROR_BOX = engine::find("Canvas/ERROR_BOX");
+    pub_static::error_txt = pub_static::ERROR_BOX->find("error_txt")->get<engine::Text>();
+    pub_static::ERROR_BOX->set_active(false);
+
+    if (pub_static::GAME_TEST_MODE) {
+        PS_InfoStr[0].usIsLive = 1;
+        PS_InfoStr[0].usMaxCn = 1000;
+        PS_InfoStr[0].usUseCn = 10;
+        net.go(NETSEQ::NET_GAME_PLAY);
+    } else {
+        netstr().waittimer = 0;
+        netstr().timeoutcnt = 0;
+        netstr().quitdly = 0;
+        net.go(NETSEQ::NET_CONNET_TRY);
+    }
+
+    if (auto* loader = engine::try_find(engine::BundleLoader::kStepObjectName)) engine::destroy(*loader);
+}
+
+void severselect3d::step() {
+    if (!pub_static::GAME_TEST_MODE) {
+        int code = 0;
+        std::vector<uint8_t> buffer(MAX_BUFFER_LENGTH, 0);
+        if (link().readSocket(code, buffer)) SocketResponse(code, buffer);
+        if (!sceneloadsw) net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck());
+    }
+    state_step();
+}
+
+void severselect3d::open_scene(const char* name) {
+    engine::scenes().load(name);
+    sceneloadsw = true;
+    // Nothing more to do here: the scene is replaced after this frame.
+    net.go(NETSEQ::NET_APPLOAD_WAIT);
+}
+
+void severselect3d::close_link() {
+    if (link().m_bSocketReady) link().EndSocket();
+}
+
+void severselect3d::leave_to_login() {
+    net.view().hide_error();
+    close_link();
+    open_scene("To_login");
+}
+
+void severselect3d::state_step() {
+    using P = session::NetWait::Pause;
+    switch (netstr().seq) {
+    case NETSEQ::NET_CONNET_TRY:
+        link().EndSocket();
+        link().BeginSocket(ClientSession::kTcpLink, pub_static::TrServerIP, pub_static::TrServerPort,
+                           [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+        start_user_info_sw = 0;
+        net.go_wait(NETSEQ::NET_CONNET_WAIT);
+        break;
+    case NETSEQ::NET_CONNET_WAIT:
+        if (link().m_bSocketReady) {
+            net.reset_wait();
+            link().SendTRConnect();
+            net.go(NETSEQ::NET_SEND_TR_WAIT);
+        } else {
+            net.wait(99);
+        }
+        break;
+    case NETSEQ::NET_SEND_TR_WAIT:
+        // The connect answer has the same limit as every other wait here, so a
+        // server that accepts the link and never answers cannot hold the scene.
+        net.wait(99);
+        break;
+    case NETSEQ::NET_SEND_ID_PW:
+        link().SendTRChannelEnter(pub_static::ID_TYPE, pub_static::LOGIN_TYPE, pub_static::loginstr.ID,
+                                  pub_static::loginstr.PW, "idf");
+        net.go_wait(NETSEQ::NET_WAIT_ID_PW);
+        break;
+    case NETSEQ::NET_WAIT_ID_PW:
+        net.wait(3);
+        break;
+    case NETSEQ::NET_SUCCESS_ID_PW:
+        net.reset_wait();
+        net.go(NETSEQ::NET_GET_SERVER_INFO);
+        break;
+    case NETSEQ::NET_WRONG_ID_PW:
+        switch (net.pause(kRefusalFrames)) {
+        case P::first:
+            net.view().show_error_box();
+            link().SendTRDisConnect();
+            break;
+        case P::done: leave_to_login(); break;
+        case P::running: break;
+        }
+        break;
+    case NETSEQ::NET_ALREADY_LOGIN:
+        switch (net.pause(kRefusalFrames)) {
+        case P::first: net.view().show_error_box(); break;
+        case P::done:
+            net.view().hide_error();
+            link().SendTRForceLogout(pub_static::loginstr.ID, pub_static::stTrEnterFail.iUserPid);
+            close_link();
+            open_scene("To_login");
+            break;
+        case P::running: break;
+        }
+        break;
+    case NETSEQ::NET_GET_SERVER_INFO:
+        link().SendTRServerList(pub_static::loginstr.UserPid);
+        net.go_wait(NETSEQ::NET_WAIT_SERVER_INFO);
+        break;
+    case NETSEQ::NET_WAIT_SERVER_INFO:
+        net.wait(5);
+        break;
+    case NETSEQ::NET_SUCCESS_SERVER_INFO:
+        net.reset_wait();
+        net.go(NETSEQ::NET_GAME_PLAY);
+        break;
+    case NETSEQ::NET_GAME_PLAY:
+        GamePlay();
+        break;
+    case NETSEQ::NET_CONNECT_RETRY:
+        net.go(NETSEQ::NET_CONNET_TRY);
+        break;
+    case NETSEQ::NET_LOST_CONNECT_WAIT:
+        net.lost_connect_step(pub_static::LostConnectCheck(), NETSEQ::NET_CONNECT_RETRY, 99);
+        break;
+    case NETSEQ::NET_FORCED_LOGOUT:
+        switch (net.pause(kRefusalFrames)) {
+        case P::first:
+            net.view().show_error_box();
+            link().SendTRDisConnect();
+            break;
+        case P::done: leave_to_login(); break;
+        case P::running: break;
+        }
+        break;
+    case NETSEQ::NET_ERROR_WARNING:
+        if (net.warning_step()) {
+            // Both the server-list and the user-information errors ask for the
+            // list again, so neither leaves the scene without a next step.
+            if (Error_number == static_cast<int32_t>(TR_ERROR_CODE::EC_TR_SERVER_LIST) ||
+                Error_number == static_cast<int32_t>(TR_ERROR_CODE::EC_TR_USER_INFO)) {
+                netstr().timeoutcnt = 0;
+                net.go(NETSEQ::NET_GET_SERVER_INFO);
+            }
+        }
+        break;
+    case NETSEQ::NET_ERROR:
+        net.error_step();
+        break;
+    case NETSEQ::NET_ERROR_QUIT:
+        if (net.error_quit_step()) {
+            close_link();
+            open_scene("To_login");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void severselect3d::GamePlay() {
+    if (sceneloadsw) return;
+    int k = severselstr.number;
+    for (int i = 0; i < static_cast<int>(PS_InfoStr.size()); ++i)
+        if (PS_InfoStr[static_cast<size_t>(i)].usIsLive == 1) k = i;
+    severselstr.number = k;
+
+    const ST_SERVERINFO& entry = PS_InfoStr[static_cast<size_t>(k)];
+    // The last live server must have room; when it is full the scene waits for
+    // it and does not fall back to an earlier one.
+    if (entry.usIsLive != 1 || entry.usUseCn >= entry.usMaxCn) return;
+
+    if (!pub_static::GAME_TEST_MODE && (!numeric_ipv4(entry.wszIP) || entry.usPort == 0)) {
+        engine::log_debug("server list entry " + std::to_string(k) + " refused: address \"" + entry.wszIP +
+                          "\" port " + std::to_string(entry.usPort) + " (a numeric IPv4 address and a port are needed)");
+        net.view().show_error_text(kBadEntryText);
+        netstr().timeoutcnt = 0;
+        netstr().quitdly = 0;
+        net.go(NETSEQ::NET_ERROR_QUIT);
+        return;
+    }
+
+    pub_static::GameServerIP = entry.wszIP;
+    pub_static::GameServerPort = entry.usPort;
+    pub_static::base_bet = 5;
+    if (pub_static::GAME_TEST_MODE) {
+        pub_static::Game_Kind = 0;
+        pub_static::Machine_Number = last_octet(GetLocalIPAddress());
+    } else {
+        link().EndSocket();
+        pub_static::connect_stat = 1;
+        pub_static::Game_Kind = 0;
+        pub_static::Machine_Number = kOnlineMachineNumber;
+    }
+    open_scene("To_lobby");
+}
+
+void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte) {
+    switch (iprotocal) {
+    case TR::S_PT_TR_ERROR: {
+        auto rec = ClientSession::ByteToStruct<ST_S_PT_ERROR>(msgByte);
+        netstr().quitdly = 0;
+        if (rec.usError_code != 1) break;
+        Error_number = rec.usError_number;
+        switch (rec.usError_number) {
+        case 1:
+        case 3:
+            net.view().show_error(0, rec.usError_number);
+            net.go(NETSEQ::NET_ERROR_QUIT);
+            break;
+        case 5:
+        case 6:
+            net.view().show_error(0, rec.usError_number);
+            net.go(NETSEQ::NET_ERROR_WARNING);
+            break;
+        default:
+            net.view().show_error(0, 99);
+            net.go(NETSEQ::NET_ERROR);
+            break;
+        }
+        break;
+    }
+    case TR::S_PT_TR_CONNECT:
+        // The versions were checked by the login scene.
+        net.go(NETSEQ::NET_SEND_ID_PW);
+        break;
+    case TR::S_PT_TR_PING_REQUEST:
+        link().SendPingAck(TR::S_PT_TR_PING_REQUEST);
+        break;
+    case TR::S_PT_TR_CHANNEL_ENTER_SUCC: {
+        pub_static::stTrEnter = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_SUCC>(msgByte);
+        pub_static::loginstr.ID = pub_static::stTrEnter.wszUserID;
+        pub_static::loginstr.KEY = pub_static::stTrEnter.wszUserKEY;
+        pub_static::loginstr.CardPid = pub_static::stTrEnter.iCardPid;
+        pub_static::loginstr.UserPid = pub_static::stTrEnter.iUserPid;
+        net.go(NETSEQ::NET_SUCCESS_ID_PW);
+        break;
+    }
+    case TR::S_PT_TR_CHANNEL_ENTER_FAIL:
+        pub_static::stTrEnterFail = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_FAIL>(msgByte);
+        netstr().quitdly = 0;
+        if (pub_static::stTrEnterFail.usErrorcode == 1000) {
+            net.view().set_error_text(kAlreadyLoginText);
+            net.go(NETSEQ::NET_ALREADY_LOGIN);
+        } else {
+            net.view().set_error_text(kWrongIdText);
+            net.go(NETSEQ::NET_WRONG_ID_PW);
+        }
+        break;
+    case TR::S_PT_TR_SERVER_LIST: {
+        S_InfoStr = ClientSession::ByteToStruct<ST_S_PT_TR_SERVER_LIST>(msgByte);
+        bool any_live = false;
+        for (int i = 0; i < 10; ++i) {
+            PS_InfoStr[static_cast<size_t>(i)] = *S_InfoStr.entry(i);
+            if (PS_InfoStr[static_cast<size_t>(i)].usIsLive == 1) any_live = true;
+        }
+        if (any_live) {
+            net.go(NETSEQ::NET_SUCCESS_SERVER_INFO);
+        } else {
+            net.go(NETSEQ::NET_FORCED_LOGOUT);
+            netstr().quitdly = 0;
+            net.view().set_error_text(kDisconnectedText);
+        }
+        break;
+    }
+    case TR::S_PT_TR_USER_INFO:
+        // Kept; the state is left alone (the scene never asks for it, and an
+        // unasked answer must not stop the scene where it stands).
+        pub_static::stTrUserInfo = ClientSession::ByteToStruct<ST_S_PT_TR_USER_INFO>(msgByte);
+        pub_static::userinfo.i64Credit = pub_static::stTrUserInfo.i64Credit;
+        pub_static::userinfo.i64WinCash = pub_static::stTrUserInfo.i64WinCash;
+        break;
+    case TR::S_PT_TR_SYSTEM_NOTICE:
+        pub_static::stNotiec = ClientSession::ByteToStruct<ST_S_PT_SYSTEM_NOTICE>(msgByte);
+        break;
+    default:
+        break;
+    }
+}
