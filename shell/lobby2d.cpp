@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/net/bundle_loader.h"
 #include "engine/runtime.h"
+#include "engine/strict.h"
 #include "engine/scene.h"
 #include "framework/p_autoback.h"
 #include "session/enums.h"
