@@ -164,9 +164,9 @@ void lobby2d_play::OnClick_GameSelect(int game_idx) {
 void lobby2d_play::OnClick_Logout() {
     lobby2d_def& def = *def_ref_;
     if (!pub_static::GAME_TEST_MODE) link().EndSocket();
-    def.LOBBYMAINF->LeaveTo("To_login");
     def.LB_CLICK_SND->play();
     SetSelectable(false);
+    def.LOBBYMAINF->LeaveTo("To_login");
 }
 
 void lobby2d_play::show_sound_state() {
@@ -259,9 +259,10 @@ void lobby2d::close_link() {
 }
 
 void lobby2d::LeaveTo(const char* scene) {
-    engine::scenes().load(scene);
     leaving_ = true;
     net.go(NETSEQ::NET_APPLOAD_WAIT);
+    // Last: outside a frame the scene changes at once and this object is gone.
+    engine::scenes().load(scene);
 }
 
 void lobby2d::step() {

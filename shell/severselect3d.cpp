@@ -77,10 +77,10 @@ void severselect3d::step() {
 }
 
 void severselect3d::open_scene(const char* name) {
-    engine::scenes().load(name);
     sceneloadsw = true;
     // Nothing more to do here: the scene is replaced after this frame.
     net.go(NETSEQ::NET_APPLOAD_WAIT);
+    engine::scenes().load(name);
 }
 
 void severselect3d::close_link() {

@@ -333,7 +333,7 @@ TEST_F(Errors, NetworkThatStaysAwayEndsInTheLogin) {
 
 TEST_F(Errors, LogoutClosesTheLinkAndOpensTheLogin) {
     reach_lobby_idle();
-    ASSERT_TRUE(engine::find("Canvas/Button_Logout")->get<engine::Button>()->press());
+    rt.input().add({rt.clock().frame() + 1, engine::InputAction::Kind::Press, "Canvas/Button_Logout", 1, ""});
     run(1);
     EXPECT_EQ(scene(), "To_login");
     EXPECT_FALSE(pub_static::NetWork.m_bSocketReady);
