@@ -199,6 +199,11 @@ private:
 // clip's speed; events fire when the clip time reaches them; a clip that ends
 // stops, and with disable_at_end switches this player off. Cross-fades are
 // immediate. Playing a clip the player lacks logs and does nothing.
+// Timing: the k-th frame after play() shows clip time k x dt x speed, and an
+// event fires on the frame whose step (previous time, new time] holds its
+// time (an event at 0 on the first frame; a loop's event at 0 again on the
+// frame the loop restarts). A one-shot clip of n frames is playing for n
+// frames and has stopped when the step of frame n + 1 looks.
 class Animation : public Cloneable<Animation> {
 public:
     void add_clip(AnimationClipRef clip);

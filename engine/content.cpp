@@ -758,6 +758,15 @@ bool LocalBundleLoader::load_scene_bundle(std::string_view scene, std::string* e
     return load_bundle(b, error);
 }
 
+bool LocalBundleLoader::open_scene(std::string_view scene, std::string* error) {
+    if (!load_scene_bundle(scene, error)) return false;
+    if (!scenes().load(scene)) {
+        if (error) *error = "scene \"" + std::string(scene) + "\" did not open";
+        return false;
+    }
+    return true;
+}
+
 bool pack_bundles(const std::vector<BundleSpec>& specs, const std::string& out_dir, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);

@@ -117,6 +117,9 @@ public:
     bool load_bundle(const std::string& bundle, std::string* error);
     // Loads the bundle holding `scene`.
     bool load_scene_bundle(std::string_view scene, std::string* error);
+    // Loads the bundle holding `scene` and asks for the scene in place of the
+    // current one (after the frame when called during one).
+    bool open_scene(std::string_view scene, std::string* error);
     bool bundle_loaded(std::string_view bundle) const;
 
 private:

@@ -196,7 +196,8 @@ TEST_F(ContentTest, PackedBundlesLoadFromALocalFolderAndCheckTheirHash) {
     std::ifstream f(dir / "demo_start", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(entry->hash, engine::content_hash_hex(bytes));
-    EXPECT_TRUE(rt.scenes().open_now("demo_start"));
+    EXPECT_TRUE(loader.open_scene("demo_start", &err)) << err;
+    EXPECT_EQ(rt.scenes().current_name(), "Demo_Start");
     EXPECT_TRUE(engine::find("Canvas/Label"));  // the part was packed in
 
     // A bundle whose bytes do not match the catalogue is refused.
