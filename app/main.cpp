@@ -9,6 +9,8 @@
 #include "app/demo.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "shell/shell_components.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -21,7 +23,11 @@ int main(int argc, char** argv) {
         std::fputs(app::usage(), stdout);
         return 0;
     }
-    if (!app::prepare_run(options, &error)) {
+    // The shell's classes first: scene files given on the command line may
+    // attach them.
+    shell::register_components();
+    if (!app::prepare_run(options, &error) ||
+        !shell::prepare_client(SLOT_SOURCE_DIR "/assets/scenes", SLOT_BINARY_DIR "/data", &error)) {
         std::fprintf(stderr, "slotclient: %s\n", error.c_str());
         return 1;
     }
