@@ -173,6 +173,9 @@ size_t Runtime::behaviour_count() const { return behaviours_.live; }
 size_t Runtime::animation_count() const { return animations_.live + animators_.live; }
 
 void Runtime::run_frame() {
+    // A change asked for between frames takes effect before this one.
+    scenes_->apply_pending();
+    collect();
     in_frame_ = true;
     ++clock_.frame_;
     clock_.time_ += static_cast<double>(clock_.time_scale_) / 60.0;

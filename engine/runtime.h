@@ -18,6 +18,8 @@
 //   6. a scene change asked for during the frame takes effect; destroyed
 //      objects are freed. The new scene's start() runs at the start of the
 //      next frame's steps, before its first step().
+// A change asked for between frames takes effect at the very start of the
+// next frame (before its input), so that frame already runs the new scene.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -177,13 +177,12 @@ bool SceneManager::load(std::string_view name) {
                              current_name() + "\")");
         return false;
     }
-    if (rt_.in_frame() || opening_) {
-        if (pending_ && !same_scene_name(*pending_, name))
-            log_debug("scene change to \"" + *pending_ + "\" replaced by \"" + std::string(name) + "\"");
-        pending_ = std::string(name);
-        return true;
-    }
-    return open_now(name);
+    // Always deferred, so that the caller (a handler of the scene being
+    // replaced) is never destroyed under its own feet.
+    if (pending_ && !same_scene_name(*pending_, name))
+        log_debug("scene change to \"" + *pending_ + "\" replaced by \"" + std::string(name) + "\"");
+    pending_ = std::string(name);
+    return true;
 }
 
 bool SceneManager::open_now(std::string_view name) {

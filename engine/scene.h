@@ -132,9 +132,12 @@ public:
     // The holder of the persistent objects.
     Scene& persistent() { return *persistent_; }
 
-    // Asks for scene `name` in place of the current one; takes effect after
-    // the current frame (at once when no frame is running). The last request
-    // of a frame wins. Returns false (and logs) when no such scene is known.
+    // Asks for scene `name` in place of the current one. Asked during a frame
+    // it takes effect after that frame; asked between frames (a test calling
+    // a handler, the driver), at the start of the next frame, before its
+    // input. Never at once, so the caller's own object is never destroyed
+    // under it. The last request wins. Returns false (and logs) when no such
+    // scene is known.
     bool load(std::string_view name);
     // Builds and opens a scene now, closing the current one. Do not call from
     // inside a frame (use load). Returns false with a logged message when the
@@ -151,7 +154,7 @@ public:
     // first made a root, keeping its world placement.
     void keep(GameObject& obj);
 
-    // Called by the frame loop at the end of each frame.
+    // Called by the frame loop at the start and at the end of each frame.
     void apply_pending();
 
 private:

@@ -197,6 +197,7 @@ TEST_F(ContentTest, PackedBundlesLoadFromALocalFolderAndCheckTheirHash) {
     std::string bytes((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(entry->hash, engine::content_hash_hex(bytes));
     EXPECT_TRUE(loader.open_scene("demo_start", &err)) << err;
+    rt.run_frame();
     EXPECT_EQ(rt.scenes().current_name(), "Demo_Start");
     EXPECT_TRUE(engine::find("Canvas/Label"));  // the part was packed in
 

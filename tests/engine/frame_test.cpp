@@ -96,6 +96,17 @@ TEST(Frame, SceneChangeAfterFrameKeepsPersistentObjects) {
     EXPECT_EQ(second_steps, 0);  // its first step is on the next frame
     rt.run_frame();
     EXPECT_EQ(second_steps, 1);
+
+    // Asked between frames (a handler called by a test): nothing goes at
+    // once; the next frame already runs the new scene.
+    engine::Ref<GameObject> ctrl = engine::find("SCRIPT_");
+    ASSERT_TRUE(rt.scenes().load("first"));
+    EXPECT_TRUE(ctrl);
+    EXPECT_EQ(rt.scenes().current_name(), "second");
+    rt.run_frame();
+    EXPECT_FALSE(ctrl);
+    EXPECT_EQ(rt.scenes().current_name(), "First");
+    EXPECT_EQ(engine::find("SCRIPT_")->try_get<Changer>()->steps, 1);
     reg.remove("First");
     reg.remove("second");
 }
