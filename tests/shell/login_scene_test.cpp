@@ -2,6 +2,9 @@
 // time-outs, the version check, pings and the demo road, in strict mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "session/enums.h"
 #include "session/protocol.h"
 #include "shell/login3d.h"
@@ -265,6 +268,21 @@ TEST_F(LoginScene, DemoPlaysWithoutAnyTraffic) {
     run(10);
     EXPECT_EQ(servers_.tr().accepted_links(), 0);
     EXPECT_TRUE(servers_.tr().traffic().frames().empty());
+}
+
+TEST_F(LoginScene, CacheClearEmptiesTheBundleCacheAndExitQuits) {
+    const std::filesystem::path cache = loader_->cache_dir();
+    std::filesystem::create_directories(cache / "sub");
+    std::ofstream(cache / "0123456789abcdef") << "bundle";
+    std::ofstream(cache / "sub" / "x") << "x";
+    press(now() + 1, "Canvas/Button_CachClear");
+    run(1);
+    EXPECT_TRUE(std::filesystem::exists(cache));
+    EXPECT_TRUE(std::filesystem::is_empty(cache));
+    EXPECT_FALSE(quit());
+    press(now() + 1, "Canvas/Button_exit");
+    run(1);
+    EXPECT_TRUE(quit());
 }
 
 }  // namespace
