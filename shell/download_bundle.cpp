@@ -6,6 +6,7 @@
 #include "engine/net/bundle_loader.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "shell/bundles.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void download_bundle::DownLoad() {
     // The bundle routine: this object outlives the scene, the catalogue comes
     // in, and the end is reported.
     engine::scenes().keep(object());
+    shell::install_bundle_loader();
     loader.initialize();
     object().start_routine([self = ref<download_bundle>()]() {
         download_bundle* d = self.get();
