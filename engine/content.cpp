@@ -386,7 +386,10 @@ struct Builder {
                     cerr = std::string("bad value (") + ex.what() + ")";
                 }
                 if (!ok) return fail(cp + " (" + kind + ")", cerr.empty() ? "refused" : cerr);
-                if (obj) obj->add_component(std::move(c));
+                if (obj) {
+                    if (is_class) keep_content(*c, e);
+                    obj->add_component(std::move(c));
+                }
             }
         }
         if (j.contains("children")) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -80,7 +82,8 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
 // ------------------------------------------------------------ component ----
 
 Component::Component() : life_(make_life()) {}
-Component::Component(const Component& o) : life_(make_life()), class_name_(o.class_name_), enabled_(o.enabled_) {}
+Component::Component(const Component& o)
+    : life_(make_life()), class_name_(o.class_name_), content_(o.content_), enabled_(o.enabled_) {}
 Component::~Component() = default;
 
 GameObject& Component::object() const {
@@ -94,8 +97,16 @@ bool Component::load(const nlohmann::json&, std::string*) { return true; }
 
 std::unique_ptr<Component> Component::clone() const {
     if (class_name_.empty()) return nullptr;
-    return make_component(class_name_);
+    auto c = make_component(class_name_);
+    if (c && content_) {
+        std::string error;
+        if (!c->load(*content_, &error)) return nullptr;
+        c->content_ = content_;
+    }
+    return c;
 }
+
+void keep_content(Component& c, const nlohmann::json& entry) { c.content_ = std::make_shared<const nlohmann::json>(entry); }
 
 // ------------------------------------------------------------ game object --
 

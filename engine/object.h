@@ -127,19 +127,22 @@ public:
     // with a message naming the field on bad input.
     virtual bool load(const nlohmann::json& fields, std::string* error);
     // A copy for GameObject cloning. The default makes a fresh instance of the
-    // same registered class (fields at their defaults); built-in components
-    // copy their state. Return nullptr to leave the component off the clone.
+    // same registered class and loads it from the same scene-content entry
+    // (state set by code since is not copied); built-in components copy their
+    // state. Return nullptr to leave the component off the clone.
     virtual std::unique_ptr<Component> clone() const;
 
 private:
     friend class GameObject;
     friend class Runtime;
     friend std::unique_ptr<Component> make_component(std::string_view);
+    friend void keep_content(Component&, const nlohmann::json&);
     friend Ref<GameObject> clone(GameObject&, GameObject*);
     friend void destroy(GameObject&);
     GameObject* object_ = nullptr;
     Life life_;
     std::string class_name_;
+    std::shared_ptr<const nlohmann::json> content_;  // its scene-content entry
     bool enabled_ = true;
     bool awoken_ = false;
     uint8_t tick_kind_ = 0;
@@ -308,6 +311,9 @@ void destroy(GameObject& obj);
 inline void destroy(const Ref<GameObject>& r) {
     if (auto* o = r.get()) destroy(*o);
 }
+
+// Remembers the scene-content entry a component was loaded from (for clones).
+void keep_content(Component& c, const nlohmann::json& entry);
 
 // Splits a path "A/B/C" (or "A > B > C") into names.
 std::vector<std::string_view> split_path(std::string_view path);

@@ -200,6 +200,11 @@ TEST_F(ContentTest, PackedBundlesLoadFromALocalFolderAndCheckTheirHash) {
     rt.run_frame();
     EXPECT_EQ(rt.scenes().current_name(), "Demo_Start");
     EXPECT_TRUE(engine::find("Canvas/Label"));  // the part was packed in
+    // A clone of a content object gets its program classes with their fields.
+    engine::Ref<engine::GameObject> copy = engine::clone(*engine::find("SCRIPT_"));
+    auto* ctrl = copy->try_get<DemoCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_EQ(ctrl->next, "demo_next");
 
     // A bundle whose bytes do not match the catalogue is refused.
     std::ofstream(dir / "demo_next", std::ios::binary | std::ios::app) << " ";
