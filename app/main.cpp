@@ -2,12 +2,12 @@
 //
 //   slotclient [--frames N] [--seed S] [--settings FILE] [--input FILE]
 //              [--trace FILE] [--paced] [--scene NAME] [--scene-file FILE]...
-//              [--bundles DIR] [--main-job]
+//              [--bundles DIR] [--main-job [--test-mode] [--game N]]
 #include <cstdio>
 #include <string>
 
-#include "app/demo.h"
 #include "app/driver.h"
+#include "app/main_job.h"
 #include "app/options.h"
 #include "shell/shell_components.h"
 #include "shell/startup.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     int rc = 0;
     if (options.main_job) {
-        rc = app::run_demo(options);
+        rc = app::run_main_job(options);
     } else {
         int64_t ran = app::run_frames(options, options.first_scene);
         if (ran < 0) {

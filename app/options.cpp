@@ -16,7 +16,10 @@ const char* usage() {
            "  --scene NAME      first scene (default MainScene)\n"
            "  --scene-file FILE register a scene file (repeatable)\n"
            "  --bundles DIR     register the scenes of every bundle in a local catalogue folder\n"
-           "  --main-job        the client's main job, headless\n"
+           "  --main-job        the client's main job, headless: the whole road against\n"
+           "                    loopback servers started in this process\n"
+           "  --test-mode       the main job's road in test mode, without any server\n"
+           "  --game N          the lobby row (0-41) the main job picks (default 24)\n"
            "  --help            this text\n";
 }
 
@@ -48,6 +51,11 @@ bool parse_options(int argc, char** argv, Options& o, std::string* error) {
             o.paced = true;
         } else if (a == "--main-job") {
             o.main_job = true;
+        } else if (a == "--test-mode") {
+            o.test_mode = true;
+        } else if (a == "--game") {
+            if (!value(v) || !number(v, o.game) || o.game < 0 || o.game > 41)
+                return fail("--game needs a lobby row from 0 to 41");
         } else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return fail("--frames needs a count of frames");
         } else if (a == "--seed") {

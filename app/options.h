@@ -18,6 +18,8 @@ struct Options {
     std::vector<std::string> scene_files;   // --scene-file FILE (repeatable)
     std::string bundle_folder;     // --bundles DIR: register every bundle of a local catalogue
     bool main_job = false;         // --main-job
+    bool test_mode = false;        // --test-mode: the main job's road without any server
+    int game = 24;                 // --game N: the lobby row the main job picks
     bool help = false;             // --help
 };
 

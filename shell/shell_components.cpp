@@ -2,6 +2,7 @@
 
 #include "engine/content.h"
 #include "shell/load_scenes.h"
+#include "shell/lobby_components.h"
 #include "shell/login3d.h"
 #include "shell/main_scene.h"
 
@@ -16,6 +17,7 @@ void register_components() {
     engine::register_component<to_game>("to_game");
     engine::register_component<login3d>("login3d");
     engine::register_component<get_text>("get_text");
+    register_lobby_components();
 }
 
 }  // namespace shell

@@ -1,0 +1,215 @@
+#include "app/main_job.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/net/bundle_loader.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+#include "shell/bundles.h"
+#include "shell/load_scenes.h"
+#include "shell/lobby2d.h"
+#include "tools/loopback/loopback.h"
+#include "tools/loopback/traffic.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+namespace {
+
+// The ID typed on the login key pad.
+constexpr const char* kPlayerId = "20240607";
+// Frames after which a road that has not ended is a failure (about two
+// minutes of client time; the road takes a few hundred).
+constexpr int64_t kRoadFrames = 7200;
+// Frames a built game runs before the job ends.
+constexpr int64_t kGameFrames = 600;
+
+class Road {
+public:
+    Road(const Options& o, loopback::LoopbackServers* servers) : o_(o), servers_(servers) {}
+
+    // Runs the road; returns the exit code.
+    int run();
+
+private:
+    void note_scene();
+    void drive();
+    void press(int64_t frame, const std::string& path) {
+        engine::InputAction a;
+        a.frame = frame;
+        a.kind = engine::InputAction::Kind::Press;
+        a.target = path;
+        engine::input().add(a);
+    }
+    int32_t lobby_state() const {
+        auto* o = engine::try_find("SCRIPT_");
+        auto* l = o ? o->try_get<lobby2d>() : nullptr;
+        return l ? l->netstr().seq : -1;
+    }
+    void meters(const char* when) const {
+        std::printf("  meters %s: credit %llu, prize %llu\n", when,
+                    static_cast<unsigned long long>(pub_static::playstr.credit),
+                    static_cast<unsigned long long>(pub_static::playstr.prize));
+    }
+    int64_t frame() const { return engine::clock().frame(); }
+
+    const Options& o_;
+    loopback::LoopbackServers* servers_;
+    std::string scene_;
+    bool logged_in_ = false;
+    bool game_picked_ = false;
+    bool left_lobby_ = false;
+    int64_t game_open_at_ = -1;
+    std::string verdict_;
+    int rc_ = -1;
+};
+
+void Road::note_scene() {
+    engine::Scene* s = engine::scenes().current();
+    const std::string now = s ? s->name() : "";
+    if (now == scene_) return;
+    scene_ = now;
+    std::printf("frame %lld: scene %s\n", static_cast<long long>(frame()), now.c_str());
+}
+
+void Road::drive() {
+    const int game = o_.game;
+    if (engine::same_scene_name(scene_, "login") && !logged_in_) {
+        logged_in_ = true;
+        int64_t f = frame() + 2;
+        if (o_.test_mode) {
+            std::printf("  demo play (test mode, no server)\n");
+            press(f, "Canvas/Button_Play");
+        } else {
+            std::printf("  login with ID %s on the key pad\n", kPlayerId);
+            press(f++, "Canvas/Button_login");
+            for (const char* d = kPlayerId; *d; ++d) press(f++, std::string("Canvas/LOGIN_PAD/key_") + *d);
+            press(f, "Canvas/LOGIN_PAD/Button_enter");
+        }
+        return;
+    }
+    if (engine::same_scene_name(scene_, "lobby") && !game_picked_ && lobby_state() == NETSEQ::NET_GAME_PLAY) {
+        game_picked_ = true;
+        meters("in the lobby");
+        std::printf("  game server %s:%d, machine %d\n", pub_static::GameServerIP.c_str(), pub_static::GameServerPort,
+                    pub_static::Machine_Number);
+        std::printf("  picking game %d: %s\n", game, to_game::scean_title_txt[static_cast<size_t>(game)]);
+        press(frame() + 1, "GAME_SELECT/Select_View/Viewport/Content/" +
+                               (game == 0 ? std::string("game_button") : "game_button_" + std::to_string(game)));
+        return;
+    }
+    if (game_picked_ && engine::same_scene_name(scene_, "To_game")) {
+        left_lobby_ = true;
+        const std::string bundle = shell::bundle_file(to_game::game_title_txt[static_cast<size_t>(game)]);
+        const std::string why = shell::bundle_loader().download_error(bundle);
+        if (!why.empty()) {
+            verdict_ = std::string("game ") + to_game::scean_title_txt[static_cast<size_t>(game)] +
+                       " is not built yet: the road ends at its loader (" + why + ")";
+            rc_ = 0;
+        }
+        return;
+    }
+    if (left_lobby_ && engine::same_scene_name(scene_, to_game::scean_title_txt[static_cast<size_t>(game)])) {
+        if (game_open_at_ < 0) game_open_at_ = frame();
+        if (frame() - game_open_at_ >= kGameFrames) {
+            verdict_ = std::string("game ") + scene_ + " played for " + std::to_string(kGameFrames) + " frames";
+            rc_ = 0;
+        }
+        return;
+    }
+    if (logged_in_ && engine::same_scene_name(scene_, "To_login")) {
+        verdict_ = "the road went back to the login";
+        rc_ = 1;
+    }
+}
+
+int Road::run() {
+    engine::Runtime& rt = engine::runtime();
+    if (!rt.scenes().open_now("MainScene")) {
+        std::fprintf(stderr, "slotclient: the start scene did not open\n");
+        return 1;
+    }
+    note_scene();
+    while (rc_ < 0 && frame() < kRoadFrames && !rt.app().quit_requested()) {
+        if (servers_) servers_->step();
+        rt.run_frame();
+        note_scene();
+        drive();
+    }
+    if (servers_) servers_->step();
+    if (rc_ < 0) {
+        verdict_ = rt.app().quit_requested() ? "the client quit in scene " + scene_
+                                              : "the road did not end within " + std::to_string(kRoadFrames) + " frames";
+        rc_ = 1;
+    }
+    std::printf("slotclient: %s after %lld frames\n", verdict_.c_str(), static_cast<long long>(frame()));
+    meters("at the end");
+    if (servers_) {
+        const auto& tr = servers_->tr().traffic();
+        const auto& gs = servers_->game().traffic();
+        std::printf("  messages: TR server %zu received, %zu sent; game server %zu received, %zu sent\n",
+                    tr.received().size(), tr.sent().size(), gs.received().size(), gs.sent().size());
+        if (const loopback::Account* a = servers_->accounts().find(kPlayerId))
+            std::printf("  server account %s: credit %lld, won %lld\n", a->id.c_str(),
+                        static_cast<long long>(a->credit), static_cast<long long>(a->win_cash));
+    }
+    return rc_;
+}
+
+}  // namespace
+
+int run_main_job(const Options& o) {
+    auto& settings = engine::Settings::instance();
+    if (o.game < 0 || o.game >= to_game::kGames) {
+        std::fprintf(stderr, "slotclient: --game must be a lobby row from 0 to %d\n", to_game::kGames - 1);
+        return 2;
+    }
+
+    // The scene bundles come from the client's data folder, where the build
+    // packs them (shell::prepare_client has made it the data folder).
+    std::string err;
+    const fs::path catalogue = fs::path(engine::app().data_folder()) / "AssetBundles" / "Android" / "Android";
+    std::error_code ec;
+    if (!fs::exists(catalogue, ec)) {
+        std::fprintf(stderr, "slotclient: no scene bundles at %s (build the client first)\n",
+                     catalogue.parent_path().string().c_str());
+        return 1;
+    }
+    pub_static::GAME_BUNDLE_MODE = true;
+    pub_static::GAME_BUNDLE_LOCAL_MODE = true;
+    if (pub_static::copyright_string.empty()) pub_static::copyright_string = "Ver.1.00.00";
+
+    loopback::LoopbackServers servers;
+    loopback::LoopbackServers* live = nullptr;
+    if (!o.test_mode) {
+        if (!servers.start(0, 0, &err)) {
+            std::fprintf(stderr, "slotclient: loopback servers: %s\n", err.c_str());
+            return 1;
+        }
+        live = &servers;
+        settings.set("tr_server.address", "127.0.0.1");
+        settings.set_int("tr_server.port", servers.tr().port());
+        auto print = [](const loopback::Server& s, const loopback::Frame& f) {
+            std::printf("  %s\n", loopback::Traffic::describe(s.name(), f).c_str());
+        };
+        servers.tr().set_observer(print);
+        servers.game().set_observer(print);
+        std::printf("slotclient: main job: loopback TR server on 127.0.0.1:%u, game server on 127.0.0.1:%u\n",
+                    servers.tr().port(), servers.game().port());
+    } else {
+        std::printf("slotclient: main job in test mode: no server\n");
+    }
+
+    Road road(o, live);
+    const int rc = road.run();
+    pub_static::NetWork.EndSocket();
+    servers.stop();
+    return rc;
+}
+
+}  // namespace app
