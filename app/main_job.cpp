@@ -180,8 +180,6 @@ int run_main_job(const Options& o) {
                      catalogue.parent_path().string().c_str());
         return 1;
     }
-    pub_static::GAME_BUNDLE_MODE = true;
-    pub_static::GAME_BUNDLE_LOCAL_MODE = true;
     if (pub_static::copyright_string.empty()) pub_static::copyright_string = "Ver.1.00.00";
 
     loopback::LoopbackServers servers;

@@ -161,14 +161,17 @@ TEST(ClientRoad, SlotclientLogsInByTheKeyPadAndOpensTheServerSelection) {
     EXPECT_GT(scenes[3].second, 209);
 
     // The servers' record: connect, the login with the typed ID and no
-    // password, the disconnect, all on one link.
+    // password, the disconnect, all on the login's link (the server selection
+    // then opens a link of its own).
     const std::string& log = servers.read(0);
     EXPECT_NE(log.find("recv seq 1 code 2 size 0"), std::string::npos) << log;
     EXPECT_NE(log.find("recv seq 2 code 5 size 316"), std::string::npos) << log;
     EXPECT_NE(log.find("wszUserID=24681357 wszUserPWD=<0 chars>"), std::string::npos) << log;
     EXPECT_NE(log.find("wszIdentifier=idf"), std::string::npos) << log;
     EXPECT_NE(log.find("recv seq 3 code 3 size 0"), std::string::npos) << log;
-    EXPECT_EQ(log.find("tr#2"), std::string::npos) << log;
+    const size_t second = log.find("tr#2");
+    EXPECT_GT(second, log.find("tr#1 step")) << log;
+    EXPECT_EQ(log.find("tr#1", second), std::string::npos) << "nothing more on the login's link";
 
     std::error_code ec;
     fs::remove_all(dir, ec);
