@@ -770,19 +770,19 @@ bool LocalBundleLoader::open_scene(std::string_view scene, std::string* error) {
     return true;
 }
 
-bool pack_bundles(const std::vector<BundleSpec>& specs, const std::string& out_dir, std::string* error) {
+bool pack_bundles(const std::vector<BundlePlan>& plans, const std::string& out_dir, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);
     Catalogue cat;
-    for (const auto& spec : specs) {
-        if (!plain_name(spec.name)) {
-            if (error) *error = "bundle name \"" + spec.name + "\" is not a plain file name";
+    for (const auto& plan : plans) {
+        if (!plain_name(plan.name)) {
+            if (error) *error = "bundle name \"" + plan.name + "\" is not a plain file name";
             return false;
         }
         json scenes = json::array();
         CatalogueEntry ce;
-        ce.deps = spec.deps;
-        for (const auto& file : spec.files) {
+        ce.deps = plan.deps;
+        for (const auto& file : plan.files) {
             auto d = load_scene_file(file, error);
             if (!d) return false;
             // Program classes are checked when the client opens the scene.
@@ -792,15 +792,15 @@ bool pack_bundles(const std::vector<BundleSpec>& specs, const std::string& out_d
             ce.scenes.push_back(d->name);
             scenes.push_back(std::move(d->content));
         }
-        json bundle = {{"bundle", spec.name}, {"scenes", scenes}};
+        json bundle = {{"bundle", plan.name}, {"scenes", scenes}};
         std::string bytes = bundle.dump();
-        std::string path = (std::filesystem::path(out_dir) / spec.name).string();
+        std::string path = (std::filesystem::path(out_dir) / plan.name).string();
         if (!write_file(path, bytes)) {
             if (error) *error = path + ": cannot write the bundle";
             return false;
         }
         ce.hash = content_hash_hex(bytes);
-        cat.bundles[spec.name] = std::move(ce);
+        cat.bundles[plan.name] = std::move(ce);
     }
     for (auto& [name, e] : cat.bundles)
         for (auto& d : e.deps)

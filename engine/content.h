@@ -133,12 +133,12 @@ private:
 // Packs scene files into bundles: `groups` maps a bundle name to its scene
 // files and dependencies. Writes the bundles and the catalogue "Android" into
 // out_dir. False with a message on the first refused file.
-struct BundleSpec {
+struct BundlePlan {
     std::string name;
     std::vector<std::string> files;
     std::vector<std::string> deps;
 };
-bool pack_bundles(const std::vector<BundleSpec>& specs, const std::string& out_dir, std::string* error);
+bool pack_bundles(const std::vector<BundlePlan>& plans, const std::string& out_dir, std::string* error);
 
 // ------------------------------------------------- field reading -----------
 // Reads optional and required fields of one JSON object, remembering the

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
     std::sort(files.begin(), files.end());
 
-    std::map<std::string, engine::BundleSpec> specs;
+    std::map<std::string, engine::BundlePlan> plans;
     for (const auto& f : files) {
         std::string err;
         auto def = engine::load_scene_file(f, &err);
@@ -44,17 +44,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::string bundle = def->content.value("bundle", engine::lower(def->name));
-        auto& spec = specs[bundle];
-        spec.name = bundle;
-        spec.files.push_back(f);
+        auto& plan = plans[bundle];
+        plan.name = bundle;
+        plan.files.push_back(f);
         if (def->content.contains("deps") && def->content["deps"].is_array())
             for (auto& d : def->content["deps"])
                 if (d.is_string() &&
-                    std::find(spec.deps.begin(), spec.deps.end(), d.get<std::string>()) == spec.deps.end())
-                    spec.deps.push_back(d.get<std::string>());
+                    std::find(plan.deps.begin(), plan.deps.end(), d.get<std::string>()) == plan.deps.end())
+                    plan.deps.push_back(d.get<std::string>());
     }
-    std::vector<engine::BundleSpec> list;
-    for (auto& [name, s] : specs) list.push_back(s);
+    std::vector<engine::BundlePlan> list;
+    for (auto& [name, s] : plans) list.push_back(s);
     std::string err;
     if (!engine::pack_bundles(list, argv[2], &err)) {
         std::fprintf(stderr, "bundle_packer: %s\n", err.c_str());
