@@ -164,6 +164,9 @@ int Road::run() {
 }  // namespace
 
 int run_main_job(const Options& o) {
+    // One line at a time, so the report and the client's log lines on the
+    // other stream keep their order.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     auto& settings = engine::Settings::instance();
     if (o.game < 0 || o.game >= to_game::kGames) {
         std::fprintf(stderr, "slotclient: --game must be a lobby row from 0 to %d\n", to_game::kGames - 1);
