@@ -4,7 +4,6 @@
 
 #include "engine/content.h"
 #include "engine/log.h"
-#include "engine/net/bundle_loader.h"
 #include "engine/runtime.h"
 #include "engine/strict.h"
 #include "engine/scene.h"
@@ -12,6 +11,8 @@
 #include "session/enums.h"
 #include "session/format.h"
 #include "session/pub_static.h"
+#include "shell/bundles.h"
+#include "shell/scene_link.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void lobby2d_play::FpsStep() {
 lobby2d::lobby2d() : net(session::NetWaitConfig::lobby()) {}
 
 void lobby2d::start() {
-    if (auto* loader = engine::try_find(engine::BundleLoader::kStepObjectName)) engine::destroy(*loader);
+    shell::destroy_bundle_loader_object();
     LB_DEF = engine::find("SCRIPT_")->get<lobby2d_def>();
 
     if (pub_static::GAME_TEST_MODE) {
@@ -238,9 +239,7 @@ void lobby2d::start() {
     engine::Ref<engine::GameObject> connect_obj = engine::find("connect_img");
     pub_static::connect_img = connect_obj->get<engine::Image>();
     connect_obj->set_active(!pub_static::GAME_TEST_MODE);
-    pub_static::ERROR_BOX = engine::find("Canvas/ERROR_BOX");
-    pub_static::error_txt = pub_static::ERROR_BOX->find("error_txt")->get<engine::Text>();
-    pub_static::ERROR_BOX->set_active(false);
+    shell::bind_error_box();
     sever_play_mode_txt = engine::find("Canvas/sever_play_mode_txt")->get<engine::Text>();
     sever_play_mode_txt->set_text("");
     engine::find("copyright_txt")->get<engine::Text>()->set_text(pub_static::copyright_string);
@@ -254,10 +253,6 @@ void lobby2d::show_modes_line() {
                                   std::to_string(l.SeverSkillMode) + "  SJM : " + std::to_string(l.SeverJackpotMode));
 }
 
-void lobby2d::close_link() {
-    if (link().m_bSocketReady) link().EndSocket();
-}
-
 void lobby2d::LeaveTo(const char* scene) {
     leaving_ = true;
     net.go(NETSEQ::NET_APPLOAD_WAIT);
@@ -268,9 +263,7 @@ void lobby2d::LeaveTo(const char* scene) {
 void lobby2d::step() {
     if (leaving_) return;
     if (!pub_static::GAME_TEST_MODE) {
-        int code = 0;
-        std::vector<uint8_t> buffer(MAX_BUFFER_LENGTH, 0);
-        if (link().readSocket(code, buffer)) SocketResponse(code, buffer);
+        reader_.poll([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
         if (!leaving_ && net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck()) !=
                              session::NetWait::Watch::quiet)
             pub_static::connect_stat = 1;
@@ -281,7 +274,7 @@ void lobby2d::step() {
 
     if (LB_DEF->AUTOOUTF->AutoLogOutCheck(false)) {
         engine::log_debug("lobby: idle auto logout");
-        if (!pub_static::GAME_TEST_MODE) close_link();
+        if (!pub_static::GAME_TEST_MODE) shell::close_link();
         LeaveTo("To_login");
     }
 }
@@ -291,21 +284,13 @@ void lobby2d::state_step() {
     lobby2d_play& play = *def.LB_PLAYF;
     switch (netstr().seq) {
     case NETSEQ::NET_CONNET_TRY:
-        link().EndSocket();
-        if (!pub_static::GameServerIP.empty())
-            link().BeginSocket(ClientSession::kTcpLink, pub_static::GameServerIP, pub_static::GameServerPort,
-                               [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+        // Without a game server address no connect is tried.
+        shell::connect_try_step(net, pub_static::GameServerIP, pub_static::GameServerPort,
+                                [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
         start_user_info_sw = 0;
-        net.go_wait(NETSEQ::NET_CONNET_WAIT);
         break;
     case NETSEQ::NET_CONNET_WAIT:
-        if (link().m_bSocketReady) {
-            net.reset_wait();
-            link().SendConnect();
-            net.go(NETSEQ::NET_SEND_TR_WAIT);
-        } else {
-            net.wait(99);
-        }
+        shell::connect_wait_step(net, &ClientSession::SendConnect);
         break;
     case NETSEQ::NET_SEND_TR_WAIT:
         // The connect answer has the limit of every other wait of the lobby.
@@ -384,7 +369,7 @@ void lobby2d::state_step() {
     case NETSEQ::NET_FORCED_LOGOUT:
         if (net.pause(kForcedLogoutFrames) == session::NetWait::Pause::done) {
             net.view().hide_error();
-            close_link();
+            shell::close_link();
             LeaveTo("To_login");
         }
         break;
@@ -412,7 +397,7 @@ void lobby2d::state_step() {
         break;
     case NETSEQ::NET_ERROR_QUIT:
         if (net.error_quit_step()) {
-            if (link().m_bSocketReady) link().EndSocket();
+            shell::close_link();
             LeaveTo("To_login");
         }
         break;

@@ -36,6 +36,7 @@
 #include "engine/components.h"
 #include "engine/object.h"
 #include "session/net_wait.h"
+#include "shell/scene_link.h"
 
 class P_autoback;
 class lobby2d;
@@ -124,7 +125,6 @@ public:
     static constexpr int kForcedLogoutFrames = 300;
     static constexpr int kEnterFailFrames = 180;
     static constexpr uint16_t kServerType = 7;
-    static constexpr const char* kDisconnectedText = "The server has been disconnected\n QUIT THE APPLICATION...";
 
     lobby2d();
 
@@ -152,7 +152,7 @@ public:
 
 private:
     void state_step();
-    void close_link();
     void show_modes_line();
     bool leaving_ = false;
+    shell::LinkReader reader_;
 };

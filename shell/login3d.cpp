@@ -12,6 +12,7 @@
 #include "session/protocol.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
+#include "shell/scene_link.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ void login3d::start() {
 
     // 3. Scene parts.
     engine::Ref<engine::GameObject> canvas = engine::find("Canvas");
-    pub_static::ERROR_BOX = canvas->find("ERROR_BOX");
-    pub_static::error_txt = pub_static::ERROR_BOX->find("error_txt")->get<engine::Text>();
-    pub_static::ERROR_BOX->set_active(false);
+    shell::bind_error_box();
     pub_static::connect_img = engine::find("connect_img")->get<engine::Image>();
     engine::find("copyright_txt")->get<engine::Text>()->set_text(pub_static::copyright_string);
     if (!click_sound_path_.empty()) CLICK_SND = engine::find(click_sound_path_)->get<engine::AudioSource>();
@@ -121,11 +120,8 @@ void login3d::start() {
 }
 
 void login3d::step() {
-    if (!pub_static::GAME_TEST_MODE) {
-        int code = 0;
-        std::vector<uint8_t> buffer(PacketCodec::kMaxBufferLength, 0);
-        if (pub_static::NetWork.readSocket(code, buffer)) SocketResponse(code, buffer);
-    }
+    if (!pub_static::GAME_TEST_MODE)
+        reader_.poll([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
     state_step();
 }
 
@@ -155,10 +151,6 @@ void login3d::click() { CLICK_SND->play(); }
 void login3d::hide_connecting_and_error() {
     pub_static::connect_img->object().set_active(false);
     pub_static::ERROR_BOX->set_active(false);
-}
-
-void login3d::close_link() {
-    if (pub_static::NetWork.m_bSocketReady) pub_static::NetWork.EndSocket();
 }
 
 // --- buttons ------------------------------------------------------------------
@@ -271,13 +263,7 @@ void login3d::state_step() {
         }
         break;
     case NETSEQ::NET_CONNET_WAIT:
-        if (session.m_bSocketReady) {
-            net.reset_wait();
-            session.SendTRConnect();
-            net.go(NETSEQ::NET_SEND_TR_WAIT);
-        } else {
-            net.wait(99);
-        }
+        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
         break;
     case NETSEQ::NET_SEND_TR_WAIT:
         // A server that accepts and never answers gives up like every other
@@ -307,7 +293,7 @@ void login3d::state_step() {
         if (!sceneloadsw) {
             if (!pub_static::GAME_TEST_MODE) {
                 session.SendTRDisConnect();
-                close_link();
+                shell::close_link();
             }
             sceneloadsw = true;
             pub_static::playstr.game_to_lobby_sw = false;
@@ -321,7 +307,7 @@ void login3d::state_step() {
             ns.quitdly = 0;
             ScStr.seq = 1;  // the pad stays open for a new entry
             pub_static::ERROR_BOX->set_active(false);
-            close_link();
+            shell::close_link();
             idle_reset();
             hide_connecting_and_error();
             break;
@@ -335,7 +321,7 @@ void login3d::state_step() {
             ns.quitdly = 0;
             hide_connecting_and_error();
             session.SendTRForceLogout(pub_static::loginstr.ID, pub_static::stTrEnterFail.iUserPid);
-            close_link();
+            shell::close_link();
             idle_reset();
             hide_connecting_and_error();
             break;
@@ -349,7 +335,7 @@ void login3d::state_step() {
         break;
     case NETSEQ::NET_ERROR_QUIT:
         if (net.error_quit_step()) {
-            close_link();
+            shell::close_link();
             idle_reset();
             hide_connecting_and_error();
         }
@@ -386,7 +372,7 @@ void login3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         if (rec.iServerVer == D_TRSERVER_VER) ver_error_kind = 2;
         else if (rec.iClientVer == D_APKVERSION_VER) ver_error_kind = 1;
         else ver_error_kind = 3;
-        close_link();
+        shell::close_link();
         net.go(NETSEQ::NET_VERSION_ERROR);
         std::string text = kUpdateHead;
         if (ver_error_kind == 1) {

@@ -17,6 +17,7 @@
 #include "engine/components.h"
 #include "engine/object.h"
 #include "session/net_wait.h"
+#include "shell/scene_link.h"
 
 // The key pad's state.
 struct LoginScStr {
@@ -89,13 +90,13 @@ private:
     void idle_reset();
     void key_pad_step();
     void state_step();
-    void close_link();
     void set_keys_interactable(bool on);
     void click();
     void hide_connecting_and_error();
 
     // Path of the object whose audio source is the click sound.
     std::string click_sound_path_;
+    shell::LinkReader reader_;
 };
 
 // Handlers that the scene binds to an optional ID field, an optional password

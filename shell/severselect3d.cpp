@@ -5,11 +5,12 @@
 #include <charconv>
 
 #include "engine/log.h"
-#include "engine/net/bundle_loader.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "shell/bundles.h"
+#include "shell/scene_link.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ bool severselect3d::numeric_ipv4(const std::string& address) {
 }
 
 void severselect3d::start() {
-    pub_static::ERROR_BOX = engine::find("Canvas/ERROR_BOX");
-    pub_static::error_txt = pub_static::ERROR_BOX->find("error_txt")->get<engine::Text>();
-    pub_static::ERROR_BOX->set_active(false);
+    shell::bind_error_box();
 
     if (pub_static::GAME_TEST_MODE) {
         PS_InfoStr[0].usIsLive = 1;
@@ -63,14 +62,12 @@ void severselect3d::start() {
         net.go(NETSEQ::NET_CONNET_TRY);
     }
 
-    if (auto* loader = engine::try_find(engine::BundleLoader::kStepObjectName)) engine::destroy(*loader);
+    shell::destroy_bundle_loader_object();
 }
 
 void severselect3d::step() {
     if (!pub_static::GAME_TEST_MODE) {
-        int code = 0;
-        std::vector<uint8_t> buffer(MAX_BUFFER_LENGTH, 0);
-        if (link().readSocket(code, buffer)) SocketResponse(code, buffer);
+        reader_.poll([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
         if (!sceneloadsw) net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck());
     }
     state_step();
@@ -83,13 +80,9 @@ void severselect3d::open_scene(const char* name) {
     engine::scenes().load(name);
 }
 
-void severselect3d::close_link() {
-    if (link().m_bSocketReady) link().EndSocket();
-}
-
 void severselect3d::leave_to_login() {
     net.view().hide_error();
-    close_link();
+    shell::close_link();
     open_scene("To_login");
 }
 
@@ -97,20 +90,12 @@ void severselect3d::state_step() {
     using P = session::NetWait::Pause;
     switch (netstr().seq) {
     case NETSEQ::NET_CONNET_TRY:
-        link().EndSocket();
-        link().BeginSocket(ClientSession::kTcpLink, pub_static::TrServerIP, pub_static::TrServerPort,
-                           [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+        shell::connect_try_step(net, pub_static::TrServerIP, pub_static::TrServerPort,
+                                [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
         start_user_info_sw = 0;
-        net.go_wait(NETSEQ::NET_CONNET_WAIT);
         break;
     case NETSEQ::NET_CONNET_WAIT:
-        if (link().m_bSocketReady) {
-            net.reset_wait();
-            link().SendTRConnect();
-            net.go(NETSEQ::NET_SEND_TR_WAIT);
-        } else {
-            net.wait(99);
-        }
+        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
         break;
     case NETSEQ::NET_SEND_TR_WAIT:
         // The connect answer has the same limit as every other wait here, so a
@@ -130,6 +115,9 @@ void severselect3d::state_step() {
         net.go(NETSEQ::NET_GET_SERVER_INFO);
         break;
     case NETSEQ::NET_WRONG_ID_PW:
+    case NETSEQ::NET_FORCED_LOGOUT:
+        // A refused login and a dropped link alike: the box with its text and
+        // the TR disconnect on the first frame, the login after the pause.
         switch (net.pause(kRefusalFrames)) {
         case P::first:
             net.view().show_error_box();
@@ -143,10 +131,8 @@ void severselect3d::state_step() {
         switch (net.pause(kRefusalFrames)) {
         case P::first: net.view().show_error_box(); break;
         case P::done:
-            net.view().hide_error();
             link().SendTRForceLogout(pub_static::loginstr.ID, pub_static::stTrEnterFail.iUserPid);
-            close_link();
-            open_scene("To_login");
+            leave_to_login();
             break;
         case P::running: break;
         }
@@ -171,16 +157,6 @@ void severselect3d::state_step() {
     case NETSEQ::NET_LOST_CONNECT_WAIT:
         net.lost_connect_step(pub_static::LostConnectCheck(), NETSEQ::NET_CONNECT_RETRY, 99);
         break;
-    case NETSEQ::NET_FORCED_LOGOUT:
-        switch (net.pause(kRefusalFrames)) {
-        case P::first:
-            net.view().show_error_box();
-            link().SendTRDisConnect();
-            break;
-        case P::done: leave_to_login(); break;
-        case P::running: break;
-        }
-        break;
     case NETSEQ::NET_ERROR_WARNING:
         if (net.warning_step()) {
             // Both the server-list and the user-information errors ask for the
@@ -197,7 +173,7 @@ void severselect3d::state_step() {
         break;
     case NETSEQ::NET_ERROR_QUIT:
         if (net.error_quit_step()) {
-            close_link();
+            shell::close_link();
             open_scene("To_login");
         }
         break;
@@ -307,7 +283,7 @@ void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& ms
         } else {
             net.go(NETSEQ::NET_FORCED_LOGOUT);
             netstr().quitdly = 0;
-            net.view().set_error_text(kDisconnectedText);
+            net.view().set_error_text(net.config().disconnected_text);
         }
         break;
     }

@@ -24,6 +24,7 @@
 #include "engine/object.h"
 #include "session/net_wait.h"
 #include "session/protocol.h"
+#include "shell/scene_link.h"
 
 struct SeverSelStr {
     int32_t seq = 0;
@@ -37,7 +38,6 @@ public:
     static constexpr int kRefusalFrames = 300;
     // Machine number used online until the game server assigns one.
     static constexpr int32_t kOnlineMachineNumber = 55555;
-    static constexpr const char* kDisconnectedText = "The server has been disconnected\n QUIT THE APPLICATION...";
     static constexpr const char* kAlreadyLoginText =
         "You are already logined.\n\nPrease check your login.\nand Restart application!!";
     static constexpr const char* kWrongIdText =
@@ -75,6 +75,6 @@ public:
 private:
     void state_step();
     void open_scene(const char* name);
-    void close_link();
     void leave_to_login();
+    shell::LinkReader reader_;
 };
