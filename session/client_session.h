@@ -73,6 +73,11 @@ public:
     bool readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyData);
 
     // --- frame and records ---------------------------------------------------
+    // The cipher's seed, multiplier and addend shared with the servers (the
+    // settings over the built-in defaults; never logged).
+    static int32_t KEY() { return PacketCodec::cipher_constants().KEY; }
+    static int32_t C1() { return PacketCodec::cipher_constants().C1; }
+    static int32_t C2() { return PacketCodec::cipher_constants().C2; }
     static bool Encrypt(std::span<const uint8_t> source, std::span<uint8_t> destination, uint32_t length) {
         return PacketCodec::Encrypt(source, destination, length);
     }

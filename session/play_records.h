@@ -58,7 +58,9 @@ struct PLAY_STR {
     bool turbo_spin_sw = false;
     bool fast_spin_sw = false;
     bool quick_sw = false;
-    // Declared by the play record but used by nothing.
+    // Win-box animation values: the first-series games reset winbox_scale,
+    // win_scale, win_ang and win_addang at every spin start; the others are
+    // declared by the play record and used by nothing.
     float winbox_scale = 0;
     int32_t win_aninum = 0;
     int32_t win_anidly = 0;

@@ -377,13 +377,16 @@ struct ST_C_PT_SERVICE_ENTER {
     bool operator==(const Self&) const = default;
 };
 
-// One zero byte.
-struct ST_C_PT_SERVICE_LEAVE {
-    using Self = ST_C_PT_SERVICE_LEAVE;
+// A record without fields: one zero byte on the wire. The service leave and
+// both declared empty records share it.
+struct ST_C_PT_EMPTY {
+    using Self = ST_C_PT_EMPTY;
     static constexpr marshal::Packing packing = marshal::Packing::Packed;
     template <class V> static constexpr void describe(V&) {}
     bool operator==(const Self&) const = default;
 };
+using ST_C_PT_SERVICE_LEAVE = ST_C_PT_EMPTY;
+using ST_S_PT_EMPTY = ST_C_PT_EMPTY;
 
 // Move won money into credit.
 struct ST_C_PT_PCHG {
@@ -461,6 +464,8 @@ struct ST_C_PT_SERVER_LOBBY_INFO {
     }
     bool operator==(const Self&) const = default;
 };
+// The lobby-information answer is declared with the request's layout.
+using ST_S_PT_SERVER_LOBBY_INFO = ST_C_PT_SERVER_LOBBY_INFO;
 
 struct ST_C_PT_BONUS {
     using Self = ST_C_PT_BONUS;
@@ -471,13 +476,6 @@ struct ST_C_PT_BONUS {
         v.field("iType", &Self::iType);
         v.field("iIDDCode", &Self::iIDDCode);
     }
-    bool operator==(const Self&) const = default;
-};
-
-struct ST_C_PT_EMPTY {
-    using Self = ST_C_PT_EMPTY;
-    static constexpr marshal::Packing packing = marshal::Packing::Packed;
-    template <class V> static constexpr void describe(V&) {}
     bool operator==(const Self&) const = default;
 };
 
@@ -497,6 +495,7 @@ struct ST_S_PT_ERROR {
     bool operator==(const Self&) const = default;
 };
 
+// The connect answer of the TR server; a game server answers with the same layout.
 struct ST_S_PT_TR_CONNECT {
     using Self = ST_S_PT_TR_CONNECT;
     static constexpr marshal::Packing packing = marshal::Packing::Natural;
@@ -508,18 +507,7 @@ struct ST_S_PT_TR_CONNECT {
     }
     bool operator==(const Self&) const = default;
 };
-
-struct ST_S_PT_CONNECT {
-    using Self = ST_S_PT_CONNECT;
-    static constexpr marshal::Packing packing = marshal::Packing::Natural;
-    int32_t iServerVer = 0;
-    int32_t iClientVer = 0;
-    template <class V> static constexpr void describe(V& v) {
-        v.field("iServerVer", &Self::iServerVer);
-        v.field("iClientVer", &Self::iClientVer);
-    }
-    bool operator==(const Self&) const = default;
-};
+using ST_S_PT_CONNECT = ST_S_PT_TR_CONNECT;
 
 struct ST_S_PT_TR_CHANNEL_ENTER_SUCC {
     using Self = ST_S_PT_TR_CHANNEL_ENTER_SUCC;
@@ -836,6 +824,8 @@ struct ST_S_PT_COMMUNITY_EVENT {
 };
 
 // --- Declared records that no code decodes ------------------------------------
+// (ST_S_PT_SERVER_LOBBY_INFO and ST_S_PT_EMPTY share the layouts of their
+// request counterparts above.)
 
 struct ST_S_PT_COMMUNITY_RANK {
     using Self = ST_S_PT_COMMUNITY_RANK;
@@ -854,18 +844,6 @@ struct ST_S_PT_COMMUNITY_RANK {
     // End clears it.
     void Begin() {}
     void End() { iRankListPoint.fill(0); }
-    bool operator==(const Self&) const = default;
-};
-
-struct ST_S_PT_SERVER_LOBBY_INFO {
-    using Self = ST_S_PT_SERVER_LOBBY_INFO;
-    static constexpr marshal::Packing packing = marshal::Packing::Natural;
-    uint16_t usReqStart = 0;
-    uint16_t usReqCount = 0;
-    template <class V> static constexpr void describe(V& v) {
-        v.field("usReqStart", &Self::usReqStart);
-        v.field("usReqCount", &Self::usReqCount);
-    }
     bool operator==(const Self&) const = default;
 };
 
@@ -902,12 +880,5 @@ struct MEGA_STR_ {
         v.field("mega_progress_money", &Self::mega_progress_money);
         v.field("dim_idx", &Self::dim_idx);
     }
-    bool operator==(const Self&) const = default;
-};
-
-struct ST_S_PT_EMPTY {
-    using Self = ST_S_PT_EMPTY;
-    static constexpr marshal::Packing packing = marshal::Packing::Packed;
-    template <class V> static constexpr void describe(V&) {}
     bool operator==(const Self&) const = default;
 };
