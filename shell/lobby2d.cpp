@@ -253,6 +253,13 @@ void lobby2d::show_modes_line() {
                                   std::to_string(l.SeverSkillMode) + "  SJM : " + std::to_string(l.SeverJackpotMode));
 }
 
+void lobby2d::back_to_idle() {
+    net.go_wait(NETSEQ::NET_GAME_PLAY);
+    net.view().hide_connecting();
+    pub_static::connect_stat = 0;
+    LB_DEF->LB_PLAYF->SetSelectable(true);
+}
+
 void lobby2d::LeaveTo(const char* scene) {
     leaving_ = true;
     net.go(NETSEQ::NET_APPLOAD_WAIT);
@@ -317,9 +324,7 @@ void lobby2d::state_step() {
         break;
     case NETSEQ::NET_SUCCESS_USER_INFO:
         netstr().timeoutcnt = 0;
-        net.go_wait(NETSEQ::NET_GAME_PLAY);
-        net.view().hide_connecting();
-        pub_static::connect_stat = 0;
+        back_to_idle();
         break;
     case NETSEQ::NET_GET_SERVICE_ENTER:
         link().SendServiceEnter(static_cast<uint16_t>(pub_static::Game_Kind + 5), pub_static::Play_mode,
@@ -350,13 +355,10 @@ void lobby2d::state_step() {
         netstr().quitdly += 1;
         if (netstr().quitdly >= kEnterFailFrames) {
             netstr().quitdly = 0;
-            pub_static::connect_stat = 0;
             pub_static::get_hit_machine_info = 1;
-            net.go(NETSEQ::NET_GAME_PLAY);
-            net.view().hide_connecting();
             // The refused game can be picked again, or another one, or Logout.
             net.view().hide_error();
-            play.SetSelectable(true);
+            back_to_idle();
         }
         break;
     case NETSEQ::NET_CONNECT_RETRY:
@@ -375,10 +377,8 @@ void lobby2d::state_step() {
         break;
     case NETSEQ::NET_SUCCESS_SKILL:
         // A skill-end answer: back to idle.
-        net.reset_wait();
-        pub_static::connect_stat = 0;
-        net.view().hide_connecting();
-        net.go(NETSEQ::NET_GAME_PLAY);
+        netstr().timeoutcnt = 0;
+        back_to_idle();
         break;
     case NETSEQ::NET_ERROR_WARNING:
         if (net.warning_step()) {
@@ -386,9 +386,7 @@ void lobby2d::state_step() {
                 net.go_wait(NETSEQ::NET_GET_USER_INFO);
             } else if (Error_Code == ERROR_CODE::EC_SERVER_LOBBY_INFO) {
                 // The lobby-information warning leads back to idle.
-                pub_static::connect_stat = 0;
-                net.view().hide_connecting();
-                net.go_wait(NETSEQ::NET_GAME_PLAY);
+                back_to_idle();
             }
         }
         break;

@@ -24,9 +24,12 @@
 //
 // Beyond the plain state table:
 //   - after a refused service enter (error 12) the warning pause ends with the
-//     game buttons, Logout and the scroll view enabled again and the box hidden;
+//     box hidden;
 //   - error 28 returns to the idle state after its warning;
 //   - a skill-end answer returns to the idle state;
+//   - every return to the idle state enables the game buttons, Logout and the
+//     scroll view again, so that a pick cut short by an error or a refusal
+//     does not leave the lobby without a way on;
 //   - the wait for the connect answer has the scene's 1200-frame limit.
 #include <array>
 #include <cstdint>
@@ -116,7 +119,6 @@ public:
 
 private:
     void show_sound_state();
-    lobby2d_def* def_ = nullptr;
     engine::Ref<lobby2d_def> def_ref_;
 };
 
@@ -153,6 +155,7 @@ public:
 private:
     void state_step();
     void show_modes_line();
+    void back_to_idle();
     bool leaving_ = false;
     shell::LinkReader reader_;
 };

@@ -198,6 +198,35 @@ TEST_F(Errors, RefusedServiceEnterLeavesTheLobbyUsable) {
     EXPECT_EQ(servers.game().traffic().last_received(C_PT_SERVICE_ENTER)->number("usServiceCode"), 36);
 }
 
+TEST_F(Errors, PickCutShortByAWarningLeavesTheLobbyUsable) {
+    struct Case {
+        const char* name;
+        uint16_t number;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"lobby information warning", 28, "Lobby Info Error!!\nPrease Check Network"},
+        {"user information warning", 15, "User Info Error!!\nPrease Check Network"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        reach_lobby_idle();
+        servers.game().script().once(C_PT_SERVICE_ENTER, GameServer::error(1, c.number));
+        ASSERT_TRUE(game_button(6)->press());
+        ASSERT_GT(run_until([&] { return error_shown() && error_text() == c.text; }, 60), 0);
+        EXPECT_FALSE(game_button(6)->interactable);
+        ASSERT_GT(run_until([] { return !error_shown() && lobby_state() == NETSEQ::NET_GAME_PLAY; }, 300), 0)
+            << "state " << lobby_state();
+        EXPECT_TRUE(game_button(6)->interactable);
+        EXPECT_TRUE(engine::find("Canvas/Button_Logout")->get<engine::Button>()->interactable);
+        EXPECT_TRUE(engine::find("GAME_SELECT/Select_View")->get<engine::ScrollView>()->enabled());
+        ASSERT_TRUE(game_button(7)->press());
+        ASSERT_GT(until_scene("To_game", 200), 0);
+        EXPECT_EQ(servers.game().traffic().last_received(C_PT_SERVICE_ENTER)->number("usServiceCode"), 12);
+    }
+}
+
 struct LobbyCase {
     const char* name;
     std::function<void(loopback::LoopbackServers&)> act;  // while idle

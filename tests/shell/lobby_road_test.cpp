@@ -117,6 +117,22 @@ TEST_F(Road, LobbyLayoutFollowsTheRowOrder) {
     EXPECT_EQ(engine::listener().volume(), 1.0f);
 }
 
+TEST_F(Road, IdleLobbyDriftsTheBackgroundAndShowsTheFrameRate) {
+    reach_lobby_idle();
+    engine::GameObject* bg = engine::try_find("back_ground_spt");
+    ASSERT_NE(bg, nullptr);
+    auto z = [&] { return bg->transform().local_position().z; };
+    // It starts on its target (z 60), so the target turns to 101 at once and
+    // the background moves there at one unit a second.
+    run(1);
+    EXPECT_FLOAT_EQ(lobby_play()->bg_target_pos.z, 101.0f);
+    const float from = z();
+    run(60);
+    EXPECT_NEAR(z() - from, 1.0f, 1e-3f);
+    run(100);
+    EXPECT_EQ(engine::find("Canvas/fps_txt")->get<engine::Text>()->text(), "R fps:60, True");
+}
+
 TEST_F(Road, BackFromAGameOnlyAsksForTheUserInformation) {
     reach_lobby_idle();
     ASSERT_TRUE(game_button(3)->press());
