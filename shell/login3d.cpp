@@ -146,6 +146,22 @@ void login3d::set_keys_interactable(bool on) {
     for (auto& b : Button_num) b->interactable = on;
 }
 
+void login3d::lock_pad() {
+    set_keys_interactable(false);
+    Button_cancel->interactable = false;
+    Button_enter->interactable = false;
+    Button_login->interactable = false;
+}
+
+engine::Vec3 login3d::slide_pad_towards(const engine::Vec3& target) {
+    // The fraction 20 x the frame time of the distance left, on each axis.
+    const float f = std::clamp(20.0f * engine::clock().delta(), 0.0f, 1.0f);
+    engine::Vec3 p = KEY_PAD_OBJ->transform().local_position();
+    p = engine::Vec3{p.x + (target.x - p.x) * f, p.y + (target.y - p.y) * f, p.z + (target.z - p.z) * f};
+    KEY_PAD_OBJ->transform().set_local_position(p);
+    return p;
+}
+
 void login3d::click() { CLICK_SND->play(); }
 
 void login3d::hide_connecting_and_error() {
@@ -180,10 +196,7 @@ void login3d::OnClick_KeyNumber(int num) {
 
 void login3d::OnClick_Enter() {
     pub_static::GAME_TEST_MODE = false;
-    set_keys_interactable(false);
-    Button_cancel->interactable = false;
-    Button_enter->interactable = false;
-    Button_login->interactable = false;
+    lock_pad();
     net.go(NETSEQ::NET_CONNET_TRY);
     click();
 }
@@ -199,10 +212,7 @@ void login3d::OnClick_Cancel() {
 
 void login3d::OnClick_Play() {
     pub_static::GAME_TEST_MODE = true;
-    set_keys_interactable(false);
-    Button_cancel->interactable = false;
-    Button_enter->interactable = false;
-    Button_login->interactable = false;
+    lock_pad();
     net.go(NETSEQ::NET_CONNET_TRY);
     pub_static::playstr.credit = 10000;
     pub_static::playstr.prize = 0;
@@ -222,21 +232,12 @@ void login3d::key_pad_step() {
     const std::string& id = pub_static::loginstr.ID;
     if (ScStr.seq == 1) {
         Button_enter->interactable = id.size() >= kMinIdLength;
-        if (key_pad_sw) {
-            const float f = std::clamp(20.0f * engine::clock().delta(), 0.0f, 1.0f);
-            engine::Vec3 p = KEY_PAD_OBJ->transform().local_position();
-            const engine::Vec3 t = ScStr.pad_target_pos;
-            p = engine::Vec3{p.x + (t.x - p.x) * f, p.y + (t.y - p.y) * f, p.z + (t.z - p.z) * f};
-            KEY_PAD_OBJ->transform().set_local_position(p);
-        }
+        if (key_pad_sw) slide_pad_towards(ScStr.pad_target_pos);
         login_pass_txt->set_text(id);
     } else if (ScStr.seq == 0) {
         if (KEY_PAD_OBJ->active_self() && !key_pad_sw) {
-            const float f = std::clamp(20.0f * engine::clock().delta(), 0.0f, 1.0f);
-            engine::Vec3 p = KEY_PAD_OBJ->transform().local_position();
             const engine::Vec3 t = ScStr.pad_org_pos;
-            p = engine::Vec3{p.x + (t.x - p.x) * f, p.y + (t.y - p.y) * f, p.z + (t.z - p.z) * f};
-            KEY_PAD_OBJ->transform().set_local_position(p);
+            const engine::Vec3 p = slide_pad_towards(t);
             const engine::Vec3 d{t.x - p.x, t.y - p.y, t.z - p.z};
             if (d.x * d.x + d.y * d.y + d.z * d.z < 4.0f) KEY_PAD_OBJ->set_active(false);
         }

@@ -91,6 +91,10 @@ private:
     void key_pad_step();
     void state_step();
     void set_keys_interactable(bool on);
+    // The twelve keys, Cancel, Enter and Login disabled.
+    void lock_pad();
+    // One frame of the pad's slide towards a local position; the new position.
+    engine::Vec3 slide_pad_towards(const engine::Vec3& target);
     void click();
     void hide_connecting_and_error();
 

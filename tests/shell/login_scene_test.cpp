@@ -127,6 +127,30 @@ TEST_F(LoginScene, WrongIdShowsItsTextFor120FramesAndKeepsThePadOpen) {
     EXPECT_EQ(servers_.tr().traffic().count_received(C_PT_TR_USER_FORCEFUL_LOGOUT), 0u);
 }
 
+TEST_F(LoginScene, AnAnswerBeforeTheRequestIsActedOnAllTheSame) {
+    // A refusal in place of the connect answer: the scene waits in state 2,
+    // takes the refusal as it comes and never sends the login request.
+    servers_.tr().script().once(C_PT_TR_CONNECT, TrServer::refuse(2));
+    enter_id("13131313");
+    ASSERT_TRUE(run_until_seq(NETSEQ::NET_WRONG_ID_PW, 100));
+    EXPECT_EQ(text_of("Canvas/ERROR_BOX/error_txt"), "Wrong ID or PASSWORD.\n\nPlease chek your ID or Passworld.");
+    ASSERT_TRUE(run_until_seq(NETSEQ::NET_LOGIN_PLAY, 200));
+    EXPECT_EQ(servers_.tr().traffic().count_received(C_PT_TR_CHANNEL_ENTER), 0u);
+    EXPECT_FALSE(pub_static::NetWork.m_bSocketReady);
+}
+
+TEST_F(LoginScene, IdleMessageBlinks30FramesOn30FramesOff) {
+    // Align on the frame before the message hides.
+    ASSERT_TRUE(run_until([&] { return ctrl().msg_dly % 60 == 29; }, 61));
+    std::string seen;
+    for (int i = 0; i < 120; ++i) {
+        run(1);
+        seen += shown("Canvas/message_txt") ? '1' : '0';
+    }
+    EXPECT_EQ(seen, std::string(30, '0') + std::string(30, '1') + std::string(30, '0') + std::string(30, '1'));
+    EXPECT_EQ(text_of("Canvas/message_txt"), "Please Login");
+}
+
 TEST_F(LoginScene, ServerErrorRecordsShowTheirTextsOrAreIgnored) {
     struct Case {
         uint16_t code, number;

@@ -170,6 +170,34 @@ TEST_F(StartAndLoader, PollTextsAndBar) {
     EXPECT_EQ(lc->Poll(1, 1.0f), 1);
 }
 
+TEST_F(StartAndLoader, BundleBaseLocationFollowsTheFlagsAtEachLoad) {
+    engine::Settings::instance().set("bundles.test_store", "https://test.example");
+    engine::Settings::instance().set("bundles.live_store", "https://live.example");
+    const std::string data = "file://" + std::filesystem::absolute(dir_).lexically_normal().string();
+    struct Case {
+        bool local, test_server;
+        std::string base;
+    };
+    const Case cases[] = {
+        {true, true, data + "/AssetBundles/"},
+        {false, true, "https://test.example/DataGameAsset/"},
+        {false, false, "https://live.example/AssetBundles/"},
+    };
+    for (const auto& c : cases) {
+        pub_static::GAME_BUNDLE_LOCAL_MODE = c.local;
+        pub_static::GAME_TEST_SEVER = c.test_server;
+        EXPECT_EQ(shell::bundle_base_location(), c.base) << c.local << c.test_server;
+    }
+    // Without store settings both stores are the data folder's bundles.
+    engine::Settings::instance().clear();
+    engine::Settings::instance().set("data_folder", dir_.string());
+    pub_static::GAME_BUNDLE_LOCAL_MODE = false;
+    pub_static::GAME_TEST_SEVER = true;
+    EXPECT_EQ(shell::bundle_base_location(), data + "/DataGameAsset/");
+    pub_static::GAME_TEST_SEVER = false;
+    EXPECT_EQ(shell::bundle_base_location(), data + "/AssetBundles/");
+}
+
 TEST_F(StartAndLoader, WithoutBundleModeTheLoaderOpensItsSceneByName) {
     pub_static::GAME_BUNDLE_MODE = false;
     std::string err;
