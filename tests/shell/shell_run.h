@@ -19,19 +19,13 @@
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 #include "shell/shell_components.h"
+#include "shell/startup.h"
 #include "tools/loopback/loopback.h"
 
 namespace shelltest {
 
 inline std::string scene_file(const std::string& name) {
     return std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + name + ".json";
-}
-
-// The scenes that ship in the client itself (the others come in bundles).
-inline const std::vector<std::string>& builtin_scenes() {
-    static const std::vector<std::string> names = {"MainScene", "To_login", "To_severselect", "To_lobby",
-                                                   "To_game"};
-    return names;
 }
 
 class ShellRun : public ::testing::Test {
@@ -50,7 +44,8 @@ protected:
 
         shell::register_components();
         std::string err;
-        for (const auto& name : builtin_scenes())
+        // The scenes that ship in the client itself (the others come in bundles).
+        for (const auto& name : shell::builtin_scene_names())
             ASSERT_TRUE(engine::register_scene_file(scene_file(name), &err)) << err;
         ASSERT_TRUE(engine::pack_bundles({{"login.bundle", {scene_file("login")}, {}}}, bundle_dir().string(), &err))
             << err;
