@@ -8,15 +8,6 @@
 #include "engine/scene.h"
 #include "shell/bundles.h"
 
-namespace {
-
-std::string with_slash(std::string s) {
-    if (!s.empty() && s.back() != '/') s += '/';
-    return s;
-}
-
-}  // namespace
-
 bool download_bundle::load(const nlohmann::json& fields, std::string* error) {
     engine::Fields f(fields, error);
     f.opt("Z4PATCH", z4patch_path_);
@@ -57,9 +48,9 @@ void download_bundle::DownLoad() {
     show_cancel_button(false);
     if (status != 0 || routine_started_) return;
 
-    engine::BundleLoader& loader = engine::BundleLoader::instance();
+    engine::BundleLoader& loader = shell::bundle_loader();
     loader.set_credential(shell::patch_ftp_user(), shell::patch_ftp_password());
-    if (!loader.set_base_location(with_slash(shell::patch_ftp_root()) + "DataGameAsset/")) {
+    if (!loader.set_base_location(shell::patch_ftp_root() + "DataGameAsset/")) {
         engine::log_debug("bundle download: the patch server's location was refused");
         down_load_start = false;
         return;
@@ -73,7 +64,7 @@ void download_bundle::DownLoad() {
     object().start_routine([self = ref<download_bundle>()]() {
         download_bundle* d = self.get();
         if (d == nullptr) return true;
-        engine::BundleLoader& l = engine::BundleLoader::instance();
+        engine::BundleLoader& l = shell::bundle_loader();
         if (l.catalogue_loaded()) {
             d->down_load_end = true;
             d->routine_started_ = false;

@@ -1,11 +1,10 @@
 #include "shell/remember_file.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "shell/file_replace.h"
 
 namespace shell {
 namespace {
@@ -128,30 +127,7 @@ std::optional<RememberData> decode_remember(std::span<const uint8_t> bytes) {
 
 bool write_remember_file(const std::string& path, bool check, std::string_view id, std::string* error) {
     const std::vector<uint8_t> bytes = encode_remember(check, id);
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);
-            return false;
-        }
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) {
-            if (error) *error = "cannot write " + tmp;
-            f.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        if (error) *error = "cannot replace " + path + ": " + ec.message();
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return replace_file(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 RememberRead read_remember_file(const std::string& path, RememberData* out) {

@@ -147,15 +147,19 @@ bool is_safe_patch_name(std::string_view name) {
     return true;
 }
 
-std::string url_path_encode(std::string_view name) {
-    static const char* hex = "0123456789ABCDEF";
+namespace {
+
+// Every byte that `keep` refuses becomes `escape` and two hex digits.
+template <typename Keep>
+std::string escape_bytes(std::string_view name, std::string_view escape, Keep keep) {
+    static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : name) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (keep(u)) {
             out += c;
         } else {
-            out += '%';
+            out += escape;
             out += hex[u >> 4];
             out += hex[u & 15];
         }
@@ -163,20 +167,17 @@ std::string url_path_encode(std::string_view name) {
     return out;
 }
 
+}  // namespace
+
+std::string url_path_encode(std::string_view name) {
+    return escape_bytes(name, "%", [](unsigned char u) {
+        return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-' ||
+               u == '.' || u == '_' || u == '~' || u == '/';
+    });
+}
+
 std::string printable_name(std::string_view name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (char c : name) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
-            out += "\\x";
-            out += hex[u >> 4];
-            out += hex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return escape_bytes(name, "\\x", [](unsigned char u) { return u >= 0x20 && u != 0x7F; });
 }
 
 }  // namespace shell

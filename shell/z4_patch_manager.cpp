@@ -1,8 +1,6 @@
 #include "shell/z4_patch_manager.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/settings.h"
+#include "shell/file_replace.h"
 
 namespace shell {
 
@@ -32,7 +31,10 @@ double Stopwatch::elapsed_seconds() const {
 }
 
 std::string patch_ftp_root() {
-    return engine::Settings::instance().get_string("patch.ftp_root", "ftp://127.0.0.1/");
+    // A folder: always ends in "/", so a file name can follow it directly.
+    std::string root = engine::Settings::instance().get_string("patch.ftp_root", "ftp://127.0.0.1/");
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root;
 }
 
 std::string patch_ftp_user() {
@@ -53,12 +55,11 @@ std::string fixed2(double v) {
     return buf;
 }
 
-// A base location and a name: the base keeps its text, a "/" joins the two when
-// the base lacks one, and the name is percent-encoded as a path.
-std::string join_url(const std::string& base, const std::string& name) {
-    std::string url = base;
-    if (!url.empty() && url.back() != '/') url += '/';
-    return url + shell::url_path_encode(name);
+// The remote location of a file: the base is a plain prefix and the name
+// follows it percent-encoded as a path, so that "#", "?", ";" or "%" stay part
+// of the name.
+std::string remote_location(const std::string& base, const std::string& name) {
+    return base + shell::url_path_encode(name);
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ bool Z4PatchManager::start_transfer(const std::string& base, const std::string& 
             return false;
         }
     }
-    return m_webClient && m_webClient->download(join_url(base, name), local, error);
+    return m_webClient && m_webClient->download(remote_location(base, name), local, error);
 }
 
 void Z4PatchManager::Update() {
@@ -162,7 +163,7 @@ void Z4PatchManager::Update() {
             swDwSpeed.start();
             m_bDownloadFlag = true;
             m_strDownloadFileName = strVersionServerFile;
-            strNoti = " download start, " + join_url(BaseVersionURL(), strVersionServerFile) + " ";
+            strNoti = std::string(" download start, ") + BaseVersionURL() + strVersionServerFile + " ";
             std::string error;
             if (!start_transfer(BaseVersionURL(), strVersionServerFile, &error)) {
                 strNoti = " Version Info Read Fail, " + error + " , " + m_strDownloadFileName;
@@ -192,7 +193,7 @@ void Z4PatchManager::Update() {
                 break;
             }
             m_iStatus_Download = 4;
-            strNoti = "Download start! " + join_url(BaseDownloadingURL(), m_strDownloadFileName);
+            strNoti = "Download start! " + BaseDownloadingURL() + m_strDownloadFileName;
             break;
         }
         case 4:
@@ -254,32 +255,8 @@ bool Z4PatchManager::read_list(const std::string& path, std::vector<ST_VERSION>&
 }
 
 bool Z4PatchManager::write_client_list(std::string* error) {
-    const std::string path = m_strAppdataLocation + strVersionClientFile;
-    const std::string tmp = path + ".tmp";
-    const std::string text = shell::write_version_list(m_vtClient);
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            *error = "cannot write '" + tmp + "': " + std::strerror(errno);
-            return false;
-        }
-        f << text;
-        f.flush();
-        if (!f) {
-            *error = "cannot write '" + tmp + "'";
-            f.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        *error = "cannot replace '" + path + "': " + ec.message();
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return shell::replace_file(m_strAppdataLocation + strVersionClientFile, shell::write_version_list(m_vtClient),
+                               error);
 }
 
 void Z4PatchManager::on_completion(const engine::FtpCompletion& c) {

@@ -4,34 +4,23 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/settings.h"
-#include "tests/engine/net_servers.h"
+#include "tests/shell/patch_server.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+using patchtest::read_file;
+using patchtest::write_file;
 namespace fs = std::filesystem;
 
 constexpr const char* kUser = "pAtchUsr7";
 constexpr const char* kPassword = "Zq9-secret-Pw";
-
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 std::string entry(const std::string& ver, const std::string& title) {
     return "<BEGIN>\nVER=" + ver + "\nDIR=x\nTIT=" + title + "\nREG=y\n<END>\n";
@@ -43,31 +32,18 @@ std::vector<std::string> titles(const std::vector<ST_VERSION>& list) {
     return out;
 }
 
-class PatcherFtp : public ::testing::Test {
+class PatcherFtp : public patchtest::PatchServerTest {
 protected:
+    PatcherFtp() : PatchServerTest(kUser, kPassword) {}
+
     void SetUp() override {
-        remote_ = root_.path() / "remote";
+        PatchServerTest::SetUp();
         local_ = root_.path() / "local";
-        fs::create_directories(remote_);
-        ASSERT_TRUE(server_.start({nettest::system_python(), SLOT_SOURCE_DIR "/tests/fixtures/net_ftp_server.py",
-                                   "{port}", remote_.string(), kUser, kPassword}))
-            << "the FTP server did not start";
-        auto& s = engine::Settings::instance();
-        s.set("patch.ftp_root", "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/");
-        s.set("patch.ftp_user", kUser);
-        s.set("patch.ftp_password", kPassword);
-        Z4PatchManager::BaseVersionURL(engine::Settings::instance().get_string("patch.ftp_root", ""));
-        Z4PatchManager::BaseDownloadingURL(engine::Settings::instance().get_string("patch.ftp_root", "") +
-                                           "files");
+        // The bases are plain prefixes: the files sit in a folder of their own.
+        Z4PatchManager::BaseVersionURL(ftp_root_);
+        Z4PatchManager::BaseDownloadingURL(ftp_root_ + "files/");
         pm_.m_strAppdataLocation = local_.string() + "/";
         pm_.Start();
-    }
-
-    void TearDown() override {
-        auto& s = engine::Settings::instance();
-        s.erase("patch.ftp_root");
-        s.erase("patch.ftp_user");
-        s.erase("patch.ftp_password");
     }
 
     // Steps the patcher once per "frame" until it leaves the busy status (at most
@@ -75,19 +51,19 @@ protected:
     // `on_file` whenever the count of fetched files moves.
     template <typename F>
     void run(F on_file) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int32_t pos = pm_.m_iFilePosCnt;
-        do {
-            pm_.Update();
-            texts_.insert(pm_.strNoti);
-            texts_.insert(pm_.strProgress);
-            if (pm_.m_iFilePosCnt != pos) {
-                pos = pm_.m_iFilePosCnt;
-                on_file();
-            }
-            ::usleep(500);
-        } while (pm_.DownLoadStatus() == 2 && std::chrono::steady_clock::now() < end);
-        ASSERT_NE(pm_.DownLoadStatus(), 2) << "the patcher did not finish in time: " << pm_.strNoti;
+        const bool ended = patchtest::step_until(
+            [&] {
+                pm_.Update();
+                texts_.insert(pm_.strNoti);
+                texts_.insert(pm_.strProgress);
+                if (pm_.m_iFilePosCnt != pos) {
+                    pos = pm_.m_iFilePosCnt;
+                    on_file();
+                }
+            },
+            [&] { return pm_.DownLoadStatus() != 2; });
+        ASSERT_TRUE(ended) << "the patcher did not finish in time: " << pm_.strNoti;
         // One more frame: the end state's own step.
         pm_.Update();
         texts_.insert(pm_.strNoti);
@@ -108,9 +84,7 @@ protected:
         EXPECT_EQ(Z4PatchManager::BaseVersionURL().find(kPassword), std::string::npos);
     }
 
-    nettest::TempDir root_;
-    fs::path remote_, local_;
-    nettest::ChildServer server_;
+    fs::path local_;
     Z4PatchManager pm_;
     std::set<std::string> texts_;
 };
@@ -207,17 +181,10 @@ TEST_F(PatcherFtp, FailedTransfersEndInStateNinetyNine) {
 
 TEST_F(PatcherFtp, CancelledTransferEndsInStateNinetyNine) {
     write_file(remote_ / "sVersion", entry("1.0.0", "big.bin"));
-    {
-        std::ofstream big(remote_ / "files/big.bin", std::ios::binary);
-        big.seekp(256 * 1024 * 1024 - 1);
-        big.put('\0');
-    }
+    patchtest::write_huge_file(remote_ / "files/big.bin");
     pm_.DownLoadStart();
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (pm_.m_iStatus_Download != 4 && pm_.DownLoadStatus() == 2 && std::chrono::steady_clock::now() < end) {
-        pm_.Update();
-        ::usleep(500);
-    }
+    patchtest::step_until([&] { pm_.Update(); },
+                          [&] { return pm_.m_iStatus_Download == 4 || pm_.DownLoadStatus() != 2; });
     ASSERT_EQ(pm_.m_iStatus_Download, 4) << pm_.strNoti;
     EXPECT_EQ(pm_.DownLoadStatus(), 2);
     pm_.DownLoadCancel();
@@ -302,9 +269,8 @@ namespace {
 
 TEST_F(PatcherFtp, LinkTextFetchedInOneCall) {
     write_file(remote_ / "notice.txt", "hello\nworld");
-    const std::string root = engine::Settings::instance().get_string("patch.ftp_root", "");
-    EXPECT_EQ(pm_.connectToServer(root + "notice.txt"), "hello\nworld");
-    EXPECT_EQ(pm_.connectToServer(root + "missing.txt"), "");
+    EXPECT_EQ(pm_.connectToServer(ftp_root_ + "notice.txt"), "hello\nworld");
+    EXPECT_EQ(pm_.connectToServer(ftp_root_ + "missing.txt"), "");
     EXPECT_EQ(pm_.connectToServer("not a link"), "");
 }
 

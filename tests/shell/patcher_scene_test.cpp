@@ -8,37 +8,24 @@
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"
 #include "engine/testing.h"
-#include "tests/engine/net_servers.h"
+#include "tests/shell/patch_server.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 namespace fs = std::filesystem;
+using patchtest::write_file;
 
 constexpr const char* kUser = "bndlUser3";
 constexpr const char* kPassword = "bndl-Pw-771";
 
-void write_file(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-class PatcherScene : public ::testing::Test {
+class PatcherScene : public patchtest::PatchServerTest {
 protected:
+    PatcherScene() : PatchServerTest(kUser, kPassword) {}
+
     void SetUp() override {
-        remote_ = root_.path() / "remote";
-        fs::create_directories(remote_);
-        ASSERT_TRUE(server_.start({nettest::system_python(), SLOT_SOURCE_DIR "/tests/fixtures/net_ftp_server.py",
-                                   "{port}", remote_.string(), kUser, kPassword}));
-        ftp_root_ = "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/";
-        auto& s = engine::Settings::instance();
-        s.set("patch.ftp_root", ftp_root_);
-        s.set("patch.ftp_user", kUser);
-        s.set("patch.ftp_password", kPassword);
+        PatchServerTest::SetUp();
         Z4PatchManager::BaseVersionURL(ftp_root_);
         Z4PatchManager::BaseDownloadingURL(ftp_root_);
         shell::register_patcher_components();
@@ -50,28 +37,13 @@ protected:
         pm_->m_strAppdataLocation = (root_.path() / "local").string() + "/";
         rt_.run_frame();  // the components' start
     }
-    void TearDown() override {
-        auto& s = engine::Settings::instance();
-        s.erase("patch.ftp_root");
-        s.erase("patch.ftp_user");
-        s.erase("patch.ftp_password");
-    }
 
     // Runs frames until `done` holds (at most 10 s of wall time).
     template <typename F>
     bool run_until(F done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            rt_.run_frame();
-            ::usleep(500);
-        }
-        return done();
+        return patchtest::step_until([&] { rt_.run_frame(); }, done);
     }
 
-    nettest::TempDir root_;
-    fs::path remote_;
-    std::string ftp_root_;
-    nettest::ChildServer server_;
     engine::Runtime rt_;
     Z4PatchManager* pm_ = nullptr;
     download_bundle* db_ = nullptr;
@@ -90,11 +62,7 @@ TEST_F(PatcherScene, FrameLoopDrivesAWholeRun) {
 
 TEST_F(PatcherScene, CancelButtonShownWhileThePatcherTransfers) {
     write_file(remote_ / "sVersion", "<BEGIN>\nVER=1.0.0\nTIT=big.bin\n<END>\n");
-    {
-        std::ofstream big(remote_ / "big.bin", std::ios::binary);
-        big.seekp(256 * 1024 * 1024 - 1);
-        big.put('\0');
-    }
+    patchtest::write_huge_file(remote_ / "big.bin");
     pm_->DownLoadStart();
     ASSERT_TRUE(run_until([&] { return pm_->m_iStatus_Download == 4 || pm_->DownLoadStatus() == -1; }));
     ASSERT_EQ(pm_->m_iStatus_Download, 4) << pm_->strNoti;
