@@ -14,7 +14,7 @@ bool replace_file(const std::string& path, std::string_view bytes, std::string* 
         if (error != nullptr) *error = std::move(text);
         return false;
     };
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = path + std::string(kReplaceSuffix);
     {
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
         if (!f) return fail("cannot create '" + tmp + "': " + std::strerror(errno));

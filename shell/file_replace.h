@@ -7,6 +7,9 @@
 
 namespace shell {
 
+// The temporary file of `path` is `path` + this suffix.
+inline constexpr std::string_view kReplaceSuffix = ".tmp";
+
 // False with a message when the file cannot be written; the target is then
 // left as it was and no temporary file remains.
 bool replace_file(const std::string& path, std::string_view bytes, std::string* error);

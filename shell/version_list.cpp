@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <string>
 #include <tuple>
+
+#include "shell/file_replace.h"
 
 namespace shell {
 namespace {
@@ -130,7 +133,11 @@ std::vector<ST_VERSION> files_to_update(const std::vector<ST_VERSION>& server,
 
 bool is_safe_patch_name(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
-    if (equals_ignore_case(name, "sVersion") || equals_ignore_case(name, "cVersion.lst")) return false;
+    // The two version files, and the temporary copy through which the local
+    // list is rewritten.
+    if (equals_ignore_case(name, "sVersion") || equals_ignore_case(name, "cVersion.lst") ||
+        equals_ignore_case(name, std::string("cVersion.lst") + std::string(kReplaceSuffix)))
+        return false;
     for (char c : name) {
         unsigned char u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F || c == '\\' || c == ':') return false;

@@ -49,7 +49,8 @@ std::vector<ST_VERSION> files_to_update(const std::vector<ST_VERSION>& server,
 // A file name from a server list may become a local path and a remote location:
 // only plain relative names inside the local folder pass (segments separated by
 // "/", none empty, "." or ".."; no leading "/", no backslash, no drive colon, no
-// control characters), and never one of the two version files.
+// control characters), and never one of the two version files (nor the
+// temporary copy of the local one).
 bool is_safe_patch_name(std::string_view name);
 
 // A safe name as the path part of a location: every byte outside the unreserved

@@ -132,6 +132,15 @@ TEST_F(PatcherFtp, FullRunFetchesMissingAndOlderFilesAndRecordsEach) {
     bool saw_progress = false;
     for (const std::string& t : texts_) saw_progress |= t.rfind("a.bin ", 0) == 0 && t.find(" kb/s ") != t.npos;
     EXPECT_TRUE(saw_progress);
+    // The status lines as they stand: the bases are plain prefixes of the names.
+    const std::vector<std::string> shown = {" download start, " + ftp_root_ + "sVersion ",
+                                            "Download completed! sVersion",
+                                            "Download start! " + ftp_root_ + "files/a.bin",
+                                            "Download start! " + ftp_root_ + "files/sub/d e.bin",
+                                            "Download completed! sub/d e.bin"};
+    for (const std::string& t : shown) {
+        EXPECT_TRUE(texts_.count(t)) << t;
+    }
     expect_no_credential(log);
 
     // A second run starts from empty lists and finds nothing to fetch.
@@ -252,6 +261,72 @@ TEST(Patcher, LocalFolderFromStreamingAssetsOrAnAbsolutePath) {
     pm.SetSourceAssetBundleURL("/sdcard/game/");
     EXPECT_EQ(pm.m_strAppdataLocation, "/sdcard/game/Android/");
     engine::Settings::instance().erase("streaming_assets_folder");
+}
+
+TEST_F(PatcherFtp, BaseIsAPlainPrefixOfTheName) {
+    write_file(remote_ / "sVersion", entry("1.0.0", "a.bin"));
+    write_file(remote_ / "files/v2_a.bin", "v2 a");
+    Z4PatchManager::BaseDownloadingURL(ftp_root_ + "files/v2_");
+    pm_.DownLoadStart();
+    run();
+    EXPECT_EQ(pm_.m_iStatus_Download, 6) << pm_.strNoti;
+    EXPECT_EQ(read_file(local_ / "a.bin"), "v2 a");
+    EXPECT_TRUE(texts_.count("Download start! " + ftp_root_ + "files/v2_a.bin"));
+}
+
+TEST_F(PatcherFtp, TransferThatCannotStartFailsWithItsText) {
+    write_file(remote_ / "sVersion", entry("1.0.0", "a.bin"));
+    write_file(remote_ / "files/a.bin", "a");
+    struct Case {
+        std::string version_base, patch_base, text;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1/", ftp_root_ + "files/",
+         " Version Info Read Fail, not an FTP location: 'http://127.0.0.1/sVersion' , sVersion"},
+        {ftp_root_, "http://127.0.0.1/files/",
+         " download Fail, not an FTP location: 'http://127.0.0.1/files/a.bin' , a.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(local_);
+        Z4PatchManager::BaseVersionURL(c.version_base);
+        Z4PatchManager::BaseDownloadingURL(c.patch_base);
+        pm_.DownLoadStart();
+        run();
+        EXPECT_EQ(pm_.m_iStatus_Download, 99);
+        EXPECT_EQ(pm_.strNoti, c.text);
+        EXPECT_FALSE(pm_.m_bDownloadFlag);
+        EXPECT_FALSE(fs::exists(local_ / "a.bin"));
+    }
+}
+
+TEST(Patcher, ProgressLineAndAFileNoEntryNames) {
+    Z4PatchManager pm;
+    pm.Start();
+    pm.m_strDownloadFileName = "a.bin";
+    pm.on_progress({50, 512 * 1024, 1024 * 1024});  // the stopwatch stands: no rate yet
+    EXPECT_EQ(pm.m_iProgress, 50);
+    EXPECT_EQ(pm.strProgress, "a.bin 0.00 kb/s 50% 0.50 MB's / 1.00 MB's");
+    pm.swDwSpeed.start();
+    pm.on_progress({7, 3 * 1024 * 1024 + 256 * 1024, 50 * 1024 * 1024});
+    EXPECT_EQ(pm.strProgress.rfind("a.bin ", 0), 0u);
+    EXPECT_NE(pm.strProgress.find(" kb/s 7% 3.25 MB's / 50.00 MB's"), std::string::npos) << pm.strProgress;
+
+    // A fetched file that no update entry names changes no list.
+    ST_VERSION listed;
+    listed.strTitle = "b.bin";
+    pm.m_vtUpdateList = {listed};
+    pm.m_vtClient = {listed};
+    pm.m_iFileTotCnt = 1;
+    pm.m_bDownloadFlag = true;
+    engine::FtpCompletion done;
+    done.outcome = engine::FtpOutcome::succeeded;
+    pm.on_completion(done);
+    EXPECT_EQ(pm.strNoti, "Download completed! a.bin");
+    EXPECT_EQ(pm.m_vtUpdateList.size(), 1u);
+    EXPECT_EQ(pm.m_vtClient.size(), 1u);
+    EXPECT_EQ(pm.m_iFilePosCnt, 0);
+    EXPECT_FALSE(pm.m_bDownloadFlag);
 }
 
 TEST(Patcher, StatusQueryMapsEveryState) {

@@ -116,7 +116,7 @@ TEST(VersionList, OnlyPlainRelativeNamesAreSafe) {
     for (const char* n : good) EXPECT_TRUE(shell::is_safe_patch_name(n)) << n;
     const std::string bad[] = {"",           "..",        "../x",        "a/../../x", "a/..",      "/etc/passwd",
                                "C:evil",     "c:\\x",     "a\\b",        "a//b",      "a/",        "./a",
-                               "a/./b",      "sVersion",  "cVersion.lst", "CVERSION.LST", "sversion",
+                               "a/./b",      "sVersion",  "cVersion.lst", "CVERSION.LST", "sversion", "cVersion.lst.tmp",
                                "a\nb",       "a\rb",      std::string("a\0b", 3), "tab\there", "del\x7f"};
     for (const std::string& n : bad) EXPECT_FALSE(shell::is_safe_patch_name(n)) << shell::printable_name(n);
 
