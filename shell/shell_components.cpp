@@ -5,6 +5,7 @@
 #include "shell/lobby_components.h"
 #include "shell/login3d.h"
 #include "shell/main_scene.h"
+#include "shell/patcher_components.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ void register_components() {
     engine::register_component<login3d>("login3d");
     engine::register_component<get_text>("get_text");
     register_lobby_components();
+    register_patcher_components();
 }
 
 }  // namespace shell

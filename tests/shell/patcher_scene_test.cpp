@@ -3,6 +3,7 @@
 #include "shell/download_bundle.h"
 #include "shell/file_system.h"
 #include "shell/patcher_components.h"
+#include "shell/shell_components.h"
 #include "shell/z4_patch_manager.h"
 
 #include "engine/engine.h"
@@ -103,7 +104,7 @@ namespace {
 TEST(PatcherContent, SceneFileLinksTheBundleDownloadToItsPatcher) {
     engine::Runtime rt;
     engine::testing::StrictScope strict;
-    shell::register_patcher_components();
+    shell::register_components();  // the shell's classes include the patcher's three
     std::string err;
     auto def = engine::parse_scene_text(R"({"scene": "patch_content", "objects": [
         {"name": "PATCHER", "components": [{"class": "Z4PatchManager"}]},
