@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
 #include "session/pub_static.h"
+#include "tests/games/reference_scorer.h"
 
 namespace {
 
@@ -26,31 +27,8 @@ protected:
     LineScorer::Result score_window() override {
         if (scoring_ != Scoring::plain) return FirstSeriesCbox::score_window();
         // Every kind walks every line from reel 0, as the rules are stated.
-        const ReelTables& t = tables();
-        const PayTable& pay = *t.WIN_JUMSU_DIM;
-        for (auto& line : LineStr) line = LINE_STR{};
-        LineScorer::Result r;
-        for (int kind = 0; kind <= R_0W; ++kind) {
-            for (int l = 0; l < t.lines; ++l) {
-                int n = 0, w = 0;
-                for (int i = 0; i < REEL_COUNT; ++i) {
-                    const int cell = reeldim[i][t.WIN_LINE[l][i]];
-                    if (cell != kind && cell != R_0W) break;
-                    ++n;
-                    w += cell == R_0W;
-                }
-                int p = -1;
-                if (n == 5 && (kind == R_0W || w != 5)) p = pay[kind][4];
-                else if (n == 4 && w != 4) p = pay[kind][3];
-                else if (n == 3 && w != 3) p = pay[kind][2];
-                if (p < 0) continue;
-                LineStr[static_cast<size_t>(l)] = LINE_STR{n, kind, pub_static::ConvertJumsu(p)};
-                r.raw += p;
-            }
-        }
-        for (int i = 0; i < REEL_COUNT; ++i)
-            for (int k = 0; k < t.rows(); ++k) r.bonus += reeldim[i][k] == R_0B;
-        return r;
+        const auto s = games::testing::plain_score(tables(), reeldim, LineStr.data());
+        return LineScorer::Result{s.raw, s.bonus};
     }
 
 private:

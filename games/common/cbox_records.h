@@ -60,3 +60,23 @@ struct WILD_STR {
     int reelkind = -1;   // the kind the cell shows after the rewrite, -1 none
     int group = 0;       // module-specific grouping of cells
 };
+
+namespace games {
+
+// What a module's main class clears in the builder's decisions at every spin
+// start, before it calls the builder; the builder sets the rest.
+inline void clear_spin_decisions(CBOX_STR& c) {
+    c.freespin = false;
+    c.freesu = 0;
+    c.freecheck = false;
+    c.event1sw = false;
+    c.event2sw = false;
+    c.event3sw = false;
+    c.bonus1sw = false;
+    c.bonus2sw = false;
+    c.bonus3sw = false;
+    c.GetJumsu = 0;
+    c.AddJumsu = 0;
+}
+
+}  // namespace games

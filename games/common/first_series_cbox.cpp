@@ -184,26 +184,26 @@ void FirstSeriesCbox::Cbox_YegoSet() { cbox.yegonum = 0; }
 
 // ---------------------------------------------------------------- one try
 
-void FirstSeriesCbox::Cbox_GetReel3(int i) {
+template <int ROWS>
+void FirstSeriesCbox::fill_reel(int i) {
+    // Row k (0 at the top) shows strip position num + ROWS - 1 - k: the window
+    // reads the strip upwards from its bottom row.
     const int n = reelstr_[i].num;
     const auto& strip = (*tables_.D_REEL)[i];
-    for (int k = 0; k < 3; ++k) {
-        int p = n + 2 - k;
+    for (int k = 0; k < ROWS; ++k) {
+        int p = n + ROWS - 1 - k;
         if (p >= STRIP_LENGTH) p -= STRIP_LENGTH;
         reeldim[i][k] = strip[p];
         reelloc[i][k] = p;
     }
 }
 
-void FirstSeriesCbox::Cbox_GetReel4(int i) {
-    const int n = reelstr_[i].num;
-    const auto& strip = (*tables_.D_REEL)[i];
-    for (int k = 0; k < 4; ++k) {
-        int p = n + 3 - k;
-        if (p >= STRIP_LENGTH) p -= STRIP_LENGTH;
-        reeldim[i][k] = strip[p];
-        reelloc[i][k] = p;
-    }
+void FirstSeriesCbox::Cbox_GetReel3(int i) { fill_reel<3>(i); }
+void FirstSeriesCbox::Cbox_GetReel4(int i) { fill_reel<4>(i); }
+
+void FirstSeriesCbox::copy_window_to_attr() {
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
 }
 
 void FirstSeriesCbox::fill_window() {
@@ -248,8 +248,7 @@ bool FirstSeriesCbox::Cbox_Try() {
         }
         fill_window();
         Cbox_TryFilled();
-        for (int i = 0; i < REEL_COUNT; ++i)
-            for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
+        copy_window_to_attr();
     }
     if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
     CbStr.next_sw = true;
@@ -299,8 +298,7 @@ bool FirstSeriesCbox::check_try(int target, bool from_window) {
     pub_static::playstr.line_num = 0;
     if (!from_window) {
         fill_window();
-        for (int i = 0; i < REEL_COUNT; ++i)
-            for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
+        copy_window_to_attr();
     }
     scorer_.write_lines(reeldim, LineStr.data());
     return true;
@@ -489,8 +487,7 @@ void FirstSeriesCbox::accept_last_resort() {
     // turned up: keep the last window, show no line and pay it all as extra win.
     if (!try_uses_window()) {
         fill_window();
-        for (int i = 0; i < REEL_COUNT; ++i)
-            for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
+        copy_window_to_attr();
     }
     for (auto& line : LineStr) line = LINE_STR{};
     cbox.AddJumsu = cbox.GetJumsu;

@@ -194,7 +194,10 @@ private:
     bool cycle_missed();
     void enter_fallback();
     void accept_last_resort();
+    template <int ROWS>
+    void fill_reel(int i);
     void fill_window();
+    void copy_window_to_attr();
     void draw_stops();
 
     ReelTables tables_;

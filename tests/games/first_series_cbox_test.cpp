@@ -73,16 +73,7 @@ protected:
 };
 
 // What the main class clears before every build.
-void spin_reset(FirstSeriesCbox& b) {
-    auto& c = b.cbox;
-    c.freespin = false;
-    c.freesu = 0;
-    c.freecheck = false;
-    c.event1sw = c.event2sw = c.event3sw = false;
-    c.bonus1sw = c.bonus2sw = c.bonus3sw = false;
-    c.GetJumsu = 0;
-    c.AddJumsu = 0;
-}
+void spin_reset(FirstSeriesCbox& b) { clear_spin_decisions(b.cbox); }
 
 void base_spin(FirstSeriesCbox& b, int target) {
     spin_reset(b);
@@ -576,6 +567,52 @@ TEST_F(CboxTest, FreeSpinsOutsideThePayOutPayOnlyWithTheOneInThreeSwitch) {
             EXPECT_EQ(b.cbox.GetJumsu, 0);
             EXPECT_EQ(fs.jumsu, 800);
         }
+    }
+}
+
+TEST_F(CboxTest, AFreeSpinThatMissesACycleRetriggersCarryingItsAmountIntoTheBank) {
+    // Amounts above what 30 lines can pay, on spins that must pay them exactly
+    // or more than half of them: the cycle misses, the spin becomes a retrigger
+    // of 3 bonus symbols whose award spin may take a little of the bank.
+    struct Case {
+        const char* what;
+        int su, big_point;
+        bool addwin;
+    } cases[] = {
+        {"last spin without extra win", 1, 4, false},
+        {"big-point spin", 3, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_state();
+        pub_static::ADDWIN_USE = c.addwin;
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = true;
+        fs.su = c.su;
+        fs.big_point = c.big_point;
+        fs.jumsu = 70000;
+        // The first draw is the retrigger draw (1 in 2 at this bank): start
+        // where it pays out.
+        uint64_t seed = 1;
+        for (;; ++seed) {
+            engine::Random::seed(seed);
+            if (engine::Random::Range(0, 2) != 1) break;
+        }
+        engine::Random::seed(seed);
+        PlainCbox b(tables_5x3(STRIP_SET_A));
+        spin_reset(b);
+        b.Cbox();
+        expect_consistent(b);
+        EXPECT_EQ(b.cycles(), 1);
+        EXPECT_FALSE(b.fell_back());
+        EXPECT_EQ(b.spin_amount(), 70000);
+        EXPECT_TRUE(b.cbox.freespin);
+        EXPECT_EQ(b.cbox.freesu, 3);
+        EXPECT_EQ(b.cbox.AddJumsu, 0);
+        EXPECT_LE(b.cbox.GetJumsu, pub_static::playstr.gamebet);
+        EXPECT_EQ(fs.jumsu + b.cbox.GetJumsu, 70000);
+        EXPECT_GE(fs.big_point, 2);
+        EXPECT_LT(fs.big_point, 5);
     }
 }
 

@@ -2,6 +2,7 @@
 // The plain scorer the fast one is checked against: every kind 0-10 walks every
 // line from reel 0 while the cell shows the kind or a wild, exactly as the game
 // rules are stated, then the bonus symbols are counted over the whole window.
+// The benchmark measures the builder with this same scorer.
 #include <vector>
 
 #include "framework/line_str.h"
@@ -10,15 +11,16 @@
 
 namespace games::testing {
 
-struct ReferenceScore {
-    int raw = 0;
-    int bonus = 0;
-    std::vector<LINE_STR> lines;
+struct PlainScore {
+    int raw = 0;    // sum of the table pays of every paying line
+    int bonus = 0;  // bonus symbols in the window
 };
 
-inline ReferenceScore reference_score(const ReelTables& t, const int (&window)[REEL_COUNT][MAX_ROWS]) {
-    ReferenceScore s;
-    s.lines.assign(static_cast<size_t>(t.lines), LINE_STR{});
+// Scores the window and writes every line's result into `lines` (t.lines
+// entries); allocates nothing.
+inline PlainScore plain_score(const ReelTables& t, const int (&window)[REEL_COUNT][MAX_ROWS], LINE_STR* lines) {
+    PlainScore s;
+    for (int l = 0; l < t.lines; ++l) lines[l] = LINE_STR{};
     const PayTable& pay = *t.WIN_JUMSU_DIM;
     for (int kind = 0; kind <= R_0W; ++kind) {
         int sum = 0;
@@ -39,7 +41,7 @@ inline ReferenceScore reference_score(const ReelTables& t, const int (&window)[R
                 if (w != 3) p = pay[kind][2];
             }
             if (p < 0) continue;
-            s.lines[static_cast<size_t>(l)] = LINE_STR{n, kind, pub_static::ConvertJumsu(p)};
+            lines[l] = LINE_STR{n, kind, pub_static::ConvertJumsu(p)};
             sum += p;
         }
         s.raw += sum;
@@ -47,6 +49,21 @@ inline ReferenceScore reference_score(const ReelTables& t, const int (&window)[R
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int k = 0; k < t.rows(); ++k)
             if (window[i][k] == R_0B) ++s.bonus;
+    return s;
+}
+
+struct ReferenceScore {
+    int raw = 0;
+    int bonus = 0;
+    std::vector<LINE_STR> lines;
+};
+
+inline ReferenceScore reference_score(const ReelTables& t, const int (&window)[REEL_COUNT][MAX_ROWS]) {
+    ReferenceScore s;
+    s.lines.assign(static_cast<size_t>(t.lines), LINE_STR{});
+    const PlainScore p = plain_score(t, window, s.lines.data());
+    s.raw = p.raw;
+    s.bonus = p.bonus;
     return s;
 }
 

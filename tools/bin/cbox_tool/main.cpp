@@ -9,7 +9,11 @@
 // Every target is one base-game spin; with --feature a spin that awards free
 // spins is followed by its whole feature. With --free the targets are ignored
 // and one free spin runs in the given free-spin state.
+//
+// Units: target, bank and the lines' pays are points per bet level; line_win
+// and extra_win are the play state's amounts, multiplied by the bet level.
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -117,6 +121,11 @@ Options parse(int argc, char** argv) {
     if (o.lines == 0) o.lines = max_lines;
     if (o.lines > max_lines) usage("--lines: at most " + std::to_string(max_lines) + " on this window");
     if (o.bet == 0) o.bet = o.lines;
+    // The play state holds the amounts times the bet level in 32 bits.
+    auto fits = [&](long long amount) { return amount * o.level <= INT32_MAX && amount * o.level >= INT32_MIN; };
+    for (int t : o.targets)
+        if (!fits(t)) usage("--targets: " + std::to_string(t) + " times the level does not fit in 32 bits");
+    if (!fits(o.bank)) usage("--bank: the bank times the level does not fit in 32 bits");
     return o;
 }
 
@@ -136,14 +145,7 @@ public:
 
 // Clears what the main class clears before every build, and builds.
 void build(FirstSeriesCbox& b) {
-    auto& c = b.cbox;
-    c.freespin = false;
-    c.freesu = 0;
-    c.freecheck = false;
-    c.event1sw = c.event2sw = c.event3sw = false;
-    c.bonus1sw = c.bonus2sw = c.bonus3sw = false;
-    c.GetJumsu = 0;
-    c.AddJumsu = 0;
+    games::clear_spin_decisions(b.cbox);
     b.Cbox();
 }
 
