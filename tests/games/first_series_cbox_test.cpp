@@ -570,52 +570,6 @@ TEST_F(CboxTest, FreeSpinsOutsideThePayOutPayOnlyWithTheOneInThreeSwitch) {
     }
 }
 
-TEST_F(CboxTest, AFreeSpinThatMissesACycleRetriggersCarryingItsAmountIntoTheBank) {
-    // Amounts above what 30 lines can pay, on spins that must pay them exactly
-    // or more than half of them: the cycle misses, the spin becomes a retrigger
-    // of 3 bonus symbols whose award spin may take a little of the bank.
-    struct Case {
-        const char* what;
-        int su, big_point;
-        bool addwin;
-    } cases[] = {
-        {"last spin without extra win", 1, 4, false},
-        {"big-point spin", 3, 3, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        reset_state();
-        pub_static::ADDWIN_USE = c.addwin;
-        auto& fs = pub_static::freestr;
-        pub_static::playstr.freespinsw = true;
-        fs.su = c.su;
-        fs.big_point = c.big_point;
-        fs.jumsu = 70000;
-        // The first draw is the retrigger draw (1 in 2 at this bank): start
-        // where it pays out.
-        uint64_t seed = 1;
-        for (;; ++seed) {
-            engine::Random::seed(seed);
-            if (engine::Random::Range(0, 2) != 1) break;
-        }
-        engine::Random::seed(seed);
-        PlainCbox b(tables_5x3(STRIP_SET_A));
-        spin_reset(b);
-        b.Cbox();
-        expect_consistent(b);
-        EXPECT_EQ(b.cycles(), 1);
-        EXPECT_FALSE(b.fell_back());
-        EXPECT_EQ(b.spin_amount(), 70000);
-        EXPECT_TRUE(b.cbox.freespin);
-        EXPECT_EQ(b.cbox.freesu, 3);
-        EXPECT_EQ(b.cbox.AddJumsu, 0);
-        EXPECT_LE(b.cbox.GetJumsu, pub_static::playstr.gamebet);
-        EXPECT_EQ(fs.jumsu + b.cbox.GetJumsu, 70000);
-        EXPECT_GE(fs.big_point, 2);
-        EXPECT_LT(fs.big_point, 5);
-    }
-}
-
 // ---------------------------------------------------------------- bounded ends
 
 TEST_F(CboxTest, AnAwardTheWindowCannotShowIsPaidAsExtraWinAfterTheCycleBound) {
@@ -646,16 +600,24 @@ struct FreeCase {
     int su, big_point, bank;
     bool addwin;
     bool need_win_sw;
-    int paid;       // line win + extra win of the spin
-    int bank_after;
+    bool bounded;   // the bounded path, else a retrigger carrying the amount
+    int paid;       // bounded: line win + extra win of the spin
+    int bank_after; // bounded: the bank after the spin
 };
 
-TEST_F(CboxTest, FreeSpinAmountsNoLayoutCanMeetEndInTheBoundedPath) {
+// A free spin whose cycle of 10000 tries misses: an amount that some line win
+// can still meet becomes a retrigger of 3 bonus symbols that carries it into
+// the bank; one that none can meet ends in the bounded path.
+TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
     const FreeCase cases[] = {
-        {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, 3, 0},
-        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, 4, 0},
-        {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, 37, 0},
-        {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, 0, 3},
+        {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, true, 3, 0},
+        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, true, 4, 0},
+        {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, true, 37, 0},
+        {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, true, 0, 3},
+        // Above what 30 lines can pay, on spins that must pay it exactly or
+        // more than half of it.
+        {"last spin without extra win, amount above every window", 1, 4, 70000, false, false, false, 0, 0},
+        {"big-point spin, amount above every window", 3, 3, 70000, true, false, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -674,14 +636,27 @@ TEST_F(CboxTest, FreeSpinAmountsNoLayoutCanMeetEndInTheBoundedPath) {
             engine::LogCapture log;
             b.Cbox();
             if (c.need_win_sw && !fs.win_sw) continue;
+            if (!c.need_win_sw && b.CbStr.rnd == 1) continue;  // the retrigger draw hit before any try
             ran = true;
             expect_consistent(b);
-            EXPECT_TRUE(b.fell_back());
             EXPECT_EQ(b.cycles(), 1);
-            EXPECT_FALSE(b.cbox.freespin);
-            EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.paid);
-            EXPECT_EQ(fs.jumsu, c.bank_after);
-            EXPECT_EQ(log.count("no layout after 1 cycle;"), 1u);
+            EXPECT_EQ(b.fell_back(), c.bounded);
+            EXPECT_EQ(b.spin_amount(), c.need_win_sw ? 0 : c.bank);  // a pay-out spin takes the bank
+            if (c.bounded) {
+                EXPECT_FALSE(b.cbox.freespin);
+                EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.paid);
+                EXPECT_EQ(fs.jumsu, c.bank_after);
+                EXPECT_EQ(log.count("no layout after 1 cycle;"), 1u);
+            } else {
+                EXPECT_TRUE(b.cbox.freespin);
+                EXPECT_EQ(b.cbox.freesu, 3);
+                EXPECT_EQ(b.cbox.AddJumsu, 0);
+                EXPECT_LE(b.cbox.GetJumsu, pub_static::playstr.gamebet);
+                EXPECT_EQ(fs.jumsu + b.cbox.GetJumsu, c.bank);
+                EXPECT_GE(fs.big_point, 2);
+                EXPECT_LT(fs.big_point, 5);
+                EXPECT_TRUE(log.lines().empty());
+            }
         }
         EXPECT_TRUE(ran);
     }
