@@ -183,7 +183,6 @@ int run_main_job(const Options& o) {
                      catalogue.parent_path().string().c_str());
         return 1;
     }
-    if (pub_static::copyright_string.empty()) pub_static::copyright_string = "Ver.1.00.00";
 
     loopback::LoopbackServers servers;
     loopback::LoopbackServers* live = nullptr;
