@@ -139,6 +139,17 @@ TEST_F(LoginScene, AnAnswerBeforeTheRequestIsActedOnAllTheSame) {
     EXPECT_FALSE(pub_static::NetWork.m_bSocketReady);
 }
 
+TEST_F(LoginScene, SuccessSendsItsDisconnectOnceWhateverTheFramesBeforeTheSceneChange) {
+    auto& c = ctrl();
+    c.netstr().seq = NETSEQ::NET_SUCCESS_ID_PW;
+    const uint32_t before = ClientSession::mCurrentPacketNumber();
+    for (int i = 0; i < 3; ++i) c.step();  // steps of one frame: the change waits for its end
+    EXPECT_EQ(ClientSession::mCurrentPacketNumber(), before + 1);
+    EXPECT_TRUE(c.sceneloadsw);
+    run(1);
+    EXPECT_TRUE(in_scene("To_severselect"));
+}
+
 TEST_F(LoginScene, IdleMessageBlinks30FramesOn30FramesOff) {
     // Align on the frame before the message hides.
     ASSERT_TRUE(run_until([&] { return ctrl().msg_dly % 60 == 29; }, 61));

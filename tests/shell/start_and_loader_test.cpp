@@ -2,6 +2,7 @@
 // and bar, failures and the quit that follows them, in strict mode.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "shell/load_scenes.h"
@@ -49,8 +50,10 @@ TEST_F(StartAndLoader, StartSceneReadsTheNetworkOnceAndOpensTheLoaderOnItsStep18
         opened_.clear();
         rt_.app().set_reachability(c.reach);
         pub_static::GAME_FULLSCREEN_MODE = c.reach == 1;
+        pub_static::preview_info.iPreRevealValue.fill(7);
         start_client();
         run(1);
+        EXPECT_EQ(pub_static::preview_info.iPreRevealValue, (std::array<int32_t, 10>{}));
         EXPECT_EQ(text_of("networkmag_txt"), c.text);
         EXPECT_FALSE(shown("Canvas/error_txt"));
         EXPECT_EQ(rt_.app().screen_width(), c.reach == 1 ? 1280 : 640);
