@@ -49,12 +49,15 @@ void download_bundle::DownLoad() {
     if (status != 0 || routine_started_) return;
 
     engine::BundleLoader& loader = shell::bundle_loader();
-    loader.set_credential(shell::patch_ftp_user(), shell::patch_ftp_password());
     if (!loader.set_base_location(shell::patch_ftp_root() + "DataGameAsset/")) {
         engine::log_debug("bundle download: the patch server's location was refused");
         down_load_start = false;
         return;
     }
+    // The patch account is for the patch server only: it is handed to the
+    // loader for the catalogue and taken back when the routine ends, so the
+    // later loads from the web asset stores never carry it.
+    loader.set_credential(shell::patch_ftp_user(), shell::patch_ftp_password());
     routine_started_ = true;
     // The bundle routine: this object outlives the scene, the catalogue comes
     // in, and the end is reported.
@@ -65,21 +68,21 @@ void download_bundle::DownLoad() {
         download_bundle* d = self.get();
         if (d == nullptr) return true;
         engine::BundleLoader& l = shell::bundle_loader();
-        if (l.catalogue_loaded()) {
+        const bool loaded = l.catalogue_loaded();
+        const bool failed = !loaded && l.status() == engine::BundleLoader::kStatusFailed;
+        if (!loaded && !failed) return false;
+        l.set_credential({}, {});
+        d->routine_started_ = false;
+        if (loaded) {
             d->down_load_end = true;
-            d->routine_started_ = false;
-            return true;
-        }
-        if (l.status() == engine::BundleLoader::kStatusFailed) {
+        } else {
             // The loader keeps its failure for the run: end the wait instead
             // of waiting for ever, and let a new start be asked for.
             engine::log_debug("bundle download: catalogue failed: " +
                               l.download_error(engine::BundleLoader::kPlatformFolder));
             d->down_load_start = false;
-            d->routine_started_ = false;
-            return true;
         }
-        return false;
+        return true;
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"
+#include "engine/net/content_hash.h"
 #include "tests/shell/patch_server.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <memory>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kUser = "bndlUser4";
 constexpr const char* kPassword = "bndl-Pw-772";
@@ -48,7 +51,11 @@ protected:
 };
 
 TEST_F(BundleDownload, BundleRoutineLoadsTheCatalogueFromThePatchServer) {
-    patchtest::write_file(remote_ / "DataGameAsset" / "Android" / "Android", R"({"bundles": {}})");
+    const fs::path folder = remote_ / "DataGameAsset" / "Android";
+    patchtest::write_file(folder / "Android", R"({"bundles": {"x.bundle": {"hash": ")" +
+                                                  engine::content_hash_hex("abc") +
+                                                  R"(", "deps": [], "scenes": ["X"]}}})");
+    patchtest::write_file(folder / "x.bundle", "abc");
     engine::LogCapture log;
     db_->DownLoadStart();
     EXPECT_TRUE(db_->bundle_routine_started());
@@ -65,6 +72,14 @@ TEST_F(BundleDownload, BundleRoutineLoadsTheCatalogueFromThePatchServer) {
     EXPECT_FALSE(db_->down_load_start);
     EXPECT_FALSE(db_->DownLoadEndCheck());
     for (const std::string& l : log.lines()) EXPECT_EQ(l.find(kPassword), std::string::npos) << l;
+
+    // The account went with the routine's end: a later load, even from the
+    // same server, logs in without it and is refused.
+    ASSERT_TRUE(loader_->set_base_location(ftp_root_ + "DataGameAsset/"));
+    loader_->load_scene("x.bundle", "X");
+    ASSERT_TRUE(run_until([&] { return loader_->status() == engine::BundleLoader::kStatusFailed; }));
+    EXPECT_NE(loader_->download_error("x.bundle").find("530"), std::string::npos)
+        << loader_->download_error("x.bundle");
 }
 
 TEST_F(BundleDownload, BundleRoutineEndsWhenTheCatalogueFails) {
