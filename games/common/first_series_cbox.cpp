@@ -416,11 +416,14 @@ bool FirstSeriesCbox::accept_free_spin(int T, int h) {
 }
 
 bool FirstSeriesCbox::free_spin_amount_unplaceable() const {
-    // Nothing to carry (a spin that pays no part of the bank), or an amount that
-    // is not a multiple of every line pay's unit, so no line win meets it.
+    // A spin without an amount of its own may pay only from the bank, which no
+    // line win meets when it is below the smallest line pay. An amount of its
+    // own is never met when it is below the smallest line pay or not a
+    // multiple of every line pay's unit.
     const int T = cbox.GetJumsu + cbox.AddJumsu;
+    if (T == 0) return pub_static::freestr.jumsu < scorer_.min_line_pay();
     const int unit = scorer_.line_pay_unit();
-    return T == 0 || unit == 0 || T % unit != 0;
+    return unit == 0 || T < scorer_.min_line_pay() || T % unit != 0;
 }
 
 // ---------------------------------------------------------------- misses
@@ -429,8 +432,8 @@ bool FirstSeriesCbox::Cbox_GiveUp() {
     drop_event();
     auto& fs = pub_static::freestr;
     if (pub_static::playstr.freespinsw) {
-        // A retrigger that would carry nothing, or a remainder no line win can
-        // meet, would come back on every later spin of the feature: end here.
+        // A retrigger carrying a bank or an amount that no line win can meet
+        // would come back on every later spin of the feature: end here.
         if (!cbox.freespin && free_spin_amount_unplaceable()) return false;
         cbox.freespin = true;
         cbox.freesu = 3;

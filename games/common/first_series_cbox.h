@@ -177,9 +177,9 @@ protected:
     bool accept_base_game(int target, int linewin);
     bool accept_free_spin_event(int target, int linewin);
     bool accept_free_spin(int target, int linewin);
-    // In free spins, after a cycle of misses: the spin's amount (GetJumsu +
-    // AddJumsu) is 0 or off the unit of the line pays, so a retrigger carrying it
-    // would never be paid.
+    // In free spins, after a cycle of misses: no line win can ever meet what
+    // the spin has to pay (its amount GetJumsu + AddJumsu, or without one the
+    // bank), so a retrigger carrying it would never be paid.
     bool free_spin_amount_unplaceable() const;
     void clear_overlay(bool with_act);
     void drop_event();

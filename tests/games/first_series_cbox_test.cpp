@@ -37,6 +37,24 @@ public:
     using FirstSeriesCbox::Cbox_Accept;
 };
 
+// In free spins an event that turns every cell wild: its windows pay far more
+// than any bank it could be asked for.
+class WildEventCbox : public FirstSeriesCbox {
+public:
+    using FirstSeriesCbox::FirstSeriesCbox;
+
+protected:
+    void CboxEventSet() override {
+        FirstSeriesCbox::CboxEventSet();
+        cbox.event1sw = pub_static::playstr.freespinsw && !cbox.freespin;
+        cbox.event1kind = 1;
+    }
+    void Cbox_EventRewrite() override {
+        for (auto& reel : reeldim)
+            for (int& cell : reel) cell = R_0W;
+    }
+};
+
 // Awards that ask for a fixed number of bonus symbols.
 class SizedCbox : public FirstSeriesCbox {
 public:
@@ -600,6 +618,7 @@ struct FreeCase {
     int su, big_point, bank;
     bool addwin;
     bool need_win_sw;
+    bool wild_event;  // the spin has an event no bank can pay
     bool bounded;   // the bounded path, else a retrigger carrying the amount
     int paid;       // bounded: line win + extra win of the spin
     int bank_after; // bounded: the bank after the spin
@@ -610,14 +629,17 @@ struct FreeCase {
 // the bank; one that none can meet ends in the bounded path.
 TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
     const FreeCase cases[] = {
-        {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, true, 3, 0},
-        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, true, 4, 0},
-        {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, true, 37, 0},
-        {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, true, 0, 3},
+        {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, false, true, 3, 0},
+        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, false, true, 4, 0},
+        {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, false, true, 37, 0},
+        {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, false, true, 0, 3},
         // Above what 30 lines can pay, on spins that must pay it exactly or
         // more than half of it.
-        {"last spin without extra win, amount above every window", 1, 4, 70000, false, false, false, 0, 0},
-        {"big-point spin, amount above every window", 3, 3, 70000, true, false, false, 0, 0},
+        {"last spin without extra win, amount above every window", 1, 4, 70000, false, false, false, false, 0, 0},
+        {"big-point spin, amount above every window", 3, 3, 70000, true, false, false, false, 0, 0},
+        // The event is dropped and the spin retriggers, the bank kept for the
+        // added spins.
+        {"event spin that pays more than the bank", 6, 2, 400, true, false, true, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -631,17 +653,20 @@ TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
             fs.big_point = c.big_point;
             fs.jumsu = c.bank;
             engine::Random::seed(seed);
-            PlainCbox b(tables_5x3(STRIP_SET_A));
+            PlainCbox plain(tables_5x3(STRIP_SET_A));
+            WildEventCbox wild(tables_5x3(STRIP_SET_A));
+            FirstSeriesCbox& b = c.wild_event ? static_cast<FirstSeriesCbox&>(wild) : plain;
             spin_reset(b);
             engine::LogCapture log;
             b.Cbox();
             if (c.need_win_sw && !fs.win_sw) continue;
-            if (!c.need_win_sw && b.CbStr.rnd == 1) continue;  // the retrigger draw hit before any try
+            const bool payout = c.su == 1 || c.su == c.big_point;
+            if (payout && b.CbStr.rnd == 1) continue;  // the retrigger draw hit before any try
             ran = true;
             expect_consistent(b);
             EXPECT_EQ(b.cycles(), 1);
             EXPECT_EQ(b.fell_back(), c.bounded);
-            EXPECT_EQ(b.spin_amount(), c.need_win_sw ? 0 : c.bank);  // a pay-out spin takes the bank
+            EXPECT_EQ(b.spin_amount(), payout ? c.bank : 0);  // a pay-out spin takes the bank
             if (c.bounded) {
                 EXPECT_FALSE(b.cbox.freespin);
                 EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.paid);
