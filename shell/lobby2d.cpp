@@ -297,11 +297,8 @@ void lobby2d::state_step() {
         start_user_info_sw = 0;
         break;
     case NETSEQ::NET_CONNET_WAIT:
-        shell::connect_wait_step(net, &ClientSession::SendConnect);
-        break;
     case NETSEQ::NET_SEND_TR_WAIT:
-        // The connect answer has the limit of every other wait of the lobby.
-        net.wait(99);
+        shell::connect_wait_step(net, &ClientSession::SendConnect);
         break;
     case NETSEQ::NET_SEND_ID_PW:
         link().SendChannelEnter(pub_static::ID_TYPE, pub_static::loginstr.ID, pub_static::loginstr.KEY, "idf",

@@ -264,12 +264,8 @@ void login3d::state_step() {
         }
         break;
     case NETSEQ::NET_CONNET_WAIT:
-        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
-        break;
     case NETSEQ::NET_SEND_TR_WAIT:
-        // A server that accepts and never answers gives up like every other
-        // wait instead of holding the login for ever.
-        net.wait(99);
+        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
         break;
     case NETSEQ::NET_LOGIN_PLAY:
         key_pad_step();

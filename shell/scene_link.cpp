@@ -17,7 +17,7 @@ void connect_try_step(session::NetWait& net, const std::string& address, int por
 
 void connect_wait_step(session::NetWait& net, void (ClientSession::*send_connect)()) {
     ClientSession& link = pub_static::NetWork;
-    if (link.m_bSocketReady) {
+    if (net.seq() == NETSEQ::NET_CONNET_WAIT && link.m_bSocketReady) {
         net.reset_wait();
         (link.*send_connect)();
         net.go(NETSEQ::NET_SEND_TR_WAIT);

@@ -32,9 +32,12 @@ private:
 // then state 1 with a new wait.
 void connect_try_step(session::NetWait& net, const std::string& address, int port, SocketResponse handler);
 
-// State 1 (NET_CONNET_WAIT): once the link is up the wait restarts, the
-// server's connect request goes out and the state is 2; until then a wait
-// with time-out for the network error (99).
+// States 1 and 2, the waits of a connect. 1 (NET_CONNET_WAIT): once the link
+// is up the wait restarts, the server's connect request goes out and the state
+// is 2; until then a wait with time-out for the network error (99).
+// 2 (NET_SEND_TR_WAIT): the wait for the connect answer, which moves the scene
+// on; it has the scene's limit too, so a server that accepts the link and
+// never answers cannot hold the scene for ever.
 void connect_wait_step(session::NetWait& net, void (ClientSession::*send_connect)());
 
 // Closes the session's link when one is open.

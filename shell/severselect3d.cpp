@@ -95,12 +95,8 @@ void severselect3d::state_step() {
         start_user_info_sw = 0;
         break;
     case NETSEQ::NET_CONNET_WAIT:
-        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
-        break;
     case NETSEQ::NET_SEND_TR_WAIT:
-        // The connect answer has the same limit as every other wait here, so a
-        // server that accepts the link and never answers cannot hold the scene.
-        net.wait(99);
+        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
         break;
     case NETSEQ::NET_SEND_ID_PW:
         link().SendTRChannelEnter(pub_static::ID_TYPE, pub_static::LOGIN_TYPE, pub_static::loginstr.ID,
