@@ -56,6 +56,7 @@ TEST_F(Road, SelectionLobbyServiceEnterToGameWithEveryFrameChecked) {
     EXPECT_EQ(pub_static::Game_Kind, 24);
     EXPECT_FALSE(game_button(3)->interactable) << "one pick disables every game button";
     EXPECT_FALSE(b->press()) << "a second tap cannot happen";
+    EXPECT_TRUE(engine::find("SOUND_/lb_start_snd")->get<engine::AudioSource>()->is_playing());
 
     int granted = run_until([] { return lobby_state() == NETSEQ::NET_SUCCESS_SERVICE_ENTER; }, 60);
     ASSERT_GT(granted, 0);
@@ -106,6 +107,13 @@ TEST_F(Road, LobbyLayoutFollowsTheRowOrder) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->name, "mini_title_007(Clone)");
     EXPECT_EQ(game_button(23)->object().find("text_txt")->get<engine::Text>()->text(), "SORBEN TAKKI\n1 LINE, 30 BET");
+
+    // The two music tracks run; the title sound is never played.
+    auto playing = [](const char* path) { return engine::find(path)->get<engine::AudioSource>()->is_playing(); };
+    EXPECT_TRUE(playing("SOUND_/lb_bgm"));
+    EXPECT_TRUE(playing("SOUND_/lb_sub_bgm"));
+    EXPECT_FALSE(playing("SOUND_/lb_on_title_snd"));
+    EXPECT_FALSE(playing("SOUND_/lb_start_snd"));
 
     // The sound button toggles the listener volume and the two images.
     engine::find("Canvas/Button_sound")->get<engine::Button>()->press();
