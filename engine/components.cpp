@@ -281,6 +281,11 @@ void Animation::on_awake() {
 }
 
 namespace {
+// A looping clip wraps at most this many times in one frame; a clip far
+// shorter than a frame skips the rest of its wraps instead of freezing the
+// frame loop.
+constexpr int kMaxWrapsPerFrame = 64;
+
 // Fires the events of `clip` with from < time <= to (from < 0 includes 0).
 // Returns false when the player was replaced, stopped or destroyed meanwhile.
 template <class IsSame>
@@ -289,54 +294,73 @@ bool fire_events(const AnimationClip& clip, double from, double to, GameObject& 
         const double t = ev.time;
         const bool after_from = from < 0 ? true : t > from + kTimeEps;
         if (!after_from || t > to + kTimeEps) continue;
-        std::string path = obj.path();
-        Scene* sc = obj.scene();
-        if (!obj.send_event(ev.function))
-            report_content_error("animation event \"" + ev.function + "\" of clip \"" + clip.name + "\" on " + path +
-                                 " has no receiver in scene \"" + (sc ? sc->name() : std::string()) + "\"");
+        if (!obj.send_event(ev.function)) {
+            Scene* sc = obj.scene();
+            report_content_error("animation event \"" + ev.function + "\" of clip \"" + clip.name + "\" on " +
+                                 obj.path() + " has no receiver in scene \"" + (sc ? sc->name() : std::string()) +
+                                 "\"");
+        }
         if (!still_same()) return false;
     }
     return true;
+}
+
+enum class ClipStep { Running, Ended, Interrupted };
+
+// Advances a clip's time by `step` seconds, firing the events it passes
+// (with `fresh`, those at time 0 too). A looping clip wraps; a one-shot clip
+// stops at its length and reports Ended (again on later calls, holding its
+// end). Interrupted: an event replaced, stopped or destroyed the player, which
+// then owns its state.
+template <class IsSame>
+ClipStep step_clip(const AnimationClip& clip, double& time, bool& fresh, double step, GameObject& obj,
+                   IsSame still_same) {
+    const double len = std::max(0.0, static_cast<double>(clip.length));
+    const bool was_fresh = fresh;
+    double from = fresh ? -1.0 : time;
+    fresh = false;
+    double to = time + step;
+    if (clip.loop && len > 0) {
+        for (int wraps = 0; to >= len - kTimeEps; ++wraps) {
+            if (wraps == kMaxWrapsPerFrame) {
+                to = std::fmod(to, len);
+                break;
+            }
+            if (!fire_events(clip, from, len, obj, still_same)) return ClipStep::Interrupted;
+            to -= len;
+            from = -1.0;
+            if (to < kTimeEps) {
+                to = 0;
+                break;
+            }
+        }
+        if (!fire_events(clip, from, to, obj, still_same)) return ClipStep::Interrupted;
+        time = to;
+        return ClipStep::Running;
+    }
+    if (!was_fresh && time >= len - kTimeEps) return ClipStep::Ended;
+    if (!fire_events(clip, from, std::min(to, len), obj, still_same)) return ClipStep::Interrupted;
+    if (to >= len - kTimeEps) {
+        time = len;
+        return ClipStep::Ended;
+    }
+    time = to;
+    return ClipStep::Running;
 }
 }  // namespace
 
 void Animation::advance(float dt) {
     if (!playing_ || !attached()) return;
-    AnimationClipRef clip = playing_;
-    const double sp = std::max(0.0f, speed(clip->name));
-    const double step = static_cast<double>(dt) * sp;
+    AnimationClipRef clip = playing_;  // an event may replace it
+    const double step = static_cast<double>(dt) * std::max(0.0f, speed(clip->name));
     if (step <= 0 && !fresh_) return;
     const uint32_t serial = serial_;
     Ref<Component> alive = ref();
     auto same = [&] { return alive.valid() && serial_ == serial; };
-    const double len = std::max(0.0, static_cast<double>(clip->length));
-    double from = fresh_ ? -1.0 : time_;
-    fresh_ = false;
-    double to = time_ + step;
-    GameObject& obj = object();
-
-    if (clip->loop && len > 0) {
-        // Fire through each wrap.
-        while (to >= len - kTimeEps) {
-            if (!fire_events(*clip, from, len, obj, same)) return;
-            to -= len;
-            from = -1.0;
-            if (to < 0) to = 0;
-            if (to < kTimeEps) break;
-        }
-        if (!fire_events(*clip, from, to, obj, same)) return;
-        time_ = to;
-        return;
-    }
-    if (!fire_events(*clip, from, std::min(to, len), obj, same)) return;
-    if (to >= len - kTimeEps) {
-        time_ = len;
-        playing_.reset();
-        ++serial_;
-        if (clip->disable_at_end) set_enabled(false);
-        return;
-    }
-    time_ = to;
+    if (step_clip(*clip, time_, fresh_, step, object(), same) != ClipStep::Ended) return;
+    playing_.reset();
+    ++serial_;
+    if (clip->disable_at_end) set_enabled(false);
 }
 
 bool Animation::load(const nlohmann::json& j, std::string* error) {
@@ -479,34 +503,13 @@ void Animator::advance(float dt) {
     }
     const State& s = states_[static_cast<size_t>(current_)];
     if (!s.clip) return;
-    AnimationClipRef clip = s.clip;
+    AnimationClipRef clip = s.clip;  // an event may change the state
     const double step = static_cast<double>(dt) * std::max(0.0f, speed) * std::max(0.0f, s.speed);
     if (step <= 0 && !fresh_) return;
     const uint32_t serial = serial_;
     Ref<Component> alive = ref();
     auto same = [&] { return alive.valid() && serial_ == serial; };
-    const double len = std::max(0.0, static_cast<double>(clip->length));
-    double from = fresh_ ? -1.0 : time_;
-    fresh_ = false;
-    double to = time_ + step;
-    GameObject& obj = object();
-    if (clip->loop && len > 0) {
-        while (to >= len - kTimeEps) {
-            if (!fire_events(*clip, from, len, obj, same)) return;
-            to -= len;
-            from = -1.0;
-            if (to < kTimeEps) {
-                to = 0;
-                break;
-            }
-        }
-        if (!fire_events(*clip, from, to, obj, same)) return;
-        time_ = to;
-        return;
-    }
-    if (time_ >= len - kTimeEps) return;  // holds its end
-    if (!fire_events(*clip, from, std::min(to, len), obj, same)) return;
-    time_ = std::min(to, len);
+    step_clip(*clip, time_, fresh_, step, object(), same);  // a one-shot clip holds its end
 }
 
 bool Animator::load(const nlohmann::json& j, std::string* error) {

@@ -64,6 +64,27 @@ TEST(Animation, LoopsSpeedsTimeScaleAndReplacement) {
     EXPECT_TRUE(a.is_playing());
 }
 
+TEST(Animation, ALoopFarShorterThanAFrameDoesNotHoldTheFrame) {
+    engine::Runtime rt;
+    GameObject& o = rt.scenes().open_empty("a").create("obj");
+    auto& ev = o.add<Events>();
+    auto& a = o.add<engine::Animation>();
+    auto tiny = make_clip("flicker", 1e-28f, true, {{0.0f, "Blink"}});
+    a.add_clip(tiny);
+    a.play("flicker");
+    rt.run_frames(2);
+    EXPECT_TRUE(a.is_playing("flicker"));
+    EXPECT_FALSE(ev.seen.empty());
+    EXPECT_LE(ev.seen.size(), 2u * 65u);  // a bounded number of wraps a frame
+
+    // The animator shares the clip stepping.
+    auto& an = o.add<engine::Animator>();
+    an.add_state({"Blink", tiny, 1.0f});
+    an.play("Blink");
+    rt.run_frames(2);
+    EXPECT_TRUE(an.in_state("Blink"));
+}
+
 TEST(Animation, MissingClipAndUnhandledEventAreContentErrors) {
     engine::Runtime rt;
     std::vector<std::string> lines;
