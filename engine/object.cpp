@@ -281,19 +281,21 @@ void GameObject::start_routine(std::function<bool()> routine) {
 }
 
 bool GameObject::run_routines() {
-    // Routines started by a routine run from the next frame on.
-    size_t n = routines_.size();
-    Life keep = life_;
-    std::vector<bool> done(n, false);
-    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
-        auto fn = routines_[i];  // copy: the routine may touch the list
-        done[i] = fn();
-        if (destroyed_ || keep.use_count() == 0) return false;
+    // Routines started by a routine run from the next frame on. Each routine
+    // is moved out while it runs (it may start or stop routines) and a
+    // finished one leaves an empty slot, swept after the loop: nothing here
+    // allocates in a frame where no routine starts.
+    const size_t n = routines_.size();
+    const uint32_t epoch = routine_epoch_;
+    for (size_t i = 0; i < n; ++i) {
+        std::function<bool()> fn = std::move(routines_[i]);
+        const bool done = fn();
+        if (destroyed_) return false;
+        if (routine_epoch_ != epoch) return !routines_.empty();  // stop_routines() ran
+        if (!done) routines_[i] = std::move(fn);
     }
-    std::vector<std::function<bool()>> left;
-    for (size_t i = 0; i < routines_.size(); ++i)
-        if (i >= n || !done[i]) left.push_back(std::move(routines_[i]));
-    routines_.swap(left);
+    auto head_end = routines_.begin() + static_cast<std::ptrdiff_t>(n);
+    routines_.erase(std::remove_if(routines_.begin(), head_end, [](const auto& f) { return !f; }), head_end);
     return !routines_.empty();
 }
 

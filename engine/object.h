@@ -264,7 +264,10 @@ public:
     // steps) until it returns true or the object is destroyed.
     void start_routine(std::function<bool()> routine);
     size_t routine_count() const { return routines_.size(); }
-    void stop_routines() { routines_.clear(); }
+    void stop_routines() {
+        routines_.clear();
+        ++routine_epoch_;
+    }
     // Calls on_event(name) on every component; false when none handled it.
     bool send_event(std::string_view name);
 
@@ -293,6 +296,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::function<bool()>> routines_;
+    uint32_t routine_epoch_ = 0;  // counts stop_routines() calls
     Transform transform_;
     Life life_;
     bool active_ = true;

@@ -199,9 +199,9 @@ void Runtime::run_frame() {
         if (b && b->started_ && b->active_and_enabled()) b->step();
     }
     if (!routine_objects_.empty()) {
-        auto list = std::move(routine_objects_);
-        routine_objects_.clear();
-        for (auto& r : list) {
+        // Swapped with a kept list, so that steady frames reuse both buffers.
+        routine_scratch_.swap(routine_objects_);
+        for (auto& r : routine_scratch_) {
             GameObject* o = r.get();
             if (!o) continue;
             if (o->run_routines()) {
@@ -214,6 +214,7 @@ void Runtime::run_frame() {
                 }
             }
         }
+        routine_scratch_.clear();
     }
 
     // 3. animation

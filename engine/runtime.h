@@ -190,6 +190,7 @@ private:
     TickList<ParticleSystem> particles_;
     TickList<AudioSource> audio_;
     std::vector<Ref<GameObject>> routine_objects_;
+    std::vector<Ref<GameObject>> routine_scratch_;
     std::vector<std::unique_ptr<GameObject>> dead_objects_;
     std::vector<std::unique_ptr<Component>> dead_components_;
     bool in_frame_ = false;

@@ -1,7 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/engine.h"
 #include "engine/testing.h"
+
+// Counts allocations while a test asks for it (this test binary only).
+namespace {
+std::atomic<bool> g_count_news{false};
+std::atomic<long> g_news{0};
+}  // namespace
+
+// The replaced pair is malloc and free underneath, which the compiler cannot
+// see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    if (g_count_news.load(std::memory_order_relaxed)) g_news.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -124,6 +147,25 @@ TEST(Frame, RoutinesRunUntilDoneOrObjectGoes) {
     rt.run_frames(5);
     EXPECT_EQ(na, 3);
     EXPECT_EQ(nb, 2);
+
+    // A routine may start another (it runs from the next frame) or stop all
+    // and start afresh; the one that stopped them is not put back.
+    GameObject& c = s.create("C");
+    std::vector<std::string> seen;
+    c.start_routine([&] {
+        seen.push_back("first");
+        c.start_routine([&] { seen.push_back("second"); return true; });
+        return true;
+    });
+    c.start_routine([&] {
+        seen.push_back("resetter");
+        c.stop_routines();
+        c.start_routine([&] { seen.push_back("fresh"); return seen.size() >= 5; });
+        return false;
+    });
+    rt.run_frames(4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "resetter", "fresh", "fresh", "fresh"}));
+    EXPECT_EQ(c.routine_count(), 0u);
 }
 
 TEST(Frame, AudioEndsWithItsClipAndListenerPause) {
@@ -160,6 +202,60 @@ TEST(Frame, AudioEndsWithItsClipAndListenerPause) {
     src.play();
     rt.run_frames(100);
     EXPECT_TRUE(src.is_playing());
+}
+
+struct Busy : engine::Behaviour {
+    int steps = 0, lates = 0, events = 0;
+    void step() override {
+        ++steps;
+        auto p = object().transform().local_position();
+        p.x += 0.01f;
+        object().transform().set_local_position(p);
+    }
+    void late_step() override { ++lates; }
+    bool on_event(std::string_view ev) override { return ev == "Tick" && (++events, true); }
+};
+
+TEST(Frame, SteadyFramesAllocateNothing) {
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    engine::Scene& s = rt.scenes().open_empty("steady");
+    // Nested and long-named, so that a path built per event would not fit a
+    // short string.
+    GameObject& hero = s.create("hero_with_a_long_name", &s.create("Canvas_of_the_scene"));
+    auto& busy = hero.add<Busy>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "loop";
+    clip->length = 10.0f / 60.0f;
+    clip->loop = true;
+    clip->events = {{0.05f, "Tick"}};
+    auto& anim = hero.add<engine::Animation>();
+    anim.add_clip(clip);
+    anim.play("loop");
+    auto& animator = hero.add<engine::Animator>();
+    animator.add_state({"Idle", clip, 1.0f});
+    animator.play("Idle");
+    auto& snd = hero.add<engine::AudioSource>();
+    snd.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"bgm", 1.0f});
+    snd.loop = true;
+    snd.play();
+    auto& ptc = hero.add<engine::ParticleSystem>();
+    ptc.loop = true;
+    ptc.play();
+    int waits = 0;
+    hero.start_routine([&waits] { return ++waits < 0; });  // never done
+    rt.run_frames(30);  // warm up: starts, first compaction, list capacities
+
+    g_news = 0;
+    g_count_news = true;
+    rt.run_frames(120);
+    g_count_news = false;
+    EXPECT_EQ(g_news.load(), 0);
+    EXPECT_EQ(busy.steps, 150);
+    EXPECT_EQ(busy.lates, 150);
+    EXPECT_EQ(busy.events, 2 * 15);  // each player ticks once a loop
+    EXPECT_EQ(waits, 150);
+    EXPECT_TRUE(snd.is_playing() && ptc.is_playing());
 }
 
 }  // namespace
