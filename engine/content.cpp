@@ -457,7 +457,40 @@ std::string line_column(std::string_view text, size_t offset) {
 }
 
 namespace {
+// Offset of the first bracket that opens a level deeper than `limit`, or npos.
+size_t too_deep_at(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    bool in_string = false, escaped = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+}  // namespace
+
 std::optional<json> parse_json(std::string_view text, const std::string& source, std::string* error) {
+    // The parser and the builders recurse per level: a deeper text (a damaged
+    // or hostile download) would exhaust the stack.
+    if (size_t at = too_deep_at(text, kMaxJsonDepth); at != std::string_view::npos) {
+        if (error)
+            *error = source + ": " + line_column(text, at) + ": nesting deeper than " + std::to_string(kMaxJsonDepth) +
+                     " levels";
+        return std::nullopt;
+    }
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
@@ -470,6 +503,7 @@ std::optional<json> parse_json(std::string_view text, const std::string& source,
     }
 }
 
+namespace {
 std::optional<std::string> read_file(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return std::nullopt;
@@ -625,12 +659,6 @@ bool plain_name(const std::string& n) {
     return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos &&
            n.find('\\') == std::string::npos && n.find('\0') == std::string::npos;
 }
-bool hex16(const std::string& h) {
-    if (h.size() != 16) return false;
-    for (char c : h)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 }  // namespace
 
 std::optional<Catalogue> parse_catalogue(std::string_view bytes, const std::string& source, std::string* error) {
@@ -648,7 +676,7 @@ std::optional<Catalogue> parse_catalogue(std::string_view bytes, const std::stri
         if (!plain_name(name)) return fail(place, "a bundle name must be a plain file name");
         if (!e.is_object()) return fail(place, "expected an object");
         CatalogueEntry ce;
-        if (!e.contains("hash") || !e["hash"].is_string() || !hex16(e["hash"].get<std::string>()))
+        if (!e.contains("hash") || !e["hash"].is_string() || !is_content_hash(lower(e["hash"].get<std::string>())))
             return fail(place + "/hash", "expected 16 hex digits");
         ce.hash = lower(e["hash"].get<std::string>());
         for (const char* key : {"deps", "scenes"}) {

@@ -39,6 +39,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/components.h"
+#include "engine/net/catalogue.h"
 #include "engine/net/content_hash.h"
 #include "engine/scene.h"
 
@@ -75,27 +76,16 @@ bool resolve_includes(nlohmann::json& scene, const std::string& source, const st
 // Line and column (1-based) of a byte offset in a text.
 std::string line_column(std::string_view text, size_t offset);
 
+// Parses JSON text (scene files, bundles, catalogues, input scripts). On a
+// syntax error, or nesting deeper than kMaxJsonDepth levels, nothing with
+// "SOURCE: line L, column C: what".
+constexpr size_t kMaxJsonDepth = 256;
+std::optional<nlohmann::json> parse_json(std::string_view text, const std::string& source, std::string* error);
+
 // ------------------------------------------------- bundles -----------------
 // A bundle is one file named by the bundle name holding
 //   {"bundle": NAME, "scenes": [ <scene file content>, ... ]}
-// The catalogue is a file "Android" in the bundle folder:
-//   {"bundles": {NAME: {"hash": "<16 hex digits>", "deps": [...], "scenes": [...]}}}
-// The hash is FNV-1a 64 of the bundle file's bytes, as 16 lower-case hex
-// digits (content_hash_hex in engine/net/content_hash.h).
-
-struct CatalogueEntry {
-    std::string hash;
-    std::vector<std::string> deps;
-    std::vector<std::string> scenes;
-};
-struct Catalogue {
-    std::map<std::string, CatalogueEntry> bundles;
-    const CatalogueEntry* find(std::string_view bundle) const;
-    // The bundle that holds a scene (names compared without case), or "".
-    std::string bundle_of_scene(std::string_view scene) const;
-    nlohmann::json to_json() const;
-};
-std::optional<Catalogue> parse_catalogue(std::string_view bytes, const std::string& source, std::string* error);
+// The catalogue "Android" is described in engine/net/catalogue.h.
 
 // Parses bundle bytes into its scene definitions (each checked by a trial
 // build). `source` names the bundle in messages.

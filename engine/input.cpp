@@ -15,13 +15,9 @@
 namespace engine {
 
 bool Input::load_script_text(const std::string& text, std::string* error) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = "input script: " + line_column(text, e.byte > 0 ? e.byte - 1 : 0) + ": syntax error";
-        return false;
-    }
+    auto parsed = parse_json(text, "input script", error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     if (!j.is_array()) {
         if (error) *error = "input script: expected an array of actions";
         return false;
@@ -40,9 +36,9 @@ bool Input::load_script_text(const std::string& text, std::string* error) {
         if (a.frame < 1) return bad("field \"frame\": frames start at 1");
         int repeat = 1;
         if (e.contains("for")) {
-            if (!e["for"].is_number_integer() || e["for"].get<int>() < 1 || e["for"].get<int>() > 1000000)
-                return bad("field \"for\": expected a count of frames from 1");
-            repeat = e["for"].get<int>();
+            const int64_t n = e["for"].is_number_integer() ? e["for"].get<int64_t>() : 0;
+            if (n < 1 || n > 1000000) return bad("field \"for\": expected a count of frames from 1");
+            repeat = static_cast<int>(n);
         }
         if (e.contains("press") && e["press"].is_string()) {
             a.kind = InputAction::Kind::Press;
@@ -52,8 +48,9 @@ bool Input::load_script_text(const std::string& text, std::string* error) {
             a.target = e["key_up"].get<std::string>();
         } else if (e.contains("touch") && e["touch"].is_number_integer()) {
             a.kind = InputAction::Kind::Touch;
-            a.count = e["touch"].get<int>();
-            if (a.count < 0 || a.count > 10) return bad("field \"touch\": expected 0 to 10 touches");
+            const int64_t n = e["touch"].get<int64_t>();
+            if (n < 0 || n > 10) return bad("field \"touch\": expected 0 to 10 touches");
+            a.count = static_cast<int>(n);
         } else if (e.contains("mouse") && e["mouse"].is_string()) {
             std::string m = e["mouse"].get<std::string>();
             if (m == "down")

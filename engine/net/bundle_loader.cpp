@@ -1,9 +1,9 @@
 #include "engine/net/bundle_loader.h"
 
+#include "engine/content.h"
 #include "engine/log.h"
 #include "engine/net/content_hash.h"
 #include "engine/net/curl_support.h"
-#include "engine/net/tcp_client.h"
 #include "engine/settings.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace engine {
@@ -60,14 +59,6 @@ bool valid_bundle_name(const std::string& name) {
     });
 }
 
-bool same_scene_name(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 BundleLoader& BundleLoader::instance() {
@@ -94,14 +85,15 @@ void BundleLoader::set_credential(std::string user, std::string password) {
 }
 
 bool BundleLoader::set_base_location(const std::string& base) {
+    // The credential test comes first: a refused base is echoed in the log.
+    if (net_detail::url_has_credential(base)) {
+        log_debug("bundle loader: a base location must not hold a user name or password");
+        return false;
+    }
     std::string scheme = net_detail::url_scheme(base);
     if (scheme != "file" && scheme != "http" && scheme != "https" && scheme != "ftp" &&
         scheme != "ftps") {
         log_debug("bundle loader: unsupported base location '" + base + "'");
-        return false;
-    }
-    if (net_detail::url_has_credential(base)) {
-        log_debug("bundle loader: a base location must not hold a user name or password");
         return false;
     }
     prefix_ = base + kPlatformFolder + "/";
@@ -213,17 +205,9 @@ void BundleLoader::start_fetch(const std::string& name, const std::string& hash,
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(Settings::instance().get_int(
-                         "net.connect_timeout_ms", TcpClient::kDefaultConnectTimeoutMs)));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Fetch::write);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, f.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, f->error_buffer);
-    if (!user_.empty()) {
-        curl_easy_setopt(e, CURLOPT_USERNAME, user_.c_str());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, password_.c_str());
-    }
+    net_detail::configure_transfer(e, f->error_buffer, user_, password_);
     CURLMcode mc = curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
     if (mc != CURLM_OK) {
         curl_easy_cleanup(e);
@@ -235,34 +219,9 @@ void BundleLoader::start_fetch(const std::string& name, const std::string& hash,
 }
 
 bool BundleLoader::parse_catalogue(const std::string& bytes, std::string* error) {
-    auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("bundles") ||
-        !json["bundles"].is_object()) {
-        *error = "the catalogue is not valid";
-        return false;
-    }
-    std::map<std::string, Entry> entries;
-    auto strings = [](const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
-        if (!j.contains(key)) return true;
-        if (!j[key].is_array()) return false;
-        for (const auto& v : j[key]) {
-            if (!v.is_string()) return false;
-            out.push_back(v.get<std::string>());
-        }
-        return true;
-    };
-    for (const auto& [name, j] : json["bundles"].items()) {
-        Entry e;
-        if (!valid_bundle_name(name) || !j.is_object() || !j.contains("hash") ||
-            !j["hash"].is_string() || !is_content_hash(j["hash"].get<std::string>()) ||
-            !strings(j, "deps", e.deps) || !strings(j, "scenes", e.scenes)) {
-            *error = "the catalogue's entry '" + name + "' is not valid";
-            return false;
-        }
-        e.hash = j["hash"].get<std::string>();
-        entries.emplace(name, std::move(e));
-    }
-    catalogue_ = std::move(entries);
+    auto cat = engine::parse_catalogue(bytes, kPlatformFolder, error);
+    if (!cat) return false;
+    catalogue_ = std::move(cat->bundles);
     return true;
 }
 

@@ -18,9 +18,8 @@
 //     update sets status 99 and does nothing else, for the rest of the run.
 // A stalled transfer simply shows an unchanged progress.
 //
-// Catalogue (named "Android", under base + "Android/"), JSON:
-//   {"bundles": {"<bundle>": {"hash": "<16 hex digits>", "deps": [...], "scenes": [...]}}}
-// The hash is FNV-1a 64-bit of the bundle file (engine/net/content_hash.h). The
+// The catalogue is named "Android", under base + "Android/" (format in
+// engine/net/catalogue.h). The
 // bytes of a bundle are opaque here: once fetched and verified they go to the
 // bundle handler, dependencies first.
 #include <cstdint>
@@ -30,6 +29,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/net/catalogue.h"
 
 namespace engine {
 
@@ -110,11 +111,6 @@ public:
 
 private:
     struct Fetch;
-    struct Entry {
-        std::string hash;
-        std::vector<std::string> deps;
-        std::vector<std::string> scenes;
-    };
     struct Request {
         std::string bundle;
         std::string scene;
@@ -143,7 +139,7 @@ private:
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Fetch>> fetches_;
     std::vector<Request> requests_;
-    std::map<std::string, Entry> catalogue_;
+    std::map<std::string, CatalogueEntry> catalogue_;
     bool catalogue_loaded_ = false;
     bool catalogue_fetching_ = false;
     std::map<std::string, std::string> fetched_;  // verified bytes awaiting hand-off

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/net/tcp_client.h"
+#include "engine/settings.h"
+
 namespace engine::net_detail {
 
 void ensure_curl_global() {
@@ -20,6 +23,18 @@ std::string curl_error_text(CURLcode code, const char* error_buffer) {
         if (!detail.empty() && detail != text) text += ": " + detail;
     }
     return text;
+}
+
+void configure_transfer(CURL* easy, char* error_buffer, const std::string& user, const std::string& password) {
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(Settings::instance().get_int("net.connect_timeout_ms",
+                                                                    TcpClient::kDefaultConnectTimeoutMs)));
+    if (!user.empty()) {
+        curl_easy_setopt(easy, CURLOPT_USERNAME, user.c_str());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, password.c_str());
+    }
 }
 
 std::string url_scheme(const std::string& url) {

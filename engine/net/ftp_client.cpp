@@ -1,8 +1,6 @@
 #include "engine/net/ftp_client.h"
 
 #include "engine/net/curl_support.h"
-#include "engine/net/tcp_client.h"
-#include "engine/settings.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -71,13 +69,13 @@ bool FtpClient::download(const std::string& url, const std::string& local_path,
         return false;
     };
     if (transfer_) return refuse("a transfer is already running");
-    std::string scheme = net_detail::url_scheme(url);
-    if (scheme != "ftp" && scheme != "ftps") {
-        return refuse("not an FTP location: '" + url + "'");
-    }
     if (net_detail::url_has_credential(url)) {
         // Never echo the location: it holds a secret.
         return refuse("the location holds a user name or password; pass them as the credential");
+    }
+    std::string scheme = net_detail::url_scheme(url);
+    if (scheme != "ftp" && scheme != "ftps") {
+        return refuse("not an FTP location: '" + url + "'");
     }
     if (local_path.empty()) return refuse("no local file named");
 
@@ -105,15 +103,7 @@ bool FtpClient::download(const std::string& url, const std::string& local_path,
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_buffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(Settings::instance().get_int(
-                         "net.connect_timeout_ms", TcpClient::kDefaultConnectTimeoutMs)));
-    if (!user_.empty()) {
-        curl_easy_setopt(e, CURLOPT_USERNAME, user_.c_str());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, password_.c_str());
-    }
+    net_detail::configure_transfer(e, t->error_buffer, user_, password_);
     CURLMcode mc = curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
     if (mc != CURLM_OK) {
         curl_easy_cleanup(e);

@@ -3,6 +3,8 @@
 #include "engine/settings.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -26,11 +28,36 @@ NetResult errno_failure(int err) {
     return NetResult::failure(errno_text(err));
 }
 
-// Milliseconds left until `deadline`, never below 0.
+// Milliseconds left until `deadline`, from 0 to INT_MAX (poll's bound; a
+// negative one would wait for ever).
 int ms_left(std::chrono::steady_clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    return static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT_MAX));
+}
+
+// A deadline `timeout_ms` from now (0 for a negative one), kept within
+// what the clock can hold.
+std::chrono::steady_clock::time_point deadline_after(int64_t timeout_ms) {
+    constexpr int64_t kMaxMs = int64_t{1} << 40;  // about 35 years
+    return std::chrono::steady_clock::now() +
+           std::chrono::milliseconds(std::clamp<int64_t>(timeout_ms, 0, kMaxMs));
+}
+
+// One recv that never waits: `count` bytes taken (or peeked), 0 when nothing
+// waits yet, and `closed` at the orderly end of stream.
+NetResult recv_now(int fd, uint8_t* buffer, std::size_t size, int flags) {
+    ssize_t n;
+    do {
+        n = ::recv(fd, buffer, size, flags | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return NetResult::success(0);
+        return errno_failure(errno);
+    }
+    NetResult r = NetResult::success(static_cast<std::size_t>(n));
+    r.closed = (n == 0);
+    return r;
 }
 
 }  // namespace
@@ -95,8 +122,7 @@ NetResult TcpClient::connect(const std::string& address, int port, int64_t timeo
 
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0) {
         if (errno != EINPROGRESS) return fail(errno);
-        auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0);
+        auto deadline = deadline_after(timeout_ms);
         for (;;) {
             pollfd p{fd, POLLOUT, 0};
             int n = ::poll(&p, 1, ms_left(deadline));
@@ -132,17 +158,7 @@ NetResult TcpClient::poll_readable() {
 NetResult TcpClient::peek_byte() {
     if (fd_ < 0) return errno_failure(ENOTCONN);
     uint8_t byte = 0;
-    ssize_t n;
-    do {
-        n = ::recv(fd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return NetResult::success(0);
-        return errno_failure(errno);
-    }
-    NetResult r = NetResult::success(static_cast<std::size_t>(n));
-    r.closed = (n == 0);
-    return r;
+    return recv_now(fd_, &byte, 1, MSG_PEEK);
 }
 
 NetResult TcpClient::available() {
@@ -155,25 +171,14 @@ NetResult TcpClient::available() {
 NetResult TcpClient::read(uint8_t* buffer, std::size_t size) {
     if (fd_ < 0) return errno_failure(ENOTCONN);
     if (size == 0) return NetResult::success(0);
-    ssize_t n;
-    do {
-        n = ::recv(fd_, buffer, size, MSG_DONTWAIT);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return NetResult::success(0);
-        return errno_failure(errno);
-    }
-    NetResult r = NetResult::success(static_cast<std::size_t>(n));
-    r.closed = (n == 0);
-    return r;
+    return recv_now(fd_, buffer, size, 0);
 }
 
 NetResult TcpClient::write_all(const uint8_t* data, std::size_t size) {
     if (fd_ < 0) return errno_failure(ENOTCONN);
     int64_t timeout = Settings::instance().get_int("net.write_timeout_ms",
                                                    kDefaultWriteTimeoutMs);
-    auto deadline = std::chrono::steady_clock::now() +
-                    std::chrono::milliseconds(timeout > 0 ? timeout : 0);
+    auto deadline = deadline_after(timeout);
     std::size_t sent = 0;
     while (sent < size) {
         // MSG_NOSIGNAL: a peer that has gone gives EPIPE instead of SIGPIPE.

@@ -136,8 +136,12 @@ TEST_F(ContentTest, BadSceneFilesAreRefusedWithFileAndPlace) {
         const char* text;
         const char* expect;
     };
+    // Nesting deep enough to exhaust the stack of a recursive reader.
+    const std::string deep =
+        "{\"scene\": \"x\",\n \"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {"{\"scene\": \"x\",\n \"objects\": [ {\"name\": \"a\",, } ] }", "line 2, column"},
+        {deep.c_str(), "line 2, column 268: nesting deeper than 256 levels"},
         {R"({"scene": "x", "objects": [ {"name": "a", "components": [ {"type": "txt"} ]} ]})",
          "/objects/0/components/0: unknown component type \"txt\""},
         {R"({"scene": "x", "objects": [ {"name": "a", "components": [ {"class": "nobody"} ]} ]})",

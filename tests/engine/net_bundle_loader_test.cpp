@@ -227,19 +227,34 @@ TEST_F(BundleLoaderTest, AFailedLoadGives99WithTheBundlesErrorForTheRestOfTheRun
     }
     EXPECT_FALSE(fs::exists(cache_ / (store_.hash("bad.bundle") + ".bundle")));
 
-    // No catalogue under the base: the error belongs to "Android".
-    Harness h(cache_);
-    ASSERT_TRUE(h.loader.set_base_location(http_base() + "nowhere/"));
-    h.loader.initialize();
-    h.run([] { return false; });
-    EXPECT_EQ(h.loader.status(), 99);
-    EXPECT_NE(h.loader.download_error("Android").find("404"), std::string::npos);
+    // Catalogue failures belong to "Android": none under the base, a bad
+    // entry, or nesting deep enough to exhaust a recursive reader's stack.
+    Store broken(tmp_.path() / "broken");
+    const struct {
+        std::string base, catalogue, expect;
+    } catalogue_cases[] = {
+        {http_base() + "nowhere/", "", "404"},
+        {"file://" + broken.root().string() + "/", R"({"bundles": {"a": {"hash": "xyz"}}})", "/bundles/a/hash"},
+        {"file://" + broken.root().string() + "/", std::string(100000, '[') + std::string(100000, ']'),
+         "nesting deeper than"},
+    };
+    for (const auto& c : catalogue_cases) {
+        if (!c.catalogue.empty()) write_file(broken.file("Android"), c.catalogue);
+        Harness h(cache_);
+        ASSERT_TRUE(h.loader.set_base_location(c.base));
+        h.loader.initialize();
+        h.run([] { return false; });
+        EXPECT_EQ(h.loader.status(), 99) << c.expect;
+        EXPECT_NE(h.loader.download_error("Android").find(c.expect), std::string::npos)
+            << h.loader.download_error("Android");
+    }
 }
 
 TEST_F(BundleLoaderTest, LoadsFromALocalFolderAndCountsReferences) {
     Harness h(cache_);
     EXPECT_FALSE(h.loader.set_base_location("gopher://127.0.0.1/"));
     EXPECT_FALSE(h.loader.set_base_location("ftp://user:pw@127.0.0.1/"));
+    EXPECT_FALSE(h.loader.set_base_location("sftp://user:pw@127.0.0.1/"));  // refused unechoed
     EXPECT_FALSE(log_.contains("pw@"));
     ASSERT_TRUE(h.loader.set_base_location(file_base()));
     EXPECT_EQ(h.loader.prefix(), file_base() + "Android/");

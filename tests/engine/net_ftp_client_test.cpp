@@ -144,6 +144,7 @@ TEST_F(FtpClientTest, ATransferThatCannotStartFailsAtOnce) {
     };
     const Case cases[] = {
         {"ftp://patcher:s3cret@127.0.0.1/patch.bin", target, "credential"},
+        {"sftp://patcher:s3cret@127.0.0.1/patch.bin", target, "credential"},  // not echoed either
         {"http://127.0.0.1/patch.bin", target, "not an FTP location"},
         {"patch.bin", target, "not an FTP location"},
         {url("patch.bin"), (local_ / "no_dir" / "x.bin").string(), "cannot write"},
