@@ -148,13 +148,27 @@ struct AssetsScope {
 
 SceneAssets* SceneAssets::current() { return assets_ptr(); }
 
+namespace {
+// The entry `name` of one of the current scene's asset tables, or nullptr.
+template <class Table>
+typename Table::mapped_type table_entry(Table SceneAssets::*table, const std::string& name) {
+    SceneAssets* a = SceneAssets::current();
+    if (!a) return nullptr;
+    auto it = (a->*table).find(name);
+    return it == (a->*table).end() ? nullptr : it->second;
+}
+
+bool length_ok(float length, std::string* error) {
+    if (length >= 0) return true;  // false for NaN too
+    if (error) *error = "field \"length\" must not be negative";
+    return false;
+}
+}  // namespace
+
 SpriteRef read_sprite(const json& j, std::string* error) {
     if (j.is_string()) {
         std::string name = j.get<std::string>();
-        if (SceneAssets* a = SceneAssets::current()) {
-            auto it = a->sprites.find(name);
-            if (it != a->sprites.end()) return it->second;
-        }
+        if (SpriteRef s = table_entry(&SceneAssets::sprites, name)) return s;
         return make_sprite(name);
     }
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
@@ -171,10 +185,7 @@ SpriteRef read_sprite(const json& j, std::string* error) {
 AudioClipRef read_audio_clip(const json& j, std::string* error) {
     if (j.is_string()) {
         std::string name = j.get<std::string>();
-        if (SceneAssets* a = SceneAssets::current()) {
-            auto it = a->audio_clips.find(name);
-            if (it != a->audio_clips.end()) return it->second;
-        }
+        if (AudioClipRef c = table_entry(&SceneAssets::audio_clips, name)) return c;
         if (error) *error = "no audio clip \"" + name + "\" in the scene's audio_clips";
         return nullptr;
     }
@@ -185,21 +196,14 @@ AudioClipRef read_audio_clip(const json& j, std::string* error) {
     auto c = std::make_shared<AudioClip>();
     Fields f(j, error);
     f.req("name", c->name).req("length", c->length);
-    if (!f.ok()) return nullptr;
-    if (!(c->length >= 0)) {
-        if (error) *error = "field \"length\" must not be negative";
-        return nullptr;
-    }
+    if (!f.ok() || !length_ok(c->length, error)) return nullptr;
     return c;
 }
 
 AnimationClipRef read_animation_clip(const json& j, std::string* error) {
     if (j.is_string()) {
         std::string name = j.get<std::string>();
-        if (SceneAssets* a = SceneAssets::current()) {
-            auto it = a->clips.find(name);
-            if (it != a->clips.end()) return it->second;
-        }
+        if (AnimationClipRef c = table_entry(&SceneAssets::clips, name)) return c;
         if (error) *error = "no clip \"" + name + "\" in the scene's clips";
         return nullptr;
     }
@@ -210,11 +214,7 @@ AnimationClipRef read_animation_clip(const json& j, std::string* error) {
     auto c = std::make_shared<AnimationClip>();
     Fields f(j, error);
     f.req("name", c->name).req("length", c->length).opt("loop", c->loop).opt("disable_at_end", c->disable_at_end);
-    if (!f.ok()) return nullptr;
-    if (!(c->length >= 0)) {
-        if (error) *error = "field \"length\" must not be negative";
-        return nullptr;
-    }
+    if (!f.ok() || !length_ok(c->length, error)) return nullptr;
     if (j.contains("events")) {
         if (!j["events"].is_array()) {
             if (error) *error = "field \"events\": expected an array";
