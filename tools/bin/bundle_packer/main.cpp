@@ -43,15 +43,29 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bundle_packer: %s\n", err.c_str());
             return 1;
         }
-        std::string bundle = def->content.value("bundle", engine::lower(def->name));
+        const nlohmann::json& c = def->content;
+        if (c.contains("bundle") && !c["bundle"].is_string()) {
+            std::fprintf(stderr, "bundle_packer: %s: /bundle: expected a bundle name\n", f.c_str());
+            return 1;
+        }
+        std::string bundle = c.contains("bundle") ? c["bundle"].get<std::string>() : engine::lower(def->name);
         auto& plan = plans[bundle];
         plan.name = bundle;
         plan.files.push_back(f);
-        if (def->content.contains("deps") && def->content["deps"].is_array())
-            for (auto& d : def->content["deps"])
-                if (d.is_string() &&
-                    std::find(plan.deps.begin(), plan.deps.end(), d.get<std::string>()) == plan.deps.end())
-                    plan.deps.push_back(d.get<std::string>());
+        if (!c.contains("deps")) continue;
+        const nlohmann::json& deps = c["deps"];
+        if (!deps.is_array()) {
+            std::fprintf(stderr, "bundle_packer: %s: /deps: expected an array of bundle names\n", f.c_str());
+            return 1;
+        }
+        for (size_t i = 0; i < deps.size(); ++i) {
+            if (!deps[i].is_string()) {
+                std::fprintf(stderr, "bundle_packer: %s: /deps/%zu: expected a bundle name\n", f.c_str(), i);
+                return 1;
+            }
+            const std::string d = deps[i].get<std::string>();
+            if (std::find(plan.deps.begin(), plan.deps.end(), d) == plan.deps.end()) plan.deps.push_back(d);
+        }
     }
     std::vector<engine::BundlePlan> list;
     for (auto& [name, s] : plans) list.push_back(s);
