@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -97,6 +99,28 @@ TEST(Frame, ClockAndTimeScale) {
     EXPECT_GT(rt.clock().unscaled_delta(), 0.0f);
     rt.app().quit();
     EXPECT_EQ(rt.run_frames(10), 0);
+}
+
+TEST(Frame, DeviceReachabilityAndAddresses) {
+    engine::Runtime rt;
+    auto& settings = engine::Settings::instance();
+    EXPECT_EQ(rt.app().reachability(), 2);  // headless default: local network
+    for (auto [set, want] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}}) {
+        settings.set_int("reachability", set);
+        EXPECT_EQ(rt.app().reachability(), want) << set;
+    }
+    rt.app().set_reachability(1);
+    EXPECT_EQ(rt.app().reachability(), 1);  // the run's override wins
+    settings.erase("reachability");
+
+    settings.set("device_ipv4", "10.0.0.42");
+    EXPECT_EQ(rt.app().ipv4_addresses(), std::vector<std::string>{"10.0.0.42"});
+    settings.erase("device_ipv4");
+    // The host's own look-up: at least one dotted address ("0.0.0.0" for none).
+    auto found = rt.app().ipv4_addresses();
+    ASSERT_FALSE(found.empty());
+    in_addr a{};
+    EXPECT_EQ(inet_pton(AF_INET, found.front().c_str(), &a), 1) << found.front();
 }
 
 struct Changer : engine::Behaviour {
