@@ -62,7 +62,20 @@ std::string Traffic::describe(const std::string& server, const Frame& f) {
     std::string line = server + "#" + std::to_string(f.connection) + " step " + std::to_string(f.step) +
                        (f.dir == Dir::received ? " recv" : " send") + " seq " + std::to_string(f.seq) +
                        " code " + std::to_string(f.code) + " size " + std::to_string(f.payload.size());
+    // A nested entry whose fields are all zero or empty (an unused server-list
+    // slot) is left out, so that a line shows what the frame carries.
+    auto blank_entry = [&f](const std::string& name) {
+        auto dot = name.find('.');
+        if (dot == std::string::npos) return false;
+        const std::string prefix = name.substr(0, dot + 1);
+        for (auto it = f.fields.lower_bound(prefix);
+             it != f.fields.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+            if (!it->second.empty() && it->second != "0") return false;
+        }
+        return true;
+    };
     for (const auto& [name, value] : f.fields) {
+        if (blank_entry(name)) continue;
         line += " " + name + "=";
         if (secret_field(name))
             line += "<" + std::to_string(value.size()) + " chars>";
