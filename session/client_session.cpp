@@ -41,11 +41,10 @@ bool ClientSession::BeginSocket(int iSocktype, const std::string& strAddress, in
     }
     std::memcpy(m_ipaddress.data(), &parsed.s_addr, 4);
 
-    if (!mySocket) mySocket = std::make_unique<engine::TcpClient>();
-    mySocket->set_receive_buffer_size(kReceiveBufferBytes);
-    // Bounded by the TCP client's connect time-out, so a silent server cannot
-    // hold the frame loop for long.
-    engine::NetResult r = mySocket->connect(strAddress, iport);
+    // Every connection gets a link of its own.
+    if (mySocket) mySocket->close();
+    mySocket = link_factory_ ? link_factory_() : std::make_unique<session::TcpLink>();
+    engine::NetResult r = mySocket ? mySocket->open(strAddress, iport) : engine::NetResult::failure("no link");
     if (!r) {
         engine::log_debug("Socket error: " + r.error);
         EndSocket();
@@ -75,25 +74,16 @@ void ClientSession::read_failed(const std::string& line) {
 bool ClientSession::readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyData) {
     if (m_iSocketType != kTcpLink || !m_bSocketReady || !mySocket) return false;
 
-    engine::NetResult poll = mySocket->poll_readable();
+    engine::NetResult poll = mySocket->poll();
     if (!poll) {
         read_failed("Socket Exception Readsocket: " + poll.error);
         return false;
     }
     if (poll.count == 0) return false;
-    engine::NetResult peek = mySocket->peek_byte();
-    if (!peek) {
-        read_failed("Socket Exception Readsocket: " + peek.error);
-        return false;
-    }
-    if (peek.closed) {
-        read_failed("Socket Poll disconnect:");
-        return false;
-    }
-    if (peek.count == 0) return false;
 
     // Take what this frame still needs and no more: the length word first,
-    // then the rest. Whatever has not arrived yet is taken on a later call.
+    // then the rest. Whatever has not arrived yet is taken on a later call;
+    // a stream that has ended reads as closed.
     while (static_cast<uint32_t>(m_iReadBuff_cnt) < m_uiReadBuff_target) {
         const auto have = static_cast<uint32_t>(m_iReadBuff_cnt);
         engine::NetResult r = mySocket->read(m_byReadBuff_data.data() + have, m_uiReadBuff_target - have);
@@ -146,7 +136,7 @@ bool ClientSession::WritePacket(uint32_t protocol, std::span<const uint8_t> pack
         EndSocket();
         return true;
     }
-    engine::NetResult r = mySocket->write_all(frame->data(), frame->size());
+    engine::NetResult r = mySocket->write(frame->data(), frame->size());
     if (!r) {
         engine::log_debug("Socket error: " + r.error);
         EndSocket();

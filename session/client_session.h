@@ -1,5 +1,5 @@
 #pragma once
-// The client's one network session: one TCP link at a time, to the login (TR)
+// The client's one network session: one link at a time, to the login (TR)
 // server or to a game server. It opens and closes the link, gathers received
 // frames without ever waiting and hands back at most one whole message per
 // call, and offers one sender per request. Nothing runs on its own: each scene
@@ -8,6 +8,10 @@
 //
 // One process-wide instance (ClientSession::instance(), also pub_static::NetWork)
 // serves every scene of the run; the sequence counters are process-wide too.
+//
+// The bytes travel over a session::Link: a TCP connection unless a test has
+// installed another link with use_link_factory (the in-memory link of the
+// tests), so scenes and components run frame by frame without sockets.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/tcp_client.h"
+#include "session/answers.h"
+#include "session/link.h"
 #include "session/marshal.h"
 #include "session/packet.h"
 #include "session/protocol.h"
@@ -30,7 +35,7 @@ public:
     // Link kind of an open link (EHttpSessionType); only E_HST_TCPIP opens one.
     static constexpr int32_t kTcpLink = 3;
     // Receive buffer asked of the system for every link.
-    static constexpr int kReceiveBufferBytes = 122880;
+    static constexpr int kReceiveBufferBytes = session::TcpLink::kReceiveBufferBytes;
 
     ClientSession();
     ~ClientSession();
@@ -46,7 +51,7 @@ public:
     std::array<uint8_t, 4> m_ipaddress{};  // parsed address of the current link
     std::string m_strHost = "0.0.0.0";
     int32_t m_iPort = 15320;
-    std::unique_ptr<engine::TcpClient> mySocket;  // absent when closed
+    std::unique_ptr<session::Link> mySocket;  // absent when closed
     int32_t m_iReadBuff_cnt = 0;       // bytes of the current frame read so far
     uint32_t m_uiReadBuff_target = 4;  // bytes the current frame needs
     std::array<uint8_t, MAX_BUFFER_LENGTH> m_byReadBuff_data{};  // the frame being read
@@ -57,9 +62,12 @@ public:
     static uint32_t& mLastReadPacketNumber() { return PacketCodec::mLastReadPacketNumber; }
 
     // --- link --------------------------------------------------------------
+    // The links of later connections come from `make`; an empty factory goes
+    // back to TCP. A link already open stays as it is until it is closed.
+    void use_link_factory(session::LinkFactory make) { link_factory_ = std::move(make); }
     // Resets both sequence counters and the partial frame. Type 3 (TCP): keeps
-    // the address and port and connects to the numeric IPv4 address, waiting
-    // at most the TCP client's connect time-out; false with "Socket error:" in
+    // the address and port and opens a new link to the numeric IPv4 address,
+    // waiting at most the link's connect time-out; false with "Socket error:" in
     // the log when that fails. Any other type opens nothing and returns true
     // (type 1 logs "Websocket define off"). The callback is not used.
     bool BeginSocket(int iSocktype, const std::string& strAddress, int iport, SocketResponse in_funcrecv = {});
@@ -139,4 +147,6 @@ private:
     // Logs the failure, closes the link and forgets the partial frame.
     void read_failed(const std::string& line);
     void reset_partial_frame();
+
+    session::LinkFactory link_factory_;
 };

@@ -405,7 +405,7 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
     lobby2d_def& def = *LB_DEF;
     switch (iprotocal) {
     case S::S_PT_ERROR: {
-        auto rec = ClientSession::ByteToStruct<ST_S_PT_ERROR>(msgByte);
+        auto rec = session::decode<S::S_PT_ERROR>(msgByte);
         netstr().quitdly = 0;
         pub_static::connect_stat = 1;
         if (rec.usError_code != 1) break;
@@ -434,7 +434,7 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         net.go(NETSEQ::NET_SEND_ID_PW);
         break;
     case S::S_PT_CHANNEL_ENTER:
-        pub_static::stChEnter = ClientSession::ByteToStruct<ST_S_PT_CHANNEL_ENTER>(msgByte);
+        pub_static::stChEnter = session::decode<S::S_PT_CHANNEL_ENTER>(msgByte);
         // The record's mode fields are not used: every game plays in mode 0.
         pub_static::loginstr.SeverPlayMode = 0;
         pub_static::loginstr.SeverSkillMode = 0;
@@ -446,12 +446,12 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         net.go(NETSEQ::NET_SUCCESS_ID_PW);
         break;
     case S::S_PT_SERVICE_ENTER:
-        pub_static::stSvEnter = ClientSession::ByteToStruct<ST_S_PT_SERVICE_ENTER>(msgByte);
+        pub_static::stSvEnter = session::decode<S::S_PT_SERVICE_ENTER>(msgByte);
         pub_static::Machine_Number = pub_static::stSvEnter.usPcnum;
         net.go(NETSEQ::NET_SUCCESS_SERVICE_ENTER);
         break;
     case S::S_PT_USER_INFO: {
-        pub_static::stTrUserInfo = ClientSession::ByteToStruct<ST_S_PT_TR_USER_INFO>(msgByte);
+        pub_static::stTrUserInfo = session::decode<S::S_PT_USER_INFO>(msgByte);
         const ST_S_PT_TR_USER_INFO& u = pub_static::stTrUserInfo;
         pub_static::userinfo.usLevelUpFlag = 0;
         pub_static::userinfo.i64Credit = u.i64Credit;
@@ -465,15 +465,15 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         break;
     }
     case S::S_PT_SKILL_END:
-        pub_static::stgs = ClientSession::ByteToStruct<ST_S_PT_GAME_START>(msgByte);
+        pub_static::stgs = session::decode<S::S_PT_SKILL_END>(msgByte);
         pub_static::playstr.prize = static_cast<uint64_t>(pub_static::stgs.i64WinCash);
         net.go(NETSEQ::NET_SUCCESS_SKILL);
         break;
     case S::S_PT_COMMUNITY_NOTI_EVENT_INFO:
-        pub_static::stCommnotievent = ClientSession::ByteToStruct<ST_S_PT_COMMUNITY_NOTI_EVENT_INFO>(msgByte);
+        pub_static::stCommnotievent = session::decode<S::S_PT_COMMUNITY_NOTI_EVENT_INFO>(msgByte);
         break;
     case S::S_PT_SYSTEM_NOTICE:
-        pub_static::stNotiec = ClientSession::ByteToStruct<ST_S_PT_SYSTEM_NOTICE>(msgByte);
+        pub_static::stNotiec = session::decode<S::S_PT_SYSTEM_NOTICE>(msgByte);
         break;
     default:
         break;

@@ -348,7 +348,7 @@ void login3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
     NetStr& ns = netstr();
     switch (iprotocal) {
     case S_PT_TR_ERROR: {
-        auto rec = ClientSession::ByteToStruct<ST_S_PT_ERROR>(msgByte);
+        auto rec = session::decode<S_PT_TR_ERROR>(msgByte);
         ns.quitdly = 0;
         if (rec.usError_code == 1) {
             uint16_t k = 99;
@@ -360,7 +360,7 @@ void login3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         break;
     }
     case S_PT_TR_CONNECT: {
-        auto rec = ClientSession::ByteToStruct<ST_S_PT_TR_CONNECT>(msgByte);
+        auto rec = session::decode<S_PT_TR_CONNECT>(msgByte);
         ver_error_kind = 0;
         if (rec.iServerVer == D_TRSERVER_VER && rec.iClientVer == D_APKVERSION_VER) {
             net.go(NETSEQ::NET_SEND_ID_PW);
@@ -395,14 +395,14 @@ void login3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         pub_static::NetWork.SendPingAck(S_PT_TR_PING_REQUEST);
         break;
     case S_PT_TR_CHANNEL_ENTER_SUCC: {
-        pub_static::stTrEnter = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_SUCC>(msgByte);
+        pub_static::stTrEnter = session::decode<S_PT_TR_CHANNEL_ENTER_SUCC>(msgByte);
         pub_static::loginstr.ID = pub_static::stTrEnter.wszUserID;
         pub_static::loginstr.KEY = pub_static::stTrEnter.wszUserKEY;
         net.go(NETSEQ::NET_SUCCESS_ID_PW);
         break;
     }
     case S_PT_TR_CHANNEL_ENTER_FAIL: {
-        pub_static::stTrEnterFail = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_FAIL>(msgByte);
+        pub_static::stTrEnterFail = session::decode<S_PT_TR_CHANNEL_ENTER_FAIL>(msgByte);
         ns.quitdly = 0;
         if (pub_static::stTrEnterFail.usErrorcode == 1000) {
             pub_static::error_txt->set_text(kAlreadyLogined);

@@ -218,7 +218,7 @@ void severselect3d::GamePlay() {
 void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte) {
     switch (iprotocal) {
     case TR::S_PT_TR_ERROR: {
-        auto rec = ClientSession::ByteToStruct<ST_S_PT_ERROR>(msgByte);
+        auto rec = session::decode<TR::S_PT_TR_ERROR>(msgByte);
         netstr().quitdly = 0;
         if (rec.usError_code != 1) break;
         Error_number = rec.usError_number;
@@ -248,7 +248,7 @@ void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& ms
         link().SendPingAck(TR::S_PT_TR_PING_REQUEST);
         break;
     case TR::S_PT_TR_CHANNEL_ENTER_SUCC: {
-        pub_static::stTrEnter = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_SUCC>(msgByte);
+        pub_static::stTrEnter = session::decode<TR::S_PT_TR_CHANNEL_ENTER_SUCC>(msgByte);
         pub_static::loginstr.ID = pub_static::stTrEnter.wszUserID;
         pub_static::loginstr.KEY = pub_static::stTrEnter.wszUserKEY;
         pub_static::loginstr.CardPid = pub_static::stTrEnter.iCardPid;
@@ -257,7 +257,7 @@ void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& ms
         break;
     }
     case TR::S_PT_TR_CHANNEL_ENTER_FAIL:
-        pub_static::stTrEnterFail = ClientSession::ByteToStruct<ST_S_PT_TR_CHANNEL_ENTER_FAIL>(msgByte);
+        pub_static::stTrEnterFail = session::decode<TR::S_PT_TR_CHANNEL_ENTER_FAIL>(msgByte);
         netstr().quitdly = 0;
         if (pub_static::stTrEnterFail.usErrorcode == 1000) {
             net.view().set_error_text(kAlreadyLoginText);
@@ -268,7 +268,7 @@ void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& ms
         }
         break;
     case TR::S_PT_TR_SERVER_LIST: {
-        S_InfoStr = ClientSession::ByteToStruct<ST_S_PT_TR_SERVER_LIST>(msgByte);
+        S_InfoStr = session::decode<TR::S_PT_TR_SERVER_LIST>(msgByte);
         bool any_live = false;
         for (int i = 0; i < 10; ++i) {
             PS_InfoStr[static_cast<size_t>(i)] = *S_InfoStr.entry(i);
@@ -286,12 +286,12 @@ void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& ms
     case TR::S_PT_TR_USER_INFO:
         // Kept; the state is left alone (the scene never asks for it, and an
         // unasked answer must not stop the scene where it stands).
-        pub_static::stTrUserInfo = ClientSession::ByteToStruct<ST_S_PT_TR_USER_INFO>(msgByte);
+        pub_static::stTrUserInfo = session::decode<TR::S_PT_TR_USER_INFO>(msgByte);
         pub_static::userinfo.i64Credit = pub_static::stTrUserInfo.i64Credit;
         pub_static::userinfo.i64WinCash = pub_static::stTrUserInfo.i64WinCash;
         break;
     case TR::S_PT_TR_SYSTEM_NOTICE:
-        pub_static::stNotiec = ClientSession::ByteToStruct<ST_S_PT_SYSTEM_NOTICE>(msgByte);
+        pub_static::stNotiec = session::decode<TR::S_PT_TR_SYSTEM_NOTICE>(msgByte);
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "session/marshal.h"
+#include "session/answers.h"
 #include "session/protocol.h"
 #include "tools/loopback/fields.h"
 
@@ -13,13 +13,7 @@ namespace {
 using C = CLIENT_PROTOCOL_CODE;
 using S = SERVER_PROTOCOL_CODE;
 
-constexpr uint32_t code_of(S c) { return static_cast<uint32_t>(c); }
 constexpr uint16_t number_of(ERROR_CODE e) { return static_cast<uint16_t>(e); }
-
-template <class T>
-Action message(S code, const T& rec) {
-    return Action::send(code_of(code), marshal::StructToByte(rec));
-}
 
 }  // namespace
 
@@ -31,14 +25,14 @@ Action GameServer::error(uint16_t code, uint16_t number) {
     ST_S_PT_ERROR r{};
     r.usError_code = code;
     r.usError_number = number;
-    return message(S::S_PT_ERROR, r);
+    return message<S::S_PT_ERROR>(r);
 }
 
 Action GameServer::notice(uint16_t type, const std::string& text) {
     ST_S_PT_SYSTEM_NOTICE r{};
     r.usType = type;
     r.wszNotice = text;
-    return message(S::S_PT_SYSTEM_NOTICE, r);
+    return message<S::S_PT_SYSTEM_NOTICE>(r);
 }
 
 Action GameServer::community_notice(uint16_t event_type, int32_t machine, int32_t value) {
@@ -46,22 +40,22 @@ Action GameServer::community_notice(uint16_t event_type, int32_t machine, int32_
     r.usEventType = event_type;
     r.iPcNummber = machine;
     r.iEventValue = value;
-    return message(S::S_PT_COMMUNITY_NOTI_EVENT_INFO, r);
+    return message<S::S_PT_COMMUNITY_NOTI_EVENT_INFO>(r);
 }
 
 Action GameServer::jackpot_progress(const std::array<int32_t, 20>& points) {
     ST_S_PT_COMMUNITY_NOTI_POINT r{};
     r.iEPoint = points;
-    return message(S::S_PT_COMMUNITY_NOTI_POINT, r);
+    return message<S::S_PT_COMMUNITY_NOTI_POINT>(r);
 }
 
 Action GameServer::time_count(int32_t seconds) {
     ST_S_PT_TIME_COUNT_INFO r{};
     r.iPsTime = seconds;
-    return message(S::S_PT_TIME_COUNT_INFO, r);
+    return message<S::S_PT_TIME_COUNT_INFO>(r);
 }
 
-Action GameServer::ping() { return Action::send(code_of(S::S_PT_PING_REQUEST)); }
+Action GameServer::ping() { return message<S::S_PT_PING_REQUEST>(); }
 
 Action GameServer::community_event(uint16_t event_type, int32_t value) {
     ST_S_PT_COMMUNITY_EVENT r{};
@@ -73,66 +67,16 @@ Action GameServer::community_event(uint16_t event_type, int32_t value) {
                if (!pays || it == players_.end()) return;
                if (Account* a = accounts_.find(it->second.id)) a->win_cash += value;
            })
-        .then(message(S::S_PT_COMMUNITY_EVENT, r));
+        .then(message<S::S_PT_COMMUNITY_EVENT>(r));
 }
 
 std::optional<size_t> GameServer::request_size(uint32_t code) const {
-    switch (static_cast<C>(code)) {
-    case C::C_PT_CONNECT:
-    case C::C_PT_DISCONNECT:
-    case C::C_PT_PING_RESPONSE:
-        return 0;
-    case C::C_PT_CHANNEL_ENTER: return marshal::wire_size<ST_C_PT_CHANNEL_ENTER>();
-    case C::C_PT_CHANNEL_LEAVE: return marshal::wire_size<ST_C_PT_CHANNEL_LEAVE>();
-    case C::C_PT_SERVICE_ENTER: return marshal::wire_size<ST_C_PT_SERVICE_ENTER>();
-    case C::C_PT_SERVICE_LEAVE: return marshal::wire_size<ST_C_PT_SERVICE_LEAVE>();
-    case C::C_PT_PCHG: return marshal::wire_size<ST_C_PT_PCHG>();
-    case C::C_PT_GAME_START: return marshal::wire_size<ST_C_PT_GAME_START>();
-    case C::C_PT_GAME_END: return marshal::wire_size<ST_C_PT_GAME_END>();
-    case C::C_PT_SKILL_END: return marshal::wire_size<ST_C_PT_SKILL_END>();
-    case C::C_PT_TIME_COUNT: return marshal::wire_size<ST_C_PT_TIME_COUNT>();
-    case C::C_PT_SERVER_LOBBY_INFO: return marshal::wire_size<ST_C_PT_SERVER_LOBBY_INFO>();
-    case C::C_PT_USER_INFO: return marshal::wire_size<ST_C_PT_USER_INFO>();
-    case C::C_PT_BONUS: return marshal::wire_size<ST_C_PT_BONUS>();
-    default: return std::nullopt;
-    }
+    return session::payload_size_of<session::GameRequests>(code);
 }
 
 std::map<std::string, std::string> GameServer::decode(Dir dir, uint32_t code, const std::vector<uint8_t>& p) const {
-    if (dir == Dir::received) {
-        switch (static_cast<C>(code)) {
-        case C::C_PT_CHANNEL_ENTER: return fields_of<ST_C_PT_CHANNEL_ENTER>(p);
-        case C::C_PT_CHANNEL_LEAVE: return fields_of<ST_C_PT_CHANNEL_LEAVE>(p);
-        case C::C_PT_SERVICE_ENTER: return fields_of<ST_C_PT_SERVICE_ENTER>(p);
-        case C::C_PT_PCHG: return fields_of<ST_C_PT_PCHG>(p);
-        case C::C_PT_GAME_START: return fields_of<ST_C_PT_GAME_START>(p);
-        case C::C_PT_GAME_END: return fields_of<ST_C_PT_GAME_END>(p);
-        case C::C_PT_SKILL_END: return fields_of<ST_C_PT_SKILL_END>(p);
-        case C::C_PT_TIME_COUNT: return fields_of<ST_C_PT_TIME_COUNT>(p);
-        case C::C_PT_SERVER_LOBBY_INFO: return fields_of<ST_C_PT_SERVER_LOBBY_INFO>(p);
-        case C::C_PT_USER_INFO: return fields_of<ST_C_PT_USER_INFO>(p);
-        case C::C_PT_BONUS: return fields_of<ST_C_PT_BONUS>(p);
-        default: return {};
-        }
-    }
-    switch (static_cast<S>(code)) {
-    case S::S_PT_ERROR: return fields_of<ST_S_PT_ERROR>(p);
-    case S::S_PT_CONNECT: return fields_of<ST_S_PT_CONNECT>(p);
-    case S::S_PT_CHANNEL_ENTER: return fields_of<ST_S_PT_CHANNEL_ENTER>(p);
-    case S::S_PT_SERVICE_ENTER: return fields_of<ST_S_PT_SERVICE_ENTER>(p);
-    case S::S_PT_PCHG: return fields_of<ST_S_PT_PCHG>(p);
-    case S::S_PT_USER_INFO: return fields_of<ST_S_PT_TR_USER_INFO>(p);
-    case S::S_PT_GAME_START:
-    case S::S_PT_GAME_END:
-    case S::S_PT_SKILL_END:
-        return fields_of<ST_S_PT_GAME_START>(p);
-    case S::S_PT_COMMUNITY_NOTI_EVENT_INFO: return fields_of<ST_S_PT_COMMUNITY_NOTI_EVENT_INFO>(p);
-    case S::S_PT_COMMUNITY_NOTI_POINT: return fields_of<ST_S_PT_COMMUNITY_NOTI_POINT>(p);
-    case S::S_PT_TIME_COUNT_INFO: return fields_of<ST_S_PT_TIME_COUNT_INFO>(p);
-    case S::S_PT_SYSTEM_NOTICE: return fields_of<ST_S_PT_SYSTEM_NOTICE>(p);
-    case S::S_PT_COMMUNITY_EVENT: return fields_of<ST_S_PT_COMMUNITY_EVENT>(p);
-    default: return {};
-    }
+    return dir == Dir::received ? fields_of_code<session::GameRequests>(code, p)
+                                : fields_of_code<session::GameAnswers>(code, p);
 }
 
 void GameServer::refuse(Link_& l, uint16_t number) {
@@ -141,7 +85,7 @@ void GameServer::refuse(Link_& l, uint16_t number) {
     ST_S_PT_ERROR r{};
     r.usError_code = in_game ? number : 1;
     r.usError_number = number;
-    send(l, code_of(S::S_PT_ERROR), marshal::StructToByte(r));
+    reply<S::S_PT_ERROR>(l, r);
 }
 
 int32_t GameServer::draw_win() {
@@ -150,7 +94,7 @@ int32_t GameServer::draw_win() {
 }
 
 void GameServer::spin(Link_& l, Player& pl, Account& a, const OpenedFrame& request) {
-    auto req = marshal::ByteToStruct<ST_C_PT_GAME_START>(request.payload);
+    auto req = session::decode<C::C_PT_GAME_START>(request.payload);
     int64_t total = int64_t(req.nDenom) * req.nLv * req.nBet + req.nSelect;
     if (req.nBet <= 0 || req.nLv == 0 || total <= 0) {
         refuse(l, number_of(ERROR_CODE::EC_PACKET_DATA_INCORRECT));
@@ -184,7 +128,7 @@ void GameServer::spin(Link_& l, Player& pl, Account& a, const OpenedFrame& reque
     r.byCuType = plan.cu_type;
     r.iCuWinValue = plan.cu_win;
     r.iPreRevealWinValue = plan.pre_reveal_win;
-    send(l, code_of(S::S_PT_GAME_START), marshal::StructToByte(r));
+    reply<S::S_PT_GAME_START>(l, r);
 }
 
 void GameServer::answer(Link_& l, const OpenedFrame& request) {
@@ -198,11 +142,11 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         ST_S_PT_CONNECT r{};
         r.iServerVer = config_.server_ver;
         r.iClientVer = config_.client_ver;
-        send(l, code_of(S::S_PT_CONNECT), marshal::StructToByte(r));
+        reply<S::S_PT_CONNECT>(l, r);
         return;
     }
     case C::C_PT_CHANNEL_ENTER: {
-        auto req = marshal::ByteToStruct<ST_C_PT_CHANNEL_ENTER>(p);
+        auto req = session::decode<C::C_PT_CHANNEL_ENTER>(p);
         if (req.iProtocalVersion != config_.channel_version) {
             refuse(l, number_of(ERROR_CODE::EC_VERSION_ERROR));
             return;
@@ -227,11 +171,11 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         r.iServerJackpotMode = config_.jackpot_mode;
         r.wszUserID = who->id;
         r.wszUserKEY = req.wszUserKey;
-        send(l, code_of(S::S_PT_CHANNEL_ENTER), marshal::StructToByte(r));
+        reply<S::S_PT_CHANNEL_ENTER>(l, r);
         return;
     }
     case C::C_PT_USER_INFO: {
-        auto req = marshal::ByteToStruct<ST_C_PT_USER_INFO>(p);
+        auto req = session::decode<C::C_PT_USER_INFO>(p);
         if (!a) {
             refuse(l, number_of(ERROR_CODE::EC_USER_STATUS_INCORRECT));
             return;
@@ -247,11 +191,11 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         r.iGoldBar = a->gold_bar;
         r.i64Credit = a->credit;
         r.i64WinCash = a->win_cash;
-        send(l, code_of(S::S_PT_USER_INFO), marshal::StructToByte(r));
+        reply<S::S_PT_USER_INFO>(l, r);
         return;
     }
     case C::C_PT_SERVICE_ENTER: {
-        auto req = marshal::ByteToStruct<ST_C_PT_SERVICE_ENTER>(p);
+        auto req = session::decode<C::C_PT_SERVICE_ENTER>(p);
         if (!a) {
             refuse(l, number_of(ERROR_CODE::EC_USER_STATUS_INCORRECT));
             return;
@@ -270,7 +214,7 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         r.iPreRevealValue = config_.pre_reveal;
         r.byPreCuLevel = config_.pre_cu_level;
         r.byPreCuType = config_.pre_cu_type;
-        send(l, code_of(S::S_PT_SERVICE_ENTER), marshal::StructToByte(r));
+        reply<S::S_PT_SERVICE_ENTER>(l, r);
         return;
     }
     case C::C_PT_SERVICE_LEAVE:
@@ -278,10 +222,10 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
             pl->in_service = false;
             pl->service = 0;
         }
-        send(l, code_of(S::S_PT_SERVICE_LEAVE));
+        reply<S::S_PT_SERVICE_LEAVE>(l);
         return;
     case C::C_PT_PCHG: {
-        auto req = marshal::ByteToStruct<ST_C_PT_PCHG>(p);
+        auto req = session::decode<C::C_PT_PCHG>(p);
         if (!a) {
             refuse(l, number_of(ERROR_CODE::EC_USER_STATUS_INCORRECT));
             return;
@@ -297,7 +241,7 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         r.i64Credit = a->credit;
         r.i64WinCash = a->win_cash;
         r.iGoldBar = a->gold_bar;
-        send(l, code_of(S::S_PT_PCHG), marshal::StructToByte(r));
+        reply<S::S_PT_PCHG>(l, r);
         return;
     }
     case C::C_PT_GAME_START:
@@ -309,11 +253,11 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         return;
     case C::C_PT_TIME_COUNT: {
         if (!pl) return;
-        auto req = marshal::ByteToStruct<ST_C_PT_TIME_COUNT>(p);
+        auto req = session::decode<C::C_PT_TIME_COUNT>(p);
         pl->feature_time = std::max(-1, pl->feature_time + req.iSpendTime);
         ST_S_PT_TIME_COUNT_INFO r{};
         r.iPsTime = pl->feature_time;
-        send(l, code_of(S::S_PT_TIME_COUNT_INFO), marshal::StructToByte(r));
+        reply<S::S_PT_TIME_COUNT_INFO>(l, r);
         return;
     }
     case C::C_PT_GAME_END:
@@ -326,7 +270,11 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
         r.usPlayMode = 1;
         r.iCuTime = pl->feature_time;
         bool end = static_cast<C>(request.code) == C::C_PT_GAME_END;
-        send(l, code_of(end ? S::S_PT_GAME_END : S::S_PT_SKILL_END), marshal::StructToByte(r));
+        if (end) {
+            reply<S::S_PT_GAME_END>(l, r);
+        } else {
+            reply<S::S_PT_SKILL_END>(l, r);
+        }
         return;
     }
     case C::C_PT_CHANNEL_LEAVE:

@@ -13,12 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "session/answers.h"
 #include "tools/loopback/frame.h"
 #include "tools/loopback/script.h"
 #include "tools/loopback/socket.h"
 #include "tools/loopback/traffic.h"
 
 namespace loopback {
+
+// A message of `Code` carrying rec, framed when the action runs: the record's
+// type is the one the code carries.
+template <auto Code>
+Action message(const session::record_of<Code>& rec = {}) {
+    return Action::send(static_cast<uint32_t>(Code), session::encode<Code>(rec));
+}
 
 class Server {
 public:
@@ -89,6 +97,11 @@ protected:
 
     // Frames and sends one message on the link (recorded).
     void send(Link_& l, uint32_t code, std::vector<uint8_t> payload = {});
+    // The same for a message of `Code` with the record that code carries.
+    template <auto Code>
+    void reply(Link_& l, const session::record_of<Code>& rec = {}) {
+        send(l, static_cast<uint32_t>(Code), session::encode<Code>(rec));
+    }
     // Closes the link once what is queued has been written.
     void close_after_flush(Link_& l) { l.closing = true; }
     Link_* find_link(int id);

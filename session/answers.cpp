@@ -1,0 +1,15 @@
+#include "session/answers.h"
+
+#include <string>
+
+#include "engine/log.h"
+
+namespace session {
+
+void log_out_of_range(const char* record, const char* field, long long value, long long lo, long long hi,
+                      long long taken) {
+    engine::log_debug(std::string(record) + " field " + field + ": value " + std::to_string(value) + " outside " +
+                      std::to_string(lo) + ".." + std::to_string(hi) + ", taken as " + std::to_string(taken));
+}
+
+}  // namespace session
