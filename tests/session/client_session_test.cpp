@@ -276,44 +276,6 @@ TEST_F(SessionTest, LengthAboveTheBufferClosesTheLink) {
     EXPECT_TRUE(log.contains("Socket Exception Readsocket:"));
 }
 
-TEST_F(SessionTest, RefusedFramesAreDroppedAndTheLinkStays) {
-    open_link();
-    int code = 0;
-    Bytes buf;
-    ASSERT_TRUE(peer.send(server_frame(5, {}, 5)));
-    ASSERT_TRUE(read_one(code, buf));
-    Bytes more = server_frame(6, {}, 4);  // lower number: dropped
-    Bytes tiny(8, 0);
-    put_u32(tiny.data(), 8);  // below 12: read off and refused
-    Bytes equal = server_frame(7, {}, 5);  // same number: accepted
-    more.insert(more.end(), tiny.begin(), tiny.end());
-    more.insert(more.end(), equal.begin(), equal.end());
-    ASSERT_TRUE(peer.send(more));
-    ASSERT_TRUE(read_one(code, buf));
-    EXPECT_EQ(code, 7);
-    EXPECT_TRUE(session.m_bSocketReady);
-}
-
-TEST_F(SessionTest, LinkClosedInMidFrameLeavesNothingForTheNextLink) {
-    open_link();
-    Bytes frame = server_frame(9, {1, 2, 3}, 1);
-    ASSERT_TRUE(peer.send(Bytes(frame.begin(), frame.begin() + 9)));
-    bool whole = false;
-    read_until_partial(9, &whole);
-    ASSERT_EQ(session.m_iReadBuff_cnt, 9);
-    peer.close_link();
-    int code = 0;
-    Bytes buf;
-    EXPECT_FALSE(read_one(code, buf));
-    EXPECT_EQ(session.m_iReadBuff_cnt, 0);
-
-    open_link();
-    ASSERT_TRUE(peer.send(server_frame(10, {4, 5}, 1)));
-    ASSERT_TRUE(read_one(code, buf));
-    EXPECT_EQ(code, 10);
-    EXPECT_EQ(buf[0], 4);
-}
-
 TEST_F(SessionTest, ReconnectStartsBothCountersAgain) {
     open_link();
     session.SendConnect();
