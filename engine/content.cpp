@@ -332,6 +332,7 @@ struct Builder {
 
     bool object(const json& j, const std::string& place, Scene* scene, GameObject* parent, bool root) {
         if (!j.is_object()) return fail(place, "expected an object");
+        if (j.contains("mount")) return fail(place, "mounts must be resolved before building");
         if (!j.contains("name") || !j["name"].is_string()) return fail(place, "field \"name\" is missing");
         std::string name = j["name"].get<std::string>();
         std::string here = place + " (\"" + name + "\")";
@@ -504,14 +505,6 @@ std::optional<json> parse_json(std::string_view text, const std::string& source,
 }
 
 namespace {
-std::optional<std::string> read_file(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
 bool write_file(const std::string& path, std::string_view bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) return false;
@@ -519,76 +512,7 @@ bool write_file(const std::string& path, std::string_view bytes) {
     return static_cast<bool>(f);
 }
 
-bool plain_relative(const std::string& p) {
-    std::filesystem::path fp(p);
-    if (fp.is_absolute() || p.empty()) return false;
-    for (auto& part : fp)
-        if (part == "..") return false;
-    return true;
-}
 }  // namespace
-
-bool resolve_includes(json& scene, const std::string& source, const std::string& include_dir, std::string* error,
-                      int depth) {
-    if (!scene.is_object() || !scene.contains("include")) return true;
-    const json inc = scene["include"];
-    scene.erase("include");
-    if (!inc.is_array()) {
-        if (error) *error = source + ": /include: expected an array of file names";
-        return false;
-    }
-    if (depth > 8) {
-        if (error) *error = source + ": /include: includes nest too deep";
-        return false;
-    }
-    json merged_objects = json::array();
-    std::map<std::string, json> tables;  // key -> array
-    for (const char* key : {"sprites", "audio_clips", "clips"}) tables[key] = json::array();
-    for (size_t i = 0; i < inc.size(); ++i) {
-        std::string place = source + ": /include/" + std::to_string(i);
-        if (!inc[i].is_string() || !plain_relative(inc[i].get<std::string>())) {
-            if (error) *error = place + ": expected a relative file name inside the content folder";
-            return false;
-        }
-        std::string path = (std::filesystem::path(include_dir) / inc[i].get<std::string>()).string();
-        auto text = read_file(path);
-        if (!text) {
-            if (error) *error = place + ": cannot read " + path;
-            return false;
-        }
-        auto part = parse_json(*text, path, error);
-        if (!part) return false;
-        if (!part->is_object()) {
-            if (error) *error = path + ": /: expected an object";
-            return false;
-        }
-        if (!resolve_includes(*part, path, std::filesystem::path(path).parent_path().string(), error, depth + 1))
-            return false;
-        if (part->contains("objects")) {
-            if (!(*part)["objects"].is_array()) {
-                if (error) *error = path + ": /objects: expected an array";
-                return false;
-            }
-            for (auto& o : (*part)["objects"]) merged_objects.push_back(o);
-        }
-        for (auto& [key, arr] : tables)
-            if (part->contains(key) && (*part)[key].is_array())
-                for (auto& e : (*part)[key]) arr.push_back(e);
-    }
-    if (scene.contains("objects") && scene["objects"].is_array())
-        for (auto& o : scene["objects"]) merged_objects.push_back(o);
-    else if (scene.contains("objects")) {
-        if (error) *error = source + ": /objects: expected an array";
-        return false;
-    }
-    scene["objects"] = merged_objects;
-    for (auto& [key, arr] : tables) {
-        if (scene.contains(key) && scene[key].is_array())
-            for (auto& e : scene[key]) arr.push_back(e);
-        if (!arr.empty()) scene[key] = arr;
-    }
-    return true;
-}
 
 std::optional<SceneDef> parse_scene_text(std::string_view text, const std::string& source, std::string* error,
                                          const std::string& include_dir) {
@@ -602,13 +526,7 @@ std::optional<SceneDef> parse_scene_text(std::string_view text, const std::strin
         if (error) *error = source + ": /scene: is missing";
         return std::nullopt;
     }
-    if (j->contains("include")) {
-        if (include_dir.empty()) {
-            if (error) *error = source + ": /include: includes are not allowed here";
-            return std::nullopt;
-        }
-        if (!resolve_includes(*j, source, include_dir, error)) return std::nullopt;
-    }
+    if (!resolve_content(*j, source, include_dir, error)) return std::nullopt;
     SceneDef d;
     d.name = (*j)["scene"].get<std::string>();
     d.source = source;
@@ -617,7 +535,7 @@ std::optional<SceneDef> parse_scene_text(std::string_view text, const std::strin
 }
 
 std::optional<SceneDef> load_scene_file(const std::string& path, std::string* error) {
-    auto text = read_file(path);
+    auto text = read_whole_file(path);
     if (!text) {
         if (error) *error = path + ": cannot read the file";
         return std::nullopt;
@@ -730,7 +648,7 @@ bool register_bundle(std::string_view bytes, const std::string& source, std::str
 
 bool LocalBundleLoader::load_catalogue(std::string* error) {
     std::string path = (std::filesystem::path(folder_) / "Android").string();
-    auto bytes = read_file(path);
+    auto bytes = read_whole_file(path);
     if (!bytes) {
         if (error) *error = path + ": cannot read the catalogue";
         return false;
@@ -760,7 +678,7 @@ bool LocalBundleLoader::load_one(const std::string& bundle, std::string* error, 
     for (auto& d : e->deps)
         if (!load_one(d, error, depth + 1)) return false;
     std::string path = (std::filesystem::path(folder_) / bundle).string();
-    auto bytes = read_file(path);
+    auto bytes = read_whole_file(path);
     if (!bytes) {
         if (error) *error = path + ": cannot read the bundle";
         return false;

@@ -4,7 +4,7 @@
 //
 // Scene file (JSON):
 //   { "scene": "login3d",
-//     "include": ["parts/panel.json"],          // parts merged in, optional
+//     "include": ["parts/panel.json"],          // parts merged in, optional (below)
 //     "sprites": [ {"name": "btn", "size": [64, 32]} ],
 //     "audio_clips": [ {"name": "click", "length": 0.25} ],
 //     "clips": [ {"name": "pop", "length": 0.5, "loop": false,
@@ -28,6 +28,29 @@
 // Errors (syntax, unknown type or class, missing or ill-typed field) refuse
 // the scene with "FILE: PLACE: what", PLACE a JSON pointer such as
 // /objects/0/children/2/components/1 (or line:column for syntax errors).
+//
+// Composition. A part file holds objects (and asset tables) that scenes
+// share:
+//   { "part": "loader", "sprites": [...], "audio_clips": [...], "clips": [...],
+//     "objects": [ ... ] }
+// A mount, an entry of any "objects" or "children" list, is replaced by the
+// part's root objects at that place:
+//   { "mount": "parts/loader.json",
+//     "set": { "Canvas/download_txt": { "active": false, "position": [0,-200,0],
+//              "components": { "text": {"text": "X"}, "image#1": {"fill": 0.5} } } },
+//     "add": { "SCRIPT_": [ {"class": "to_login"} ] } }
+// "set" and "add" keys are object paths from one of the part's roots (the
+// first object of each name, as look-ups find it). "set" replaces the
+// object's "name", "active", "position", "rotation" or "scale" and merges
+// fields over components: a selector is a component type or class name, with
+// "#N" for the Nth of that kind (from 0; the first by default), and names
+// only fields the part's component writes (or "enabled"). "add" appends
+// component entries; it runs after "set". The part's own mounts are resolved
+// before the mount's overrides, so a path can reach into them. A part's
+// tables join the scene's: a name defined again must have the same content.
+// Parts nest at most 8 deep and never in a cycle; "include" (a list of part
+// files whose objects come first) works the same way without overrides.
+// Bundles carry scenes resolved, so only files are composed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,10 +91,17 @@ std::optional<SceneDef> load_scene_file(const std::string& path, std::string* er
 // message when it is refused.
 bool register_scene_file(const std::string& path, std::string* error);
 
-// Resolves "include" entries (paths relative to include_dir) into one object
-// list; the including file's own objects come after the parts'.
-bool resolve_includes(nlohmann::json& scene, const std::string& source, const std::string& include_dir,
-                      std::string* error, int depth = 0);
+// Resolves a scene file's composition in place: its "include" list (the
+// parts' objects come before the file's own) and every mount in its object
+// lists, at any depth, and merges the parts' asset tables into the scene's.
+// File names are relative to the folder of the file that names them
+// (`content_dir` for the scene itself); an empty `content_dir` refuses
+// includes and mounts. Errors are "FILE: PLACE: what" as for building.
+bool resolve_content(nlohmann::json& scene, const std::string& source, const std::string& content_dir,
+                     std::string* error);
+
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> read_whole_file(const std::string& path);
 
 // Line and column (1-based) of a byte offset in a text.
 std::string line_column(std::string_view text, size_t offset);

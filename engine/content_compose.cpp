@@ -1,0 +1,373 @@
+// Scene composition: "include" lists and mounted parts, resolved into one
+// plain scene (objects and asset tables) before the scene is checked, built
+// or packed. See content.h for the file format.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/content.h"
+
+namespace engine {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxNesting = 8;  // parts inside parts (includes and mounts alike)
+constexpr const char* kTableKeys[] = {"sprites", "audio_clips", "clips"};
+
+// One segment of a JSON pointer: "~" and "/" escaped.
+std::string pointer_segment(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool plain_relative(const std::string& p) {
+    fs::path fp(p);
+    if (fp.is_absolute() || p.empty()) return false;
+    for (auto& part : fp)
+        if (part == "..") return false;
+    return true;
+}
+
+const char* table_noun(const std::string& key) {
+    if (key == "sprites") return "sprite";
+    if (key == "audio_clips") return "audio clip";
+    return "clip";
+}
+
+struct Composer {
+    std::string* error;
+    bool files_allowed;
+    // The scene's merged asset tables, in the order first seen.
+    std::map<std::string, json> tables;
+    // Where each named table entry came from: key -> name -> (file, entry).
+    std::map<std::string, std::map<std::string, std::pair<std::string, json>>> origin;
+    // The files being resolved, outermost first (for cycles).
+    std::vector<std::string> stack;
+
+    bool fail(const std::string& file, const std::string& place, const std::string& what) {
+        if (error) *error = file + ": " + place + ": " + what;
+        return false;
+    }
+
+    // Merges the asset tables of one file. A name defined again with the same
+    // content is kept once; with other content in another file it is an
+    // error naming both files (within one file the later entry wins, as the
+    // builder reads it).
+    bool merge_tables(json& doc, const std::string& file) {
+        for (const char* key : kTableKeys) {
+            if (!doc.contains(key)) continue;
+            const json& list = doc[key];
+            if (!list.is_array()) return fail(file, std::string("/") + key, "expected an array");
+            json& out = tables[key];
+            if (out.is_null()) out = json::array();
+            for (size_t i = 0; i < list.size(); ++i) {
+                const json& e = list[i];
+                if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
+                    out.push_back(e);  // the builder refuses it with its place
+                    continue;
+                }
+                const std::string name = e["name"].get<std::string>();
+                auto& seen = origin[key];
+                auto it = seen.find(name);
+                if (it != seen.end()) {
+                    if (it->second.second == e) continue;
+                    if (it->second.first != file)
+                        return fail(file, "/" + std::string(key) + "/" + std::to_string(i),
+                                    std::string(table_noun(key)) + " \"" + name + "\" differs from its definition in " +
+                                        it->second.first);
+                }
+                seen[name] = {file, e};
+                out.push_back(e);
+            }
+            doc.erase(key);
+        }
+        return true;
+    }
+
+    // Reads a part file named by `name` (relative to `dir`), refusing cycles.
+    std::optional<json> read_part(const std::string& name, const std::string& dir, const std::string& file,
+                                  const std::string& place, std::string& path) {
+        if (!plain_relative(name)) {
+            fail(file, place, "expected a relative file name inside the content folder");
+            return std::nullopt;
+        }
+        if (stack.size() > kMaxNesting) {
+            fail(file, place, "parts nest too deep");
+            return std::nullopt;
+        }
+        path = (fs::path(dir) / name).string();
+        std::error_code ec;
+        const std::string id = fs::weakly_canonical(path, ec).string();
+        if (std::find(stack.begin(), stack.end(), id) != stack.end()) {
+            std::string road;
+            for (auto it = std::find(stack.begin(), stack.end(), id); it != stack.end(); ++it)
+                road += fs::path(*it).filename().string() + " -> ";
+            fail(file, place, "parts mount each other in a cycle: " + road + fs::path(id).filename().string());
+            return std::nullopt;
+        }
+        auto text = read_whole_file(path);
+        if (!text) {
+            fail(file, place, "cannot read " + path);
+            return std::nullopt;
+        }
+        auto part = parse_json(*text, path, error);
+        if (!part) return std::nullopt;
+        if (!part->is_object()) {
+            fail(path, "/", "expected an object");
+            return std::nullopt;
+        }
+        if (part->contains("objects") && !(*part)["objects"].is_array()) {
+            fail(path, "/objects", "expected an array");
+            return std::nullopt;
+        }
+        stack.push_back(id);
+        return part;
+    }
+
+    // Resolves one file's includes, mounts and tables: afterwards doc's
+    // "objects" is plain content (the included parts' objects first).
+    bool resolve(json& doc, const std::string& file, const std::string& dir) {
+        json objects = json::array();
+        const bool had_objects = doc.contains("include") || doc.contains("objects");
+        if (doc.contains("include")) {
+            const json inc = doc["include"];
+            doc.erase("include");
+            if (!files_allowed) return fail(file, "/include", "includes are not allowed here");
+            if (!inc.is_array()) return fail(file, "/include", "expected an array of file names");
+            for (size_t i = 0; i < inc.size(); ++i) {
+                const std::string place = "/include/" + std::to_string(i);
+                if (!inc[i].is_string()) return fail(file, place, "expected a relative file name inside the content folder");
+                std::string path;
+                auto part = read_part(inc[i].get<std::string>(), dir, file, place, path);
+                if (!part) return false;
+                bool ok = resolve(*part, path, fs::path(path).parent_path().string());
+                stack.pop_back();
+                if (!ok) return false;
+                for (auto& o : (*part)["objects"]) objects.push_back(std::move(o));
+            }
+        }
+        if (!merge_tables(doc, file)) return false;
+        if (doc.contains("objects")) {
+            json& own = doc["objects"];
+            if (!own.is_array()) return fail(file, "/objects", "expected an array");
+            if (!mount_all(own, file, dir, "/objects")) return false;
+            for (auto& o : own) objects.push_back(std::move(o));
+        }
+        if (had_objects) doc["objects"] = std::move(objects);
+        return true;
+    }
+
+    // Replaces each mount of an object list by the mounted part's roots, and
+    // resolves the mounts in every "children" list below.
+    bool mount_all(json& list, const std::string& file, const std::string& dir, const std::string& place) {
+        json out = json::array();
+        for (size_t i = 0; i < list.size(); ++i) {
+            json& e = list[i];
+            const std::string here = place + "/" + std::to_string(i);
+            if (e.is_object() && e.contains("mount")) {
+                json roots;
+                if (!mount(e, file, dir, here, roots)) return false;
+                for (auto& r : roots) out.push_back(std::move(r));
+                continue;
+            }
+            if (e.is_object() && e.contains("children") && e["children"].is_array() &&
+                !mount_all(e["children"], file, dir, here + "/children"))
+                return false;
+            out.push_back(std::move(e));
+        }
+        list = std::move(out);
+        return true;
+    }
+
+    bool mount(const json& m, const std::string& file, const std::string& dir, const std::string& place,
+               json& roots) {
+        if (!files_allowed) return fail(file, place, "mounts are not allowed here");
+        for (auto& [key, v] : m.items())
+            if (key != "mount" && key != "set" && key != "add")
+                return fail(file, place + "/" + pointer_segment(key),
+                            "unknown field of a mount (expected \"mount\", \"set\" or \"add\")");
+        if (!m["mount"].is_string())
+            return fail(file, place + "/mount", "expected a relative file name inside the content folder");
+        std::string path;
+        auto part = read_part(m["mount"].get<std::string>(), dir, file, place + "/mount", path);
+        if (!part) return false;
+        bool ok = true;
+        if (!part->contains("part") || !(*part)["part"].is_string())
+            ok = fail(path, "/part", "is missing (a mounted file is a part: {\"part\": NAME, \"objects\": [...]})");
+        else if (!part->contains("objects"))
+            ok = fail(path, "/objects", "is missing");
+        else
+            ok = resolve(*part, path, fs::path(path).parent_path().string());
+        stack.pop_back();
+        if (!ok) return false;
+        roots = std::move((*part)["objects"]);
+        const std::string part_name = m["mount"].get<std::string>();
+        if (m.contains("set")) {
+            const json& set = m["set"];
+            if (!set.is_object()) return fail(file, place + "/set", "expected an object of object paths");
+            for (auto& [obj_path, fields] : set.items()) {
+                const std::string p = place + "/set/" + pointer_segment(obj_path);
+                json* obj = find(roots, obj_path, part_name, file, p);
+                if (!obj || !override_object(*obj, fields, obj_path, file, p)) return false;
+            }
+        }
+        if (m.contains("add")) {
+            const json& add = m["add"];
+            if (!add.is_object()) return fail(file, place + "/add", "expected an object of object paths");
+            for (auto& [obj_path, entries] : add.items()) {
+                const std::string p = place + "/add/" + pointer_segment(obj_path);
+                json* obj = find(roots, obj_path, part_name, file, p);
+                if (!obj) return false;
+                if (!entries.is_array()) return fail(file, p, "expected an array of components");
+                for (size_t i = 0; i < entries.size(); ++i) {
+                    const json& c = entries[i];
+                    if (!c.is_object() || !((c.contains("type") && c["type"].is_string()) ||
+                                            (c.contains("class") && c["class"].is_string())))
+                        return fail(file, p + "/" + std::to_string(i), "field \"type\" (or \"class\") is missing");
+                }
+                json& list = (*obj)["components"];
+                if (list.is_null()) list = json::array();
+                if (!list.is_array()) return fail(file, p, "the object's \"components\" is not an array");
+                for (auto& c : entries) list.push_back(c);
+            }
+        }
+        return true;
+    }
+
+    // The object at "Root/child/…" among a part's roots (first match of each
+    // name, as the engine's path look-up finds it).
+    json* find(json& roots, const std::string& obj_path, const std::string& part_name, const std::string& file,
+               const std::string& place) {
+        json* list = &roots;
+        json* obj = nullptr;
+        std::string walked;
+        size_t start = 0;
+        while (true) {
+            const size_t slash = obj_path.find('/', start);
+            const std::string seg = obj_path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            if (seg.empty()) {
+                fail(file, place, "bad object path \"" + obj_path + "\"");
+                return nullptr;
+            }
+            obj = nullptr;
+            if (list && list->is_array())
+                for (auto& o : *list)
+                    if (o.is_object() && o.contains("name") && o["name"] == seg) {
+                        obj = &o;
+                        break;
+                    }
+            if (!obj) {
+                fail(file, place,
+                     walked.empty() ? "part " + part_name + " has no root object \"" + seg + "\""
+                                    : "object \"" + walked + "\" of part " + part_name + " has no child \"" + seg + "\"");
+                return nullptr;
+            }
+            walked += (walked.empty() ? "" : "/") + seg;
+            if (slash == std::string::npos) return obj;
+            start = slash + 1;
+            list = obj->contains("children") ? &(*obj)["children"] : nullptr;
+        }
+    }
+
+    bool override_object(json& obj, const json& fields, const std::string& obj_path, const std::string& file,
+                         const std::string& place) {
+        if (!fields.is_object()) return fail(file, place, "expected an object of fields");
+        for (auto& [key, v] : fields.items()) {
+            const std::string p = place + "/" + pointer_segment(key);
+            if (key == "components") {
+                if (!v.is_object()) return fail(file, p, "expected an object of component selectors");
+                for (auto& [sel, cf] : v.items())
+                    if (!override_component(obj, sel, cf, obj_path, file, p + "/" + pointer_segment(sel))) return false;
+            } else if (key == "name" || key == "active" || key == "position" || key == "rotation" || key == "scale") {
+                obj[key] = v;
+            } else {
+                return fail(file, p,
+                            "cannot be set (expected \"name\", \"active\", \"position\", \"rotation\", \"scale\" or "
+                            "\"components\")");
+            }
+        }
+        return true;
+    }
+
+    // Merges fields over the component picked by "kind" or "kind#N" (the Nth
+    // component of that type or class, from 0).
+    bool override_component(json& obj, const std::string& sel, const json& fields, const std::string& obj_path,
+                            const std::string& file, const std::string& place) {
+        std::string kind = sel;
+        size_t nth = 0;
+        if (size_t hash = sel.find('#'); hash != std::string::npos) {
+            kind = sel.substr(0, hash);
+            const std::string n = sel.substr(hash + 1);
+            if (n.empty() || n.size() > 4 || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                kind.clear();
+            else
+                nth = std::stoul(n);
+        }
+        if (kind.empty()) return fail(file, place, "bad component selector (expected TYPE, CLASS, or either with #N)");
+        if (!fields.is_object()) return fail(file, place, "expected an object of fields");
+        json* entry = nullptr;
+        size_t seen = 0;
+        if (obj.contains("components") && obj["components"].is_array())
+            for (auto& c : obj["components"]) {
+                const bool match = c.is_object() && ((c.contains("type") && c["type"] == kind) ||
+                                                     (c.contains("class") && c["class"] == kind));
+                if (match && seen++ == nth) {
+                    entry = &c;
+                    break;
+                }
+            }
+        if (!entry) return fail(file, place, "object \"" + obj_path + "\" has no component \"" + sel + "\"");
+        for (auto& [key, v] : fields.items()) {
+            const std::string p = place + "/" + pointer_segment(key);
+            if (key == "type" || key == "class") return fail(file, p, "the kind of a component cannot be set");
+            if (key != "enabled" && !entry->contains(key))
+                return fail(file, p,
+                            "the part's component has no field \"" + key + "\" (write it in the part to set it here)");
+            (*entry)[key] = v;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> read_whole_file(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+bool resolve_content(json& scene, const std::string& source, const std::string& content_dir, std::string* error) {
+    if (!scene.is_object()) return true;
+    Composer c{error, !content_dir.empty(), {}, {}, {}};
+    std::error_code ec;
+    c.stack.push_back(fs::weakly_canonical(source, ec).string());
+    if (!c.resolve(scene, source, content_dir)) return false;
+    for (const char* key : kTableKeys)
+        if (c.tables.count(key)) scene[key] = std::move(c.tables[key]);
+    return true;
+}
+
+}  // namespace engine
