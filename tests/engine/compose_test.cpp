@@ -1,0 +1,154 @@
+// Scene composition: a part mounted more than once with its own overrides,
+// parts mounting parts, and the errors of a mount that does not match.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/engine.h"
+#include "engine/testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kFixtures = std::string(SLOT_SOURCE_DIR) + "/tests/fixtures/engine/";
+
+struct ComposeProbe : engine::Component {
+    std::string label;
+    bool load(const nlohmann::json& f, std::string* error) override {
+        return engine::Fields(f, error).req("label", label).ok();
+    }
+};
+
+class ComposeTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::register_component<ComposeProbe>("compose_probe"); }
+    void TearDown() override { engine::SceneRegistry::instance().remove("Compose_Demo"); }
+
+    static std::vector<std::string> texts(const std::string& path) {
+        std::vector<std::string> out;
+        for (auto* t : engine::find(path)->get_all<engine::Text>()) out.push_back(t->text());
+        return out;
+    }
+    engine::Runtime rt;
+};
+
+TEST_F(ComposeTest, APartMountedTwiceKeepsEachMountsOverrides) {
+    engine::testing::StrictScope strict;
+    std::string err;
+    ASSERT_TRUE(engine::register_scene_file(kFixtures + "compose_scene.json", &err)) << err;
+    ASSERT_TRUE(rt.scenes().open_now("compose_demo"));
+
+    // Left: a position, the second text and the image's fill overridden, the
+    // caption hidden; the first text keeps the part's value.
+    EXPECT_EQ(engine::find("Left/Badge")->transform().local_position(), (engine::Vec3{-10, 0, 0}));
+    EXPECT_EQ(texts("Left/Badge"), (std::vector<std::string>{"?", "left sub"}));
+    EXPECT_EQ(engine::find("Left/Badge")->get<engine::Image>()->fill_amount(), 0.25f);
+    EXPECT_EQ(engine::find("Left/Badge")->get<engine::Image>()->sprite->width, 32);  // the part's sprite table
+    EXPECT_FALSE(engine::find("Left/Badge/Caption")->active());
+
+    // Right: the part's values except its first text, and an added class.
+    EXPECT_EQ(engine::find("Right/Badge")->transform().local_position(), (engine::Vec3{0, 5, 0}));
+    EXPECT_EQ(texts("Right/Badge"), (std::vector<std::string>{"R", "sub"}));
+    EXPECT_EQ(engine::find("Right/Badge")->get<engine::Image>()->fill_amount(), 1.0f);
+    EXPECT_TRUE(engine::find("Right/Badge/Caption")->active());
+    auto* probe = dynamic_cast<ComposeProbe*>(engine::find("Right/Badge/Caption")->try_get_class("compose_probe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->label, "right");
+    EXPECT_EQ(engine::find("Left/Badge/Caption")->try_get_class("compose_probe"), nullptr);
+
+    // A part that mounts the badge twice, renamed; the scene reaches into the
+    // second one through the inner mount.
+    EXPECT_EQ(texts("Pair/A/Caption"), (std::vector<std::string>{"caption"}));
+    EXPECT_EQ(texts("Pair/B/Caption"), (std::vector<std::string>{"second"}));
+    EXPECT_EQ(engine::find("Pair/B")->transform().local_position(), (engine::Vec3{40, 5, 0}));
+    ASSERT_EQ(rt.scenes().current()->roots().size(), 3u);
+
+    // A bundle carries the resolved scene: it opens without the part files.
+    const fs::path dir = fs::temp_directory_path() / ("engine_compose_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    ASSERT_TRUE(engine::pack_bundles({{"compose", {kFixtures + "compose_scene.json"}, {}}}, dir.string(), &err))
+        << err;
+    std::ifstream f(dir / "compose", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(bytes.find("mount"), std::string::npos);
+    engine::SceneRegistry::instance().remove("Compose_Demo");
+    ASSERT_TRUE(engine::register_bundle(bytes, "compose", &err)) << err;
+    ASSERT_TRUE(rt.scenes().open_now("compose_demo"));
+    EXPECT_EQ(texts("Pair/B/Caption"), (std::vector<std::string>{"second"}));
+    fs::remove_all(dir);
+}
+
+TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
+    const std::string badge = R"({"part": "badge", "sprites": [ {"name": "bg", "size": [32, 32]} ],
+        "objects": [ {"name": "Badge", "components": [ {"type": "text", "text": "?"} ],
+                      "children": [ {"name": "Caption"} ]} ]})";
+    struct Case {
+        const char* name;
+        std::string scene;                           // the "objects" list of scene.json
+        std::map<std::string, std::string> parts;    // more files under parts/
+        const char* file;                            // the file the message names first
+        const char* expect;
+    };
+    auto mount = [](const std::string& rest) { return R"([ {"mount": "parts/badge.json", )" + rest + "} ]"; };
+    const Case cases[] = {
+        {"no such root", mount(R"("set": {"Panel": {"active": false}})"), {}, "scene.json",
+         "/objects/0/set/Panel: part parts/badge.json has no root object \"Panel\""},
+        {"no such child", mount(R"("set": {"Badge/Title": {"active": false}})"), {}, "scene.json",
+         "/objects/0/set/Badge~1Title: object \"Badge\" of part parts/badge.json has no child \"Title\""},
+        {"empty path segment", mount(R"("add": {"Badge//Caption": []})"), {}, "scene.json",
+         "bad object path \"Badge//Caption\""},
+        {"object field that cannot be set", mount(R"("set": {"Badge": {"colour": [1, 0, 0]}})"), {}, "scene.json",
+         "/objects/0/set/Badge/colour: cannot be set"},
+        {"selector without such a component", mount(R"("set": {"Badge": {"components": {"text#1": {"text": "x"}}}})"),
+         {}, "scene.json", "/objects/0/set/Badge/components/text#1: object \"Badge\" has no component \"text#1\""},
+        {"malformed selector", mount(R"("set": {"Badge": {"components": {"text#x": {"text": "x"}}}})"), {},
+         "scene.json", "bad component selector"},
+        {"field the part does not write", mount(R"("set": {"Badge": {"components": {"text": {"txt": "x"}}}})"), {},
+         "scene.json", "/components/text/txt: the part's component has no field \"txt\""},
+        {"kind changed", mount(R"("set": {"Badge": {"components": {"text": {"type": "image"}}}})"), {}, "scene.json",
+         "the kind of a component cannot be set"},
+        {"added entry without a kind", mount(R"("add": {"Badge": [ {"text": "x"} ]})"), {}, "scene.json",
+         "/objects/0/add/Badge/0: field \"type\" (or \"class\") is missing"},
+        {"misspelt mount field", mount(R"("sets": {})"), {}, "scene.json", "/objects/0/sets: unknown field of a mount"},
+        {"missing part file", R"([ {"mount": "parts/none.json"} ])", {}, "scene.json",
+         "/objects/0/mount: cannot read"},
+        {"path out of the content folder", R"([ {"mount": "../badge.json"} ])", {}, "scene.json",
+         "expected a relative file name inside the content folder"},
+        {"file that is not a part", R"([ {"mount": "parts/plain.json"} ])", {{"plain.json", R"({"objects": []})"}},
+         "parts/plain.json", "/part: is missing"},
+        {"cycle", R"([ {"name": "Root", "children": [ {"mount": "parts/a.json"} ]} ])",
+         {{"a.json", R"({"part": "a", "objects": [ {"mount": "b.json"} ]})"},
+          {"b.json", R"({"part": "b", "objects": [ {"name": "B", "children": [ {"mount": "a.json"} ]} ]})"}},
+         "parts/b.json", "/objects/0/children/0/mount: parts mount each other in a cycle: a.json -> b.json -> a.json"},
+        {"sprite defined twice differently", R"([ {"mount": "parts/badge.json"}, {"mount": "parts/other.json"} ])",
+         {{"other.json", R"({"part": "o", "sprites": [ {"name": "bg", "size": [64, 64]} ], "objects": []})"}},
+         "parts/other.json", "/sprites/0: sprite \"bg\" differs from its definition in "},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("engine_mount_bad_" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "parts");
+        std::ofstream(dir / "parts" / "badge.json") << badge;
+        for (const auto& [name, text] : c.parts) std::ofstream(dir / "parts" / name) << text;
+        std::ofstream(dir / "scene.json") << R"({"scene": "bad_mount", "objects": )" + c.scene + "}";
+        std::string err;
+        EXPECT_FALSE(engine::register_scene_file((dir / "scene.json").string(), &err));
+        EXPECT_EQ(err.rfind((dir / c.file).string() + ": ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+    }
+    fs::remove_all(dir);
+
+    // Scene text without a folder, and bundles, cannot name part files.
+    std::string err;
+    EXPECT_FALSE(engine::parse_scene_text(R"({"scene": "x", "objects": [ {"mount": "parts/badge.json"} ]})", "x.json",
+                                          &err));
+    EXPECT_NE(err.find("x.json: /objects/0: mounts are not allowed here"), std::string::npos) << err;
+    EXPECT_FALSE(engine::register_bundle(
+        R"({"bundle": "b", "scenes": [ {"scene": "x", "objects": [ {"mount": "parts/badge.json"} ]} ]})", "b", &err));
+    EXPECT_NE(err.find("/objects/0: mounts must be resolved before building"), std::string::npos) << err;
+}
+
+}  // namespace
