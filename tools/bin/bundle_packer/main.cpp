@@ -1,7 +1,9 @@
 // bundle_packer SCENES_DIR OUT_DIR
-// Packs every scene file under SCENES_DIR (folders named "parts" hold
-// included parts only) into scene bundles in OUT_DIR, with the catalogue
-// "Android". A scene file's bundle is its "bundle" field, or its scene name in
+// Packs every scene file under SCENES_DIR (folders named "parts" hold the
+// parts that scenes include or mount, never packed on their own) into scene
+// bundles in OUT_DIR, with the catalogue "Android". Each scene is packed
+// resolved, its parts merged in, so the catalogue hash covers what the parts
+// gave it. A scene file's bundle is its "bundle" field, or its scene name in
 // lower case; its "deps" field lists the bundles it needs.
 #include <algorithm>
 #include <cstdio>
