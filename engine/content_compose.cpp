@@ -215,35 +215,39 @@ struct Composer {
         if (!ok) return false;
         roots = std::move((*part)["objects"]);
         const std::string part_name = m["mount"].get<std::string>();
-        if (m.contains("set")) {
-            const json& set = m["set"];
-            if (!set.is_object()) return fail(file, place + "/set", "expected an object of object paths");
-            for (auto& [obj_path, fields] : set.items()) {
-                const std::string p = place + "/set/" + pointer_segment(obj_path);
+        // Calls `edit` with the object at each path of m[key] and its value.
+        auto each_path = [&](const char* key, auto&& edit) {
+            if (!m.contains(key)) return true;
+            const json& paths = m[key];
+            if (!paths.is_object()) return fail(file, place + "/" + key, "expected an object of object paths");
+            for (auto& [obj_path, v] : paths.items()) {
+                const std::string p = place + "/" + key + "/" + pointer_segment(obj_path);
                 json* obj = find(roots, obj_path, part_name, file, p);
-                if (!obj || !override_object(*obj, fields, obj_path, file, p)) return false;
+                if (!obj || !edit(*obj, obj_path, v, p)) return false;
             }
+            return true;
+        };
+        return each_path("set",
+                         [&](json& obj, const std::string& obj_path, const json& fields, const std::string& p) {
+                             return override_object(obj, fields, obj_path, file, p);
+                         }) &&
+               each_path("add", [&](json& obj, const std::string&, const json& entries, const std::string& p) {
+                   return add_components(obj, entries, file, p);
+               });
+    }
+
+    bool add_components(json& obj, const json& entries, const std::string& file, const std::string& place) {
+        if (!entries.is_array()) return fail(file, place, "expected an array of components");
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const json& c = entries[i];
+            if (!c.is_object() ||
+                !((c.contains("type") && c["type"].is_string()) || (c.contains("class") && c["class"].is_string())))
+                return fail(file, place + "/" + std::to_string(i), "field \"type\" (or \"class\") is missing");
         }
-        if (m.contains("add")) {
-            const json& add = m["add"];
-            if (!add.is_object()) return fail(file, place + "/add", "expected an object of object paths");
-            for (auto& [obj_path, entries] : add.items()) {
-                const std::string p = place + "/add/" + pointer_segment(obj_path);
-                json* obj = find(roots, obj_path, part_name, file, p);
-                if (!obj) return false;
-                if (!entries.is_array()) return fail(file, p, "expected an array of components");
-                for (size_t i = 0; i < entries.size(); ++i) {
-                    const json& c = entries[i];
-                    if (!c.is_object() || !((c.contains("type") && c["type"].is_string()) ||
-                                            (c.contains("class") && c["class"].is_string())))
-                        return fail(file, p + "/" + std::to_string(i), "field \"type\" (or \"class\") is missing");
-                }
-                json& list = (*obj)["components"];
-                if (list.is_null()) list = json::array();
-                if (!list.is_array()) return fail(file, p, "the object's \"components\" is not an array");
-                for (auto& c : entries) list.push_back(c);
-            }
-        }
+        json& list = obj["components"];
+        if (list.is_null()) list = json::array();
+        if (!list.is_array()) return fail(file, place, "the object's \"components\" is not an array");
+        for (auto& c : entries) list.push_back(c);
         return true;
     }
 
