@@ -9,6 +9,8 @@
 #include "app/driver.h"
 #include "app/main_job.h"
 #include "app/options.h"
+#include "engine/strict.h"
+#include "framework/framework_components.h"
 #include "shell/shell_components.h"
 #include "shell/startup.h"
 
@@ -23,9 +25,11 @@ int main(int argc, char** argv) {
         std::fputs(app::usage(), stdout);
         return 0;
     }
+    if (options.strict) engine::set_strict(true);
     // The shell's classes first: scene files given on the command line may
     // attach them.
     shell::register_components();
+    framework::register_components();
     if (!app::prepare_run(options, &error) ||
         !shell::prepare_client(SLOT_SOURCE_DIR "/assets/scenes", SLOT_BINARY_DIR "/data", &error)) {
         std::fprintf(stderr, "slotclient: %s\n", error.c_str());
@@ -44,5 +48,9 @@ int main(int argc, char** argv) {
         }
     }
     app::finish_run();
+    if (options.strict && !engine::strict_failures().empty()) {
+        std::fprintf(stderr, "slotclient: %zu content error(s) in strict mode\n", engine::strict_failures().size());
+        if (rc == 0) rc = 3;
+    }
     return rc;
 }

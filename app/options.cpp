@@ -20,6 +20,7 @@ const char* usage() {
            "                    loopback servers started in this process\n"
            "  --test-mode       the main job's road in test mode, without any server\n"
            "  --game N          the lobby row (0-41) the main job picks (default 24)\n"
+           "  --strict          content errors (missing names) fail the run with exit code 3\n"
            "  --help            this text\n";
 }
 
@@ -49,6 +50,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string* error) {
             o.help = true;
         } else if (a == "--paced") {
             o.paced = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--main-job") {
             o.main_job = true;
         } else if (a == "--test-mode") {

@@ -1,0 +1,77 @@
+#include "framework/bare_game.h"
+
+#include "engine/content.h"
+#include "framework/p_autoback.h"
+#include "framework/p_help.h"
+#include "framework/pub_bonus_efx.h"
+#include "framework/pub_cam.h"
+#include "framework/pub_freeboard.h"
+#include "framework/pub_sound.h"
+#include "framework/pub_symbol_spin.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+
+bare_main::bare_main() {
+    // Every kind 0-11 appears on every strip; reels are shifted against each
+    // other so that the first window is not one kind per row.
+    for (int i = 0; i < kReels; ++i)
+        for (int p = 0; p < kStrip; ++p) D_REEL[size_t(i)][size_t(p)] = (p * 5 + i * 3) % 12;
+    for (int k = 0; k < kPayKinds; ++k) PAYS[size_t(k)] = {5 * (k + 1), 10 * (k + 1), 50 * (k + 1)};
+}
+
+bool bare_main::load(const nlohmann::json& fields, std::string* error) {
+    engine::Fields f(fields, error);
+    f.opt("game_group", game_group).opt("game_bet", game_bet).opt("wild_sw", wild_sw);
+    if (!f.ok()) return false;
+    if (fields.contains("rows")) {
+        const auto& r = fields["rows"];
+        bool ok = r.is_array() && r.size() == rows.size();
+        for (size_t i = 0; ok && i < rows.size(); ++i) {
+            ok = r[i].is_number_integer() && (r[i].get<int>() == 3 || r[i].get<int>() == 4);
+            if (ok) rows[i] = r[i].get<int32_t>();
+        }
+        if (!ok) {
+            if (error) *error = "field \"rows\": expected 5 row counts of 3 or 4";
+            return false;
+        }
+    }
+    return true;
+}
+
+void bare_main::start() {
+    pub_static::game_group = game_group;
+    PB_DEF = object().get<P_def>();
+    PB_DEF->LoadScript();
+    PB_DEF->PB_CAM->BeginScript();
+    PB_DEF->PB_CAM->ShakeCameraResetSet();
+    PB_DEF->AUTOOUTF->BeginScript();
+    PB_DEF->P_HELPF->BeginScript(wild_sw);
+    PUB_Symbol_Spin& reels = *PB_DEF->PB_SYM_SPINF;
+    reels.BeginScript();
+    PB_DEF->PB_BNS_EFXF->BeginScript();
+    PB_DEF->PB_FREE_BOARDF->BeginScript();
+    PB_DEF->PB_SNDF->SoundLoad();
+    PB_DEF->PB_SNDF->SetGameSound(34, "SOUND_/PUB_SND/17free_bgm");
+
+    pub_static::PubStaticBeginSet(game_bet);
+    for (int k = 0; k < kPayKinds; ++k)
+        for (int n = 0; n < 3; ++n) PB_DEF->P_HELPF->JumsuSet(k, n, PAYS[size_t(k)][size_t(n)]);
+
+    // The first window shows strip positions 4, 3, 2 (3 rows) from the top,
+    // with the slots above and below the window filled too.
+    for (int i = 0; i < kReels; ++i)
+        for (int j = 0; j < view_symbolsu(i); ++j) {
+            const int face = D_REEL[size_t(i)][size_t((5 - j + kStrip) % kStrip)];
+            reels.SymbolKindSet(i, j, face, 0);
+            if (face == REELATT::R_0W) reels.SetSymbolSubObject(i, j, 0, 1, false);
+            if (face == REELATT::R_0B) reels.SetSymbolSubObject(i, j, 0, 0, true);
+        }
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+}
+
+void bare_main::step() {
+    PB_DEF->PB_BNS_EFXF->FrameUpdate();
+    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
+    PB_DEF->PB_SYM_SPINF->CheckFreeStopAni();
+    PB_DEF->PB_CAM->FrameUpdate();
+}

@@ -1,0 +1,26 @@
+#include "framework/framework_components.h"
+
+#include "engine/content.h"
+#include "framework/bare_game.h"
+#include "framework/p_def.h"
+#include "framework/p_help.h"
+#include "framework/pub_bonus_efx.h"
+#include "framework/pub_cam.h"
+#include "framework/pub_freeboard.h"
+#include "framework/pub_sound.h"
+#include "framework/pub_symbol_spin.h"
+
+namespace framework {
+
+void register_components() {
+    engine::register_component<P_def>("P_def");
+    engine::register_component<PUB_Sound>("PUB_Sound");
+    engine::register_component<PUB_Symbol_Spin>("PUB_Symbol_Spin");
+    engine::register_component<PUB_Cam>("PUB_Cam");
+    engine::register_component<PUB_Bonus_Efx>("PUB_Bonus_Efx");
+    engine::register_component<PUB_FreeBoard>("PUB_FreeBoard");
+    engine::register_component<P_help>("P_help");
+    engine::register_component<bare_main>("bare_main");
+}
+
+}  // namespace framework

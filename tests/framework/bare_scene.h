@@ -1,0 +1,58 @@
+#pragma once
+// The bare game scene, opened in strict mode: the shared game-scene part with
+// the framework components and the bare module on "SCRIPT_".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/testing.h"
+#include "framework/bare_game.h"
+#include "framework/framework_components.h"
+#include "framework/p_def.h"
+#include "framework/p_help.h"
+#include "framework/pub_bonus_efx.h"
+#include "framework/pub_cam.h"
+#include "framework/pub_freeboard.h"
+#include "framework/pub_sound.h"
+#include "framework/pub_symbol_spin.h"
+#include "session/pub_static.h"
+#include "shell/shell_components.h"
+
+namespace fwtest {
+
+class BareScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pub_static::playstr = PLAY_STR{};
+        pub_static::freestr = FREE_STR{};
+        pub_static::playstr.sound_sw = sound_on_;
+        pub_static::game_group = 1;
+        shell::register_components();
+        framework::register_components();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/bare_game.json", &err))
+            << err;
+        ASSERT_TRUE(engine::scenes().open_now("bare_game"));
+        rt.run_frame();  // the module's start, then its first step
+        main = engine::find("SCRIPT_")->try_get<bare_main>();
+        ASSERT_NE(main, nullptr);
+        def = main->PB_DEF.get();
+        ASSERT_NE(def, nullptr);
+        reels = def->PB_SYM_SPINF.get();
+        ASSERT_NE(reels, nullptr);
+    }
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) rt.run_frame();
+    }
+
+    bool sound_on_ = true;
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    bare_main* main = nullptr;
+    P_def* def = nullptr;
+    PUB_Symbol_Spin* reels = nullptr;
+};
+
+}  // namespace fwtest
