@@ -15,8 +15,12 @@
 #include "session/pub_static.h"
 
 // Each framework component's header is included above and its field bound in
-// LoadScript below; a class that a scene does not carry leaves its field
-// empty (and the missing component is logged by the look-up).
+// LoadScript below, in the registry's order (PB_CAM, BIGWINF, PB_CMNT_GAMEF,
+// AUTOOUTF, GLOOP, P_HELPF, PB_SYM_SPINF, PB_BNS_EFXF, PB_FREE_BOARDF,
+// P_STRINGF, P_BUTTONF, P_RESULTF, P_BUYF, PB_EXTRAF, PB_SNDF); a component
+// class joins the registry with its include and its line at its place. A
+// class that a scene does not carry leaves its field empty (and the missing
+// component is logged by the look-up).
 
 namespace {
 template <class T>
