@@ -22,6 +22,7 @@
 #include "engine/testing.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
+#include "framework/framework_components.h"
 #include "shell/shell_components.h"
 
 namespace {
@@ -34,7 +35,10 @@ const fs::path kBundleFolder = kDataFolder / "AssetBundles" / "Android";
 // Enough for every scene's start and its first waits and requests.
 constexpr int kFrames = 30;
 
-void register_every_class() { shell::register_components(); }
+void register_every_class() {
+    shell::register_components();
+    framework::register_components();
+}
 
 // A loopback port that nobody listens on: a connect to it is refused at once.
 int closed_port() {
