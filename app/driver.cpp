@@ -4,11 +4,12 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "shell/client_settings.h"
 
 namespace app {
 
 bool prepare_run(const Options& o, std::string* error) {
-    if (!o.settings_file.empty() && !engine::Settings::instance().load_file(o.settings_file, error)) return false;
+    if (!o.settings_file.empty() && !shell::load_settings_file(o.settings_file, error)) return false;
     if (o.seed) engine::Random::seed(*o.seed);
     if (!o.trace_file.empty() && !engine::Trace::open_file(o.trace_file, error)) return false;
     if (!o.input_script.empty() && !engine::input().load_script_file(o.input_script, error)) return false;

@@ -1,28 +1,42 @@
-// slotclient: the player's client, run headless.
-//
-//   slotclient [--frames N] [--seed S] [--settings FILE] [--input FILE]
-//              [--trace FILE] [--paced] [--scene NAME] [--scene-file FILE]...
-//              [--bundles DIR] [--main-job [--test-mode] [--game N]]
+// slotclient: the player's client, run headless (slotclient --help lists the
+// options).
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/driver.h"
 #include "app/main_job.h"
 #include "app/options.h"
 #include "engine/strict.h"
 #include "framework/framework_components.h"
+#include "engine/log.h"
 #include "shell/shell_components.h"
 #include "shell/startup.h"
+
+namespace {
+// Each line of a message as a line of the client's own.
+void report(std::string_view message) {
+    size_t at = 0;
+    while (at < message.size()) {
+        size_t end = message.find('\n', at);
+        if (end == std::string_view::npos) end = message.size();
+        const std::string_view line = message.substr(at, end - at);
+        std::fprintf(stderr, "slotclient: %.*s\n", static_cast<int>(line.size()), line.data());
+        at = end + 1;
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::parse_options(argc, argv, options, &error)) {
-        std::fprintf(stderr, "slotclient: %s\n%s", error.c_str(), app::usage());
-        return 2;
+        report(error);
+        std::fputs("Run slotclient --help for the options.\n", stderr);
+        return app::kBadOptionsExit;
     }
     if (options.help) {
-        std::fputs(app::usage(), stdout);
+        std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
     if (options.strict) engine::set_strict(true);
@@ -32,7 +46,7 @@ int main(int argc, char** argv) {
     framework::register_components();
     if (!app::prepare_run(options, &error) ||
         !shell::prepare_client(SLOT_SOURCE_DIR "/assets/scenes", SLOT_BINARY_DIR "/data", &error)) {
-        std::fprintf(stderr, "slotclient: %s\n", error.c_str());
+        report(error);
         return 1;
     }
     int rc = 0;
@@ -41,7 +55,7 @@ int main(int argc, char** argv) {
     } else {
         int64_t ran = app::run_frames(options, options.first_scene);
         if (ran < 0) {
-            std::fprintf(stderr, "slotclient: cannot open scene %s\n", options.first_scene.c_str());
+            report("cannot open scene " + engine::outside(options.first_scene));
             rc = 1;
         } else {
             std::printf("slotclient: %lld frames\n", static_cast<long long>(ran));
@@ -49,7 +63,7 @@ int main(int argc, char** argv) {
     }
     app::finish_run();
     if (options.strict && !engine::strict_failures().empty()) {
-        std::fprintf(stderr, "slotclient: %zu content error(s) in strict mode\n", engine::strict_failures().size());
+        report(std::to_string(engine::strict_failures().size()) + " content error(s) in strict mode");
         if (rc == 0) rc = 3;
     }
     return rc;

@@ -21,11 +21,16 @@ struct Options {
     bool test_mode = false;        // --test-mode: the main job's road without any server
     int game = 24;                 // --game N: the lobby row the main job picks
     bool strict = false;           // --strict: any content error fails the run (exit code 3)
-    bool help = false;             // --help
+    bool help = false;             // --help, -h
 };
 
-// Parses argv; false with a message on a bad or unknown option.
+// The exit code of a run refused for its options.
+inline constexpr int kBadOptionsExit = 2;
+
+// Parses argv; false with a message on a bad or unknown option. An option
+// given twice takes its last value (--scene-file keeps every one).
 bool parse_options(int argc, char** argv, Options& out, std::string* error);
-const char* usage();
+// The generated list of options, as --help prints it.
+std::string usage();
 
 }  // namespace app

@@ -1,10 +1,26 @@
 #pragma once
 // Plain debug lines to stderr, with a capture that tests can read back.
+//
+// A value that the program did not write itself (a user ID, an address, a
+// server's text, a file name, a setting, a socket's or a transfer's error
+// text) goes into a line through outside(), so that it can neither start a
+// line of its own nor send control sequences to a terminal:
+//
+//   engine::log_debug("login refused for " + engine::outside(user_id));
+//
+// log_debug() applies the same escaping to the whole line as a last guard, so
+// a line always ends up as exactly one line of printable text.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// `text` made printable for one log line: line feed, carriage return and tab
+// as \n, \r, \t; every other control character (bytes 00-1F and 7F, and the
+// control characters 80-9F written in UTF-8) and every byte that is not part
+// of valid UTF-8 as \xNN. Printable UTF-8 stays as it is.
+std::string outside(std::string_view text);
 
 // Writes one debug line (stderr, and the capture when one is active).
 void log_debug(std::string_view line);

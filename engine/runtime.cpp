@@ -15,12 +15,13 @@ namespace engine {
 
 int Application::reachability() const {
     if (reachability_override_ >= 0) return reachability_override_;
-    int64_t r = Settings::instance().get_int("reachability", 2);
+    // A value out of range set by the program reads as no network.
+    const int64_t r = Settings::instance().get_int(std::string(setting::reachability.name), setting::reachability.def);
     return (r < 0 || r > 2) ? 0 : static_cast<int>(r);
 }
 
 std::vector<std::string> Application::ipv4_addresses() const {
-    std::string set = Settings::instance().get_string("device_ipv4", "");
+    const std::string set = Settings::instance().text(setting::device_ipv4);
     if (!set.empty()) return {set};
     std::vector<std::string> out;
     char host[256] = {};
@@ -46,16 +47,16 @@ std::vector<std::string> Application::ipv4_addresses() const {
     return out;
 }
 
-std::string Application::data_folder() const { return Settings::instance().get_string("data_folder", "data"); }
+std::string Application::data_folder() const { return Settings::instance().text(setting::data_folder); }
 
 std::string Application::persistent_folder() const {
     const char* home = std::getenv("HOME");
     std::string def = home && *home ? std::string(home) + "/.local/share/slotclient" : "persistent";
-    return Settings::instance().get_string("persistent_folder", def);
+    return Settings::instance().text(setting::persistent_folder, def);
 }
 
 std::string Application::streaming_assets_folder() const {
-    return Settings::instance().get_string("streaming_assets_folder", data_folder() + "/StreamingAssets");
+    return Settings::instance().text(setting::streaming_assets_folder, data_folder() + "/StreamingAssets");
 }
 
 // ------------------------------------------------------------ runtime ------

@@ -9,18 +9,25 @@
 
 namespace {
 
-constexpr const char* kKeySetting = "cipher.key";
-constexpr const char* kC1Setting = "cipher.c1";
-constexpr const char* kC2Setting = "cipher.c2";
+// A 32-bit constant, signed or unsigned. The value itself is never shown: it
+// is shared with the servers.
+constexpr engine::SettingSpec constant(std::string_view name, int32_t def) {
+    return engine::SettingSpec::integer(name, "a 32-bit constant", def, INT32_MIN, static_cast<int64_t>(UINT32_MAX),
+                                        true);
+}
+constexpr engine::SettingSpec kCipherSettings[] = {
+    constant("cipher.key", PacketCodec::kDefaultCipher.KEY),
+    constant("cipher.c1", PacketCodec::kDefaultCipher.C1),
+    constant("cipher.c2", PacketCodec::kDefaultCipher.C2),
+};
 
-// A 32-bit setting, signed or unsigned; anything else falls back to the default.
-// The value itself is never logged: it is shared with the servers.
-int32_t read_constant(const char* name, int32_t def) {
-    int64_t v = engine::Settings::instance().get_int(name, def);
-    if (v < INT32_MIN || v > static_cast<int64_t>(UINT32_MAX)) {
-        engine::log_debug(std::string("setting ") + name + " is not a 32-bit value; using the built-in default");
-        return def;
-    }
+// A value outside the range (only the program can set one: a file is checked
+// at start-up) falls back to the built-in constant with a line naming it.
+int32_t read_constant(const engine::SettingSpec& spec) {
+    const auto& settings = engine::Settings::instance();
+    const int64_t v = settings.integer(spec);
+    if (!settings.valid(spec))
+        engine::log_debug("setting " + std::string(spec.name) + " is not a 32-bit value; using the built-in default");
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
@@ -59,9 +66,11 @@ void PacketCodec::reset_counters() {
     mLastReadPacketNumber = 0;
 }
 
+std::span<const engine::SettingSpec> PacketCodec::settings() { return kCipherSettings; }
+
 CipherConstants PacketCodec::cipher_constants() {
-    return CipherConstants{read_constant(kKeySetting, kDefaultCipher.KEY), read_constant(kC1Setting, kDefaultCipher.C1),
-                           read_constant(kC2Setting, kDefaultCipher.C2)};
+    return CipherConstants{read_constant(kCipherSettings[0]), read_constant(kCipherSettings[1]),
+                           read_constant(kCipherSettings[2])};
 }
 
 bool PacketCodec::Encrypt(std::span<const uint8_t> source, std::span<uint8_t> destination, uint32_t length) {

@@ -25,6 +25,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/settings.h"
+
 struct CipherConstants {
     int32_t KEY = 0;
     int32_t C1 = 0;
@@ -48,6 +50,8 @@ public:
     static CipherConstants cipher_constants();
     // The built-in defaults, the one place they are written.
     static constexpr CipherConstants kDefaultCipher{0x3A6F1C2D, 0x41C64E6D, 0x00003039};
+    // The settings of the constants (their values are never logged).
+    static std::span<const engine::SettingSpec> settings();
 
     // Byte cipher over bytes 0 .. length-1 of source into destination (which may be
     // the same buffer). False, and nothing written, when length is 0 or longer than

@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
+#include "shell/client_settings.h"
 #include "session/pub_static.h"
 
 namespace shell {
@@ -50,8 +51,8 @@ std::string bundle_base_location() {
     if (pub_static::GAME_BUNDLE_LOCAL_MODE) return file_location(data) + "/AssetBundles/";
     auto& settings = engine::Settings::instance();
     if (pub_static::GAME_TEST_SEVER)
-        return settings.get_string("bundles.test_store", file_location(data)) + "/DataGameAsset/";
-    return settings.get_string("bundles.live_store", file_location(data)) + "/AssetBundles/";
+        return settings.text(setting::bundles_test_store, file_location(data)) + "/DataGameAsset/";
+    return settings.text(setting::bundles_live_store, file_location(data)) + "/AssetBundles/";
 }
 
 void install_bundle_loader() {

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
+#include "shell/client_settings.h"
 #include "session/enums.h"
 #include "session/format.h"
 #include "session/protocol.h"
@@ -53,8 +54,8 @@ bool login3d::load(const nlohmann::json& fields, std::string* error) {
 void login3d::start() {
     // 1. The TR server of the deployment.
     auto& settings = engine::Settings::instance();
-    pub_static::TrServerIP = settings.get_string("tr_server.address", "127.0.0.1");
-    pub_static::TrServerPort = static_cast<int32_t>(settings.get_int("tr_server.port", kDefaultTrPort));
+    pub_static::TrServerIP = settings.text(shell::setting::tr_server_address);
+    pub_static::TrServerPort = static_cast<int32_t>(settings.integer(shell::setting::tr_server_port));
 
     // 2. The session's object, kept across scene changes. A later visit of the
     // login finds the one kept from the first and drops the scene's copy.

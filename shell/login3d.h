@@ -38,7 +38,6 @@ public:
     static constexpr int kKeyBackspace = 11;
     static constexpr size_t kMaxIdLength = 16;
     static constexpr size_t kMinIdLength = 6;
-    static constexpr int kDefaultTrPort = 13510;
 
     login3d();
 

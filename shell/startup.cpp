@@ -2,6 +2,7 @@
 
 #include "engine/content.h"
 #include "engine/settings.h"
+#include "shell/client_settings.h"
 #include "session/pub_static.h"
 #include "shell/shell_components.h"
 
@@ -16,11 +17,11 @@ const std::vector<std::string>& builtin_scene_names() {
 bool prepare_client(const std::string& scenes_dir, const std::string& data_dir, std::string* error) {
     register_components();
     auto& settings = engine::Settings::instance();
-    if (!settings.has("data_folder")) settings.set("data_folder", data_dir);
+    if (!settings.has(engine::setting::data_folder.name)) settings.set(std::string(engine::setting::data_folder.name), data_dir);
     // The version line that the start, login, lobby and loader scenes show.
     if (pub_static::copyright_string.empty())
-        pub_static::copyright_string = settings.get_string("version_text", "Ver.1.00.00");
-    const std::string dir = settings.get_string("assets.scenes_dir", scenes_dir);
+        pub_static::copyright_string = settings.text(setting::version_text);
+    const std::string dir = settings.text(setting::scenes_dir, scenes_dir);
     for (const auto& name : builtin_scene_names())
         if (!engine::register_scene_file(dir + "/" + name + ".json", error)) return false;
     return true;

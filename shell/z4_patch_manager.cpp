@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/settings.h"
+#include "shell/client_settings.h"
 #include "shell/file_replace.h"
 
 namespace shell {
@@ -32,17 +33,17 @@ double Stopwatch::elapsed_seconds() const {
 
 std::string patch_ftp_root() {
     // A folder: always ends in "/", so a file name can follow it directly.
-    std::string root = engine::Settings::instance().get_string("patch.ftp_root", "ftp://127.0.0.1/");
+    std::string root = engine::Settings::instance().text(setting::patch_ftp_root);
     if (!root.empty() && root.back() != '/') root += '/';
     return root;
 }
 
 std::string patch_ftp_user() {
-    return engine::Settings::instance().get_string("patch.ftp_user", "");
+    return engine::Settings::instance().text(setting::patch_ftp_user);
 }
 
 std::string patch_ftp_password() {
-    return engine::Settings::instance().get_string("patch.ftp_password", "");
+    return engine::Settings::instance().text(setting::patch_ftp_password);
 }
 
 }  // namespace shell
@@ -333,7 +334,7 @@ std::string Z4PatchManager::connectToServer(const std::string& link) {
     // One blocking call, as callers expect, but never longer than the limit.
     const auto limit = std::chrono::steady_clock::now() +
                        std::chrono::milliseconds(
-                           engine::Settings::instance().get_int("patch.link_timeout_ms", 30000));
+                           engine::Settings::instance().integer(shell::setting::patch_link_timeout_ms));
     while (!done && std::chrono::steady_clock::now() < limit) {
         client.poll();
         if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));

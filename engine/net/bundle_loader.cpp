@@ -62,8 +62,7 @@ bool valid_bundle_name(const std::string& name) {
 }  // namespace
 
 BundleLoader& BundleLoader::instance() {
-    static BundleLoader loader(
-        Settings::instance().get_string("bundles.cache_dir", "cache/bundles"));
+    static BundleLoader loader(Settings::instance().text(setting::bundles_cache_dir));
     return loader;
 }
 

@@ -29,8 +29,7 @@ void configure_transfer(CURL* easy, char* error_buffer, const std::string& user,
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(Settings::instance().get_int("net.connect_timeout_ms",
-                                                                    TcpClient::kDefaultConnectTimeoutMs)));
+                     static_cast<long>(Settings::instance().integer(setting::connect_timeout_ms)));
     if (!user.empty()) {
         curl_easy_setopt(easy, CURLOPT_USERNAME, user.c_str());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, password.c_str());

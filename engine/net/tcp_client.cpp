@@ -89,9 +89,7 @@ NetResult TcpClient::set_receive_buffer_size(int bytes) {
 }
 
 NetResult TcpClient::connect(const std::string& address, int port) {
-    int64_t timeout = Settings::instance().get_int("net.connect_timeout_ms",
-                                                   kDefaultConnectTimeoutMs);
-    return connect(address, port, timeout);
+    return connect(address, port, Settings::instance().integer(setting::connect_timeout_ms));
 }
 
 NetResult TcpClient::connect(const std::string& address, int port, int64_t timeout_ms) {
@@ -176,8 +174,7 @@ NetResult TcpClient::read(uint8_t* buffer, std::size_t size) {
 
 NetResult TcpClient::write_all(const uint8_t* data, std::size_t size) {
     if (fd_ < 0) return errno_failure(ENOTCONN);
-    int64_t timeout = Settings::instance().get_int("net.write_timeout_ms",
-                                                   kDefaultWriteTimeoutMs);
+    const int64_t timeout = Settings::instance().integer(setting::write_timeout_ms);
     auto deadline = deadline_after(timeout);
     std::size_t sent = 0;
     while (sent < size) {

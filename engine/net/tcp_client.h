@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/settings.h"
+
 namespace engine {
 
 // Outcome of one socket call. `ok` false means the call failed and `error`
@@ -39,10 +41,10 @@ class TcpClient {
 public:
     // Default bound of a connect, used when the setting
     // "net.connect_timeout_ms" is absent.
-    static constexpr int64_t kDefaultConnectTimeoutMs = 5000;
+    static constexpr int64_t kDefaultConnectTimeoutMs = setting::connect_timeout_ms.def;
     // Default bound of a write that finds the send buffer full, used when the
     // setting "net.write_timeout_ms" is absent.
-    static constexpr int64_t kDefaultWriteTimeoutMs = 5000;
+    static constexpr int64_t kDefaultWriteTimeoutMs = setting::write_timeout_ms.def;
 
     TcpClient() = default;
     ~TcpClient();
