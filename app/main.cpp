@@ -14,14 +14,14 @@
 #include "shell/startup.h"
 
 namespace {
-// Each line of a message as a line of the client's own.
+// Each line of a message as a line of the client's own (a message can quote
+// an argument or a file, so each line is made printable).
 void report(std::string_view message) {
     size_t at = 0;
     while (at < message.size()) {
         size_t end = message.find('\n', at);
         if (end == std::string_view::npos) end = message.size();
-        const std::string_view line = message.substr(at, end - at);
-        std::fprintf(stderr, "slotclient: %.*s\n", static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "slotclient: %s\n", engine::outside(message.substr(at, end - at)).c_str());
         at = end + 1;
     }
 }
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     } else {
         int64_t ran = app::run_frames(options, options.first_scene);
         if (ran < 0) {
-            report("cannot open scene " + engine::outside(options.first_scene));
+            report("cannot open scene " + options.first_scene);
             rc = 1;
         } else {
             std::printf("slotclient: %lld frames\n", static_cast<long long>(ran));

@@ -1,0 +1,124 @@
+// slotclient's command line: every option keeps its name and meaning, a bad
+// one is refused with a clear message and exit code 2, and a bad settings
+// file stops the client before its first frame.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Parses the arguments after the program's name.
+bool parse(std::vector<std::string> args, app::Options& o, std::string* error) {
+    args.insert(args.begin(), "slotclient");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::parse_options(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+TEST(Options, EveryOptionSetsItsField) {
+    app::Options o;
+    std::string err;
+    ASSERT_TRUE(parse({"--frames", "300", "--seed", "18446744073709551615", "--settings", "s.json", "--input",
+                       "in.json", "--trace", "t.jsonl", "--paced", "--scene", "To_login", "--scene-file", "a.json",
+                       "--scene-file", "b.json", "--bundles", "dir", "--main-job", "--test-mode", "--game", "41"},
+                      o, &err))
+        << err;
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.settings_file, "s.json");
+    EXPECT_EQ(o.input_script, "in.json");
+    EXPECT_EQ(o.trace_file, "t.jsonl");
+    EXPECT_TRUE(o.paced);
+    EXPECT_EQ(o.first_scene, "To_login");
+    EXPECT_EQ(o.scene_files, (std::vector<std::string>{"a.json", "b.json"}));
+    EXPECT_EQ(o.bundle_folder, "dir");
+    EXPECT_TRUE(o.main_job);
+    EXPECT_TRUE(o.test_mode);
+    EXPECT_EQ(o.game, 41);
+    EXPECT_FALSE(o.help);
+
+    app::Options d;
+    ASSERT_TRUE(parse({}, d, &err));
+    EXPECT_EQ(d.frames, 0);
+    EXPECT_FALSE(d.seed.has_value());
+    EXPECT_EQ(d.first_scene, "MainScene");
+    EXPECT_EQ(d.game, 24);
+
+    for (const char* h : {"--help", "-h"}) {
+        app::Options help;
+        ASSERT_TRUE(parse({h}, help, &err));
+        EXPECT_TRUE(help.help) << h;
+    }
+    const std::string usage = app::usage();
+    for (const char* name : {"--frames", "--seed", "--settings", "--input", "--trace", "--paced", "--scene",
+                             "--scene-file", "--bundles", "--main-job", "--test-mode", "--game", "--help"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+}
+
+TEST(Options, BadOptionsAreRefusedWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "The following argument was not expected: --bogus"},
+        {{"stray"}, "The following argument was not expected: stray"},
+        {{"--frames"}, "--frames: 1 required N missing"},
+        {{"--frames", "x"}, "--frames: needs a count of frames, not \"x\""},
+        {{"--frames", "-1"}, "--frames: needs a count of frames, not \"-1\""},
+        {{"--seed", "-1"}, "--seed: needs an unsigned integer, not \"-1\""},
+        {{"--seed", "18446744073709551616"}, "--seed: needs an unsigned integer, not \"18446744073709551616\""},
+        {{"--game", "42"}, "--game: needs a lobby row from 0 to 41, not \"42\""},
+        {{"--game", "1x"}, "--game: needs a lobby row from 0 to 41, not \"1x\""},
+        {{"--game", "2\n"}, "--game: needs a lobby row from 0 to 41, not \"2\\n\""},
+        {{"--scene", ""}, "--scene: needs a scene name"},
+        {{"--settings"}, "--settings: 1 required FILE missing"},
+    };
+    for (const auto& c : cases) {
+        app::Options o;
+        std::string err;
+        EXPECT_FALSE(parse(c.args, o, &err)) << c.message;
+        EXPECT_EQ(err, c.message);
+    }
+}
+
+// Runs the client's executable; its exit code, with its error stream in `err`.
+int run_client(const std::string& args, std::string* err) {
+    const fs::path out = fs::temp_directory_path() / ("slot_options_" + std::to_string(::getpid()) + ".err");
+    const std::string cmd = std::string(SLOT_BINARY_DIR) + "/app/slotclient " + args + " >/dev/null 2>" + out.string();
+    const int status = std::system(cmd.c_str());
+    std::stringstream text;
+    text << std::ifstream(out).rdbuf();
+    *err = text.str();
+    fs::remove(out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Options, TheClientStopsOnBadOptionsAndBadSettings) {
+    std::string err;
+    EXPECT_EQ(run_client("--frames ten", &err), app::kBadOptionsExit);
+    EXPECT_EQ(err, "slotclient: --frames: needs a count of frames, not \"ten\"\nRun slotclient --help for the options.\n");
+    EXPECT_EQ(run_client("--help", &err), 0);
+
+    const fs::path settings = fs::temp_directory_path() / ("slot_options_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(settings) << R"({"tr_server.port": 70000, "tr_server.adress": "10.0.0.1"})";
+    EXPECT_EQ(run_client("--frames 1 --settings " + settings.string(), &err), 1);
+    const std::string prefix = "slotclient: settings: " + settings.string() + ": ";
+    EXPECT_EQ(err, prefix + "unknown setting \"tr_server.adress\" (did you mean \"tr_server.address\"?)\n" + prefix +
+                       "\"tr_server.port\" is 70000; expected a port from 1 to 65535\n")
+        << err;
+    fs::remove(settings);
+}
+
+}  // namespace
