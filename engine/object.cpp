@@ -353,8 +353,8 @@ Ref<GameObject> clone(GameObject& original, GameObject* parent) {
         for (auto& c : p.src->components_) {
             auto cc = c->clone();
             if (!cc) {
-                log_debug("clone: component " + (c->class_name_.empty() ? std::string("?") : c->class_name_) +
-                          " of " + p.src->path() + " is not copied");
+                log_debug("clone: component " + (c->class_name_.empty() ? std::string("?") : outside(c->class_name_)) +
+                          " of " + outside(p.src->path()) + " is not copied");
                 continue;
             }
             cc->class_name_ = c->class_name_;

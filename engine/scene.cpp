@@ -180,7 +180,7 @@ bool SceneManager::load(std::string_view name) {
     // Always deferred, so that the caller (a handler of the scene being
     // replaced) is never destroyed under its own feet.
     if (pending_ && !same_scene_name(*pending_, name))
-        log_debug("scene change to \"" + *pending_ + "\" replaced by \"" + std::string(name) + "\"");
+        log_debug("scene change to \"" + outside(*pending_) + "\" replaced by \"" + outside(name) + "\"");
     pending_ = std::string(name);
     return true;
 }
@@ -212,7 +212,8 @@ bool SceneManager::open_now(std::string_view name) {
         if (r->keep_requested_) wanted.push_back(r.get());
     for (GameObject* o : wanted) {
         if (first_named_root(*persistent_, o->name())) {
-            log_debug("persistent object \"" + o->name() + "\" is kept already; the one of scene \"" + copy.name +
+            log_debug("persistent object \"" + outside(o->name()) + "\" is kept already; the one of scene \"" +
+                      outside(copy.name) +
                       "\" is dropped");
             destroy(*o);
         } else {

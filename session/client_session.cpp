@@ -35,7 +35,7 @@ bool ClientSession::BeginSocket(int iSocktype, const std::string& strAddress, in
 
     in_addr parsed{};
     if (inet_pton(AF_INET, strAddress.c_str(), &parsed) != 1) {
-        engine::log_debug("Socket error: not a numeric IPv4 address: '" + strAddress + "'");
+        engine::log_debug("Socket error: not a numeric IPv4 address: '" + engine::outside(strAddress) + "'");
         EndSocket();
         return false;
     }
@@ -46,7 +46,7 @@ bool ClientSession::BeginSocket(int iSocktype, const std::string& strAddress, in
     mySocket = link_factory_ ? link_factory_() : std::make_unique<session::TcpLink>();
     engine::NetResult r = mySocket ? mySocket->open(strAddress, iport) : engine::NetResult::failure("no link");
     if (!r) {
-        engine::log_debug("Socket error: " + r.error);
+        engine::log_debug("Socket error: " + engine::outside(r.error));
         EndSocket();
         return false;
     }
@@ -76,7 +76,7 @@ bool ClientSession::readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyDa
 
     engine::NetResult poll = mySocket->poll();
     if (!poll) {
-        read_failed("Socket Exception Readsocket: " + poll.error);
+        read_failed("Socket Exception Readsocket: " + engine::outside(poll.error));
         return false;
     }
     if (poll.count == 0) return false;
@@ -88,7 +88,7 @@ bool ClientSession::readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyDa
         const auto have = static_cast<uint32_t>(m_iReadBuff_cnt);
         engine::NetResult r = mySocket->read(m_byReadBuff_data.data() + have, m_uiReadBuff_target - have);
         if (!r) {
-            read_failed("Socket Exception Readsocket: " + r.error);
+            read_failed("Socket Exception Readsocket: " + engine::outside(r.error));
             return false;
         }
         if (r.count == 0) {
@@ -138,7 +138,7 @@ bool ClientSession::WritePacket(uint32_t protocol, std::span<const uint8_t> pack
     }
     engine::NetResult r = mySocket->write(frame->data(), frame->size());
     if (!r) {
-        engine::log_debug("Socket error: " + r.error);
+        engine::log_debug("Socket error: " + engine::outside(r.error));
         EndSocket();
         return true;
     }
@@ -219,7 +219,7 @@ void ClientSession::SendChannelEnter(uint16_t usIdtype, const std::string& useri
     rec.wszUserKey = userkey;
     rec.wszIdentifier = stridf;
     // The session key stays out of the log.
-    engine::log_debug("SendChannelEnter ver:" + std::to_string(D_GAME_CLIENT_VERSION) + " id:" + userid +
+    engine::log_debug("SendChannelEnter ver:" + std::to_string(D_GAME_CLIENT_VERSION) + " id:" + engine::outside(userid) +
                       " servertype:" + std::to_string(usServerType));
     send_record(C_PT_CHANNEL_ENTER, rec);
 }

@@ -85,7 +85,9 @@ void clear_bundle_cache() {
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         std::error_code rm;
         std::filesystem::remove_all(entry.path(), rm);
-        if (rm) engine::log_debug("cache clear: " + entry.path().string() + ": " + rm.message());
+        if (rm)
+            engine::log_debug("cache clear: " + engine::outside(entry.path().string()) + ": " +
+                              engine::outside(rm.message()));
     }
     engine::log_debug("bundle cache cleared");
 }

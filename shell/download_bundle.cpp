@@ -79,7 +79,7 @@ void download_bundle::DownLoad() {
             // The loader keeps its failure for the run: end the wait instead
             // of waiting for ever, and let a new start be asked for.
             engine::log_debug("bundle download: catalogue failed: " +
-                              l.download_error(engine::BundleLoader::kPlatformFolder));
+                              engine::outside(l.download_error(engine::BundleLoader::kPlatformFolder)));
             d->down_load_start = false;
         }
         return true;

@@ -17,7 +17,7 @@ void file_system::SaveRememberIDData(bool check, const std::string& id) {
     std::filesystem::create_directories(engine::app().persistent_folder(), ec);
     std::string error;
     if (!shell::write_remember_file(FilePath(), check, check ? id : std::string(), &error)) {
-        engine::log_debug("remembered ID not saved: " + error);
+        engine::log_debug("remembered ID not saved: " + engine::outside(error));
         return;
     }
     engine::log_debug("file save ");
@@ -29,7 +29,7 @@ void file_system::LoadRememberIDData() {
         case shell::RememberRead::Missing:
             return;
         case shell::RememberRead::Damaged:
-            engine::log_debug("remembered ID file damaged, ignored: " + FilePath());
+            engine::log_debug("remembered ID file damaged, ignored: " + engine::outside(FilePath()));
             return;
         case shell::RememberRead::Ok:
             pub_static::loginstr.remember_check = data.check;

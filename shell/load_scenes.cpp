@@ -33,7 +33,7 @@ void LoadScenes::LoadLevelBundle(const std::string& iBundleName, const std::stri
     shell::install_bundle_loader();
     auto& loader = shell::bundle_loader();
     const std::string base = shell::bundle_base_location();
-    if (!loader.set_base_location(base)) engine::log_debug("bundle base location refused: " + base);
+    if (!loader.set_base_location(base)) engine::log_debug("bundle base location refused: " + engine::outside(base));
     loader.initialize();
 
     bool scene_requested = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/log.h"
 #include "shell/file_replace.h"
 
 namespace shell {
@@ -183,8 +184,6 @@ std::string url_path_encode(std::string_view name) {
     });
 }
 
-std::string printable_name(std::string_view name) {
-    return escape_bytes(name, "\\x", [](unsigned char u) { return u >= 0x20 && u != 0x7F; });
-}
+std::string printable_name(std::string_view name) { return engine::outside(name); }
 
 }  // namespace shell

@@ -57,7 +57,7 @@ bool is_safe_patch_name(std::string_view name);
 // set and "/" percent-encoded, so that "#", "?", "%" or a space stay in the name.
 std::string url_path_encode(std::string_view name);
 
-// The name made printable for a status line (control characters as \xNN).
+// The name made printable for a status line (as engine::outside does for a log line).
 std::string printable_name(std::string_view name);
 
 }  // namespace shell

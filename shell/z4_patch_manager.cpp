@@ -92,7 +92,7 @@ void Z4PatchManager::DownLoadStart() {
     if (!m_strAppdataLocation.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(m_strAppdataLocation, ec);
-        if (ec) engine::log_debug("patch folder could not be created: " + ec.message());
+        if (ec) engine::log_debug("patch folder could not be created: " + engine::outside(ec.message()));
     }
     m_bDownloadFlag = false;
     m_strDownloadFileName.clear();
@@ -240,7 +240,7 @@ bool Z4PatchManager::read_list(const std::string& path, std::vector<ST_VERSION>&
     if (!f.is_open()) {
         *error = "cannot open '" + path + "'" + (ec ? ": " + ec.message() : std::string());
         engine::log_debug("The file could not be read:");
-        engine::log_debug(*error);
+        engine::log_debug(engine::outside(*error));
         return false;
     }
     std::ostringstream text;
@@ -248,7 +248,7 @@ bool Z4PatchManager::read_list(const std::string& path, std::vector<ST_VERSION>&
     if (f.bad()) {
         *error = "read error on '" + path + "'";
         engine::log_debug("The file could not be read:");
-        engine::log_debug(*error);
+        engine::log_debug(engine::outside(*error));
         return false;
     }
     shell::parse_version_list(text.str(), list);
@@ -328,7 +328,7 @@ std::string Z4PatchManager::connectToServer(const std::string& link) {
                              });
     std::string error;
     if (!client.download(link, local, &error)) {
-        engine::log_debug("connectToServer: " + error);
+        engine::log_debug("connectToServer: " + engine::outside(error));
         return {};
     }
     // One blocking call, as callers expect, but never longer than the limit.

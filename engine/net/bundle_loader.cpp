@@ -92,7 +92,7 @@ bool BundleLoader::set_base_location(const std::string& base) {
     std::string scheme = net_detail::url_scheme(base);
     if (scheme != "file" && scheme != "http" && scheme != "https" && scheme != "ftp" &&
         scheme != "ftps") {
-        log_debug("bundle loader: unsupported base location '" + base + "'");
+        log_debug("bundle loader: unsupported base location '" + outside(base) + "'");
         return false;
     }
     prefix_ = base + kPlatformFolder + "/";
@@ -136,7 +136,7 @@ std::string BundleLoader::download_error(const std::string& bundle) const {
 
 void BundleLoader::fail(const std::string& bundle, const std::string& text) {
     if (!errors_.count(bundle)) errors_[bundle] = text;
-    log_debug("bundle '" + bundle + "': " + text);
+    log_debug("bundle '" + outside(bundle) + "': " + outside(text));
     failed_ = true;
     status_ = kStatusFailed;
 }
@@ -155,14 +155,14 @@ void BundleLoader::store_in_cache(const std::string& hash, const std::string& by
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            log_debug("bundle cache: cannot write '" + temp + "'");
+            log_debug("bundle cache: cannot write '" + outside(temp) + "'");
             fs::remove(temp, ec);
             return;
         }
     }
     fs::rename(temp, path, ec);
     if (ec) {
-        log_debug("bundle cache: cannot store '" + path + "': " + ec.message());
+        log_debug("bundle cache: cannot store '" + outside(path) + "': " + outside(ec.message()));
         fs::remove(temp, ec);
     }
 }
@@ -184,7 +184,7 @@ void BundleLoader::start_fetch(const std::string& name, const std::string& hash,
                 fetches_.push_back(std::move(f));
                 return;
             }
-            log_debug("bundle cache: damaged copy of '" + name + "', fetching it again");
+            log_debug("bundle cache: damaged copy of '" + outside(name) + "', fetching it again");
         }
     }
 

@@ -121,7 +121,7 @@ TEST(VersionList, OnlyPlainRelativeNamesAreSafe) {
     for (const std::string& n : bad) EXPECT_FALSE(shell::is_safe_patch_name(n)) << shell::printable_name(n);
 
     EXPECT_EQ(shell::url_path_encode("dir/a b#1?%.bin"), "dir/a%20b%231%3F%25.bin");
-    EXPECT_EQ(shell::printable_name("a\nb"), "a\\x0Ab");
+    EXPECT_EQ(shell::printable_name("a\nb"), "a\\nb");
 }
 
 }  // namespace

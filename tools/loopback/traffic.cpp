@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/log.h"
+
 namespace loopback {
 
 std::string Frame::field(const std::string& name) const {
@@ -80,7 +82,7 @@ std::string Traffic::describe(const std::string& server, const Frame& f) {
         if (secret_field(name))
             line += "<" + std::to_string(value.size()) + " chars>";
         else
-            line += value;
+            line += engine::outside(value);
     }
     return line;
 }
