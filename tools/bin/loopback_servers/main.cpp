@@ -1,9 +1,7 @@
 // Runs the loopback TR and game servers on 127.0.0.1 until killed or for a
 // number of seconds, printing the bound ports and every frame, so that a run of
 // the client can be made by hand against them.
-//
-//   loopback_servers [--tr-port N] [--game-port N] [--seconds S] [--seed N]
-//                    [--settings FILE] [--quiet]
+// loopback_servers --help lists the options.
 #include <poll.h>
 
 #include <chrono>
@@ -13,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include <CLI/CLI.hpp>
+
+#include "shell/client_settings.h"
 #include "tools/loopback/loopback.h"
 
 namespace {
@@ -22,47 +22,32 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void on_signal(int) { g_stop = 1; }
 
-bool parse_int(const char* text, long long lo, long long hi, long long* out) {
-    char* end = nullptr;
-    long long v = std::strtoll(text, &end, 10);
-    if (!text[0] || *end || v < lo || v > hi) return false;
-    *out = v;
-    return true;
-}
-
-int usage() {
-    std::fprintf(stderr,
-                 "usage: loopback_servers [--tr-port N] [--game-port N] [--seconds S] [--seed N] "
-                 "[--settings FILE] [--quiet]\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     long long tr_port = 0, game_port = 0, seconds = 0, seed = 1;
     bool quiet = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool has_value = i + 1 < argc;
-        if (a == "--quiet") {
-            quiet = true;
-        } else if (a == "--tr-port" && has_value) {
-            if (!parse_int(argv[++i], 0, 65535, &tr_port)) return usage();
-        } else if (a == "--game-port" && has_value) {
-            if (!parse_int(argv[++i], 0, 65535, &game_port)) return usage();
-        } else if (a == "--seconds" && has_value) {
-            if (!parse_int(argv[++i], 0, 86400 * 365, &seconds)) return usage();
-        } else if (a == "--seed" && has_value) {
-            if (!parse_int(argv[++i], 0, (1LL << 62), &seed)) return usage();
-        } else if (a == "--settings" && has_value) {
-            std::string error;
-            if (!engine::Settings::instance().load_file(argv[++i], &error)) {
-                std::fprintf(stderr, "%s\n", error.c_str());
-                return 1;
-            }
-        } else {
-            return usage();
+    std::string settings_file;
+    CLI::App cli("Runs the loopback TR and game servers on 127.0.0.1.", "loopback_servers");
+    cli.add_option("--tr-port", tr_port, "the TR server's port (0: any free one)")->type_name("N")->check(CLI::Range(0, 65535));
+    cli.add_option("--game-port", game_port, "the game server's port (0: any free one)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    cli.add_option("--seconds", seconds, "stop after S seconds (0: when killed)")->type_name("S")->check(CLI::Range(0, 86400 * 365));
+    cli.add_option("--seed", seed, "seed of the game server's outcomes")->type_name("N")->check(CLI::Range(0LL, 1LL << 62));
+    cli.add_option("--settings", settings_file, "the client's settings file (the cipher constants)")->type_name("FILE");
+    cli.add_flag("--quiet", quiet, "print no frames");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = cli.exit(e);
+        return rc == 0 ? 0 : 2;
+    }
+    if (!settings_file.empty()) {
+        std::string error;
+        if (!shell::load_settings_file(settings_file, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
         }
     }
 
