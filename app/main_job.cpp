@@ -74,7 +74,7 @@ void Road::note_scene() {
     const std::string now = s ? s->name() : "";
     if (now == scene_) return;
     scene_ = now;
-    std::printf("frame %lld: scene %s\n", static_cast<long long>(frame()), now.c_str());
+    std::printf("frame %lld: scene %s\n", static_cast<long long>(frame()), engine::outside(now).c_str());
 }
 
 void Road::drive() {
@@ -96,7 +96,8 @@ void Road::drive() {
     if (engine::same_scene_name(scene_, "lobby") && !game_picked_ && lobby_state() == NETSEQ::NET_GAME_PLAY) {
         game_picked_ = true;
         meters("in the lobby");
-        std::printf("  game server %s:%d, machine %d\n", pub_static::GameServerIP.c_str(), pub_static::GameServerPort,
+        std::printf("  game server %s:%d, machine %d\n", engine::outside(pub_static::GameServerIP).c_str(),
+                    pub_static::GameServerPort,
                     pub_static::Machine_Number);
         std::printf("  picking game %d: %s\n", game, to_game::scean_title_txt[static_cast<size_t>(game)]);
         press(frame() + 1, "GAME_SELECT/Select_View/Viewport/Content/" +
@@ -155,7 +156,7 @@ int Road::run() {
         std::printf("  messages: TR server %zu received, %zu sent; game server %zu received, %zu sent\n",
                     tr.received().size(), tr.sent().size(), gs.received().size(), gs.sent().size());
         if (const loopback::Account* a = servers_->accounts().find(kPlayerId))
-            std::printf("  server account %s: credit %lld, won %lld\n", a->id.c_str(),
+            std::printf("  server account %s: credit %lld, won %lld\n", engine::outside(a->id).c_str(),
                         static_cast<long long>(a->credit), static_cast<long long>(a->win_cash));
     }
     return rc_;
@@ -180,7 +181,7 @@ int run_main_job(const Options& o) {
     std::error_code ec;
     if (!fs::exists(catalogue, ec)) {
         std::fprintf(stderr, "slotclient: no scene bundles at %s (build the client first)\n",
-                     catalogue.parent_path().string().c_str());
+                     engine::outside(catalogue.parent_path().string()).c_str());
         return 1;
     }
 
@@ -188,7 +189,7 @@ int run_main_job(const Options& o) {
     loopback::LoopbackServers* live = nullptr;
     if (!o.test_mode) {
         if (!servers.start(0, 0, &err)) {
-            std::fprintf(stderr, "slotclient: loopback servers: %s\n", err.c_str());
+            std::fprintf(stderr, "slotclient: loopback servers: %s\n", engine::outside(err).c_str());
             return 1;
         }
         live = &servers;
