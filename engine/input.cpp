@@ -145,7 +145,8 @@ void Input::begin_frame(int64_t frame) {
             case InputAction::Kind::MouseHeld: mouse_held_ = true; break;
             case InputAction::Kind::Press:
                 if (Button* b = target_of<Button>(a.target, "button")) {
-                    if (!b->press()) log_debug("input: press on " + outside(a.target) + " not taken (not interactable or hidden)");
+                    if (!b->press())
+                        log_debug("input: press on " + outside(a.target) + " not taken (not interactable or hidden)");
                 }
                 break;
             case InputAction::Kind::Type:

@@ -150,7 +150,8 @@ bool Settings::check(std::span<const SettingSpec> declared, std::string* error, 
         out.append(prefix).append(l);
     };
     for (const auto& [name, value] : values_) {
-        auto spec = std::find_if(declared.begin(), declared.end(), [&](const SettingSpec& s) { return s.name == name; });
+        auto spec =
+            std::find_if(declared.begin(), declared.end(), [&](const SettingSpec& s) { return s.name == name; });
         if (spec == declared.end()) {
             const std::string_view hint = closest_name(name, declared);
             line("unknown setting \"" + outside(name) + "\"" +

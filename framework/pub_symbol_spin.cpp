@@ -100,7 +100,8 @@ void PUB_Symbol_Spin::BeginScript() {
     game_idx.clear();
     const engine::GameObject* root = object().parent();
     if (!root || root->name().size() < 3)
-        engine::log_debug("PUB_Symbol_Spin: the game's root object name \"" + (root ? root->name() : std::string()) +
+        engine::log_debug("PUB_Symbol_Spin: the game's root object name \"" +
+                          (root ? engine::outside(root->name()) : std::string()) +
                           "\" is shorter than 3 characters; no game index");
     else
         game_idx = root->name().substr(1, 2);

@@ -219,7 +219,8 @@ void ClientSession::SendChannelEnter(uint16_t usIdtype, const std::string& useri
     rec.wszUserKey = userkey;
     rec.wszIdentifier = stridf;
     // The session key stays out of the log.
-    engine::log_debug("SendChannelEnter ver:" + std::to_string(D_GAME_CLIENT_VERSION) + " id:" + engine::outside(userid) +
+    engine::log_debug("SendChannelEnter ver:" + std::to_string(D_GAME_CLIENT_VERSION) +
+                      " id:" + engine::outside(userid) +
                       " servertype:" + std::to_string(usServerType));
     send_record(C_PT_CHANNEL_ENTER, rec);
 }

@@ -340,7 +340,8 @@ std::string compose_args(std::string_view pattern, std::initializer_list<FormatA
     out.reserve(pattern.size() + 16);
     bool reported = false;
     auto fault = [&](std::string_view why) {
-        if (!reported) engine::log_debug("format error: " + std::string(why) + " in \"" + engine::outside(pattern) + "\"");
+        if (!reported)
+            engine::log_debug("format error: " + std::string(why) + " in \"" + engine::outside(pattern) + "\"");
         reported = true;
     };
     size_t i = 0;

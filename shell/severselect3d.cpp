@@ -191,8 +191,9 @@ void severselect3d::GamePlay() {
     if (entry.usIsLive != 1 || entry.usUseCn >= entry.usMaxCn) return;
 
     if (!pub_static::GAME_TEST_MODE && (!numeric_ipv4(entry.wszIP) || entry.usPort == 0)) {
-        engine::log_debug("server list entry " + std::to_string(k) + " refused: address \"" + engine::outside(entry.wszIP) +
-                          "\" port " + std::to_string(entry.usPort) + " (a numeric IPv4 address and a port are needed)");
+        engine::log_debug("server list entry " + std::to_string(k) + " refused: address \"" +
+                          engine::outside(entry.wszIP) + "\" port " + std::to_string(entry.usPort) +
+                          " (a numeric IPv4 address and a port are needed)");
         net.view().show_error_text(kBadEntryText);
         netstr().timeoutcnt = 0;
         netstr().quitdly = 0;

@@ -17,7 +17,8 @@ const std::vector<std::string>& builtin_scene_names() {
 bool prepare_client(const std::string& scenes_dir, const std::string& data_dir, std::string* error) {
     register_components();
     auto& settings = engine::Settings::instance();
-    if (!settings.has(engine::setting::data_folder.name)) settings.set(std::string(engine::setting::data_folder.name), data_dir);
+    const std::string data_folder(engine::setting::data_folder.name);
+    if (!settings.has(data_folder)) settings.set(data_folder, data_dir);
     // The version line that the start, login, lobby and loader scenes show.
     if (pub_static::copyright_string.empty())
         pub_static::copyright_string = settings.text(setting::version_text);

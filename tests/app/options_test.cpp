@@ -31,7 +31,7 @@ TEST(Options, EveryOptionSetsItsField) {
     std::string err;
     ASSERT_TRUE(parse({"--frames", "300", "--seed", "18446744073709551615", "--settings", "s.json", "--input",
                        "in.json", "--trace", "t.jsonl", "--paced", "--scene", "To_login", "--scene-file", "a.json",
-                       "--scene-file", "b.json", "--bundles", "dir", "--main-job", "--test-mode", "--game", "41"},
+                       "--scene-file", "b.json", "--bundles", "dir", "--main-job", "--test-mode", "--game", "41", "--strict"},
                       o, &err))
         << err;
     EXPECT_EQ(o.frames, 300);
@@ -46,6 +46,7 @@ TEST(Options, EveryOptionSetsItsField) {
     EXPECT_TRUE(o.main_job);
     EXPECT_TRUE(o.test_mode);
     EXPECT_EQ(o.game, 41);
+    EXPECT_TRUE(o.strict);
     EXPECT_FALSE(o.help);
 
     app::Options d;
@@ -62,7 +63,7 @@ TEST(Options, EveryOptionSetsItsField) {
     }
     const std::string usage = app::usage();
     for (const char* name : {"--frames", "--seed", "--settings", "--input", "--trace", "--paced", "--scene",
-                             "--scene-file", "--bundles", "--main-job", "--test-mode", "--game", "--help"})
+                             "--scene-file", "--bundles", "--main-job", "--test-mode", "--game", "--strict", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
@@ -108,7 +109,9 @@ int run_client(const std::string& args, std::string* err) {
 TEST(Options, TheClientStopsOnBadOptionsAndBadSettings) {
     std::string err;
     EXPECT_EQ(run_client("--frames ten", &err), app::kBadOptionsExit);
-    EXPECT_EQ(err, "slotclient: --frames: needs a count of frames, not \"ten\"\nRun slotclient --help for the options.\n");
+    EXPECT_EQ(err,
+              "slotclient: --frames: needs a count of frames, not \"ten\"\n"
+              "Run slotclient --help for the options.\n");
     EXPECT_EQ(run_client("--help", &err), 0);
 
     const fs::path settings = fs::temp_directory_path() / ("slot_options_" + std::to_string(::getpid()) + ".json");

@@ -68,7 +68,8 @@ TEST_F(ClientSettings, ValuesAreCheckedAgainstTheirTypeAndRange) {
          "\"bundles.live_store\" is false; expected a bundle store location (a non-empty JSON string)"},
         {R"({"version_text": ""})", ""},
         {R"({"patch.ftp_password": 1234})", "\"patch.ftp_password\" expected a password (a JSON string)"},
-        {R"({"tr_server.adress": "10.1.2.3"})", "unknown setting \"tr_server.adress\" (did you mean \"tr_server.address\"?)"},
+        {R"({"tr_server.adress": "10.1.2.3"})",
+         "unknown setting \"tr_server.adress\" (did you mean \"tr_server.address\"?)"},
         {R"({"colour": "red"})", "unknown setting \"colour\""},
     };
     const std::string prefix = "settings: " + path_.string() + ": ";

@@ -29,13 +29,17 @@ int main(int argc, char** argv) {
     bool quiet = false;
     std::string settings_file;
     CLI::App cli("Runs the loopback TR and game servers on 127.0.0.1.", "loopback_servers");
-    cli.add_option("--tr-port", tr_port, "the TR server's port (0: any free one)")->type_name("N")->check(CLI::Range(0, 65535));
-    cli.add_option("--game-port", game_port, "the game server's port (0: any free one)")
+    const auto port = CLI::Range(0, 65535);
+    cli.add_option("--tr-port", tr_port, "the TR server's port (0: any free one)")->type_name("N")->check(port);
+    cli.add_option("--game-port", game_port, "the game server's port (0: any free one)")->type_name("N")->check(port);
+    cli.add_option("--seconds", seconds, "stop after S seconds (0: when killed)")
+        ->type_name("S")
+        ->check(CLI::Range(0, 86400 * 365));
+    cli.add_option("--seed", seed, "seed of the game server's outcomes")
         ->type_name("N")
-        ->check(CLI::Range(0, 65535));
-    cli.add_option("--seconds", seconds, "stop after S seconds (0: when killed)")->type_name("S")->check(CLI::Range(0, 86400 * 365));
-    cli.add_option("--seed", seed, "seed of the game server's outcomes")->type_name("N")->check(CLI::Range(0LL, 1LL << 62));
-    cli.add_option("--settings", settings_file, "the client's settings file (the cipher constants)")->type_name("FILE");
+        ->check(CLI::Range(0LL, 1LL << 62));
+    cli.add_option("--settings", settings_file, "the client's settings file (the cipher constants)")
+        ->type_name("FILE");
     cli.add_flag("--quiet", quiet, "print no frames");
     try {
         cli.parse(argc, argv);
