@@ -114,6 +114,8 @@ GameObject::GameObject() : GameObject(std::string()) {}
 GameObject::GameObject(std::string name) : name_(std::move(name)), life_(make_life()) { transform_.owner_ = this; }
 
 GameObject::~GameObject() {
+    // A detached object that was never destroyed still tells its components.
+    if (!destroyed_) notify_destroy();
     // Children first, then components, so that nothing sees a half-gone parent.
     children_.clear();
     components_.clear();
@@ -369,10 +371,29 @@ Ref<GameObject> clone(GameObject& original, GameObject* parent) {
     return root->ref();
 }
 
+void GameObject::notify_destroy() {
+    // By index: a hook may add components or children; those are told too.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.gone_) continue;
+        c.gone_ = true;
+        c.on_destroy();
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->notify_destroy();
+}
+
 void destroy(GameObject& obj) {
     if (obj.destroyed_) return;
     Runtime& rt = runtime();
     Scene* scene = obj.scene_;
+    // The whole tree counts as destroyed before any hook runs, so a hook that
+    // destroys (again) an object of the tree does nothing.
+    std::function<void(GameObject&)> flag = [&](GameObject& o) {
+        o.destroyed_ = true;
+        for (auto& ch : o.children_) flag(*ch);
+    };
+    flag(obj);
+    obj.notify_destroy();
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.destroyed_ = true;
         o.scene_ = nullptr;

@@ -118,6 +118,14 @@ public:
     // components added by code to an active object, or when the object is
     // first shown.
     virtual void on_awake() {}
+    // Called once when the component goes: its object, a parent of it or its
+    // scene is destroyed (a scene change, engine::destroy, the end of the run),
+    // or a detached object that holds it is deleted. The object and its
+    // components are still in place, so a component that registered itself
+    // with something that lives for the run (the session's answer handler, a
+    // persistent object) unregisters here. Refs to the dying objects are
+    // still valid during the call and empty after it.
+    virtual void on_destroy() {}
     // An animation event of a clip on this object; return true if handled.
     virtual bool on_event(std::string_view name) {
         (void)name;
@@ -145,6 +153,7 @@ private:
     std::shared_ptr<const nlohmann::json> content_;  // its scene-content entry
     bool enabled_ = true;
     bool awoken_ = false;
+    bool gone_ = false;  // on_destroy has been called
     uint8_t tick_kind_ = 0;
     int32_t tick_index_ = -1;
 };
@@ -287,6 +296,9 @@ private:
     friend void destroy(GameObject&);
     void report_missing_component(const char* type) const;
     void awake_tree();
+    // Calls on_destroy of every component of this object and its children
+    // that has not had it yet.
+    void notify_destroy();
     void attach_to_scene(Scene* s);
     bool run_routines();
 

@@ -1,7 +1,7 @@
 #include "framework/bare_game.h"
 
 #include "engine/content.h"
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
 #include "framework/p_help.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"

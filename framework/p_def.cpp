@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
 #include "framework/p_help.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"

@@ -1,6 +1,7 @@
 // The shared view of the network waits: the error box and the connecting
 // image that the current scene stored in the global state. Each handle is
 // harmless when its scene lacks the part or has gone.
+#include "engine/scene.h"
 #include "session/net_wait.h"
 #include "session/pub_static.h"
 
@@ -23,6 +24,12 @@ public:
 NetView& shared_net_view() {
     static SharedNetView view;
     return view;
+}
+
+void bind_error_box() {
+    pub_static::ERROR_BOX = engine::find("Canvas/ERROR_BOX");
+    pub_static::error_txt = pub_static::ERROR_BOX->find("error_txt")->get<engine::Text>();
+    pub_static::ERROR_BOX->set_active(false);
 }
 
 }  // namespace session

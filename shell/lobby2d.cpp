@@ -7,12 +7,11 @@
 #include "engine/runtime.h"
 #include "engine/strict.h"
 #include "engine/scene.h"
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
 #include "session/enums.h"
 #include "session/format.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "shell/scene_link.h"
 
 namespace {
 
@@ -206,7 +205,11 @@ void lobby2d_play::FpsStep() {
 
 // ------------------------------------------------------------ lobby2d ------
 
-lobby2d::lobby2d() : net(session::NetWaitConfig::lobby()) {}
+lobby2d::lobby2d() : net(session::NetWaitConfig::lobby()) {
+    net.answer_with([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+}
+
+void lobby2d::on_destroy() { net.unregister_answers(); }
 
 void lobby2d::start() {
     shell::destroy_bundle_loader_object();
@@ -222,7 +225,7 @@ void lobby2d::start() {
         if (pub_static::playstr.game_to_lobby_sw) {
             // Back from a game on the link that stayed open.
             net.go(NETSEQ::NET_GET_USER_INFO);
-            link().onSocketResponse = [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); };
+            net.register_answers();
         } else {
             net.go(NETSEQ::NET_CONNET_TRY);
         }
@@ -239,7 +242,7 @@ void lobby2d::start() {
     engine::Ref<engine::GameObject> connect_obj = engine::find("connect_img");
     pub_static::connect_img = connect_obj->get<engine::Image>();
     connect_obj->set_active(!pub_static::GAME_TEST_MODE);
-    shell::bind_error_box();
+    session::bind_error_box();
     sever_play_mode_txt = engine::find("Canvas/sever_play_mode_txt")->get<engine::Text>();
     sever_play_mode_txt->set_text("");
     engine::find("copyright_txt")->get<engine::Text>()->set_text(pub_static::copyright_string);
@@ -269,19 +272,17 @@ void lobby2d::LeaveTo(const char* scene) {
 
 void lobby2d::step() {
     if (leaving_) return;
-    if (!pub_static::GAME_TEST_MODE) {
-        reader_.poll([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
-        if (!leaving_ && net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck()) !=
-                             session::NetWait::Watch::quiet)
-            pub_static::connect_stat = 1;
-    }
+    net.poll();
+    if (!pub_static::GAME_TEST_MODE && !leaving_ &&
+        net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck()) != session::NetWait::Watch::quiet)
+        pub_static::connect_stat = 1;
     if (leaving_) return;
     state_step();
     if (leaving_) return;
 
     if (LB_DEF->AUTOOUTF->AutoLogOutCheck(false)) {
         engine::log_debug("lobby: idle auto logout");
-        if (!pub_static::GAME_TEST_MODE) shell::close_link();
+        if (!pub_static::GAME_TEST_MODE) session::close_link();
         LeaveTo("To_login");
     }
 }
@@ -292,13 +293,8 @@ void lobby2d::state_step() {
     switch (netstr().seq) {
     case NETSEQ::NET_CONNET_TRY:
         // Without a game server address no connect is tried.
-        shell::connect_try_step(net, pub_static::GameServerIP, pub_static::GameServerPort,
-                                [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+        net.connect(pub_static::GameServerIP, pub_static::GameServerPort);
         start_user_info_sw = 0;
-        break;
-    case NETSEQ::NET_CONNET_WAIT:
-    case NETSEQ::NET_SEND_TR_WAIT:
-        shell::connect_wait_step(net, &ClientSession::SendConnect);
         break;
     case NETSEQ::NET_SEND_ID_PW:
         link().SendChannelEnter(pub_static::ID_TYPE, pub_static::loginstr.ID, pub_static::loginstr.KEY, "idf",
@@ -358,47 +354,25 @@ void lobby2d::state_step() {
             back_to_idle();
         }
         break;
-    case NETSEQ::NET_CONNECT_RETRY:
-        net.view().show_connecting();
-        net.go(NETSEQ::NET_CONNET_TRY);
-        break;
-    case NETSEQ::NET_LOST_CONNECT_WAIT:
-        net.lost_connect_step(pub_static::LostConnectCheck(), NETSEQ::NET_CONNECT_RETRY, 99);
-        break;
-    case NETSEQ::NET_FORCED_LOGOUT:
-        if (net.pause(kForcedLogoutFrames) == session::NetWait::Pause::done) {
-            net.view().hide_error();
-            shell::close_link();
-            LeaveTo("To_login");
-        }
-        break;
     case NETSEQ::NET_SUCCESS_SKILL:
         // A skill-end answer: back to idle.
         netstr().timeoutcnt = 0;
         back_to_idle();
         break;
-    case NETSEQ::NET_ERROR_WARNING:
-        if (net.warning_step()) {
-            if (Error_Code == ERROR_CODE::EC_BONUS_GAME_PROC || Error_Code == ERROR_CODE::EC_USER_INFO) {
-                net.go_wait(NETSEQ::NET_GET_USER_INFO);
-            } else if (Error_Code == ERROR_CODE::EC_SERVER_LOBBY_INFO) {
-                // The lobby-information warning leads back to idle.
-                back_to_idle();
-            }
-        }
-        break;
-    case NETSEQ::NET_ERROR:
-        net.error_step();
-        break;
-    case NETSEQ::NET_ERROR_QUIT:
-        if (net.error_quit_step()) {
-            shell::close_link();
-            LeaveTo("To_login");
-        }
-        break;
     default:
+        net.step(*this);
         break;
     }
+}
+
+void lobby2d::error_road_over() { LeaveTo("To_login"); }
+
+void lobby2d::link_lost_over() { LeaveTo("To_login"); }
+
+void lobby2d::warning_over(uint16_t number) {
+    // The lobby-information warning leads back to idle (the user-information
+    // and collect warnings ask for the user information again).
+    if (number == ERROR_CODE::EC_SERVER_LOBBY_INFO) back_to_idle();
 }
 
 void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte) {
@@ -406,28 +380,8 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
     switch (iprotocal) {
     case S::S_PT_ERROR: {
         auto rec = session::decode<S::S_PT_ERROR>(msgByte);
-        netstr().quitdly = 0;
         pub_static::connect_stat = 1;
-        if (rec.usError_code != 1) break;
-        Error_Code = rec.usError_number;
-        switch (rec.usError_number) {
-        case 1: case 2: case 13: case 14: case 16: case 19: case 27:
-            net.view().show_error(1, rec.usError_number);
-            net.go(NETSEQ::NET_ERROR_QUIT);
-            break;
-        case 12:
-            net.view().show_error(1, rec.usError_number);
-            net.go(NETSEQ::NET_GAME_ENTER_FAIL);
-            break;
-        case 15: case 24: case 28:
-            net.view().show_error(1, rec.usError_number);
-            net.go(NETSEQ::NET_ERROR_WARNING);
-            break;
-        default:
-            net.view().show_error(0, 99);
-            net.go(NETSEQ::NET_ERROR);
-            break;
-        }
+        if (net.error_record(rec)) Error_Code = rec.usError_number;
         break;
     }
     case S::S_PT_CONNECT:

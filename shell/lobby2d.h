@@ -39,7 +39,6 @@
 #include "engine/components.h"
 #include "engine/object.h"
 #include "session/net_wait.h"
-#include "shell/scene_link.h"
 
 class P_autoback;
 class lobby2d;
@@ -122,9 +121,8 @@ private:
     engine::Ref<lobby2d_def> def_ref_;
 };
 
-class lobby2d : public engine::Behaviour {
+class lobby2d : public engine::Behaviour, public session::NetScene {
 public:
-    static constexpr int kForcedLogoutFrames = 300;
     static constexpr int kEnterFailFrames = 180;
     static constexpr uint16_t kServerType = 7;
 
@@ -151,11 +149,19 @@ public:
 
     void start() override;
     void step() override;
+    // The answer handler (the session's onSocketResponse after a game) goes
+    // with the scene.
+    void on_destroy() override;
+
+    // The ends of the shared roads: the login, or back to idle after the
+    // lobby-information warning.
+    void error_road_over() override;
+    void warning_over(uint16_t number) override;
+    void link_lost_over() override;
 
 private:
     void state_step();
     void show_modes_line();
     void back_to_idle();
     bool leaving_ = false;
-    shell::LinkReader reader_;
 };

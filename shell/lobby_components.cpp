@@ -1,7 +1,7 @@
 #include "shell/lobby_components.h"
 
 #include "engine/content.h"
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
 #include "shell/lobby2d.h"
 #include "shell/severselect3d.h"
 

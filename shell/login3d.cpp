@@ -13,7 +13,6 @@
 #include "session/protocol.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "shell/scene_link.h"
 
 namespace {
 
@@ -43,7 +42,11 @@ engine::Ref<engine::Button> optional_button(const char* name) {
 
 }  // namespace
 
-login3d::login3d() : net(session::NetWaitConfig::login()) {}
+login3d::login3d() : net(session::NetWaitConfig::login()) {
+    net.answer_with([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+}
+
+void login3d::on_destroy() { net.unregister_answers(); }
 
 bool login3d::load(const nlohmann::json& fields, std::string* error) {
     engine::Fields f(fields, error);
@@ -73,7 +76,7 @@ void login3d::start() {
 
     // 3. Scene parts.
     engine::Ref<engine::GameObject> canvas = engine::find("Canvas");
-    shell::bind_error_box();
+    session::bind_error_box();
     pub_static::connect_img = engine::find("connect_img")->get<engine::Image>();
     engine::find("copyright_txt")->get<engine::Text>()->set_text(pub_static::copyright_string);
     if (!click_sound_path_.empty()) CLICK_SND = engine::find(click_sound_path_)->get<engine::AudioSource>();
@@ -121,8 +124,7 @@ void login3d::start() {
 }
 
 void login3d::step() {
-    if (!pub_static::GAME_TEST_MODE)
-        reader_.poll([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+    net.poll();
     state_step();
 }
 
@@ -250,23 +252,19 @@ void login3d::key_pad_step() {
 
 void login3d::state_step() {
     NetStr& ns = netstr();
-    ClientSession& session = pub_static::NetWork;
+    ClientSession& link = pub_static::NetWork;
     switch (ns.seq) {
     case NETSEQ::NET_CONNET_TRY:
         if (pub_static::GAME_TEST_MODE) {
             ns.timeoutcnt = 0;
             net.go_wait(NETSEQ::NET_SEND_ID_PW);
-        } else if (session.m_bSocketReady) {
-            session.EndSocket();
+        } else if (link.m_bSocketReady) {
+            link.EndSocket();
         } else {
-            session.BeginSocket(ClientSession::kTcpLink, pub_static::TrServerIP, pub_static::TrServerPort,
-                                [this](int code, const std::vector<uint8_t>& bytes) { SocketResponse(code, bytes); });
+            link.BeginSocket(ClientSession::kTcpLink, pub_static::TrServerIP, pub_static::TrServerPort,
+                                net.answers());
             net.go_wait(NETSEQ::NET_CONNET_WAIT);
         }
-        break;
-    case NETSEQ::NET_CONNET_WAIT:
-    case NETSEQ::NET_SEND_TR_WAIT:
-        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
         break;
     case NETSEQ::NET_LOGIN_PLAY:
         key_pad_step();
@@ -276,7 +274,7 @@ void login3d::state_step() {
             net.go(NETSEQ::NET_SUCCESS_ID_PW);
         } else {
             pub_static::connect_img->object().set_active(false);
-            session.SendTRChannelEnter(pub_static::ID_TYPE, pub_static::LOGIN_TYPE, pub_static::loginstr.ID,
+            link.SendTRChannelEnter(pub_static::ID_TYPE, pub_static::LOGIN_TYPE, pub_static::loginstr.ID,
                                        pub_static::loginstr.PW, "idf");
             net.go_wait(NETSEQ::NET_WAIT_ID_PW);
         }
@@ -290,8 +288,8 @@ void login3d::state_step() {
         // frame until the next scene replaces this one.
         if (!sceneloadsw) {
             if (!pub_static::GAME_TEST_MODE) {
-                session.SendTRDisConnect();
-                shell::close_link();
+                link.SendTRDisConnect();
+                session::close_link();
             }
             sceneloadsw = true;
             pub_static::playstr.game_to_lobby_sw = false;
@@ -305,7 +303,7 @@ void login3d::state_step() {
             ns.quitdly = 0;
             ScStr.seq = 1;  // the pad stays open for a new entry
             pub_static::ERROR_BOX->set_active(false);
-            shell::close_link();
+            session::close_link();
             idle_reset();
             hide_connecting_and_error();
             break;
@@ -318,8 +316,8 @@ void login3d::state_step() {
         case session::NetWait::Pause::done:
             ns.quitdly = 0;
             hide_connecting_and_error();
-            session.SendTRForceLogout(pub_static::loginstr.ID, pub_static::stTrEnterFail.iUserPid);
-            shell::close_link();
+            link.SendTRForceLogout(pub_static::loginstr.ID, pub_static::stTrEnterFail.iUserPid);
+            session::close_link();
             idle_reset();
             hide_connecting_and_error();
             break;
@@ -328,19 +326,15 @@ void login3d::state_step() {
         break;
     case NETSEQ::NET_VERSION_ERROR:
         break;
-    case NETSEQ::NET_ERROR:
-        net.error_step();
-        break;
-    case NETSEQ::NET_ERROR_QUIT:
-        if (net.error_quit_step()) {
-            shell::close_link();
-            idle_reset();
-            hide_connecting_and_error();
-        }
-        break;
     default:
+        net.step(*this);
         break;
     }
+}
+
+void login3d::error_road_over() {
+    idle_reset();
+    hide_connecting_and_error();
 }
 
 // --- answers ------------------------------------------------------------------
@@ -350,14 +344,7 @@ void login3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
     switch (iprotocal) {
     case S_PT_TR_ERROR: {
         auto rec = session::decode<S_PT_TR_ERROR>(msgByte);
-        ns.quitdly = 0;
-        if (rec.usError_code == 1) {
-            uint16_t k = 99;
-            if (rec.usError_number == 3) k = 3;
-            else if (rec.usError_number == 1) k = 1;
-            net.view().show_error(0, k);
-            net.go(NETSEQ::NET_ERROR_QUIT);
-        }
+        net.error_record(rec);
         break;
     }
     case S_PT_TR_CONNECT: {
@@ -370,7 +357,7 @@ void login3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         if (rec.iServerVer == D_TRSERVER_VER) ver_error_kind = 2;
         else if (rec.iClientVer == D_APKVERSION_VER) ver_error_kind = 1;
         else ver_error_kind = 3;
-        shell::close_link();
+        session::close_link();
         net.go(NETSEQ::NET_VERSION_ERROR);
         std::string text = kUpdateHead;
         if (ver_error_kind == 1) {

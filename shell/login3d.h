@@ -17,7 +17,6 @@
 #include "engine/components.h"
 #include "engine/object.h"
 #include "session/net_wait.h"
-#include "shell/scene_link.h"
 
 // The key pad's state.
 struct LoginScStr {
@@ -31,7 +30,7 @@ struct LoginScStr {
     float move_dir = 0;
 };
 
-class login3d : public engine::Behaviour {
+class login3d : public engine::Behaviour, public session::NetScene {
 public:
     // Key codes of the pad's number buttons.
     static constexpr int kKeyClear = 10;
@@ -84,6 +83,11 @@ public:
     void start() override;
     void step() override;
     bool load(const nlohmann::json& fields, std::string* error) override;
+    // The answer handler goes with the scene.
+    void on_destroy() override;
+
+    // The error road's end: back to the idle login, the link closed.
+    void error_road_over() override;
 
 private:
     void idle_reset();
@@ -99,7 +103,6 @@ private:
 
     // Path of the object whose audio source is the click sound.
     std::string click_sound_path_;
-    shell::LinkReader reader_;
 };
 
 // Handlers that the scene binds to an optional ID field, an optional password

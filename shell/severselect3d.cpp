@@ -10,7 +10,6 @@
 #include "session/enums.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "shell/scene_link.h"
 
 namespace {
 
@@ -20,7 +19,11 @@ ClientSession& link() { return pub_static::NetWork; }
 
 }  // namespace
 
-severselect3d::severselect3d() : net(session::NetWaitConfig::server_select()) {}
+severselect3d::severselect3d() : net(session::NetWaitConfig::server_select()) {
+    net.answer_with([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+}
+
+void severselect3d::on_destroy() { net.unregister_answers(); }
 
 std::string severselect3d::GetLocalIPAddress() {
     std::vector<std::string> all = engine::app().ipv4_addresses();
@@ -48,7 +51,7 @@ bool severselect3d::numeric_ipv4(const std::string& address) {
 }
 
 void severselect3d::start() {
-    shell::bind_error_box();
+    session::bind_error_box();
 
     if (pub_static::GAME_TEST_MODE) {
         PS_InfoStr[0].usIsLive = 1;
@@ -66,10 +69,8 @@ void severselect3d::start() {
 }
 
 void severselect3d::step() {
-    if (!pub_static::GAME_TEST_MODE) {
-        reader_.poll([this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
-        if (!sceneloadsw) net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck());
-    }
+    net.poll();
+    if (!pub_static::GAME_TEST_MODE && !sceneloadsw) net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck());
     state_step();
 }
 
@@ -82,21 +83,25 @@ void severselect3d::open_scene(const char* name) {
 
 void severselect3d::leave_to_login() {
     net.view().hide_error();
-    shell::close_link();
+    session::close_link();
     open_scene("To_login");
 }
+
+void severselect3d::error_road_over() { open_scene("To_login"); }
+
+void severselect3d::link_lost_shown() {
+    net.view().show_error_box();
+    link().SendTRDisConnect();
+}
+
+void severselect3d::link_lost_over() { open_scene("To_login"); }
 
 void severselect3d::state_step() {
     using P = session::NetWait::Pause;
     switch (netstr().seq) {
     case NETSEQ::NET_CONNET_TRY:
-        shell::connect_try_step(net, pub_static::TrServerIP, pub_static::TrServerPort,
-                                [this](int code, const std::vector<uint8_t>& msg) { SocketResponse(code, msg); });
+        net.connect(pub_static::TrServerIP, pub_static::TrServerPort);
         start_user_info_sw = 0;
-        break;
-    case NETSEQ::NET_CONNET_WAIT:
-    case NETSEQ::NET_SEND_TR_WAIT:
-        shell::connect_wait_step(net, &ClientSession::SendTRConnect);
         break;
     case NETSEQ::NET_SEND_ID_PW:
         link().SendTRChannelEnter(pub_static::ID_TYPE, pub_static::LOGIN_TYPE, pub_static::loginstr.ID,
@@ -111,17 +116,9 @@ void severselect3d::state_step() {
         net.go(NETSEQ::NET_GET_SERVER_INFO);
         break;
     case NETSEQ::NET_WRONG_ID_PW:
-    case NETSEQ::NET_FORCED_LOGOUT:
-        // A refused login and a dropped link alike: the box with its text and
-        // the TR disconnect on the first frame, the login after the pause.
-        switch (net.pause(kRefusalFrames)) {
-        case P::first:
-            net.view().show_error_box();
-            link().SendTRDisConnect();
-            break;
-        case P::done: leave_to_login(); break;
-        case P::running: break;
-        }
+        // A refused login as a dropped link: the box with its text and the TR
+        // disconnect on the first frame, the login after the pause.
+        net.link_lost_step(*this);
         break;
     case NETSEQ::NET_ALREADY_LOGIN:
         switch (net.pause(kRefusalFrames)) {
@@ -147,33 +144,8 @@ void severselect3d::state_step() {
     case NETSEQ::NET_GAME_PLAY:
         GamePlay();
         break;
-    case NETSEQ::NET_CONNECT_RETRY:
-        net.go(NETSEQ::NET_CONNET_TRY);
-        break;
-    case NETSEQ::NET_LOST_CONNECT_WAIT:
-        net.lost_connect_step(pub_static::LostConnectCheck(), NETSEQ::NET_CONNECT_RETRY, 99);
-        break;
-    case NETSEQ::NET_ERROR_WARNING:
-        if (net.warning_step()) {
-            // Both the server-list and the user-information errors ask for the
-            // list again, so neither leaves the scene without a next step.
-            if (Error_number == static_cast<int32_t>(TR_ERROR_CODE::EC_TR_SERVER_LIST) ||
-                Error_number == static_cast<int32_t>(TR_ERROR_CODE::EC_TR_USER_INFO)) {
-                netstr().timeoutcnt = 0;
-                net.go(NETSEQ::NET_GET_SERVER_INFO);
-            }
-        }
-        break;
-    case NETSEQ::NET_ERROR:
-        net.error_step();
-        break;
-    case NETSEQ::NET_ERROR_QUIT:
-        if (net.error_quit_step()) {
-            shell::close_link();
-            open_scene("To_login");
-        }
-        break;
     default:
+        net.step(*this);
         break;
     }
 }
@@ -220,25 +192,9 @@ void severselect3d::SocketResponse(int iprotocal, const std::vector<uint8_t>& ms
     switch (iprotocal) {
     case TR::S_PT_TR_ERROR: {
         auto rec = session::decode<TR::S_PT_TR_ERROR>(msgByte);
-        netstr().quitdly = 0;
-        if (rec.usError_code != 1) break;
-        Error_number = rec.usError_number;
-        switch (rec.usError_number) {
-        case 1:
-        case 3:
-            net.view().show_error(0, rec.usError_number);
-            net.go(NETSEQ::NET_ERROR_QUIT);
-            break;
-        case 5:
-        case 6:
-            net.view().show_error(0, rec.usError_number);
-            net.go(NETSEQ::NET_ERROR_WARNING);
-            break;
-        default:
-            net.view().show_error(0, 99);
-            net.go(NETSEQ::NET_ERROR);
-            break;
-        }
+        // Both the server-list and the user-information errors ask for the
+        // list again after their warning (the scene's error table).
+        if (net.error_record(rec)) Error_number = rec.usError_number;
         break;
     }
     case TR::S_PT_TR_CONNECT:

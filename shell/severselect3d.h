@@ -24,7 +24,6 @@
 #include "engine/object.h"
 #include "session/net_wait.h"
 #include "session/protocol.h"
-#include "shell/scene_link.h"
 
 struct SeverSelStr {
     int32_t seq = 0;
@@ -32,7 +31,7 @@ struct SeverSelStr {
     int32_t icon_ay = 0;
 };
 
-class severselect3d : public engine::Behaviour {
+class severselect3d : public engine::Behaviour, public session::NetScene {
 public:
     // Frames of the refusal and disconnection pauses.
     static constexpr int kRefusalFrames = 300;
@@ -71,10 +70,16 @@ public:
 
     void start() override;
     void step() override;
+    // The answer handler goes with the scene.
+    void on_destroy() override;
+
+    // The ends of the shared roads: the login (the link closed).
+    void error_road_over() override;
+    void link_lost_shown() override;
+    void link_lost_over() override;
 
 private:
     void state_step();
     void open_scene(const char* name);
     void leave_to_login();
-    shell::LinkReader reader_;
 };

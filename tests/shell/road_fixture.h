@@ -13,7 +13,7 @@
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/testing.h"
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 #include "shell/lobby2d.h"

@@ -1,4 +1,4 @@
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
