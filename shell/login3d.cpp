@@ -262,7 +262,7 @@ void login3d::state_step() {
             link.EndSocket();
         } else {
             link.BeginSocket(ClientSession::kTcpLink, pub_static::TrServerIP, pub_static::TrServerPort,
-                                net.answers());
+                             net.answers());
             net.go_wait(NETSEQ::NET_CONNET_WAIT);
         }
         break;
@@ -275,7 +275,7 @@ void login3d::state_step() {
         } else {
             pub_static::connect_img->object().set_active(false);
             link.SendTRChannelEnter(pub_static::ID_TYPE, pub_static::LOGIN_TYPE, pub_static::loginstr.ID,
-                                       pub_static::loginstr.PW, "idf");
+                                    pub_static::loginstr.PW, "idf");
             net.go_wait(NETSEQ::NET_WAIT_ID_PW);
         }
         break;
@@ -303,9 +303,7 @@ void login3d::state_step() {
             ns.quitdly = 0;
             ScStr.seq = 1;  // the pad stays open for a new entry
             pub_static::ERROR_BOX->set_active(false);
-            session::close_link();
-            idle_reset();
-            hide_connecting_and_error();
+            back_to_idle();
             break;
         case session::NetWait::Pause::running: break;
         }
@@ -317,9 +315,7 @@ void login3d::state_step() {
             ns.quitdly = 0;
             hide_connecting_and_error();
             link.SendTRForceLogout(pub_static::loginstr.ID, pub_static::stTrEnterFail.iUserPid);
-            session::close_link();
-            idle_reset();
-            hide_connecting_and_error();
+            back_to_idle();
             break;
         case session::NetWait::Pause::running: break;
         }
@@ -332,7 +328,10 @@ void login3d::state_step() {
     }
 }
 
-void login3d::error_road_over() {
+void login3d::error_road_over() { back_to_idle(); }
+
+void login3d::back_to_idle() {
+    session::close_link();
     idle_reset();
     hide_connecting_and_error();
 }

@@ -100,6 +100,8 @@ private:
     engine::Vec3 slide_pad_towards(const engine::Vec3& target);
     void click();
     void hide_connecting_and_error();
+    // The link closed, the pad idle, nothing shown.
+    void back_to_idle();
 
     // Path of the object whose audio source is the click sound.
     std::string click_sound_path_;
