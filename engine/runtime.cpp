@@ -74,6 +74,9 @@ Runtime::Runtime() : previous_(current_ptr()), scenes_(std::make_unique<SceneMan
 Runtime::~Runtime() {
     Runtime* saved = current_ptr();
     current_ptr() = this;
+    // Objects go while the scene manager is still there: their destroy hooks
+    // may look things up.
+    scenes_->close_all();
     scenes_.reset();
     collect();
     detail::clear_sinks();

@@ -252,6 +252,12 @@ void SceneManager::keep(GameObject& obj) {
     obj.attach_to_scene(persistent_.get());
 }
 
+void SceneManager::close_all() {
+    pending_.reset();
+    current_.reset();
+    persistent_ = std::make_unique<Scene>("persistent");
+}
+
 void SceneManager::apply_pending() {
     if (!pending_) return;
     std::string name = *pending_;

@@ -156,6 +156,9 @@ public:
 
     // Called by the frame loop at the start and at the end of each frame.
     void apply_pending();
+    // Closes the current scene and destroys the persistent objects (the end
+    // of the run), with the manager still in place for their destroy hooks.
+    void close_all();
 
 private:
     static GameObject* first_named_root(const Scene& s, std::string_view name);

@@ -168,3 +168,79 @@ TEST(SceneGraph, WorldTransformsAndEulerOrder) {
 }
 
 }  // namespace
+
+namespace destroy_hook {
+
+// Writes its name to a shared list when it is told that it goes, with the
+// number of children its object still has at that moment.
+struct Goes : engine::Component {
+    std::vector<std::string>* seen = nullptr;
+    std::string name;
+    bool destroy_again = false;
+    void on_destroy() override {
+        seen->push_back(name + "/" + std::to_string(object().child_count()));
+        if (destroy_again) engine::destroy(object());
+        // Look-ups still work, in the middle of a scene change or at the end
+        // of the run.
+        (void)engine::scenes().current_name();
+        (void)engine::try_find("root");
+    }
+};
+
+Goes& add(GameObject& obj, std::vector<std::string>& seen, std::string name) {
+    Goes& g = obj.add<Goes>();
+    g.seen = &seen;
+    g.name = std::move(name);
+    return g;
+}
+
+}  // namespace destroy_hook
+
+TEST(SceneGraph, ComponentsAreToldOnceWhenTheirObjectParentOrSceneGoes) {
+    using destroy_hook::add;
+    engine::Runtime rt;
+    std::vector<std::string> seen;
+    {
+        engine::Scene& s = rt.scenes().open_empty("hooks");
+        GameObject& root = s.create("root");
+        add(root, seen, "root");
+        GameObject& child = s.create("child", &root);
+        add(child, seen, "child");
+        add(s.create("other"), seen, "other").destroy_again = true;
+        GameObject& kept = s.create("kept");
+        add(kept, seen, "kept");
+        rt.scenes().keep(kept);
+
+        // A parent takes its children along; each is told once, with the
+        // tree still in place.
+        engine::destroy(root);
+        EXPECT_EQ(seen, (std::vector<std::string>{"root/1", "child/0"}));
+        engine::destroy(child);
+        EXPECT_EQ(seen.size(), 2u);
+    }
+    // A scene change tells what the scene held (a hook that destroys its
+    // own object again does no harm), not what is kept across scenes.
+    seen.clear();
+    rt.scenes().open_empty("next");
+    EXPECT_EQ(seen, std::vector<std::string>{"other/0"});
+    rt.run_frame();
+
+    // A detached object tells its components when it is deleted.
+    seen.clear();
+    {
+        GameObject loose("loose");
+        add(loose, seen, "loose");
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{"loose/0"});
+}
+
+TEST(SceneGraph, PersistentObjectsAreToldAtTheEndOfTheRun) {
+    std::vector<std::string> seen;
+    {
+        engine::Runtime rt;
+        GameObject& kept = rt.scenes().open_empty("a").create("kept");
+        destroy_hook::add(kept, seen, "kept");
+        rt.scenes().keep(kept);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{"kept/0"});
+}
