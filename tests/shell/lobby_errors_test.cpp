@@ -2,6 +2,7 @@
 // records, refusals, time-outs, lost links and networks, bad server entries.
 #include "tests/shell/road_fixture.h"
 
+#include "engine/log.h"
 #include "session/marshal.h"
 #include "session/protocol.h"
 
@@ -131,6 +132,33 @@ TEST_F(Errors, TimeOutsOfTheServerSelectionAre300Frames) {
     EXPECT_GE(o.shown_at, 300);
     EXPECT_LE(o.shown_at, 306);
     EXPECT_NEAR(o.left_at - o.shown_at, 180, 2);
+}
+
+TEST_F(Errors, ServerListAfterTheTimeOutDoesNotOpenTheLobby) {
+    // The list comes about 6 s after it was asked for, 1 s after the wait
+    // gave up: the selection stays on its error road and ends in the login.
+    servers.tr().script().once(C_PT_TR_SERVER_LIST, Action::wait(360).then(Action::standard()));
+    engine::LogCapture log;
+    open("severselect3d");
+    Outcome o;
+    bool lobby_asked = false;
+    for (int i = 1; i <= 800 && o.left_at < 0; ++i) {
+        frame();
+        if (o.shown_at < 0 && error_shown() && error_text() == "Server List connect Error!!\nPlease Check Your Network")
+            o.shown_at = i;
+        if (engine::same_scene_name(engine::scenes().pending_name(), "To_lobby") ||
+            engine::same_scene_name(scene(), "To_lobby"))
+            lobby_asked = true;
+        if (engine::same_scene_name(scene(), "To_login")) o.left_at = i;
+    }
+    ASSERT_GT(o.shown_at, 0) << "box text \"" << error_text() << "\"";
+    ASSERT_GT(o.left_at, 0) << "scene " << scene() << " state " << selection_state();
+    EXPECT_FALSE(lobby_asked);
+    EXPECT_NEAR(o.left_at - o.shown_at, 180, 2);
+    EXPECT_TRUE(log.contains("answer " + std::to_string(S_PT_TR_SERVER_LIST) + " dropped")) << "the list came in time";
+    EXPECT_TRUE(pub_static::GameServerIP.empty());
+    EXPECT_EQ(servers.game().accepted_links(), 0);
+    EXPECT_FALSE(pub_static::NetWork.m_bSocketReady);
 }
 
 TEST_F(Errors, UnaskedUserInformationIsKeptAndTheSelectionGoesOn) {

@@ -161,6 +161,44 @@ TEST_F(Road, BackFromAGameOnlyAsksForTheUserInformation) {
     EXPECT_EQ(p.y, saved[1]);
 }
 
+TEST_F(Road, TheLobbysAnswerHandlerGoesWithTheLobby) {
+    reach_lobby_idle();
+    EXPECT_FALSE(pub_static::NetWork.onSocketResponse) << "a fresh link: nothing registered";
+    ASSERT_TRUE(game_button(3)->press());
+    ASSERT_GT(until_scene("To_game", 200), 0);
+    pub_static::playstr.game_to_lobby_sw = true;
+    engine::scenes().load("To_lobby");
+    ASSERT_GT(run_until([] { return lobby_state() == NETSEQ::NET_GAME_PLAY; }, 120), 0);
+    ASSERT_TRUE(pub_static::NetWork.onSocketResponse) << "back from a game the lobby registers its handler";
+
+    // Leaving for the game, the handler goes with the scene.
+    ASSERT_TRUE(game_button(5)->press());
+    ASSERT_GT(until_scene("To_game", 200), 0);
+    EXPECT_FALSE(pub_static::NetWork.onSocketResponse);
+
+    // A handler that the next scene registered is not touched by the lobby
+    // it replaced.
+    pub_static::playstr.game_to_lobby_sw = true;
+    engine::scenes().load("To_lobby");
+    ASSERT_GT(run_until([] { return lobby_state() == NETSEQ::NET_GAME_PLAY; }, 120), 0);
+    int seen = 0;
+    pub_static::NetWork.onSocketResponse = [&seen](int, const std::vector<uint8_t>&) { ++seen; };
+    lobby()->LeaveTo("To_game");
+    run(2);
+    ASSERT_TRUE(pub_static::NetWork.onSocketResponse);
+    pub_static::NetWork.onSocketResponse(0, {});
+    EXPECT_EQ(seen, 1);
+
+    // The controller unregisters the moment its object goes, not only when
+    // its memory is freed at the end of the frame.
+    pub_static::playstr.game_to_lobby_sw = true;
+    engine::scenes().load("To_lobby");
+    ASSERT_GT(run_until([] { return lobby_state() == NETSEQ::NET_GAME_PLAY; }, 120), 0);
+    ASSERT_TRUE(pub_static::NetWork.onSocketResponse);
+    engine::destroy(engine::find("SCRIPT_"));
+    EXPECT_FALSE(pub_static::NetWork.onSocketResponse);
+}
+
 TEST_F(Road, TestModeNeedsNoServer) {
     servers.stop();
     pub_static::GAME_TEST_MODE = true;

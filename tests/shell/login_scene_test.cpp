@@ -236,6 +236,32 @@ TEST_F(LoginScene, SilentServerTimesOutAfter1200FramesInEveryWait) {
     }
 }
 
+TEST_F(LoginScene, ChannelEnterAnswerAfterTheTimeOutDoesNotLogIn) {
+    // The login's answer comes 60 frames after its 1200-frame wait gave up.
+    servers_.tr().script().once(C_PT_TR_CHANNEL_ENTER, Action::wait(1260).then(Action::standard()));
+    engine::LogCapture log;
+    enter_id("13131313");
+    ASSERT_TRUE(run_until_seq(NETSEQ::NET_WAIT_ID_PW, 100));
+    ASSERT_TRUE(run_until_seq(NETSEQ::NET_ERROR_QUIT, 1300));
+    bool left = false;
+    ASSERT_TRUE(run_until(
+        [&] {
+            left = left || !engine::same_scene_name(engine::scenes().current_name(), "login") ||
+                   engine::scenes().pending();
+            EXPECT_FALSE(left) << "state " << seq();
+            return left || seq() == NETSEQ::NET_LOGIN_PLAY;
+        },
+        300));
+    EXPECT_FALSE(left);
+    EXPECT_EQ(seq(), NETSEQ::NET_LOGIN_PLAY);
+    EXPECT_TRUE(log.contains("answer " + std::to_string(S_PT_TR_CHANNEL_ENTER_SUCC) + " dropped"))
+        << "the answer came in time";
+    EXPECT_TRUE(pub_static::loginstr.KEY.empty());
+    EXPECT_FALSE(pub_static::NetWork.m_bSocketReady);
+    press(now() + 1, "Canvas/LOGIN_PAD/Button_cancel");
+    run(2);
+}
+
 TEST_F(LoginScene, NoServerListeningTimesOutWithTheNetworkText) {
     servers_.stop();
     enter_id("56565656");
