@@ -70,7 +70,8 @@ void severselect3d::start() {
 
 void severselect3d::step() {
     net.poll();
-    if (!pub_static::GAME_TEST_MODE && !sceneloadsw) net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck());
+    if (!pub_static::GAME_TEST_MODE && !sceneloadsw)
+        net.watchdog(link().m_bSocketReady, pub_static::LostConnectCheck());
     state_step();
 }
 
