@@ -198,8 +198,8 @@ Goes& add(GameObject& obj, std::vector<std::string>& seen, std::string name) {
 
 TEST(SceneGraph, ComponentsAreToldOnceWhenTheirObjectParentOrSceneGoes) {
     using destroy_hook::add;
+    std::vector<std::string> seen;  // outlives the run: the kept object is told at its end
     engine::Runtime rt;
-    std::vector<std::string> seen;
     {
         engine::Scene& s = rt.scenes().open_empty("hooks");
         GameObject& root = s.create("root");
