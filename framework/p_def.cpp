@@ -4,10 +4,15 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "framework/p_bigwin.h"
 #include "shell/p_autoback.h"
 #include "framework/p_help.h"
+#include "framework/pg_result.h"
+#include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
+#include "framework/pub_com_game.h"
+#include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
@@ -45,11 +50,16 @@ void P_def::LoadScript() {
     engine::Ref<engine::GameObject> script_ref = engine::find("SCRIPT_");
     if (engine::GameObject* script = script_ref.get()) {
         bind(*script, PB_CAM);
+        bind(*script, BIGWINF);
+        bind(*script, PB_CMNT_GAMEF);
         bind(*script, AUTOOUTF);
         bind(*script, P_HELPF);
         bind(*script, PB_SYM_SPINF);
         bind(*script, PB_BNS_EFXF);
         bind(*script, PB_FREE_BOARDF);
+        bind(*script, P_STRINGF);
+        bind(*script, P_RESULTF);
+        bind(*script, PB_EXTRAF);
         bind(*script, PB_SNDF);
     }
 
