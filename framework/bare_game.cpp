@@ -1,13 +1,18 @@
 #include "framework/bare_game.h"
 
 #include "engine/content.h"
-#include "shell/p_autoback.h"
+#include "framework/p_bigwin.h"
 #include "framework/p_help.h"
+#include "framework/pg_result.h"
+#include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
+#include "framework/pub_com_game.h"
+#include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "shell/p_autoback.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 
@@ -44,14 +49,26 @@ void bare_main::start() {
     PB_DEF->LoadScript();
     PB_DEF->PB_CAM->BeginScript();
     PB_DEF->PB_CAM->ShakeCameraResetSet();
+    PB_DEF->BIGWINF->BeginScript();
+    PB_DEF->PB_CMNT_GAMEF->BeginScript(kRootName);
     PB_DEF->AUTOOUTF->BeginScript();
     PB_DEF->P_HELPF->BeginScript(wild_sw);
     PUB_Symbol_Spin& reels = *PB_DEF->PB_SYM_SPINF;
     reels.BeginScript();
     PB_DEF->PB_BNS_EFXF->BeginScript();
     PB_DEF->PB_FREE_BOARDF->BeginScript();
+    PB_DEF->P_STRINGF->BeginScript(kLines);
+    PB_DEF->P_STRINGF->FreeRemainingUpdate(false);
+    PG_result& result = *PB_DEF->P_RESULTF;
+    result.BeginScript(kLines, kReels);
+    for (int i = 0; i < kReels; ++i) {
+        result.view_symbolsu[size_t(i)] = view_symbolsu(i);
+        result.symbol_su[size_t(i)] = rows[size_t(i)];
+        result.symbol_loc[size_t(i)] = rows[size_t(i)] - 1;
+    }
     PB_DEF->PB_SNDF->SoundLoad();
     PB_DEF->PB_SNDF->SetGameSound(34, "SOUND_/PUB_SND/17free_bgm");
+    PB_DEF->PB_EXTRAF->BeginScript();
 
     pub_static::PubStaticBeginSet(game_bet);
     for (int k = 0; k < kPayKinds; ++k)
@@ -66,12 +83,28 @@ void bare_main::start() {
             if (face == REELATT::R_0W) reels.SetSymbolSubObject(i, j, 0, 1, false);
             if (face == REELATT::R_0B) reels.SetSymbolSubObject(i, j, 0, 0, true);
         }
+    PG_string& texts = *PB_DEF->P_STRINGF;
+    texts.ResultStringUpdate(false, 0, 0);
+    texts.GameMassageUpdate(true);
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    texts.UiTextInfoUpdate();
 }
 
 void bare_main::step() {
-    PB_DEF->PB_BNS_EFXF->FrameUpdate();
-    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
-    PB_DEF->PB_SYM_SPINF->CheckFreeStopAni();
+    // A community event freezes everything else of the game until it ends.
+    if (pub_static::playstr.community_game_sw) {
+        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) pub_static::playstr.community_game_sw = false;
+    } else {
+        PG_string& texts = *PB_DEF->P_STRINGF;
+        texts.GameMassageUpdate(false);
+        texts.FeatureTimeBarAct();
+        PB_DEF->BIGWINF->FrameUpdate();
+        PB_DEF->PB_BNS_EFXF->FrameUpdate();
+        PB_DEF->PB_FREE_BOARDF->FrameUpdate();
+        texts.GameWinAct();
+        texts.UiTextInfoUpdate();
+        PB_DEF->PB_EXTRAF->FrameUpdate();
+        PB_DEF->PB_SYM_SPINF->CheckFreeStopAni();
+    }
     PB_DEF->PB_CAM->FrameUpdate();
 }

@@ -19,6 +19,9 @@ public:
     static constexpr int kReels = 5;
     static constexpr int kStrip = 100;
     static constexpr int kPayKinds = 11;  // ten ordinary symbols and the wild
+    static constexpr int kLines = 30;
+    // The scene's root object, which a community event hides.
+    static constexpr const char* kRootName = "G00_BARE_GAME";
 
     std::array<int32_t, kReels> rows{3, 3, 3, 3, 3};
     int32_t game_group = 1;

@@ -5,7 +5,6 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "framework/p_bigwin.h"
-#include "shell/p_autoback.h"
 #include "framework/p_help.h"
 #include "framework/pg_result.h"
 #include "framework/pg_string.h"
@@ -16,6 +15,7 @@
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "shell/p_autoback.h"
 #include "session/format.h"
 #include "session/pub_static.h"
 
