@@ -267,6 +267,7 @@ void PG_string::CreditWindowSetpos(bool sw, engine::Vec3 n_pos) {
 
 int32_t PG_string::FramesPerSecond(float delta_time) {
     if (!(delta_time > 0) || !std::isfinite(delta_time)) return 0;
-    const double fps = std::floor(1.0 / static_cast<double>(delta_time));
-    return static_cast<int32_t>(std::min(fps, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    const float fps = 1.0f / delta_time;
+    if (!(fps < static_cast<float>(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(fps);
 }
