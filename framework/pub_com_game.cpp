@@ -244,7 +244,18 @@ bool PUB_Com_game::CommunityGame() {
         return true;
     }
     simulate_particles();
-    const bool ended = CmntStr.game_kind == 1 ? bomb_show() : fishing_show();
+    CMNTSTR& c = CmntStr;
+    c.dly += 1;
+    if (c.game_kind == 2) wave_step();  // the water moves in every step of the fishing show
+    if (c.seq == CMNT_SEQ::READY) {
+        ready_step();
+        return false;
+    }
+    if (c.seq == CMNT_SEQ::START) {
+        start_step();
+        return false;
+    }
+    const bool ended = c.game_kind == 1 ? bomb_show() : fishing_show();
     if (ended) running_ = false;
     return ended;
 }
@@ -293,6 +304,26 @@ bool PUB_Com_game::start_step() {
     if (!fade_by(-0.02f)) return false;
     next(CMNT_SEQ::ACT);
     return true;
+}
+
+void PUB_Com_game::success_step(Snd music, bool bomb) {
+    CMNTSTR& c = CmntStr;
+    if (c.dly == 1) {
+        play(music);
+        cmnt_bigwin_ptc->play();
+    }
+    success_count(bomb);
+    if (c.dly > 299) next(CMNT_SEQ::END);
+}
+
+bool PUB_Com_game::tail_step(int32_t miss_frames) {
+    CMNTSTR& c = CmntStr;
+    if (c.seq == CMNT_SEQ::MISS && c.dly == miss_frames) {
+        fade_show(0);
+        next(CMNT_SEQ::END);
+        return false;
+    }
+    return c.seq == CMNT_SEQ::END && end_step();
 }
 
 void PUB_Com_game::success_count(bool bomb) {
@@ -473,14 +504,7 @@ void PUB_Com_game::bomb_explode() {
 
 bool PUB_Com_game::bomb_show() {
     CMNTSTR& c = CmntStr;
-    c.dly += 1;
     switch (c.seq) {
-    case CMNT_SEQ::READY:
-        ready_step();
-        break;
-    case CMNT_SEQ::START:
-        start_step();
-        break;
     case CMNT_SEQ::ACT:
         if (c.dly % 60 == 1) show(SMALL_WARNING, true);
         if (c.dly % 60 == 30) show(SMALL_WARNING, false);
@@ -521,25 +545,13 @@ bool PUB_Com_game::bomb_show() {
             next(CMNT_SEQ::SUCCESS);
         }
         break;
-    case CMNT_SEQ::SUCCESS:
-        if (c.dly == 1) {
-            const int32_t kind = bomb_kind_[c.current_bomb_idx];
-            play(kind == 0 ? WIN1_BGM : kind == 1 ? WIN2_BGM : WIN3_BGM);
-            cmnt_bigwin_ptc->play();
-        }
-        success_count(true);
-        if (c.dly > 299) next(CMNT_SEQ::END);
+    case CMNT_SEQ::SUCCESS: {
+        const int32_t kind = bomb_kind_[c.current_bomb_idx];
+        success_step(kind == 0 ? WIN1_BGM : kind == 1 ? WIN2_BGM : WIN3_BGM, true);
         break;
-    case CMNT_SEQ::MISS:
-        if (c.dly == 60) {
-            fade_show(0);
-            next(CMNT_SEQ::END);
-        }
-        break;
-    case CMNT_SEQ::END:
-        return end_step();
+    }
     default:
-        break;
+        return tail_step(60);
     }
     return false;
 }
@@ -630,15 +642,7 @@ void PUB_Com_game::bear_step() {
 
 bool PUB_Com_game::fishing_show() {
     CMNTSTR& c = CmntStr;
-    c.dly += 1;
-    wave_step();
     switch (c.seq) {
-    case CMNT_SEQ::READY:
-        ready_step();
-        break;
-    case CMNT_SEQ::START:
-        start_step();
-        break;
     case CMNT_SEQ::ACT:
         bear_step();
         break;
@@ -680,23 +684,10 @@ bool PUB_Com_game::fishing_show() {
         }
         break;
     case CMNT_SEQ::SUCCESS:
-        if (c.dly == 1) {
-            play(c.temp_winjumsu < 3000 ? WIN1_BGM : c.temp_winjumsu < 10000 ? WIN2_BGM : WIN3_BGM);
-            cmnt_bigwin_ptc->play();
-        }
-        success_count(false);
-        if (c.dly > 299) next(CMNT_SEQ::END);
+        success_step(c.temp_winjumsu < 3000 ? WIN1_BGM : c.temp_winjumsu < 10000 ? WIN2_BGM : WIN3_BGM, false);
         break;
-    case CMNT_SEQ::MISS:
-        if (c.dly == 120) {
-            fade_show(0);
-            next(CMNT_SEQ::END);
-        }
-        break;
-    case CMNT_SEQ::END:
-        return end_step();
     default:
-        break;
+        return tail_step(120);
     }
     return false;
 }

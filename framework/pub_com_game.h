@@ -130,7 +130,12 @@ private:
     // Common steps of both shows.
     void ready_step();
     bool start_step();
+    // Step 5: the win music, then the count-up and a 300-frame hold.
+    void success_step(Snd music, bool bomb);
     void success_count(bool bomb);
+    // Steps 6 (a miss fades out after miss_frames) and 7; true when the
+    // event has ended.
+    bool tail_step(int32_t miss_frames);
     bool end_step();
     void next(int32_t seq);
 
