@@ -9,6 +9,14 @@ if(SLOT_SANITIZE)
   target_compile_options(slot_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(slot_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzz builds (clang only): every library carries libFuzzer's coverage and
+# comparison hooks; only the fuzz targets link the fuzzer's driver.
+if(SLOT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SLOT_FUZZ needs clang (libFuzzer)")
+  endif()
+  target_compile_options(slot_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(slot_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # slot_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR
