@@ -501,6 +501,13 @@ std::optional<json> parse_json(std::string_view text, const std::string& source,
             *error = source + ": " + line_column(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
                      (p == std::string::npos ? std::string("syntax error") : what.substr(p));
         return std::nullopt;
+    } catch (const json::exception& e) {
+        // A number beyond the range of a double (1e999) is refused by the
+        // parser as out of range rather than as a syntax error.
+        std::string what = e.what();
+        size_t p = what.find("] ");
+        if (error) *error = source + ": " + (p == std::string::npos ? what : what.substr(p + 2));
+        return std::nullopt;
     }
 }
 

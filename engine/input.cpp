@@ -39,7 +39,10 @@ bool Input::load_script_text(const std::string& text, std::string* error) {
             const int64_t n = e["for"].is_number_integer() ? e["for"].get<int64_t>() : 0;
             if (n < 1 || n > 1000000) return bad("field \"for\": expected a count of frames from 1");
             repeat = static_cast<int>(n);
+            if (a.frame > INT64_MAX - (n - 1)) return bad("field \"for\": runs past the last frame");
         }
+        if (out.size() + static_cast<size_t>(repeat) > kMaxScriptActions)
+            return bad("more than " + std::to_string(kMaxScriptActions) + " actions in all");
         if (e.contains("press") && e["press"].is_string()) {
             a.kind = InputAction::Kind::Press;
             a.target = e["press"].get<std::string>();

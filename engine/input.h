@@ -30,6 +30,10 @@ struct InputAction {
 
 class Input {
 public:
+    // Most actions a script may hold, each frame of a "for" counted: a longer
+    // script is refused instead of filling the memory.
+    static constexpr size_t kMaxScriptActions = 1000000;
+
     // Replaces the script. False with a message (naming the entry) on bad
     // input; the script is then left unchanged.
     bool load_script_text(const std::string& text, std::string* error);

@@ -65,6 +65,14 @@ max_len() {
   esac
 }
 
+# Tokens that the reader looks for, so that mutations reach past its first checks.
+dict_of() {
+  case "$1" in
+    json | scene) echo fuzz/json.dict ;;
+    version_list) echo fuzz/version_list.dict ;;
+  esac
+}
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p "$build/findings" "$build/logs"
@@ -76,7 +84,8 @@ for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t"
   echo "== fuzz $t for ${seconds}s"
   status=0
-  "$exe" "$build/corpus/$t" "fuzz/corpus/$t" \
+  dict=$(dict_of "$t")
+  "$exe" "$build/corpus/$t" "fuzz/corpus/$t" ${dict:+-dict="$dict"} \
     -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/findings/$t-" >"$log" 2>&1 || status=$?
   cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)

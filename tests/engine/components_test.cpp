@@ -243,6 +243,11 @@ TEST(Input, ScriptQueriesAndRefusedScripts) {
         {R"([{"frame": 1, "press": "x"}, {"frame": 0, "key_up": "A"}])", "/1: field \"frame\""},
         {R"([{"frame": 1, "jump": true}])", "/0: expected one of"},
         {R"([{"frame": 1, "mouse": "up"}])", "\"mouse\""},
+        // A repeat that would count frames past the largest one.
+        {R"([{"frame": 9223372036854775807, "press": "x", "for": 2}])", "/0: field \"for\": runs past"},
+        // Repeats that add up to more actions than a script may hold.
+        {R"([{"frame": 1, "key_up": "A", "for": 1000000}, {"frame": 2, "key_up": "B", "for": 1}])",
+         "/1: more than 1000000 actions"},
     };
     for (auto& b : bad) {
         EXPECT_FALSE(rt.input().load_script_text(b[0], &err)) << b[0];

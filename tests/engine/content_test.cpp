@@ -142,6 +142,8 @@ TEST_F(ContentTest, BadSceneFilesAreRefusedWithFileAndPlace) {
     const Case cases[] = {
         {"{\"scene\": \"x\",\n \"objects\": [ {\"name\": \"a\",, } ] }", "line 2, column"},
         {deep.c_str(), "line 2, column 268: nesting deeper than 256 levels"},
+        // A number beyond a double's range, which the parser reports apart from syntax errors.
+        {R"({"scene": "x", "objects": [ {"name": "a", "position": [1e999, 0, 0]} ]})", "number overflow"},
         {R"({"scene": "x", "objects": [ {"name": "a", "components": [ {"type": "txt"} ]} ]})",
          "/objects/0/components/0: unknown component type \"txt\""},
         {R"({"scene": "x", "objects": [ {"name": "a", "components": [ {"class": "nobody"} ]} ]})",
