@@ -30,6 +30,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
+bash scripts/setup.sh
 jobs=$(nproc)
 [ "$jobs" -gt 4 ] && jobs=4
 cmake --preset fuzz >/dev/null

@@ -7,6 +7,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
   python3 python3-pyftpdlib
+  # The fuzz build: clang, and the compiler runtime that ships libFuzzer
+  # (libclang_rt.fuzzer) with the sanitizers.
+  clang libclang-rt-dev
 )
 
 missing=()
