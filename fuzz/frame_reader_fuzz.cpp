@@ -1,18 +1,16 @@
 // The session's frame reader, fed a byte stream the way a socket delivers it.
 //
-// A loopback peer sends the stream to the session's link in pieces whose sizes
-// the input chooses; readSocket is polled once after every piece, then until
-// the link ends (the peer closes after the last piece). The messages readSocket
-// hands back must be exactly those that a plain splitter of the whole stream
-// opens with the frame codec: one frame per call at most, partial frames kept
-// across calls, a frame too long for the buffer ending the link.
+// The session runs on the in-memory link of the tests; the stream reaches it in
+// pieces whose sizes the input chooses, one piece made available at each
+// readSocket call, then the end of the stream. readSocket is polled until the
+// link ends; the messages it hands back must be exactly those that a plain
+// splitter of the whole stream opens with the frame codec: one frame per call
+// at most, partial frames kept across calls, a frame too long for the buffer
+// ending the link.
 //
 // Input: byte 0 gives k (0 to 15), the next k bytes are the piece sizes less
 // one, taken in turn; the rest is the stream. k = 0 sends the stream at once.
-#include <poll.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,8 +19,7 @@
 #include "fuzz/fuzz_support.h"
 #include "session/client_session.h"
 #include "session/packet.h"
-#include "tests/session/test_peer.h"
-
+#include "tools/loopback/memory_link.h"
 namespace {
 
 struct Message {
@@ -57,18 +54,13 @@ std::vector<Message> split_whole(std::span<const uint8_t> stream) {
     return out;
 }
 
-void poll_once(ClientSession& session, std::vector<Message>& got) {
-    Message m;
-    if (!session.readSocket(m.code, m.payload)) return;
-    FUZZ_CHECK(m.payload.size() == static_cast<size_t>(MAX_BUFFER_LENGTH));
-    got.push_back(std::move(m));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static testpeer::Peer peer;
+    static loopback::MemoryServer server;
     static ClientSession session;
+    static const bool linked = (session.use_link_factory(server.factory()), true);
+    (void)linked;
     if (size == 0) return 0;
     engine::LogCapture quiet;
 
@@ -76,35 +68,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> plan(data + 1, k);
     std::span<const uint8_t> stream(data + 1 + k, size - 1 - k);
 
-    FUZZ_CHECK(session.BeginSocket(ClientSession::kTcpLink, "127.0.0.1", peer.port()));
-    FUZZ_CHECK(peer.accept_link());
-
-    std::vector<Message> got;
-    size_t sent = 0;
-    for (size_t piece = 0; sent < stream.size(); ++piece) {
-        const size_t n = plan.empty() ? stream.size() : std::min<size_t>(plan[piece % plan.size()] + 1u, stream.size() - sent);
-        // The session drops the link after a frame too long for it; the peer's
-        // later pieces then find no one to take them.
-        if (!peer.send(std::vector<uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(sent),
-                                            stream.begin() + static_cast<std::ptrdiff_t>(sent + n))))
-            break;
+    // Piece i is made available at the link's read i + 1, the end after the last.
+    int pieces = 0;
+    for (size_t sent = 0; sent < stream.size(); ++pieces) {
+        const size_t n = plan.empty() ? stream.size()
+                                      : std::min<size_t>(plan[static_cast<size_t>(pieces) % plan.size()] + 1u,
+                                                         stream.size() - sent);
+        server.answer_raw(std::vector<uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(sent),
+                                               stream.begin() + static_cast<std::ptrdiff_t>(sent + n)),
+                          {.after_reads = pieces});
         sent += n;
-        poll_once(session, got);
     }
-    peer.close_link();
+    server.hang_up({.after_reads = pieces});
+    FUZZ_CHECK(session.BeginSocket(ClientSession::kTcpLink, "127.0.0.1", 13510));
 
-    // Everything sent and the end of stream are on their way: the session must
-    // take the rest and notice the end, without waiting on any call.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Every call takes a whole frame or all that is there: the link must end
+    // within one call per piece and per frame, with a few to spare.
+    std::vector<Message> got;
+    size_t calls = 0;
+    const size_t most = static_cast<size_t>(pieces) + stream.size() / 4 + 4;
     while (session.m_bSocketReady) {
-        FUZZ_CHECK(std::chrono::steady_clock::now() < deadline);
-        const size_t before = got.size();
-        const int32_t partial = session.m_iReadBuff_cnt;
-        poll_once(session, got);
-        if (got.size() == before && partial == session.m_iReadBuff_cnt) ::poll(nullptr, 0, 0);
+        FUZZ_CHECK(++calls <= most);
+        Message m;
+        if (!session.readSocket(m.code, m.payload)) continue;
+        FUZZ_CHECK(m.payload.size() == static_cast<size_t>(MAX_BUFFER_LENGTH));
+        got.push_back(std::move(m));
     }
     session.EndSocket();
-
+    FUZZ_CHECK(server.queued() == 0);
     FUZZ_CHECK(got == split_whole(stream));
     return 0;
 }

@@ -3,20 +3,24 @@
 // Byte 0 chooses what the rest is. Even: a frame as received, opened with the
 // frame codec; an accepted frame is built again from its code, number and
 // payload and must give the same bytes, and its payload (in the 8192-byte
-// buffer the scenes get) is decoded as every server record. Odd: the rest is a
-// payload of its own length, decoded as every server record (a short one must
-// give the all-zero record).
+// buffer the scenes get) is decoded as the record its code carries in the
+// login and in the game protocol. Odd: the rest is a payload of its own
+// length, decoded as the record of every code of both protocols (a short one
+// must give the all-zero record).
 //
-// A decoded record encoded again must give back every byte of its number
-// fields, every well-formed text field (UTF-16 up to a NUL, zeros after it)
-// and zeros in its padding; decoding that image must give the same image.
+// A record read from bytes and encoded again must give back every byte of its
+// number fields, every well-formed text field (UTF-16 up to a NUL, zeros after
+// it) and zeros in its padding. The answer decoder, which also keeps counts and
+// indexes within range, must give a record that decodes to itself again.
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/log.h"
 #include "fuzz/fuzz_support.h"
+#include "session/answers.h"
 #include "session/marshal.h"
 #include "session/packet.h"
 #include "session/protocol.h"
@@ -73,28 +77,29 @@ void check_record(std::span<const uint8_t> bytes) {
     FUZZ_CHECK(marshal::StructToByte(marshal::ByteToStruct<T>(image)) == image);
 }
 
-void check_every_record(std::span<const uint8_t> payload) {
-    check_record<ST_S_PT_ERROR>(payload);
-    check_record<ST_S_PT_TR_CONNECT>(payload);
-    check_record<ST_S_PT_TR_CHANNEL_ENTER_SUCC>(payload);
-    check_record<ST_S_PT_TR_CHANNEL_ENTER_FAIL>(payload);
-    check_record<ST_SERVERINFO>(payload);
-    check_record<ST_S_PT_TR_SERVER_LIST>(payload);
-    check_record<ST_S_PT_TR_USER_INFO>(payload);
-    check_record<ST_S_PT_SYSTEM_NOTICE>(payload);
-    check_record<ST_S_PT_CHANNEL_ENTER>(payload);
-    check_record<ST_S_PT_SERVICE_ENTER>(payload);
-    check_record<ST_S_PT_PCHG>(payload);
-    check_record<ST_S_PT_GAME_START>(payload);
-    check_record<ST_S_PT_COMMUNITY_NOTI_EVENT_INFO>(payload);
-    check_record<ST_S_PT_COMMUNITY_NOTI_POINT>(payload);
-    check_record<ST_S_PT_TIME_COUNT_INFO>(payload);
-    check_record<ST_S_PT_COMMUNITY_EVENT>(payload);
-    check_record<ST_S_PT_COMMUNITY_RANK>(payload);
-    check_record<ST_S_PT_SERVER_LOBBY_INFO>(payload);
-    check_record<ST_S_PT_SERVER_LOBBY_MACHINE_INFO>(payload);
-    check_record<ST_S_PT_EMPTY>(payload);
-    check_record<MEGA_STR_>(payload);
+// The record of one declared answer, through the marshalling and through the
+// client's answer decoder.
+template <class Entry>
+void check_answer(std::span<const uint8_t> payload) {
+    using R = typename Entry::record;
+    if constexpr (!std::is_same_v<R, session::NoRecord>) {
+        check_record<R>(payload);
+        const std::vector<uint8_t> image = session::encode<Entry::code>(session::decode<Entry::code>(payload));
+        FUZZ_CHECK(session::encode<Entry::code>(session::decode<Entry::code>(image)) == image);
+    }
+}
+
+struct CheckAnswer {
+    std::span<const uint8_t> payload;
+    template <class Entry>
+    void operator()() const {
+        check_answer<Entry>(payload);
+    }
+};
+
+void check_every_answer(std::span<const uint8_t> payload) {
+    session::for_each_message(session::TrAnswers{}, CheckAnswer{payload});
+    session::for_each_message(session::GameAnswers{}, CheckAnswer{payload});
 }
 
 void check_frame(std::span<const uint8_t> frame) {
@@ -118,7 +123,9 @@ void check_frame(std::span<const uint8_t> frame) {
         FUZZ_CHECK(built.has_value());
         FUZZ_CHECK(std::equal(built->begin(), built->end(), frame.begin(), frame.begin() + length));
     }
-    check_every_record(payload);
+    // The login and the game protocol number their answers apart.
+    session::visit_message(session::TrAnswers{}, code, CheckAnswer{payload});
+    session::visit_message(session::GameAnswers{}, code, CheckAnswer{payload});
 }
 
 }  // namespace
@@ -130,6 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] % 2 == 0)
         check_frame(rest);
     else
-        check_every_record(rest);
+        check_every_answer(rest);
     return 0;
 }

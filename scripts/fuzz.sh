@@ -44,7 +44,19 @@ if [ "$seeds" -eq 1 ]; then
   "$build/tools/bundle_packer" assets/scenes "$tmp/bundles" >/dev/null
   mkdir -p "$tmp/seeds/json" "$tmp/seeds/scene"
   cp "$tmp/bundles"/* "$tmp/seeds/json/"
-  cp assets/scenes/*.json "$tmp/seeds/scene/"
+  # Scene seeds: each scene as its bundle carries it, parts already mounted.
+  python3 - "$tmp/bundles" "$tmp/seeds/scene" <<'PY'
+import json, os, sys
+src, out = sys.argv[1], sys.argv[2]
+for name in sorted(os.listdir(src)):
+    if name == "Android":
+        continue
+    with open(os.path.join(src, name), encoding="utf-8") as f:
+        bundle = json.load(f)
+    for scene in bundle.get("scenes", []):
+        with open(os.path.join(out, scene["scene"] + ".json"), "w", encoding="utf-8") as f:
+            json.dump(scene, f, separators=(",", ":"))
+PY
   for t in "${all_targets[@]}"; do
     mkdir -p "fuzz/corpus/$t"
     # Regression inputs (regress-*) stay; the generated seeds are replaced.
