@@ -149,7 +149,9 @@ bool Settings::check(std::span<const SettingSpec> declared, std::string* error, 
         if (!out.empty()) out += '\n';
         out.append(prefix).append(l);
     };
-    for (const auto& [name, value] : values_) {
+    for (const auto& entry : values_) {
+        const std::string& name = entry.first;
+        const Value& value = entry.second;
         auto spec =
             std::find_if(declared.begin(), declared.end(), [&](const SettingSpec& s) { return s.name == name; });
         if (spec == declared.end()) {

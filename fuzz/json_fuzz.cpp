@@ -1,6 +1,7 @@
 // The JSON reader and the readers built on it: the bundle catalogue, a bundle,
-// the settings file (with every typed read of every value) and an input script
-// (stepped over its first frames without a scene).
+// the settings file (its start-up check against the client's settings, and
+// every read) and an input script (stepped over its first frames without a
+// scene).
 //
 // A catalogue that is accepted, written out again, must read back the same.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "engine/settings.h"
 #include "fuzz/fuzz_support.h"
 #include "framework/framework_components.h"
+#include "shell/client_settings.h"
 #include "shell/shell_components.h"
 
 namespace {
@@ -48,9 +50,19 @@ void check_settings(std::string_view text) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         FUZZ_CHECK(settings.has(it.key()));
         (void)settings.get_int(it.key(), 0);
-        (void)settings.get_double(it.key(), 0);
-        (void)settings.get_bool(it.key(), false);
         (void)settings.get_string(it.key(), "");
+    }
+    // The start-up check of the client's settings, and each declared read,
+    // which must keep an integer within its range.
+    error.clear();
+    if (!settings.check(shell::client_settings(), &error)) FUZZ_CHECK(!error.empty());
+    for (const engine::SettingSpec& spec : shell::client_settings()) {
+        if (spec.kind == engine::SettingKind::Integer) {
+            const int64_t v = settings.integer(spec);
+            FUZZ_CHECK(v >= spec.min && v <= spec.max);
+        }
+        (void)settings.valid(spec);
+        (void)settings.text(spec);
     }
 }
 
