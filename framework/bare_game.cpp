@@ -1,8 +1,13 @@
 #include "framework/bare_game.h"
 
 #include "engine/content.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
 #include "framework/p_bigwin.h"
+#include "framework/p_gameloop.h"
 #include "framework/p_help.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pg_buyfunc.h"
 #include "framework/pg_result.h"
 #include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
@@ -59,6 +64,7 @@ void bare_main::start() {
     PB_DEF->PB_FREE_BOARDF->BeginScript();
     PB_DEF->P_STRINGF->BeginScript(kLines);
     PB_DEF->P_STRINGF->FreeRemainingUpdate(false);
+    PB_DEF->P_BUTTONF->BeginScript();
     PG_result& result = *PB_DEF->P_RESULTF;
     result.BeginScript(kLines, kReels);
     for (int i = 0; i < kReels; ++i) {
@@ -68,6 +74,7 @@ void bare_main::start() {
     }
     PB_DEF->PB_SNDF->SoundLoad();
     PB_DEF->PB_SNDF->SetGameSound(34, "SOUND_/PUB_SND/17free_bgm");
+    PB_DEF->P_BUYF->BeginScript();
     PB_DEF->PB_EXTRAF->BeginScript();
 
     pub_static::PubStaticBeginSet(game_bet);
@@ -83,6 +90,12 @@ void bare_main::start() {
             if (face == REELATT::R_0W) reels.SetSymbolSubObject(i, j, 0, 1, false);
             if (face == REELATT::R_0B) reels.SetSymbolSubObject(i, j, 0, 0, true);
         }
+    if (pub_static::GAME_TEST_MODE) {
+        PB_DEF->GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
+        if (pub_static::connect_img) pub_static::connect_img->object().set_active(false);
+    } else {
+        PB_DEF->GLOOP->SetNetworkData();
+    }
     PG_string& texts = *PB_DEF->P_STRINGF;
     texts.ResultStringUpdate(false, 0, 0);
     texts.GameMassageUpdate(true);
@@ -91,20 +104,88 @@ void bare_main::start() {
 }
 
 void bare_main::step() {
-    // A community event freezes everything else of the game until it ends.
-    if (pub_static::playstr.community_game_sw) {
-        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) pub_static::playstr.community_game_sw = false;
-    } else {
-        PG_string& texts = *PB_DEF->P_STRINGF;
-        texts.GameMassageUpdate(false);
-        texts.FeatureTimeBarAct();
-        PB_DEF->BIGWINF->FrameUpdate();
-        PB_DEF->PB_BNS_EFXF->FrameUpdate();
-        PB_DEF->PB_FREE_BOARDF->FrameUpdate();
-        texts.GameWinAct();
-        texts.UiTextInfoUpdate();
-        PB_DEF->PB_EXTRAF->FrameUpdate();
-        PB_DEF->PB_SYM_SPINF->CheckFreeStopAni();
-    }
+    GameLoop();
     PB_DEF->PB_CAM->FrameUpdate();
+    PB_DEF->P_BUTTONF->FPS_Func();
+}
+
+void bare_main::GameLoop() {
+    P_gameloop& loop = *PB_DEF->GLOOP;
+    loop.GameLoop();
+    if (loop.user_info_update_sw) PB_DEF->P_STRINGF->UiTextInfoUpdate();
+    loop.user_info_update_sw = false;
+    loop.notice_update_sw = false;
+    loop.bigwin_inform_update_sw = false;
+    loop.warning_sw = false;
+    GameStart();
+}
+
+bool bare_main::GameStart() {
+    if (GAME_EXIT_SWITCH == 1) return false;
+    PG_buttoncheck& panel = *PB_DEF->P_BUTTONF;
+    panel.TestCommunityButton();
+    PLAY_STR& ps = pub_static::playstr;
+    // A community event freezes everything else of the game until it ends.
+    if (ps.community_game_sw) {
+        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) ps.community_game_sw = false;
+        return false;
+    }
+    P_gameloop& loop = *PB_DEF->GLOOP;
+    if (loop.netstr.seq == NETSEQ::NET_GAME_PLAY) {
+        switch (ps.seq) {
+        case PLAYSEQ::GAME_PLAY:
+            GAME_EXIT_SWITCH = panel.GAME_EXIT_SWITCH;
+            PlayGame();
+            PlayFrameUpdate();
+            break;
+        case PLAYSEQ::GAME_PAYTABLE: PB_DEF->P_STRINGF->FeatureTimeBarAct(); break;
+        case PLAYSEQ::GAME_BUY:
+            if (PB_DEF->P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
+            PB_DEF->P_BUYF->FrameUpdate();
+            break;
+        default: break;
+        }
+        if (ps.reelact == GSEQ::REEL_READY || ps.reelact == GSEQ::REEL_TWO_TOUCH ||
+            ps.reelact == GSEQ::REEL_PREVIEW_TOUCH) {
+            if (PB_DEF->AUTOOUTF->AutoLogOutCheck(ps.freespinsw || ps.autosw)) GAME_EXIT_SWITCH = 1;
+        }
+    }
+    if (GAME_EXIT_SWITCH != 1) return false;
+    if (pub_static::GAME_TEST_MODE) {
+        engine::scenes().load(pub_static::GAME_BUNDLE_MODE ? "to_lobby" : "lobby");
+        loop.netstr.seq = NETSEQ::NET_APPLOAD_WAIT;
+    } else {
+        pub_static::NetWork.SendServiceLeave();
+        loop.netstr.seq = NETSEQ::NET_WAIT_LEAVE;
+        loop.netstr.waittimer = 0;
+        loop.netstr.timeoutcnt = 0;
+    }
+    return true;
+}
+
+void bare_main::PlayGame() {
+    PLAY_STR& ps = pub_static::playstr;
+    if (ps.reelact != GSEQ::REEL_WAIT_NET) return;
+    // No reels to spin: the spin's won money goes into the prize at once.
+    if (pub_static::GAME_TEST_MODE) {
+        const int64_t won = int64_t(PB_DEF->P_BUTTONF->TestCboxJumsu()) * ps.gamelevel * ps.line_par_bet;
+        if (won > 0) ps.prize += uint64_t(won);
+    } else {
+        ps.prize = pub_static::stgs.i64WinCash > 0 ? uint64_t(pub_static::stgs.i64WinCash) : 0;
+    }
+    ps.reelact = GSEQ::REEL_READY;
+    PB_DEF->P_BUTTONF->ButtonResultReset();
+}
+
+void bare_main::PlayFrameUpdate() {
+    PG_string& texts = *PB_DEF->P_STRINGF;
+    texts.GameMassageUpdate(false);
+    texts.FeatureTimeBarAct();
+    PB_DEF->BIGWINF->FrameUpdate();
+    PB_DEF->PB_BNS_EFXF->FrameUpdate();
+    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
+    texts.GameWinAct();
+    texts.UiTextInfoUpdate();
+    PB_DEF->PB_EXTRAF->FrameUpdate();
+    PB_DEF->PB_SYM_SPINF->CheckFreeStopAni();
 }

@@ -3,7 +3,10 @@
 // owns plain tables (strips and pays made by formula), wires the framework
 // components in the order of a game scene's start, lays out the first window
 // and steps the components each frame. Test scenes and a run of the client
-// on a game scene without a game use it; it plays no spins.
+// on a game scene without a game use it. It spins no reels: a paid spin ends
+// as soon as its answer is in (in test mode at once), the spin's won money
+// going straight into the prize meter; the buy pad, the pay table and leaving
+// the game run as in a game.
 //
 // Content fields: "rows" (rows per reel, 3 or 4 each, default 3 on every
 // reel), "game_group" (1 first series, 0 second; default 1), "game_bet"
@@ -34,6 +37,8 @@ public:
     std::array<std::array<int32_t, 3>, kPayKinds> PAYS{};
 
     engine::Ref<P_def> PB_DEF;
+    // The player is leaving (the home button or the idle auto logout).
+    int32_t GAME_EXIT_SWITCH = 0;
 
     bare_main();
     // Slots in use on reel i: its rows plus one above and one below.
@@ -41,5 +46,14 @@ public:
 
     void start() override;
     void step() override;
+    // The game's network step: the loop, then its news flags.
+    void GameLoop();
+    // The play step while the loop is in play; true on the frame the player
+    // leaves.
+    bool GameStart();
+    // One step of play: a spin whose answer is in ends at once.
+    void PlayGame();
+    // The framework's per-frame steps while playing.
+    void PlayFrameUpdate();
     bool load(const nlohmann::json& fields, std::string* error) override;
 };

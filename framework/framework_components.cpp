@@ -4,7 +4,10 @@
 #include "framework/bare_game.h"
 #include "framework/p_def.h"
 #include "framework/p_bigwin.h"
+#include "framework/p_gameloop.h"
 #include "framework/p_help.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pg_buyfunc.h"
 #include "framework/pg_result.h"
 #include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
@@ -31,6 +34,9 @@ void register_components() {
     engine::register_component<P_bigwin>("P_bigwin");
     engine::register_component<P_bigwin_snd>("P_bigwin_snd");
     engine::register_component<PUB_Com_game>("PUB_Com_game");
+    engine::register_component<P_gameloop>("P_gameloop");
+    engine::register_component<PG_buttoncheck>("PG_buttoncheck");
+    engine::register_component<PG_buyfunc>("PG_buyfunc");
     engine::register_component<bare_main>("bare_main");
 }
 

@@ -5,7 +5,10 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "framework/p_bigwin.h"
+#include "framework/p_gameloop.h"
 #include "framework/p_help.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pg_buyfunc.h"
 #include "framework/pg_result.h"
 #include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
@@ -53,12 +56,15 @@ void P_def::LoadScript() {
         bind(*script, BIGWINF);
         bind(*script, PB_CMNT_GAMEF);
         bind(*script, AUTOOUTF);
+        bind(*script, GLOOP);
         bind(*script, P_HELPF);
         bind(*script, PB_SYM_SPINF);
         bind(*script, PB_BNS_EFXF);
         bind(*script, PB_FREE_BOARDF);
         bind(*script, P_STRINGF);
+        bind(*script, P_BUTTONF);
         bind(*script, P_RESULTF);
+        bind(*script, P_BUYF);
         bind(*script, PB_EXTRAF);
         bind(*script, PB_SNDF);
     }

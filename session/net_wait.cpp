@@ -302,12 +302,18 @@ bool NetWait::watchdog_off() const {
 NetWait::Watch NetWait::watchdog(bool connected, bool reachable, bool may_act) {
     if (watchdog_off()) return Watch::quiet;
     if (connected) {
-        if (reachable) return Watch::quiet;
-        if (!config_.network_lost_log.empty()) engine::log_debug(config_.network_lost_log);
+        if (reachable) {
+            network_lost_logged_ = false;
+            return Watch::quiet;
+        }
+        // One line per loss, not one per frame while the scene is busy.
+        if (!network_lost_logged_ && !config_.network_lost_log.empty()) engine::log_debug(config_.network_lost_log);
+        network_lost_logged_ = true;
         if (!may_act) return Watch::quiet;
         netstr.seq = kLostConnect;
         return Watch::network_lost;
     }
+    network_lost_logged_ = false;
     if (!may_act) return Watch::quiet;
     netstr.seq = kForcedLogout;
     netstr.quitdly = 0;

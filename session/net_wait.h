@@ -141,7 +141,7 @@ struct NetWaitConfig {
     std::string disconnected_text;
     // The connecting image is hidden when the link is gone.
     bool disconnected_hides_connecting = false;
-    // Logged on each frame the network is gone while the link is up ("" none).
+    // Logged once each time the network is lost while the link is up ("" none).
     std::string network_lost_log;
 
     // The scenes' settings.
@@ -285,6 +285,8 @@ private:
     uint16_t error_number_ = 0;
     // A wait gave up; answers are dropped while the error road (999) runs.
     bool timed_out_ = false;
+    // The network-lost line was written for the current loss.
+    bool network_lost_logged_ = false;
 };
 
 }  // namespace session

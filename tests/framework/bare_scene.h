@@ -1,6 +1,9 @@
 #pragma once
 // The bare game scene, opened in strict mode: the shared game-scene part with
-// the framework components and the bare module on "SCRIPT_".
+// the framework components and the bare module on "SCRIPT_". Online (the
+// default) the scene finds the link the lobby kept open, here to an in-memory
+// game server (`server`), and is in play from its second frame; with
+// test_mode_ it plays without any link.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +22,7 @@
 #include "framework/pub_symbol_spin.h"
 #include "session/pub_static.h"
 #include "shell/shell_components.h"
+#include "tools/loopback/memory_link.h"
 
 namespace fwtest {
 
@@ -29,6 +33,13 @@ protected:
         pub_static::freestr = FREE_STR{};
         pub_static::playstr.sound_sw = sound_on_;
         pub_static::game_group = 1;
+        pub_static::GAME_TEST_MODE = test_mode_;
+        pub_static::buy_sw = false;
+        engine::app().set_reachability(2);
+        pub_static::NetWork.use_link_factory(server.factory());
+        if (!test_mode_) {
+            ASSERT_TRUE(pub_static::NetWork.BeginSocket(ClientSession::kTcpLink, "10.0.0.7", 15320));
+        }
         shell::register_components();
         framework::register_components();
         std::string err;
@@ -47,7 +58,15 @@ protected:
         for (int k = 0; k < n; ++k) rt.run_frame();
     }
 
+    void TearDown() override {
+        pub_static::GAME_TEST_MODE = false;
+        pub_static::NetWork.EndSocket();
+        pub_static::NetWork.use_link_factory({});
+    }
+
     bool sound_on_ = true;
+    bool test_mode_ = false;
+    loopback::MemoryServer server;
     engine::Runtime rt;
     engine::testing::StrictScope strict;
     bare_main* main = nullptr;

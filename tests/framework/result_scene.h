@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(texts && result && extra && bigwin && cmnt);
     }
     void TearDown() override {
+        BareScene::TearDown();
         pub_static::loginstr.SeverPlayMode = 0;
-        pub_static::GAME_TEST_MODE = false;
     }
 
     // A spin's win as the builder leaves it: lines (run length and pay per

@@ -160,7 +160,7 @@ TEST(NetWait, WatchdogActsOutsideItsOffStates) {
     }
 }
 
-TEST(NetWait, GameWatchdogWaitsForIdleButLogsEveryLostFrame) {
+TEST(NetWait, GameWatchdogWaitsForIdleAndLogsOncePerLoss) {
     using W = session::NetWait::Watch;
     RecordingView view;
     session::NetWait net(session::NetWaitConfig::game(), view);
@@ -168,7 +168,10 @@ TEST(NetWait, GameWatchdogWaitsForIdleButLogsEveryLostFrame) {
     engine::LogCapture log;
     EXPECT_EQ(net.watchdog(true, false, false), W::quiet);
     EXPECT_EQ(net.watchdog(true, false, false), W::quiet);
-    EXPECT_EQ(log.count("connecting lost."), 2u);
+    EXPECT_EQ(log.count("connecting lost."), 1u) << "one line per loss, not per frame";
+    EXPECT_EQ(net.watchdog(true, true, false), W::quiet);
+    EXPECT_EQ(net.watchdog(true, false, false), W::quiet);
+    EXPECT_EQ(log.count("connecting lost."), 2u) << "a new loss is logged again";
     EXPECT_EQ(net.watchdog(false, true, false), W::quiet);
     EXPECT_EQ(net.seq(), 25);
     EXPECT_EQ(net.watchdog(true, false, true), W::network_lost);
