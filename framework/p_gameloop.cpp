@@ -275,11 +275,8 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
     }
     case S::S_PT_GAME_START: {
         unexpected("spin", NETSEQ::NET_WAIT_SPIN_INFO);
-        ST_S_PT_GAME_START& gs = pub_static::stgs = session::decode<S::S_PT_GAME_START>(msgByte);
-        if (gs.iPlayWin < 0) {
-            engine::log_debug("spin answer with a negative play win (" + n(gs.iPlayWin) + "): taken as 0");
-            gs.iPlayWin = 0;
-        }
+        // The decoder takes a negative play win as 0 (with a log line).
+        const ST_S_PT_GAME_START& gs = pub_static::stgs = session::decode<S::S_PT_GAME_START>(msgByte);
         ui.i64Credit = gs.i64Credit;
         ui.i64WinCash = gs.i64WinCash;
         ui.i64PracticeCredit = gs.i64PracticeCredit;
