@@ -248,6 +248,9 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         ps.credit = meter(rec.i64Credit, "credit");
         ps.prize = meter(rec.i64WinCash, "won money");
         pub_static::buy_sw = false;
+        // The meters changed: an answer that comes before the pad's next frame
+        // would otherwise leave them stale until the pad closes.
+        user_info_update_sw = true;
         engine::log_debug("buy: credit " + n(rec.i64Credit) + ", won money " + n(rec.i64WinCash));
         break;
     }

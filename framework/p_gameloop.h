@@ -37,8 +37,8 @@ public:
 
     // The first field of the last error answer.
     int32_t Error_Code = 0;
-    // A user-information or spin answer changed the meters; the game redraws
-    // them and clears it.
+    // A user-information, spin or buy answer changed the meters; the game
+    // redraws them and clears it.
     bool user_info_update_sw = false;
     // A system notice arrived (the games only clear it).
     bool notice_update_sw = false;
