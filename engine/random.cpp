@@ -33,8 +33,9 @@ uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
 
 void Random::seed(uint64_t value) { state() = make_state(value); }
 
-uint64_t Random::next_u64() {
-    uint64_t* s = state().s;
+namespace {
+
+inline uint64_t step(uint64_t* s) {
     const uint64_t result = rotl(s[1] * 5, 7) * 9;
     const uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -46,14 +47,34 @@ uint64_t Random::next_u64() {
     return result;
 }
 
+// Span fits in 32 bits (at most 2^32 - 1); multiply-shift keeps the mapping
+// fixed and cheap, with a bias below 2^-32 that no game outcome can notice.
+inline int map_range(uint64_t raw, int a, uint64_t span) {
+    const uint64_t off = ((raw >> 32) * span) >> 32;
+    return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(off));
+}
+
+inline uint64_t span_of(int a, int b) {
+    return static_cast<uint64_t>(static_cast<int64_t>(b) - static_cast<int64_t>(a));
+}
+
+}  // namespace
+
+uint64_t Random::next_u64() { return step(state().s); }
+
 int Random::Range(int a, int b) {
     if (b <= a) return a;
-    // Span fits in 32 bits (at most 2^32 - 1); multiply-shift keeps the mapping
-    // fixed and cheap, with a bias below 2^-32 that no game outcome can notice.
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - static_cast<int64_t>(a));
-    const uint64_t r = next_u64() >> 32;
-    const uint64_t off = (r * span) >> 32;
-    return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(off));
+    return map_range(step(state().s), a, span_of(a, b));
+}
+
+void Random::Ranges(int a, int b, int* out, int count) {
+    if (b <= a) {
+        for (int n = 0; n < count; ++n) out[n] = a;
+        return;
+    }
+    uint64_t* s = state().s;
+    const uint64_t span = span_of(a, b);
+    for (int n = 0; n < count; ++n) out[n] = map_range(step(s), a, span);
 }
 
 float Random::Value() {

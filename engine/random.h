@@ -13,6 +13,9 @@ public:
     static void seed(uint64_t value);
     // An integer n with a <= n < b; returns a when b <= a.
     static int Range(int a, int b);
+    // `count` draws of Range(a, b) into `out`, in order: the same numbers as
+    // that many calls, for loops that draw several at once.
+    static void Ranges(int a, int b, int* out, int count);
     // A float in [0, 1] (both ends included).
     static float Value();
     // The next raw 64-bit value (for callers that need more bits).

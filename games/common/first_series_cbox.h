@@ -1,215 +1,28 @@
 #pragma once
-// The outcome builder frame of the first-series game modules.
-//
-// For the amount a spin wins, the builder draws random stops on the module's
-// strips, scores the window against its lines and pay table and keeps the first
-// layout that the acceptance rule of the situation takes; from the 1000th miss
-// of a cycle it may pay part of the amount as an extra win, and after a cycle of
-// 10000 misses it turns the amount into a free-spin award. In free spins it
-// spreads the free-spin bank (`freestr.jumsu`) over the spins.
+// The outcome builder of the first-series game modules: the outcome search
+// with the first series' acceptance rule.
 //
 // A module's builder (`g01_cbox`, ...) derives from this class and overrides
-// only its hooks: the event choice, the per-try rewrite, the preview choice and,
-// where its rules differ, the target, award, acceptance or give-up steps. The
-// parameters cover what differs only in value (loop limit, award bands, sizing
-// of awards, the play-mode-4 target). The window shape and the line count come
-// with the tables.
-//
-// Every random draw goes through engine::Random, in a fixed order, so a seeded
-// run repeats exactly. Nothing is allocated while searching.
-#include <array>
-#include <vector>
-
-#include "games/common/cbox_records.h"
-#include "games/common/line_scorer.h"
-#include "games/common/reel_tables.h"
+// only its hooks. The policy chooses the form: first_series_policy() for the
+// first modules (the default), first_series_later_policy() for the later ones.
+#include "games/common/outcome_search.h"
 
 namespace games {
 
-struct CboxParams {
-    int loop_limit = 10000;   // tries per cycle
-    int addwin_try = 1000;    // the try of a cycle on which the extra-win relaxation may start
-    // Cycles of misses in one build after which the search stops looking for the
-    // situation's layout and pays what it could not place as extra win.
-    int max_cycles = 32;
-    // Retrigger and award thresholds pass through pub_static::ConvertJumsu.
-    bool convert_thresholds = false;
-    // Targets from which the award draws eventsel1, eventsel2, eventsel3, eventsel4.
-    std::array<int, 4> award_bands{2000, 1000, 500, 200};
-    // An award sizes its bonus count with Cbox_SetFreeSpinWinSu (3, 4 or 5).
-    bool sizes_award = false;
-    // Play mode 4 takes the base-game target from the pre-reveal value.
-    bool preview_target = false;
-    // In free spins an event spin follows the event rows of the acceptance rule.
-    bool free_spin_event_rows = true;
-};
-
-class FirstSeriesCbox {
+class FirstSeriesCbox : public OutcomeSearch {
 public:
-    // The search's working values.
-    struct CBSTR_ {
-        int cnt = 0;             // tries in the current cycle
-        bool next_sw = true;     // this try may still be accepted
-        int free_su_check = 0;   // bonus symbols in reelattr of an event try
-        int sym_kind = 0;        // the event's symbol
-        int sym_su = 0;          // event cells still to place
-        int wild_cnt = 0;
-        int rnd = 0;             // last retrigger or pay-out draw
-        int eventsw = 0;         // last award draw
-        int jumsuhap = 0;        // the window's line win in points
-        int freesu = 0;          // bonus symbols counted, 0 when fewer than 3
-        int jumcheck_su = 0;
-        int jumcheck_wildsu = 0;
-        int jumcheck_jumsu = 0;
-    };
-
-    explicit FirstSeriesCbox(const ReelTables& tables, const CboxParams& params = {});
-    virtual ~FirstSeriesCbox() = default;
-    FirstSeriesCbox(const FirstSeriesCbox&) = delete;
-    FirstSeriesCbox& operator=(const FirstSeriesCbox&) = delete;
-
-    // The five reel records the stops go to (the main class's); the builder keeps
-    // its own records until this is called.
-    void bind_reels(REEL_STR* reels) { reelstr_ = reels ? reels : own_reels_; }
-    REEL_STR* reelstr() { return reelstr_; }
-    const REEL_STR* reelstr() const { return reelstr_; }
-
-    // Plays on other tables from now on (a module that changed its strips).
-    void set_tables(const ReelTables& tables);
-    const ReelTables& tables() const { return tables_; }
-    const CboxParams& params() const { return params_; }
-    CboxParams& params() { return params_; }
-    const LineScorer& scorer() const { return scorer_; }
-
-    // The whole search for one spin. On return reelstr()[i].num holds the stops;
-    // reeldim, reelattr, reelloc and wild_str describe the window; cbox the
-    // decisions; LineStr the lines; playstr.jumsu / addjumsu the amounts times the
-    // bet level; the free-spin bank and big point are updated.
-    void Cbox();
-
-    // reeldim[i][j] when kind is 0, else reelattr[i][j].
-    int GetSymbolAttrKind(int i, int j, int kind) const;
-    void SetSymbolAttrKind(int i, int j, int kind);
-
-    // Fills reel i of the window from its stop (3 or 4 rows).
-    void Cbox_GetReel3(int i);
-    void Cbox_GetReel4(int i);
-    // Scores the window in reeldim against the target and applies the acceptance rule.
-    bool Cbox_WinCheck(int jumsu);
-
-    // The build's cycles of 10000 misses so far, and whether it ended in the
-    // bounded path (what it could not place paid as extra win).
-    int cycles() const { return cycles_; }
-    // The amount this spin was asked to pay, as the target step set it (before
-    // an award moved it into the bank).
-    int spin_amount() const { return spin_amount_; }
-    bool fell_back() const { return fallback_; }
-
-    WILD_STR wild_str[REEL_COUNT][MAX_ROWS];
-    CBOX_STR cbox;
-    std::vector<LINE_STR> LineStr;   // one entry per pay line
-    int reeldim[REEL_COUNT][MAX_ROWS] = {};
-    int reelloc[REEL_COUNT][MAX_ROWS] = {};
-    int reelattr[REEL_COUNT][MAX_ROWS] = {};
-    CBSTR_ CbStr;
-    int symdim[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    int eventsel1[10] = {0, 1, 0, 0, 1, 1, 1, 1, 0, 1};
-    int eventsel2[10] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 0};
-    int eventsel3[10] = {0, 0, 1, 0, 1, 1, 0, 1, 0, 0};
-    int eventsel4[10] = {0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
-    bool eventdim1[10] = {};
-    bool eventdim2[10] = {};
-    bool eventdim3[10] = {};
-    bool eventdim4[10] = {};
-    // The base-game target in test mode (set by the control panel's test keys).
-    int test_jumsu = 0;
+    explicit FirstSeriesCbox(const ReelTables& tables, const SearchPolicy& params = first_series_policy())
+        : OutcomeSearch(tables, params) {}
 
 protected:
-    // ---- Steps a module may replace. ----
-    // The target: base game from the server (spin_target), free spins from the bank.
-    virtual void Cbox_Getjumsu();
-    // The free-spin award by the target's band.
-    virtual void Cbox_BonusAndJumsuSet();
-    // The award's bonus count by its amount (only with params().sizes_award).
-    virtual void Cbox_SetFreeSpinWinSu(int jumsu);
-    virtual void Cbox_SetFreeSpinBigPoint();
-    // The event choice; the plain one clears every event field and chooses none.
-    virtual void CboxEventSet();
-    virtual void CboxAddWinSet();
-    // The preview choice; the plain one chooses none.
-    virtual void Cbox_YegoSet();
+    bool Cbox_Accept(int target, int linewin) override;
 
-    // ---- Hooks inside one try. ----
-    // The base-game target: the spin answer's win (stgs), the pre-reveal value
-    // in play mode 4 when params().preview_target, or test_jumsu in test mode.
-    virtual int spin_target();
-    // Whether this try needs its window filled and passes through the try hooks;
-    // a try that does not is scored straight from its stops.
-    virtual bool try_uses_window() { return cbox.event1sw; }
-    // May change this try's stops (reelstr()[i].num) before the window is filled.
-    virtual void Cbox_TryStops() {}
-    // May change reeldim after the fill, before it is copied to reelattr.
-    virtual void Cbox_TryFilled() {}
-    // The event step of a try: with an event, the overlay is cleared, the event
-    // rewrites the window (Cbox_EventRewrite) and the guard runs (Cbox_EventGuard).
-    virtual void Cbox_TryEvent();
-    virtual void Cbox_EventRewrite() {}
-    // Three or more bonus symbols on the strip faces reject an event try.
-    virtual void Cbox_EventGuard();
-    // The acceptance rule of the situation (the bonus count has already been
-    // checked against the award); sets GetJumsu, AddJumsu and the bank on success.
-    virtual bool Cbox_Accept(int target, int linewin);
-    // After a cycle of misses. Returns false to end the search in the bounded path.
-    virtual bool Cbox_GiveUp();
-
-    // Scores the window in reeldim (the default is the line scorer; a module
-    // with its own scoring replaces it).
-    virtual LineScorer::Result score_window() { return scorer_.score_window(reeldim); }
-
-    // One try of the search: stops, window, event step, scoring and acceptance.
-    bool Cbox_Try();
-
-    // ---- Helpers for modules. ----
     // The rows of the acceptance rule, for a module that composes its own:
-    // the awarding spin; the base game (with and without event); a free spin
-    // with an event; a free spin without one (switched, last and big-point spins).
-    bool accept_award(int linewin);
+    // the base game (with and without event); a free spin with an event; a
+    // free spin without one (switched, last and big-point spins).
     bool accept_base_game(int target, int linewin);
     bool accept_free_spin_event(int target, int linewin);
     bool accept_free_spin(int target, int linewin);
-    // In free spins, after a cycle of misses: no line win can ever meet what
-    // the spin has to pay (its amount GetJumsu + AddJumsu, or without one the
-    // bank), so a retrigger carrying it would never be paid.
-    bool free_spin_amount_unplaceable() const;
-    void clear_overlay(bool with_act);
-    void drop_event();
-    int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
-    int threshold(int value) const;
-    bool payout_spin() const { return payout_spin_; }
-    bool last_free_spin() const;
-
-private:
-    void search();
-    bool check_try(int target, bool from_window);
-    bool cycle_missed();
-    void enter_fallback();
-    void accept_last_resort();
-    template <int ROWS>
-    void fill_reel(int i);
-    void fill_window();
-    void copy_window_to_attr();
-    void draw_stops();
-
-    ReelTables tables_;
-    CboxParams params_;
-    LineScorer scorer_;
-    REEL_STR own_reels_[REEL_COUNT];
-    REEL_STR* reelstr_ = own_reels_;
-    int stops_[REEL_COUNT] = {};
-    int cycles_ = 0;
-    int spin_amount_ = 0;
-    bool fallback_ = false;
-    bool payout_spin_ = false;
 };
 
 }  // namespace games

@@ -61,6 +61,11 @@ void LineScorer::rebuild(const ReelTables& tables) {
             stop_columns_[static_cast<size_t>(i) * STRIP_LENGTH + p] = column_of(i, cells);
         }
     }
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        reel_bonus_max_[i] = 0;
+        for (int p = 0; p < STRIP_LENGTH; ++p)
+            if (stop_column(i, p).bonus > reel_bonus_max_[i]) reel_bonus_max_[i] = stop_column(i, p).bonus;
+    }
 }
 
 LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
@@ -70,116 +75,126 @@ LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
         const uint64_t m = row_lines_[reel][r];
         if (s == R_0W) {
             c.wild |= m;
+            c.cell[r] = WILD_CELL;
         } else if (s >= 0 && s < R_0W) {
-            c.kind[s] |= m;
-            c.kinds |= 1u << s;
+            c.kinds = static_cast<uint16_t>(c.kinds | (1u << s));
+            c.cell[r] = static_cast<uint8_t>(s);
         } else if (s == R_0B) {
             ++c.bonus;
+            c.cell[r] = BONUS_CELL;
         }
     }
     return c;
 }
 
 template <int ROWS>
-LineScorer::Reels LineScorer::reels_of(const Window& window) const {
-    Reels r{};
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        for (int k = 0; k < ROWS; ++k) {
-            const int s = window[i][k];
-            r.wild[i] |= row_lines_[i][k] & (uint64_t{0} - static_cast<uint64_t>(s == R_0W));
-            r.kinds[i] |= static_cast<uint32_t>(s >= 0 && s < R_0W) << (s & 15);
-            r.bonus += s == R_0B;
-        }
-    }
-    return r;
-}
-
-template <int ROWS>
-uint64_t LineScorer::kind_lines(const Window& window, int reel, int kind) const {
+uint64_t LineScorer::kind_lines(const Column& c, int reel, int kind) const {
     uint64_t m = 0;
-    for (int k = 0; k < ROWS; ++k)
-        m |= row_lines_[reel][k] & (uint64_t{0} - static_cast<uint64_t>(window[reel][k] == kind));
+    for (int k = 0; k < ROWS; ++k) m |= row_lines_[reel][k] & (uint64_t{0} - static_cast<uint64_t>(c.cell[k] == kind));
     return m;
 }
 
 // The lines that pay each kind. A kind can pay on a line only when the line's
 // first three cells all show it or a wild, so only kinds seen on the first three
 // reels (all of them where a reel shows a wild) are looked at.
-template <typename KindLines, typename Fn>
-void LineScorer::for_each_paying(const Reels& r, KindLines&& lines_of, Fn&& fn) const {
-    const uint64_t w0 = r.wild[0], w1 = r.wild[1], w2 = r.wild[2], w3 = r.wild[3], w4 = r.wild[4];
+template <int ROWS, typename Fn>
+void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const {
+    const uint64_t w0 = c[0]->wild, w1 = c[1]->wild, w2 = c[2]->wild, w3 = c[3]->wild, w4 = c[4]->wild;
     const uint64_t all_wild3 = w0 & w1 & w2;
     const uint64_t all_wild4 = all_wild3 & w3;
     const uint64_t all_wild5 = all_wild4 & w4;
     // Five wilds pay as the wild; shorter runs of wilds alone pay nothing.
     if (all_wild5) fn(R_0W, Paying{{0, 0, all_wild5}});
 
-    uint32_t candidates = reach(r.kinds[0], w0) & reach(r.kinds[1], w1) & reach(r.kinds[2], w2);
+    uint32_t candidates = reach(c[0]->kinds, w0) & reach(c[1]->kinds, w1) & reach(c[2]->kinds, w2);
     while (candidates) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
-        const uint64_t run3 = (lines_of(0, k) | w0) & (lines_of(1, k) | w1) & (lines_of(2, k) | w2);
+        const uint64_t run3 = (kind_lines<ROWS>(*c[0], 0, k) | w0) & (kind_lines<ROWS>(*c[1], 1, k) | w1) &
+                              (kind_lines<ROWS>(*c[2], 2, k) | w2);
         if (!run3) continue;
-        const uint64_t run4 = run3 & (lines_of(3, k) | w3);
-        const uint64_t run5 = run4 & (lines_of(4, k) | w4);
+        const uint64_t run4 = run3 & (kind_lines<ROWS>(*c[3], 3, k) | w3);
+        const uint64_t run5 = run4 & (kind_lines<ROWS>(*c[4], 4, k) | w4);
         const Paying p{{run3 & ~run4 & ~all_wild3, run4 & ~run5 & ~all_wild4, run5 & ~all_wild5}};
         if (p.run[0] | p.run[1] | p.run[2]) fn(k, p);
     }
 }
 
-template <typename KindLines>
-int LineScorer::raw_pay(const Reels& r, KindLines&& lines_of) const {
+template <int ROWS>
+int LineScorer::raw_pay_rows(const Column* const (&c)[REEL_COUNT]) const {
     int raw = 0;
-    for_each_paying(r, lines_of, [&](int kind, const Paying& p) {
+    for_each_paying<ROWS>(c, [&](int kind, const Paying& p) {
         const auto& pay = pay_[kind];
         raw += bit_count(p.run[0]) * pay[2] + bit_count(p.run[1]) * pay[3] + bit_count(p.run[2]) * pay[4];
     });
     return raw;
 }
 
-template <int ROWS>
-LineScorer::Result LineScorer::score_window_rows(const Window& window) const {
-    const Reels r = reels_of<ROWS>(window);
-    const int raw = raw_pay(r, [&](int reel, int kind) { return kind_lines<ROWS>(window, reel, kind); });
-    return Result{raw, r.bonus};
+int LineScorer::raw_pay(const Columns& c) const {
+    // The row count as a constant lets the compiler unroll the cell loops.
+    switch (rows_) {
+        case 4: return raw_pay_rows<4>(c.reel);
+        case 3: return raw_pay_rows<3>(c.reel);
+        case 2: return raw_pay_rows<2>(c.reel);
+        case 1: return raw_pay_rows<1>(c.reel);
+        default: return 0;
+    }
+}
+
+void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {
+    out.bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        out.reel[i] = &stop_column(i, stops[i]);
+        out.bonus += out.reel[i]->bonus;
+    }
+}
+
+void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
+    out.bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int stop = stops[i];
+        const Column* prepared = stop >= 0 && stop < STRIP_LENGTH ? &stop_column(i, stop) : nullptr;
+        bool same = prepared != nullptr;
+        for (int k = 0; k < rows_ && same; ++k) {
+            const int s = window[i][k];
+            const int cell = s >= 0 && s <= R_0B ? s : OTHER_CELL;
+            same = prepared->cell[k] == cell;
+        }
+        if (same) {
+            out.reel[i] = prepared;
+        } else {
+            out.own[i] = column_of(i, window[i]);
+            out.reel[i] = &out.own[i];
+        }
+        out.bonus += out.reel[i]->bonus;
+    }
 }
 
 LineScorer::Result LineScorer::score_window(const Window& window) const {
-    // The row count as a constant lets the compiler unroll the cell loops.
-    switch (rows_) {
-        case 4: return score_window_rows<4>(window);
-        case 3: return score_window_rows<3>(window);
-        case 2: return score_window_rows<2>(window);
-        case 1: return score_window_rows<1>(window);
-        default: return Result{};
+    Columns c;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        c.own[i] = column_of(i, window[i]);
+        c.reel[i] = &c.own[i];
+        c.bonus += c.own[i].bonus;
     }
+    return Result{raw_pay(c), c.bonus};
 }
 
 LineScorer::Result LineScorer::score_stops(const int (&stops)[REEL_COUNT]) const {
-    const Column* const c[REEL_COUNT] = {
-        &stop_columns_[0 * STRIP_LENGTH + static_cast<size_t>(stops[0])],
-        &stop_columns_[1 * STRIP_LENGTH + static_cast<size_t>(stops[1])],
-        &stop_columns_[2 * STRIP_LENGTH + static_cast<size_t>(stops[2])],
-        &stop_columns_[3 * STRIP_LENGTH + static_cast<size_t>(stops[3])],
-        &stop_columns_[4 * STRIP_LENGTH + static_cast<size_t>(stops[4])],
-    };
-    Reels r;
-    r.bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        r.wild[i] = c[i]->wild;
-        r.kinds[i] = c[i]->kinds;
-        r.bonus += c[i]->bonus;
-    }
-    const int raw = raw_pay(r, [&](int reel, int kind) { return c[reel]->kind[kind]; });
-    return Result{raw, r.bonus};
+    Columns c;
+    columns_of_stops(stops, c);
+    return Result{raw_pay(c), c.bonus};
 }
 
 void LineScorer::write_lines(const Window& window, LINE_STR* out) const {
     for (int l = 0; l < lines_; ++l) out[l] = LINE_STR{};
+    Columns c;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        c.own[i] = column_of(i, window[i]);
+        c.reel[i] = &c.own[i];
+    }
     // Written once per accepted layout: the generic row count will do.
-    const Reels r = reels_of<MAX_ROWS>(window);
-    auto lines_of = [&](int reel, int kind) { return kind_lines<MAX_ROWS>(window, reel, kind); };
-    for_each_paying(r, lines_of, [&](int kind, const Paying& p) {
+    for_each_paying<MAX_ROWS>(c.reel, [&](int kind, const Paying& p) {
         for (int n = 0; n < 3; ++n) {
             uint64_t bits = p.run[n];
             const int converted = pub_static::ConvertJumsu(pay_[kind][n + 2]);

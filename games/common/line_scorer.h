@@ -2,15 +2,17 @@
 // Scores a reel window against a module's lines and pay table.
 //
 // Every line is a bit in a 64-bit mask. For each reel the scorer knows which
-// lines run through each of its rows, so a window column turns into one mask
-// per kind ("lines whose cell on this reel shows the kind") and one for wilds.
+// lines run through each of its rows, so a window column gives one mask per
+// kind ("lines whose cell on this reel shows the kind") and one for wilds.
 // The lines paying n of kind k are then a few AND operations across the reels,
 // and a line can only ever pay one kind: the first non-wild cell of the line
 // decides it, and a line of five wilds pays as the wild. The result is the same
 // as walking every line once per kind, with no allocation and no per-line loop.
 //
 // Columns of the unchanged strips are also prepared for every stop, so a try
-// that no event rewrites is scored from its five stops without filling a window.
+// that no event rewrites is scored from its five stops without filling a
+// window, and a rewritten try builds only the columns of the reels it changed.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,28 @@ public:
         int bonus = 0;  // bonus symbols (11) in the window's cells
     };
 
+    // One reel of a window, small enough that the columns of every stop stay
+    // in the first-level cache: its cells (kinds 0-9, WILD_CELL, BONUS_CELL or
+    // OTHER_CELL), the lines where it shows a wild, the kinds it shows and its
+    // bonus symbols. The lines where it shows kind k follow from the cells.
+    struct Column {
+        uint64_t wild = 0;
+        uint8_t cell[MAX_ROWS] = {OTHER_CELL, OTHER_CELL, OTHER_CELL, OTHER_CELL};
+        uint16_t kinds = 0;  // bit k: kind k (0-9) shows in the column
+        uint8_t bonus = 0;
+    };
+    static constexpr uint8_t WILD_CELL = 10;
+    static constexpr uint8_t BONUS_CELL = 11;
+    static constexpr uint8_t OTHER_CELL = 15;
+
+    // The five columns of one try: the prepared column of each reel's stop,
+    // or one built from the window where a rewrite changed the reel.
+    struct Columns {
+        const Column* reel[REEL_COUNT] = {};
+        Column own[REEL_COUNT];
+        int bonus = 0;
+    };
+
     explicit LineScorer(const ReelTables& tables);
 
     // Takes the tables again (after a module changed its strips or pay table).
@@ -36,6 +60,14 @@ public:
 
     Result score_window(const Window& window) const;
     Result score_stops(const int (&stops)[REEL_COUNT]) const;
+
+    // The columns of the unchanged strips at these stops.
+    void columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const;
+    // The columns of a window drawn at these stops: a reel whose cells are
+    // still the strip's takes the prepared column, any other is built.
+    void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
+    // The table pays of the paying lines of the columns (pay-table points).
+    int raw_pay(const Columns& c) const;
 
     // Writes every line's result for the window into `out` (lines entries):
     // paying lines {run, kind, converted pay}, the others {0, -1, 0}.
@@ -47,43 +79,31 @@ public:
     // line pay is a multiple of (both 5 with the common table).
     int min_line_pay() const { return min_pay_; }
     int line_pay_unit() const { return pay_unit_; }
+    // The most bonus symbols reel i can show in one window of its strip.
+    int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
 
 private:
-    // One reel of the window as line masks.
-    struct Column {
-        uint64_t kind[10];   // lines whose cell on this reel shows kind k (0-9)
-        uint64_t wild;       // lines whose cell on this reel shows a wild
-        uint32_t kinds;      // bit k: kind k shows somewhere in the column
-        int bonus;           // bonus symbols in the column
-    };
-    // What the scoring needs of the five reels: their wild masks and kinds, and
-    // (on demand) the lines where a reel shows a given kind.
-    struct Reels {
-        uint64_t wild[REEL_COUNT];
-        uint32_t kinds[REEL_COUNT];
-        int bonus;
-    };
     struct Paying {
         uint64_t run[3];     // lines paying a run of 3, 4, 5 of the kind
     };
 
     Column column_of(int reel, const int* cells) const;
+    const Column& stop_column(int reel, int stop) const {
+        return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
+    }
     template <int ROWS>
-    Reels reels_of(const Window& window) const;
+    uint64_t kind_lines(const Column& c, int reel, int kind) const;
+    template <int ROWS, typename Fn>
+    void for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const;
     template <int ROWS>
-    uint64_t kind_lines(const Window& window, int reel, int kind) const;
-    template <int ROWS>
-    Result score_window_rows(const Window& window) const;
-    template <typename KindLines, typename Fn>
-    void for_each_paying(const Reels& r, KindLines&& kind_lines, Fn&& fn) const;
-    template <typename KindLines>
-    int raw_pay(const Reels& r, KindLines&& kind_lines) const;
+    int raw_pay_rows(const Column* const (&c)[REEL_COUNT]) const;
 
     PayTable pay_{};
     int lines_ = 0;
     int rows_ = 0;
     int min_pay_ = 0;
     int pay_unit_ = 0;
+    int reel_bonus_max_[REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
     std::vector<Column> stop_columns_;  // [reel * STRIP_LENGTH + stop]
 };

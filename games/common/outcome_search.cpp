@@ -1,0 +1,480 @@
+#include "games/common/outcome_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "session/pub_static.h"
+
+namespace games {
+
+OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& params)
+    : tables_(tables), params_(params), scorer_(tables) {
+    LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
+}
+
+void OutcomeSearch::set_tables(const ReelTables& tables) {
+    tables_ = tables;
+    scorer_.rebuild(tables);
+    LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
+}
+
+int OutcomeSearch::GetSymbolAttrKind(int i, int j, int kind) const {
+    return kind == 0 ? reeldim[i][j] : reelattr[i][j];
+}
+
+void OutcomeSearch::SetSymbolAttrKind(int i, int j, int kind) { reelattr[i][j] = kind; }
+
+int OutcomeSearch::threshold(int value) const {
+    return params_.convert_thresholds ? pub_static::ConvertJumsu(value) : value;
+}
+
+bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
+
+void OutcomeSearch::clear_overlay(bool with_act) {
+    for (auto& reel : wild_str) {
+        for (auto& cell : reel) {
+            cell.stat = false;
+            if (with_act) cell.act = false;
+            cell.reelkind = -1;
+        }
+    }
+}
+
+void OutcomeSearch::drop_event() {
+    cbox.event1sw = false;
+    clear_overlay(true);
+}
+
+int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const {
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
+            if (window[i][k] == R_0B) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- the build
+
+void OutcomeSearch::Cbox() {
+    CbStr.cnt = 0;
+    CbStr.next_sw = true;
+    CbStr.sym_kind = 0;
+    CbStr.sym_su = 0;
+    cycles_ = 0;
+    fallback_ = false;
+    const auto& fs = pub_static::freestr;
+    payout_spin_ = pub_static::playstr.freespinsw && (fs.su == 1 || fs.su == fs.big_point);
+
+    Cbox_Getjumsu();
+    if (cbox.GetJumsu < 0) {
+        // A faulty answer: nothing can pay a negative amount.
+        engine::log_debug("cbox: negative target " + std::to_string(cbox.GetJumsu) + " taken as 0");
+        cbox.GetJumsu = 0;
+    }
+    spin_amount_ = cbox.GetJumsu;
+    Cbox_BonusAndJumsuSet();
+    CboxEventSet();
+    cbox.AddwinSw = false;
+    if (params_.check_award_room && cbox.freespin && cbox.freesu > 3 && cbox.freesu > award_bonus_room()) {
+        // No window of this situation shows that many bonus symbols: rather
+        // than a cycle of tries that cannot succeed, the award the search
+        // falls back to after one (3 bonus symbols) right away.
+        engine::log_debug("cbox: an award of " + std::to_string(cbox.freesu) +
+                          " bonus symbols cannot show here; 3 instead");
+        cbox.freesu = 3;
+        Cbox_SetFreeSpinBigPoint();
+    }
+
+    search();
+
+    auto& ps = pub_static::playstr;
+    ps.jumsu = cbox.GetJumsu * ps.gamelevel;
+    ps.addjumsu = cbox.AddJumsu * ps.gamelevel;
+    Cbox_YegoSet();
+}
+
+int OutcomeSearch::spin_target() {
+    if (pub_static::GAME_TEST_MODE) return test_jumsu;
+    if (params_.preview_target && pub_static::loginstr.SeverPlayMode == 4) {
+        const int level = pub_static::playstr.gamelevel;
+        return level == 0 ? 0 : pub_static::stgs.iPreRevealWinValue / level;
+    }
+    return pub_static::stgs.iPlayWin;
+}
+
+void OutcomeSearch::Cbox_Getjumsu() {
+    CbStr.rnd = 0;
+    if (!pub_static::playstr.freespinsw) {
+        cbox.GetJumsu = spin_target();
+        return;
+    }
+    auto& fs = pub_static::freestr;
+    cbox.GetJumsu = 0;
+    fs.win_sw = false;
+    if (payout_spin_) {
+        // The bank pays out on this spin, unless a retrigger draw by its size hits.
+        const int bank = fs.jumsu;
+        int odds = 0;
+        if (bank >= threshold(5000)) odds = 2;
+        else if (bank >= threshold(2000)) odds = 5;
+        else if (bank >= threshold(1000)) odds = 20;
+        else if (bank >= threshold(500)) odds = 100;
+        else if (bank >= threshold(200)) odds = 500;
+        CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
+        if (CbStr.rnd == 1) {
+            cbox.freespin = true;
+            cbox.freesu = 3;
+            if (params_.retrigger_sizes_award) Cbox_SetFreeSpinWinSu(bank);
+            Cbox_SetFreeSpinBigPoint();
+        } else {
+            cbox.GetJumsu = bank;
+            fs.jumsu = 0;
+        }
+    } else {
+        CbStr.rnd = engine::Random::Range(0, 3);
+        if (CbStr.rnd == 1) fs.win_sw = true;
+    }
+}
+
+void OutcomeSearch::Cbox_BonusAndJumsuSet() {
+    CbStr.eventsw = 0;
+    if (pub_static::playstr.freespinsw) return;
+    const int target = cbox.GetJumsu;
+    if (target <= 0) return;
+    const auto& bands = params_.award_bands;
+    const int* table = nullptr;
+    if (target >= threshold(bands[0])) table = eventsel1;
+    else if (target >= threshold(bands[1])) table = eventsel2;
+    else if (target >= threshold(bands[2])) table = eventsel3;
+    else if (target >= threshold(bands[3])) table = eventsel4;
+    if (!table) return;
+    CbStr.eventsw = table[engine::Random::Range(0, 10)];
+    if (CbStr.eventsw != 1) return;
+    cbox.freespin = true;
+    cbox.freesu = 3;
+    if (params_.sizes_award) Cbox_SetFreeSpinWinSu(target);
+    Cbox_SetFreeSpinBigPoint();
+    pub_static::freestr.jumsu = target;
+    cbox.GetJumsu = 0;
+}
+
+void OutcomeSearch::Cbox_SetFreeSpinWinSu(int jumsu) {
+    static constexpr int from_5000[10] = {4, 3, 4, 3, 5, 3, 3, 3, 4, 3};
+    static constexpr int from_2000[10] = {4, 3, 3, 3, 3, 3, 4, 3, 3, 3};
+    static constexpr int from_300[10] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    if (jumsu >= pub_static::ConvertJumsu(5000)) cbox.freesu = from_5000[engine::Random::Range(0, 10)];
+    else if (jumsu >= pub_static::ConvertJumsu(2000)) cbox.freesu = from_2000[engine::Random::Range(0, 10)];
+    else if (jumsu >= pub_static::ConvertJumsu(300)) cbox.freesu = from_300[engine::Random::Range(0, 10)];
+    else if (jumsu >= pub_static::ConvertJumsu(70)) cbox.freesu = 3;
+}
+
+void OutcomeSearch::Cbox_SetFreeSpinBigPoint() {
+    auto& fs = pub_static::freestr;
+    if (cbox.freesu == 5) fs.big_point = engine::Random::Range(2, 10);
+    else if (cbox.freesu == 4) fs.big_point = engine::Random::Range(2, 7);
+    else fs.big_point = engine::Random::Range(2, 5);
+}
+
+void OutcomeSearch::CboxEventSet() {
+    cbox.evsymbol_kind1 = -1;
+    cbox.evsymbol_kind2 = -1;
+    cbox.evsymbol_kind3 = -1;
+    cbox.event1kind = 0;
+    cbox.event1sw = false;
+    clear_overlay(false);
+}
+
+void OutcomeSearch::CboxAddWinSet() {
+    if ((pub_static::ADDWIN_USE || !params_.addwin_needs_switch) && !cbox.freespin && cbox.GetJumsu > 0 && !pub_static::playstr.freespinsw)
+        cbox.AddwinSw = true;
+}
+
+void OutcomeSearch::Cbox_YegoSet() { cbox.yegonum = 0; }
+
+// ---------------------------------------------------------------- one try
+
+template <int ROWS>
+void OutcomeSearch::fill_reel(int i) {
+    // Row k (0 at the top) shows strip position num + ROWS - 1 - k: the window
+    // reads the strip upwards from its bottom row.
+    const int n = reelstr_[i].num;
+    const auto& strip = (*tables_.D_REEL)[i];
+    for (int k = 0; k < ROWS; ++k) {
+        int p = n + ROWS - 1 - k;
+        if (p >= STRIP_LENGTH) p -= STRIP_LENGTH;
+        reeldim[i][k] = strip[p];
+        reelloc[i][k] = p;
+    }
+}
+
+void OutcomeSearch::Cbox_GetReel3(int i) { fill_reel<3>(i); }
+void OutcomeSearch::Cbox_GetReel4(int i) { fill_reel<4>(i); }
+
+void OutcomeSearch::copy_window_to_attr() {
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
+}
+
+void OutcomeSearch::fill_window() {
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        if (tables_.shape->symbol_su[i] == 4) Cbox_GetReel4(i);
+        else Cbox_GetReel3(i);
+    }
+}
+
+void OutcomeSearch::draw_stops() {
+    engine::Random::Ranges(0, STRIP_LENGTH, stops_, REEL_COUNT);
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        reelstr_[i].num = stops_[i];
+        reelstr_[i].wildsw = false;
+    }
+}
+
+bool OutcomeSearch::try_uses_window() {
+    if (cbox.event1sw) return true;
+    return pub_static::playstr.freespinsw && (params_.free_spin_overlay || params_.free_spin_event_every_try);
+}
+
+int OutcomeSearch::award_bonus_room() const {
+    int most[REEL_COUNT];
+    int room = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        most[i] = scorer_.reel_bonus_max(i);
+        room += most[i];
+    }
+    if (!pub_static::playstr.freespinsw || !params_.free_spin_overlay) return room;
+    // The overlay's reels show no bonus symbol; at worst it covers the reels
+    // that could show the most.
+    std::sort(most, most + REEL_COUNT);
+    for (int n = 0; n < params_.free_spin_overlay_min_reels && n < REEL_COUNT; ++n) room -= most[REEL_COUNT - 1 - n];
+    return room;
+}
+
+void OutcomeSearch::Cbox_TryEvent() {
+    if (!cbox.event1sw) return;
+    clear_overlay(true);
+    CbStr.sym_kind = 0;
+    CbStr.sym_su = 0;
+    Cbox_EventRewrite();
+    Cbox_EventGuard();
+}
+
+void OutcomeSearch::Cbox_EventGuard() {
+    CbStr.free_su_check = count_bonus(reelattr);
+    if (CbStr.free_su_check > 2) CbStr.next_sw = false;
+}
+
+bool OutcomeSearch::Cbox_Try() {
+    draw_stops();
+    const bool full = try_uses_window();
+    if (full) {
+        Cbox_TryStops();
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            // A hook may have moved a stop; keep it on the strip.
+            int& n = reelstr_[i].num;
+            if (n < 0 || n >= STRIP_LENGTH) n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
+            stops_[i] = n;
+        }
+        fill_window();
+        Cbox_TryFilled();
+        copy_window_to_attr();
+    }
+    if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
+    if (CbStr.cnt == params_.event_drop_try && cbox.event1sw) {
+        // The planned event no longer plays for the rest of the build.
+        cbox.event1sw = false;
+        cbox.event1kind = -1;
+        clear_overlay(false);
+    }
+    CbStr.next_sw = true;
+    if (full) {
+        const bool free = pub_static::playstr.freespinsw;
+        if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
+        if (free && params_.free_spin_event_every_try) cbox.event1sw = true;
+        Cbox_TryEvent();
+    }
+    return check_try(cbox.GetJumsu, full);
+}
+
+void OutcomeSearch::search() {
+    for (;;) {
+        if (Cbox_Try()) return;
+        if (++CbStr.cnt < params_.loop_limit) continue;
+        if (cycle_missed()) return;
+    }
+}
+
+LineScorer::Result OutcomeSearch::score_window() {
+    // Only the reels a rewrite changed are turned into columns.
+    LineScorer::Columns c;
+    scorer_.columns_of_window(reeldim, stops_, c);
+    return LineScorer::Result{scorer_.raw_pay(c), c.bonus};
+}
+
+bool OutcomeSearch::Cbox_WinCheck(int jumsu) { return check_try(jumsu, true); }
+
+bool OutcomeSearch::check_try(int target, bool from_window) {
+    CbStr.jumsuhap = 0;
+    CbStr.freesu = 0;
+    cbox.AddJumsu = 0;
+    if (!CbStr.next_sw) return false;
+
+    // The bonus symbols must agree with the award; they are counted before
+    // the lines, which most tries of an award's search need not be scored for.
+    LineScorer::Columns cols;
+    int bonus = 0;
+    if (from_window) {
+        bonus = count_bonus(reeldim);
+    } else {
+        scorer_.columns_of_stops(stops_, cols);
+        bonus = cols.bonus;
+    }
+    const bool freecheck = bonus >= 3;
+    CbStr.freesu = freecheck ? bonus : 0;
+    cbox.freecheck = freecheck;
+    if (cbox.freespin) {
+        if (!freecheck || CbStr.freesu != cbox.freesu) return false;
+    } else if (freecheck) {
+        return false;
+    }
+
+    const int raw = from_window ? score_window().raw : scorer_.raw_pay(cols);
+    const int linewin = pub_static::ConvertJumsu(raw);
+    CbStr.jumsuhap = linewin;
+
+    if (fallback_) {
+        // Bounded path: any line win up to the amount; the rest is extra win,
+        // or goes back to the bank on a free spin other than the last when
+        // the policy says so.
+        if (linewin > target) return false;
+        cbox.GetJumsu = linewin;
+        settle_rest(target - linewin);
+    } else if (!Cbox_Accept(target, linewin)) {
+        return false;
+    }
+
+    pub_static::playstr.line_num = 0;
+    if (!from_window) {
+        fill_window();
+        copy_window_to_attr();
+    }
+    scorer_.write_lines(reeldim, LineStr.data());
+    return true;
+}
+
+bool OutcomeSearch::accept_award(int h) {
+    // No line win, or a small one taken from the bank.
+    int& bank = pub_static::freestr.jumsu;
+    if (h == 0) {
+        cbox.GetJumsu = 0;
+        return true;
+    }
+    if (h > 0 && h <= pub_static::playstr.gamebet && h <= bank) {
+        cbox.GetJumsu = h;
+        bank -= h;
+        return true;
+    }
+    return false;
+}
+
+bool OutcomeSearch::free_spin_amount_unplaceable() const {
+    // A spin without an amount of its own may pay only from the bank, which no
+    // line win meets when it is below the smallest line pay. An amount of its
+    // own is never met when it is below the smallest line pay or not a
+    // multiple of every line pay's unit.
+    const int T = cbox.GetJumsu + cbox.AddJumsu;
+    if (T == 0) return pub_static::freestr.jumsu < scorer_.min_line_pay();
+    const int unit = scorer_.line_pay_unit();
+    return unit == 0 || T < scorer_.min_line_pay() || T % unit != 0;
+}
+
+// ---------------------------------------------------------------- misses
+
+bool OutcomeSearch::Cbox_GiveUp() {
+    drop_event();
+    auto& fs = pub_static::freestr;
+    if (pub_static::playstr.freespinsw) {
+        // A retrigger carrying a bank or an amount that no line win can meet
+        // would come back on every later spin of the feature: end here.
+        if (!cbox.freespin && free_spin_amount_unplaceable()) return false;
+        cbox.freespin = true;
+        cbox.freesu = 3;
+        fs.jumsu += cbox.GetJumsu + cbox.AddJumsu;
+    } else if (cbox.GetJumsu > 0) {
+        cbox.freespin = true;
+        cbox.freesu = 3;
+        cbox.AddwinSw = false;
+        fs.jumsu = cbox.GetJumsu + cbox.AddJumsu;
+    } else {
+        return true;  // a target of 0: another cycle
+    }
+    cbox.GetJumsu = 0;
+    cbox.AddJumsu = 0;
+    Cbox_SetFreeSpinBigPoint();
+    return true;
+}
+
+bool OutcomeSearch::cycle_missed() {
+    CbStr.cnt = 0;
+    ++cycles_;
+    if (fallback_) {
+        accept_last_resort();
+        return true;
+    }
+    if (cycles_ >= params_.max_cycles || !Cbox_GiveUp()) enter_fallback();
+    return false;
+}
+
+void OutcomeSearch::enter_fallback() {
+    fallback_ = true;
+    drop_event();
+    cbox.AddwinSw = false;
+    auto& fs = pub_static::freestr;
+    int owed = cbox.GetJumsu + cbox.AddJumsu;
+    if (cbox.freespin) {
+        // The award (or retrigger) cannot be shown: its amount is paid now. A
+        // retrigger on a pay-out spin gives the bank back to this spin.
+        if (!pub_static::playstr.freespinsw || payout_spin_) {
+            owed += fs.jumsu;
+            fs.jumsu = 0;
+        }
+        cbox.freespin = false;
+        cbox.freesu = 0;
+    }
+    cbox.GetJumsu = owed;
+    cbox.AddJumsu = 0;
+    engine::log_debug("cbox: no layout after " + std::to_string(cycles_) + (cycles_ == 1 ? " cycle; " : " cycles; ") +
+                      std::to_string(owed) + " paid beside the lines");
+}
+
+void OutcomeSearch::settle_rest(int rest) {
+    if (params_.settle_rest_to_bank && pub_static::playstr.freespinsw && !last_free_spin()) {
+        pub_static::freestr.jumsu += rest;
+        cbox.AddJumsu = 0;
+    } else {
+        cbox.AddJumsu = rest;
+    }
+}
+
+void OutcomeSearch::accept_last_resort() {
+    // Not even a window without the award's bonus symbols and within the amount
+    // turned up: keep the last window, show no line and pay it all as extra win.
+    if (!try_uses_window()) {
+        fill_window();
+        copy_window_to_attr();
+    }
+    for (auto& line : LineStr) line = LINE_STR{};
+    const int owed = cbox.GetJumsu;
+    cbox.GetJumsu = 0;
+    settle_rest(owed);
+    cbox.freecheck = false;
+    CbStr.jumsuhap = 0;
+    CbStr.freesu = 0;
+    pub_static::playstr.line_num = 0;
+    engine::log_debug("cbox: no window within the amount; " + std::to_string(owed) +
+                      " settled beside the lines, no line shown");
+}
+
+}  // namespace games

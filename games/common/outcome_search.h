@@ -1,0 +1,296 @@
+#pragma once
+// The outcome search that every game module's builder runs.
+//
+// For the amount a spin wins, the search draws random stops on the module's
+// strips, lets the module rewrite the window, scores it against the lines and
+// pay table and keeps the first layout that the acceptance rule of the
+// situation takes. Its schedule relaxes the rule as the misses of a cycle
+// mount (a smaller line win with the rest as extra win, a close window, the
+// planned event dropped), and after a cycle of misses it turns the amount into
+// a free-spin award. In free spins it spreads the free-spin bank
+// (`freestr.jumsu`) over the spins.
+//
+// The series and their later forms differ in a policy: data (the schedule,
+// the award and retrigger bands, what passes through ConvertJumsu, the bound
+// and how the bounded path settles) and a few virtual steps (the acceptance
+// rule of each series, the target, the give-up). A module's builder derives
+// from its series' class and overrides only its hooks: the event choice, the
+// per-try overlay and rewrite, the preview choice and, where its rules differ,
+// the target, award, acceptance or give-up steps.
+//
+// Every random draw goes through engine::Random, in a fixed order, so a seeded
+// run repeats exactly. Nothing is allocated while searching.
+#include <array>
+#include <vector>
+
+#include "games/common/cbox_records.h"
+#include "games/common/line_scorer.h"
+#include "games/common/reel_tables.h"
+
+namespace games {
+
+struct SearchPolicy {
+    int loop_limit = 10000;   // tries per cycle
+    // The try of a cycle on which CboxAddWinSet runs, and whether it then
+    // needs pub_static::ADDWIN_USE.
+    int addwin_try = 1000;
+    bool addwin_needs_switch = true;
+    // From this try of a cycle a base-game window paying close_win_percent to
+    // 100 % of the target is taken, the rest as extra win (-1: never).
+    int close_win_try = -1;
+    int close_win_percent = 70;
+    // The try of a cycle on which a planned event is dropped (-1: never; the
+    // give-up after a cycle of misses drops it in any case).
+    int event_drop_try = -1;
+    // Cycles of misses in one build after which the search stops looking for the
+    // situation's layout and settles what it could not place beside the lines.
+    int max_cycles = 32;
+    // Retrigger and award thresholds pass through pub_static::ConvertJumsu.
+    bool convert_thresholds = false;
+    // Targets from which the award draws eventsel1, eventsel2, eventsel3, eventsel4.
+    std::array<int, 4> award_bands{2000, 1000, 500, 200};
+    // An award sizes its bonus count with Cbox_SetFreeSpinWinSu (3, 4 or 5);
+    // a retrigger on a pay-out free spin too.
+    bool sizes_award = false;
+    bool retrigger_sizes_award = false;
+    // Play mode 4 takes the base-game target from the pre-reveal value.
+    bool preview_target = false;
+    // In free spins an event spin follows the event rows of the acceptance rule.
+    bool free_spin_event_rows = true;
+    // In free spins every try carries the module's free-spin event
+    // (`event1sw` set on every try, its rewrite applied).
+    bool free_spin_event_every_try = false;
+    // In free spins every try passes through the module's free-spin overlay.
+    bool free_spin_overlay = false;
+    // The free-spin overlay covers at least this many whole reels, which then
+    // show no bonus symbol.
+    int free_spin_overlay_min_reels = 0;
+    // An award or retrigger asking for more bonus symbols than a window can
+    // show goes straight to the give-up (the fallback award of 3) instead of
+    // spending a cycle of tries.
+    bool check_award_room = false;
+    // In the bounded path a free spin other than the last returns what its
+    // lines do not pay to the bank instead of paying it as extra win.
+    bool settle_rest_to_bank = false;
+};
+
+// The first modules' form of the first series (the plain defaults).
+inline SearchPolicy first_series_policy() { return SearchPolicy{}; }
+
+// The first series as its later modules run it: converted thresholds, the
+// award at 1500/700/300/100 sized to 3-5 bonus symbols, the pre-reveal target
+// in play mode 4, and in free spins the module's free-spin event on every try
+// with the plain free-spin rows of the acceptance rule.
+inline SearchPolicy first_series_later_policy() {
+    SearchPolicy p;
+    p.convert_thresholds = true;
+    p.award_bands = {1500, 700, 300, 100};
+    p.sizes_award = true;
+    p.preview_target = true;
+    p.free_spin_event_rows = false;
+    p.free_spin_event_every_try = true;
+    p.check_award_room = true;
+    return p;
+}
+
+// The second series: the extra win from try 9000 without the switch, a close
+// window from try 8000, the planned event dropped at try 9000, converted
+// thresholds, sized awards and retriggers, the pre-reveal target.
+inline SearchPolicy second_series_policy() {
+    SearchPolicy p;
+    p.addwin_try = 9000;
+    p.addwin_needs_switch = false;
+    p.close_win_try = 8000;
+    p.event_drop_try = 9000;
+    p.convert_thresholds = true;
+    p.award_bands = {1500, 700, 300, 100};
+    p.sizes_award = true;
+    p.retrigger_sizes_award = true;
+    p.preview_target = true;
+    p.check_award_room = true;
+    p.settle_rest_to_bank = true;
+    return p;
+}
+
+// The first series' name for the policy.
+using CboxParams = SearchPolicy;
+
+class OutcomeSearch {
+public:
+    // The search's working values.
+    struct CBSTR_ {
+        int cnt = 0;             // tries in the current cycle
+        bool next_sw = true;     // this try may still be accepted
+        int free_su_check = 0;   // bonus symbols in reelattr of an event try
+        int sym_kind = 0;        // the event's symbol
+        int sym_su = 0;          // event cells still to place
+        int wild_cnt = 0;
+        int rnd = 0;             // last retrigger or pay-out draw
+        int eventsw = 0;         // last award draw
+        int jumsuhap = 0;        // the window's line win in points
+        int freesu = 0;          // bonus symbols counted, 0 when fewer than 3
+        int jumcheck_su = 0;
+        int jumcheck_wildsu = 0;
+        int jumcheck_jumsu = 0;
+    };
+
+    explicit OutcomeSearch(const ReelTables& tables, const SearchPolicy& params = {});
+    virtual ~OutcomeSearch() = default;
+    OutcomeSearch(const OutcomeSearch&) = delete;
+    OutcomeSearch& operator=(const OutcomeSearch&) = delete;
+
+    // The five reel records the stops go to (the main class's); the builder keeps
+    // its own records until this is called.
+    void bind_reels(REEL_STR* reels) { reelstr_ = reels ? reels : own_reels_; }
+    REEL_STR* reelstr() { return reelstr_; }
+    const REEL_STR* reelstr() const { return reelstr_; }
+
+    // Plays on other tables from now on (a module that changed its strips).
+    void set_tables(const ReelTables& tables);
+    const ReelTables& tables() const { return tables_; }
+    const SearchPolicy& params() const { return params_; }
+    SearchPolicy& params() { return params_; }
+    const LineScorer& scorer() const { return scorer_; }
+
+    // The whole search for one spin. On return reelstr()[i].num holds the stops;
+    // reeldim, reelattr, reelloc and wild_str describe the window; cbox the
+    // decisions; LineStr the lines; playstr.jumsu / addjumsu the amounts times the
+    // bet level; the free-spin bank and big point are updated.
+    void Cbox();
+
+    // reeldim[i][j] when kind is 0, else reelattr[i][j].
+    int GetSymbolAttrKind(int i, int j, int kind) const;
+    void SetSymbolAttrKind(int i, int j, int kind);
+
+    // Fills reel i of the window from its stop (3 or 4 rows).
+    void Cbox_GetReel3(int i);
+    void Cbox_GetReel4(int i);
+    // Scores the window in reeldim against the target and applies the acceptance rule.
+    bool Cbox_WinCheck(int jumsu);
+
+    // The build's cycles of 10000 misses so far, and whether it ended in the
+    // bounded path (what it could not place settled beside the lines).
+    int cycles() const { return cycles_; }
+    // The amount this spin was asked to pay, as the target step set it (before
+    // an award moved it into the bank).
+    int spin_amount() const { return spin_amount_; }
+    bool fell_back() const { return fallback_; }
+
+    WILD_STR wild_str[REEL_COUNT][MAX_ROWS];
+    CBOX_STR cbox;
+    std::vector<LINE_STR> LineStr;   // one entry per pay line
+    int reeldim[REEL_COUNT][MAX_ROWS] = {};
+    int reelloc[REEL_COUNT][MAX_ROWS] = {};
+    int reelattr[REEL_COUNT][MAX_ROWS] = {};
+    CBSTR_ CbStr;
+    int symdim[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    int eventsel1[10] = {0, 1, 0, 0, 1, 1, 1, 1, 0, 1};
+    int eventsel2[10] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 0};
+    int eventsel3[10] = {0, 0, 1, 0, 1, 1, 0, 1, 0, 0};
+    int eventsel4[10] = {0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+    bool eventdim1[10] = {};
+    bool eventdim2[10] = {};
+    bool eventdim3[10] = {};
+    bool eventdim4[10] = {};
+    // The base-game target in test mode (set by the control panel's test keys).
+    int test_jumsu = 0;
+
+protected:
+    // ---- Steps a module may replace. ----
+    // The target: base game from the server (spin_target), free spins from the bank.
+    virtual void Cbox_Getjumsu();
+    // The free-spin award by the target's band.
+    virtual void Cbox_BonusAndJumsuSet();
+    // The award's bonus count by its amount (only with params().sizes_award).
+    virtual void Cbox_SetFreeSpinWinSu(int jumsu);
+    virtual void Cbox_SetFreeSpinBigPoint();
+    // The event choice; the plain one clears every event field and chooses none.
+    virtual void CboxEventSet();
+    virtual void CboxAddWinSet();
+    // The preview choice; the plain one chooses none.
+    virtual void Cbox_YegoSet();
+
+    // ---- Hooks inside one try. ----
+    // The base-game target: the spin answer's win (stgs), the pre-reveal value
+    // in play mode 4 when params().preview_target, or test_jumsu in test mode.
+    virtual int spin_target();
+    // Whether this try needs its window filled and passes through the try hooks;
+    // a try that does not is scored straight from its stops. By default: an
+    // event try, and in free spins every try when the policy gives free spins
+    // an overlay or an event on every try.
+    virtual bool try_uses_window();
+    // May change this try's stops (reelstr()[i].num) before the window is filled.
+    virtual void Cbox_TryStops() {}
+    // May change reeldim after the fill, before it is copied to reelattr.
+    virtual void Cbox_TryFilled() {}
+    // The free-spin overlay of a try (in free spins, with the policy's
+    // free_spin_overlay), after the window is copied to reelattr and before
+    // the event step.
+    virtual void Cbox_FreeSpinOverlay() {}
+    // The event step of a try: with an event (in free spins with the policy's
+    // free_spin_event_every_try, on every try), the overlay is cleared, the
+    // event rewrites the window (Cbox_EventRewrite) and the guard runs
+    // (Cbox_EventGuard).
+    virtual void Cbox_TryEvent();
+    virtual void Cbox_EventRewrite() {}
+    // Three or more bonus symbols on the strip faces reject an event try.
+    virtual void Cbox_EventGuard();
+    // The acceptance rule of the series (the bonus count has already been
+    // checked against the award); sets GetJumsu, AddJumsu and the bank on success.
+    virtual bool Cbox_Accept(int target, int linewin) = 0;
+    // After a cycle of misses. Returns false to end the search in the bounded path.
+    virtual bool Cbox_GiveUp();
+    // The most bonus symbols a window of this situation can show: the strips'
+    // most per reel, less, in free spins, the reels the overlay always covers.
+    virtual int award_bonus_room() const;
+
+    // Scores the window in reeldim (the default is the line scorer; a module
+    // with its own scoring replaces it).
+    virtual LineScorer::Result score_window();
+
+    // One try of the search: stops, window, event step, scoring and acceptance.
+    bool Cbox_Try();
+
+    // ---- Helpers for modules. ----
+    // The awarding spin's row of the acceptance rule, the same in both series:
+    // no line win, or one of at most the bet taken from the bank.
+    bool accept_award(int linewin);
+    // In free spins, after a cycle of misses: no line win can ever meet what
+    // the spin has to pay (its amount GetJumsu + AddJumsu, or without one the
+    // bank), so a retrigger carrying it would never be paid.
+    bool free_spin_amount_unplaceable() const;
+    void clear_overlay(bool with_act);
+    void drop_event();
+    int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
+    int threshold(int value) const;
+    bool payout_spin() const { return payout_spin_; }
+    bool last_free_spin() const;
+    // The stops of the current try, as the window was filled from them.
+    const int (&try_stops() const)[REEL_COUNT] { return stops_; }
+
+private:
+    void search();
+    bool check_try(int target, bool from_window);
+    bool cycle_missed();
+    void enter_fallback();
+    void accept_last_resort();
+    void settle_rest(int rest);
+    template <int ROWS>
+    void fill_reel(int i);
+    void fill_window();
+    void copy_window_to_attr();
+    void draw_stops();
+
+    ReelTables tables_;
+    SearchPolicy params_;
+    LineScorer scorer_;
+    REEL_STR own_reels_[REEL_COUNT];
+    REEL_STR* reelstr_ = own_reels_;
+    int stops_[REEL_COUNT] = {};
+    int cycles_ = 0;
+    int spin_amount_ = 0;
+    bool fallback_ = false;
+    bool payout_spin_ = false;
+};
+
+}  // namespace games
