@@ -53,12 +53,14 @@ void LineScorer::rebuild(const ReelTables& tables) {
     }
 
     stop_columns_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Column{});
+    stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);
     const StripTable& strips = *tables.D_REEL;
     for (int i = 0; i < REEL_COUNT; ++i) {
         for (int p = 0; p < STRIP_LENGTH; ++p) {
             int cells[MAX_ROWS] = {};
             for (int k = 0; k < rows_; ++k) cells[k] = strips[i][(p + rows_ - 1 - k) % STRIP_LENGTH];
-            stop_columns_[static_cast<size_t>(i) * STRIP_LENGTH + p] = column_of(i, cells);
+            const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(p);
+            column_of(i, cells, stop_columns_[at], &stop_kind_[at * 10]);
         }
     }
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -68,8 +70,13 @@ void LineScorer::rebuild(const ReelTables& tables) {
     }
 }
 
-LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
-    Column c{};
+void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t* kind) const {
+    c.wild = 0;
+    c.kind = kind;
+    c.kinds = 0;
+    c.bonus = 0;
+    for (int k = 0; k < 10; ++k) kind[k] = 0;
+    for (int r = 0; r < MAX_ROWS; ++r) c.cell[r] = OTHER_CELL;
     for (int r = 0; r < rows_; ++r) {
         const int s = cells[r];
         const uint64_t m = row_lines_[reel][r];
@@ -77,6 +84,7 @@ LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
             c.wild |= m;
             c.cell[r] = WILD_CELL;
         } else if (s >= 0 && s < R_0W) {
+            kind[s] |= m;
             c.kinds = static_cast<uint16_t>(c.kinds | (1u << s));
             c.cell[r] = static_cast<uint8_t>(s);
         } else if (s == R_0B) {
@@ -84,14 +92,6 @@ LineScorer::Column LineScorer::column_of(int reel, const int* cells) const {
             c.cell[r] = BONUS_CELL;
         }
     }
-    return c;
-}
-
-template <int ROWS>
-uint64_t LineScorer::kind_lines(const Column& c, int reel, int kind) const {
-    uint64_t m = 0;
-    for (int k = 0; k < ROWS; ++k) m |= row_lines_[reel][k] & (uint64_t{0} - static_cast<uint64_t>(c.cell[k] == kind));
-    return m;
 }
 
 // The lines that pay each kind. A kind can pay on a line only when the line's
@@ -110,11 +110,11 @@ void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) 
     while (candidates) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
-        const uint64_t run3 = (kind_lines<ROWS>(*c[0], 0, k) | w0) & (kind_lines<ROWS>(*c[1], 1, k) | w1) &
-                              (kind_lines<ROWS>(*c[2], 2, k) | w2);
+        const uint64_t run3 = (c[0]->kind[k] | w0) & (c[1]->kind[k] | w1) &
+                              (c[2]->kind[k] | w2);
         if (!run3) continue;
-        const uint64_t run4 = run3 & (kind_lines<ROWS>(*c[3], 3, k) | w3);
-        const uint64_t run5 = run4 & (kind_lines<ROWS>(*c[4], 4, k) | w4);
+        const uint64_t run4 = run3 & (c[3]->kind[k] | w3);
+        const uint64_t run5 = run4 & (c[4]->kind[k] | w4);
         const Paying p{{run3 & ~run4 & ~all_wild3, run4 & ~run5 & ~all_wild4, run5 & ~all_wild5}};
         if (p.run[0] | p.run[1] | p.run[2]) fn(k, p);
     }
@@ -149,21 +149,15 @@ void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) 
     }
 }
 
-void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
+void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], unsigned changed,
+                                   Columns& out) const {
     out.bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int stop = stops[i];
-        const Column* prepared = stop >= 0 && stop < STRIP_LENGTH ? &stop_column(i, stop) : nullptr;
-        bool same = prepared != nullptr;
-        for (int k = 0; k < rows_ && same; ++k) {
-            const int s = window[i][k];
-            const int cell = s >= 0 && s <= R_0B ? s : OTHER_CELL;
-            same = prepared->cell[k] == cell;
-        }
-        if (same) {
-            out.reel[i] = prepared;
+        if (!(changed & (1u << i)) && stop >= 0 && stop < STRIP_LENGTH) {
+            out.reel[i] = &stop_column(i, stop);
         } else {
-            out.own[i] = column_of(i, window[i]);
+            column_of(i, window[i], out.own[i], out.own_kind[i]);
             out.reel[i] = &out.own[i];
         }
         out.bonus += out.reel[i]->bonus;
@@ -172,8 +166,9 @@ void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL
 
 LineScorer::Result LineScorer::score_window(const Window& window) const {
     Columns c;
+    c.bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
-        c.own[i] = column_of(i, window[i]);
+        column_of(i, window[i], c.own[i], c.own_kind[i]);
         c.reel[i] = &c.own[i];
         c.bonus += c.own[i].bonus;
     }
@@ -190,7 +185,7 @@ void LineScorer::write_lines(const Window& window, LINE_STR* out) const {
     for (int l = 0; l < lines_; ++l) out[l] = LINE_STR{};
     Columns c;
     for (int i = 0; i < REEL_COUNT; ++i) {
-        c.own[i] = column_of(i, window[i]);
+        column_of(i, window[i], c.own[i], c.own_kind[i]);
         c.reel[i] = &c.own[i];
     }
     // Written once per accepted layout: the generic row count will do.

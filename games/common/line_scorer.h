@@ -31,15 +31,18 @@ public:
         int bonus = 0;  // bonus symbols (11) in the window's cells
     };
 
-    // One reel of a window, small enough that the columns of every stop stay
-    // in the first-level cache: its cells (kinds 0-9, WILD_CELL, BONUS_CELL or
-    // OTHER_CELL), the lines where it shows a wild, the kinds it shows and its
-    // bonus symbols. The lines where it shows kind k follow from the cells.
+    // One reel of a window: the lines where it shows a wild, the lines where
+    // it shows each kind 0-9 (ten masks, kept apart so that the hot fields of
+    // every stop's column stay close together), the kinds it shows, its bonus
+    // symbols and its cells (kinds 0-9, WILD_CELL, BONUS_CELL or OTHER_CELL).
+    // Left uninitialised by default: a try declares five of them and fills only
+    // those it needs; column_of fills every field.
     struct Column {
-        uint64_t wild = 0;
-        uint8_t cell[MAX_ROWS] = {OTHER_CELL, OTHER_CELL, OTHER_CELL, OTHER_CELL};
-        uint16_t kinds = 0;  // bit k: kind k (0-9) shows in the column
-        uint8_t bonus = 0;
+        uint64_t wild;
+        const uint64_t* kind;  // [10]
+        uint16_t kinds;        // bit k: kind k (0-9) shows in the column
+        uint8_t bonus;
+        uint8_t cell[MAX_ROWS];
     };
     static constexpr uint8_t WILD_CELL = 10;
     static constexpr uint8_t BONUS_CELL = 11;
@@ -48,9 +51,10 @@ public:
     // The five columns of one try: the prepared column of each reel's stop,
     // or one built from the window where a rewrite changed the reel.
     struct Columns {
-        const Column* reel[REEL_COUNT] = {};
+        const Column* reel[REEL_COUNT];
         Column own[REEL_COUNT];
-        int bonus = 0;
+        uint64_t own_kind[REEL_COUNT][10];
+        int bonus;
     };
 
     explicit LineScorer(const ReelTables& tables);
@@ -63,9 +67,11 @@ public:
 
     // The columns of the unchanged strips at these stops.
     void columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const;
-    // The columns of a window drawn at these stops: a reel whose cells are
-    // still the strip's takes the prepared column, any other is built.
-    void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
+    // The columns of a window drawn at these stops: a reel whose bit is set in
+    // `changed` is built from the window's cells, the others take the
+    // prepared column of their stop.
+    void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], unsigned changed,
+                           Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).
     int raw_pay(const Columns& c) const;
 
@@ -87,12 +93,11 @@ private:
         uint64_t run[3];     // lines paying a run of 3, 4, 5 of the kind
     };
 
-    Column column_of(int reel, const int* cells) const;
+    // Fills `c` from the cells of one reel, its kind masks into `kind`.
+    void column_of(int reel, const int* cells, Column& c, uint64_t* kind) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }
-    template <int ROWS>
-    uint64_t kind_lines(const Column& c, int reel, int kind) const;
     template <int ROWS, typename Fn>
     void for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const;
     template <int ROWS>
@@ -105,7 +110,8 @@ private:
     int pay_unit_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
-    std::vector<Column> stop_columns_;  // [reel * STRIP_LENGTH + stop]
+    std::vector<Column> stop_columns_;    // [reel * STRIP_LENGTH + stop]
+    std::vector<uint64_t> stop_kind_;     // [(reel * STRIP_LENGTH + stop) * 10 + kind]
 };
 
 }  // namespace games

@@ -1,6 +1,7 @@
 #include "games/common/outcome_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/log.h"
@@ -12,12 +13,30 @@ namespace games {
 OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& params)
     : tables_(tables), params_(params), scorer_(tables) {
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
+    prepare_faces();
+}
+
+void OutcomeSearch::prepare_faces() {
+    // What fill_reel writes for every stop, so that a try copies it.
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int rows = tables_.shape->symbol_su[i];
+        const auto& strip = (*tables_.D_REEL)[i];
+        for (int n = 0; n < STRIP_LENGTH; ++n) {
+            for (int k = 0; k < MAX_ROWS; ++k) {
+                const bool shown = k < rows;
+                const int p = (n + rows - 1 - k) % STRIP_LENGTH;
+                stop_faces_[i][n].face[k] = shown ? strip[p] : 0;
+                stop_faces_[i][n].loc[k] = shown ? p : 0;
+            }
+        }
+    }
 }
 
 void OutcomeSearch::set_tables(const ReelTables& tables) {
     tables_ = tables;
     scorer_.rebuild(tables);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
+    prepare_faces();
 }
 
 int OutcomeSearch::GetSymbolAttrKind(int i, int j, int kind) const {
@@ -212,15 +231,17 @@ void OutcomeSearch::fill_reel(int i) {
 void OutcomeSearch::Cbox_GetReel3(int i) { fill_reel<3>(i); }
 void OutcomeSearch::Cbox_GetReel4(int i) { fill_reel<4>(i); }
 
-void OutcomeSearch::copy_window_to_attr() {
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < MAX_ROWS; ++k) reelattr[i][k] = reeldim[i][k];
-}
+void OutcomeSearch::copy_window_to_attr() { std::memcpy(reelattr, reeldim, sizeof reelattr); }
 
 void OutcomeSearch::fill_window() {
+    // The rows each reel shows (3 or 4, as Cbox_GetReel3 and Cbox_GetReel4
+    // fill them), copied from the prepared faces of its stop.
     for (int i = 0; i < REEL_COUNT; ++i) {
-        if (tables_.shape->symbol_su[i] == 4) Cbox_GetReel4(i);
-        else Cbox_GetReel3(i);
+        // Rows below the reel's own are 0 in the prepared faces, as they stay
+        // in a window that was never written there.
+        const Faces& f = stop_faces_[i][reelstr_[i].num];
+        std::memcpy(reeldim[i], f.face, sizeof f.face);
+        std::memcpy(reelloc[i], f.loc, sizeof f.loc);
     }
 }
 
@@ -308,8 +329,11 @@ void OutcomeSearch::search() {
 
 LineScorer::Result OutcomeSearch::score_window() {
     // Only the reels a rewrite changed are turned into columns.
+    unsigned changed = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (std::memcmp(reeldim[i], stop_faces_[i][stops_[i]].face, sizeof reeldim[i]) != 0) changed |= 1u << i;
     LineScorer::Columns c;
-    scorer_.columns_of_window(reeldim, stops_, c);
+    scorer_.columns_of_window(reeldim, stops_, changed, c);
     return LineScorer::Result{scorer_.raw_pay(c), c.bonus};
 }
 

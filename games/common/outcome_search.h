@@ -280,6 +280,7 @@ private:
     void fill_window();
     void copy_window_to_attr();
     void draw_stops();
+    void prepare_faces();
 
     ReelTables tables_;
     SearchPolicy params_;
@@ -287,6 +288,11 @@ private:
     REEL_STR own_reels_[REEL_COUNT];
     REEL_STR* reelstr_ = own_reels_;
     int stops_[REEL_COUNT] = {};
+    struct Faces {
+        int face[MAX_ROWS];
+        int loc[MAX_ROWS];
+    };
+    Faces stop_faces_[REEL_COUNT][STRIP_LENGTH];
     int cycles_ = 0;
     int spin_amount_ = 0;
     bool fallback_ = false;
