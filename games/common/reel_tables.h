@@ -1,14 +1,20 @@
 #pragma once
-// The reel tables that the game modules share: the four strip sets, the 30- and
+// The reel tables that the game modules share: the strip sets, the 30- and
 // 50-line tables, the common pay table and the two window shapes. Every table is
 // defined once here and read through a ReelTables view; a module that changes a
 // table at run time copies it into its own storage and points its view there.
 //
 // The strips and lines are written as text, ten strip positions of each reel
 // per text row, and parsed at compile time; a row, cell or line with a wrong
-// number of entries does not compile.
+// number of entries does not compile, and the counts that set a strip apart
+// (wilds, bonus and mystery symbols per reel) are checked when it compiles.
+//
+// The letters A-D name the sets as the first modules know them; other modules
+// describe the same strips under other letters. No module takes a strip by its
+// letter: each finds its tables under its own name in module_tables() below.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace games {
 
@@ -31,6 +37,9 @@ inline constexpr int R_09 = 8;
 inline constexpr int R_10 = 9;
 inline constexpr int R_0W = 10;
 inline constexpr int R_0B = 11;
+// The two mystery symbols of the modules that have them.
+inline constexpr int R_QB = 12;
+inline constexpr int R_EB = 13;
 
 // [reel][strip position]
 using StripTable = std::array<std::array<int, STRIP_LENGTH>, REEL_COUNT>;
@@ -149,6 +158,63 @@ inline constexpr StripTable STRIP_SET_D = detail::parse_strips(
     "10 4 1 1 1 8 5 11 0 9 | 4 4 4 4 8 8 11 4 1 2 | 2 2 4 1 1 1 1 0 6 11 | 4 0 7 10 10 10 10 2 11 9 | 10 10 10 1 3 3 3 3 2 2\n"
     "0 0 0 8 8 5 5 5 11 2 | 2 2 2 5 5 5 7 7 7 7 | 6 6 7 7 7 7 2 5 1 1 | 3 3 3 3 9 9 9 9 6 6 | 2 2 1 1 1 1 0 0 0 0\n");
 
+// No bonus symbol on reels 0 and 1; mystery symbol 13 only on reel 0, 12 only
+// on reels 1-4.
+inline constexpr StripTable STRIP_SET_G7 = detail::parse_strips(
+    "0 0 0 1 1 1 2 2 2 3 | 12 12 12 12 7 0 5 5 10 4 | 0 0 0 1 1 1 2 2 2 3 | 2 5 10 4 7 7 12 6 6 6 | 4 4 11 3 8 8 12 5 5 5\n"
+    "3 3 4 4 4 5 5 5 6 6 | 0 0 6 12 12 6 6 0 10 4 | 3 3 4 4 4 5 5 5 6 6 | 10 3 8 1 1 12 12 12 5 9 | 7 11 0 0 6 10 10 10 10 5\n"
+    "6 7 7 7 8 8 8 9 9 9 | 4 12 12 12 5 9 1 1 7 7 | 6 7 7 7 8 8 8 9 9 9 | 9 3 3 3 2 2 7 7 7 9 | 12 0 8 8 8 0 9 2 12 12\n"
+    "5 6 6 13 4 4 1 10 10 10 | 8 1 12 12 12 2 8 8 10 1 | 6 2 0 10 10 10 10 1 9 8 | 1 12 12 12 12 4 4 6 9 10 | 9 5 5 11 1 1 4 12 8 3\n"
+    "9 1 1 6 2 13 10 2 8 10 | 2 2 12 12 12 12 5 3 9 9 | 7 12 12 12 12 0 1 2 3 4 | 10 10 10 2 9 9 9 3 12 12 | 6 6 6 11 3 3 12 9 9 1\n"
+    "0 13 2 3 10 2 2 0 13 5 | 0 1 2 3 4 5 6 7 8 8 | 5 6 11 3 3 12 3 8 8 11 | 8 8 8 4 11 2 2 2 0 6 | 11 2 9 9 9 6 1 12 12 12\n"
+    "5 9 1 13 0 0 5 1 13 7 | 10 12 3 6 6 6 4 4 4 7 | 2 4 4 12 12 12 1 1 11 5 | 6 11 4 4 4 7 1 3 3 11 | 0 2 2 11 4 4 4 0 0 0\n"
+    "8 8 4 13 4 9 9 3 13 7 | 7 7 3 3 3 8 8 8 2 2 | 8 0 12 2 2 4 11 7 7 4 | 0 0 0 12 8 1 6 11 5 5 | 0 1 1 1 12 12 1 6 6 2\n"
+    "7 3 0 13 6 8 3 3 13 4 | 2 9 9 9 1 1 1 10 10 10 | 12 12 9 9 11 5 5 9 12 12 | 2 0 10 8 8 7 11 1 1 1 | 2 2 12 12 12 7 7 7 3 3\n"
+    "0 0 2 13 7 2 1 10 13 3 | 0 0 0 5 5 5 2 3 3 4 | 12 3 0 0 11 7 1 6 12 6 | 12 12 0 0 3 11 5 5 5 0 | 3 12 12 12 12 4 7 7 7 8\n");
+
+// Bonus symbols only on reel 4 (5 of them); 7 wilds on every reel.
+inline constexpr StripTable STRIP_SET_G8 = detail::parse_strips(
+    "0 0 0 0 0 8 8 1 1 1 | 6 2 10 4 9 9 9 10 9 0 | 3 1 1 10 5 6 1 0 6 6 | 6 6 4 0 6 2 9 0 5 0 | 8 11 9 2 8 11 7 1 1 7\n"
+    "1 1 4 0 2 2 2 2 2 9 | 0 6 1 1 1 5 4 2 2 0 | 5 1 2 2 2 10 9 9 9 4 | 10 1 7 2 2 3 1 9 0 8 | 10 2 9 10 5 4 4 2 2 0\n"
+    "9 3 3 3 3 3 5 0 4 4 | 3 8 8 5 5 5 7 7 2 0 | 10 3 7 3 0 1 8 5 8 3 | 5 9 10 3 4 0 0 4 6 5 | 6 6 3 11 4 4 4 4 8 8\n"
+    "4 4 4 1 10 5 5 5 5 5 | 0 8 10 4 4 4 1 9 3 3 | 3 3 9 0 8 8 8 0 2 3 | 3 3 0 6 10 7 3 10 3 0 | 8 8 3 10 6 1 2 2 2 2\n"
+    "3 0 6 6 6 6 6 9 0 7 | 10 8 8 8 0 0 7 1 5 2 | 4 4 4 7 7 2 2 7 0 10 | 0 0 8 2 4 4 10 8 6 7 | 7 7 7 7 5 0 3 11 0 1\n"
+    "7 7 7 7 10 0 8 8 8 8 | 6 6 7 5 3 3 3 9 2 9 | 4 1 0 0 7 7 7 2 10 4 | 2 1 5 0 8 1 1 7 5 5 | 7 3 3 10 6 0 10 9 4 3\n"
+    "8 2 0 9 9 9 9 9 8 1 | 0 4 8 1 1 10 7 7 7 3 | 6 0 0 0 6 6 6 3 3 0 | 5 5 0 0 0 0 10 1 2 10 | 3 3 3 5 5 5 5 1 1 1\n"
+    "10 3 2 1 10 3 0 0 6 1 | 3 6 0 1 1 4 4 0 0 0 | 8 2 4 4 0 0 9 2 9 5 | 1 1 1 1 9 9 9 9 2 2 | 1 0 0 9 9 9 9 2 8 2\n"
+    "1 10 2 2 10 3 3 0 4 4 | 0 5 5 1 10 3 2 8 0 7 | 5 5 3 0 0 6 8 8 1 10 | 2 2 8 8 8 8 3 3 3 3 | 10 5 1 11 6 6 6 6 0 0\n"
+    "7 5 5 2 6 6 0 7 7 10 | 3 2 2 2 0 10 6 6 6 9 | 5 2 10 5 7 1 1 1 9 9 | 7 7 7 7 4 4 4 4 6 6 | 0 0 7 10 4 3 1 5 4 9\n");
+
+namespace detail {
+
+// How often each reel of a strip set shows `kind`.
+consteval std::array<int, REEL_COUNT> per_reel(const StripTable& t, int kind) {
+    std::array<int, REEL_COUNT> n{};
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int v : t[i]) n[i] += v == kind;
+    return n;
+}
+
+using Counts = std::array<int, REEL_COUNT>;
+
+}  // namespace detail
+
+static_assert(detail::per_reel(STRIP_SET_A, R_0W) == detail::Counts{11, 11, 10, 12, 12});
+static_assert(detail::per_reel(STRIP_SET_A, R_0B) == detail::Counts{5, 5, 5, 0, 0});
+static_assert(detail::per_reel(STRIP_SET_B, R_0W) == detail::Counts{9, 9, 9, 9, 9});
+static_assert(detail::per_reel(STRIP_SET_B, R_0B) == detail::Counts{5, 5, 5, 5, 5});
+static_assert(detail::per_reel(STRIP_SET_C, R_0W) == detail::Counts{11, 11, 10, 11, 11});
+static_assert(detail::per_reel(STRIP_SET_C, R_0B) == detail::Counts{5, 5, 5, 5, 5});
+static_assert(detail::per_reel(STRIP_SET_D, R_0W) == detail::Counts{12, 12, 12, 12, 12});
+static_assert(detail::per_reel(STRIP_SET_D, R_0B) == detail::Counts{5, 5, 5, 5, 5});
+static_assert(detail::per_reel(STRIP_SET_G7, R_0B) == detail::Counts{0, 0, 6, 6, 6});
+static_assert(detail::per_reel(STRIP_SET_G7, R_EB) == detail::Counts{12, 0, 0, 0, 0});
+static_assert(detail::per_reel(STRIP_SET_G7, R_QB) == detail::Counts{0, 17, 15, 13, 18});
+static_assert(detail::per_reel(STRIP_SET_G8, R_0B) == detail::Counts{0, 0, 0, 0, 5});
+static_assert(detail::per_reel(STRIP_SET_G8, R_0W) == detail::Counts{7, 7, 7, 7, 7});
+// Set A and set C share reels 0-2.
+static_assert(STRIP_SET_A[0] == STRIP_SET_C[0] && STRIP_SET_A[1] == STRIP_SET_C[1] && STRIP_SET_A[2] == STRIP_SET_C[2]);
+
 // Sprite frame of every strip position where a module has no numbering of its own.
 inline constexpr StripTable REEL_ANI_ZERO{};
 
@@ -226,11 +292,35 @@ struct OwnedStrips {
 
 // The usual combinations: a 5 x 3 window with the 30 lines, or a 5 x 4 window
 // with the first `lines` (40 or 50) of the 50-line table.
-inline constexpr ReelTables tables_5x3(const StripTable& strips) {
-    return ReelTables{&strips, &REEL_ANI_ZERO, WIN_LINE_30.data(), 30, &WIN_JUMSU_COMMON, &WINDOW_5X3};
+inline constexpr ReelTables tables_5x3(const StripTable& strips, int lines = 30) {
+    return ReelTables{&strips, &REEL_ANI_ZERO, WIN_LINE_30.data(), lines, &WIN_JUMSU_COMMON, &WINDOW_5X3};
 }
 inline constexpr ReelTables tables_5x4(const StripTable& strips, int lines) {
     return ReelTables{&strips, &REEL_ANI_ZERO, WIN_LINE_50.data(), lines, &WIN_JUMSU_COMMON, &WINDOW_5X4};
+}
+
+// The tables of every module whose tables are the shared ones, by module name.
+struct ModuleTables {
+    std::string_view module;
+    ReelTables tables;
+};
+
+inline constexpr ModuleTables MODULE_TABLES[] = {
+    {"g01", tables_5x3(STRIP_SET_A)},      {"g02", tables_5x3(STRIP_SET_B)},
+    {"g03", tables_5x3(STRIP_SET_C)},      {"g04", tables_5x3(STRIP_SET_C)},
+    {"g05", tables_5x3(STRIP_SET_D)},      {"g06", tables_5x3(STRIP_SET_C)},
+    {"g07", tables_5x3(STRIP_SET_G7)},     {"g08", tables_5x3(STRIP_SET_G8)},
+    {"g11", tables_5x4(STRIP_SET_D, 40)},  {"g12", tables_5x4(STRIP_SET_D, 40)},
+    {"t01", tables_5x3(STRIP_SET_A, 25)},  {"t02", tables_5x3(STRIP_SET_C, 25)},
+    {"t03", tables_5x3(STRIP_SET_D, 25)},  {"t04", tables_5x3(STRIP_SET_C, 30)},
+    {"t05", tables_5x3(STRIP_SET_D, 25)},  {"t06", tables_5x4(STRIP_SET_D, 40)},
+};
+
+// The tables of a module, or nullptr for a module not in the list.
+constexpr const ReelTables* module_tables(std::string_view module) {
+    for (const auto& m : MODULE_TABLES)
+        if (m.module == module) return &m.tables;
+    return nullptr;
 }
 
 }  // namespace games
