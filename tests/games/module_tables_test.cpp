@@ -111,9 +111,13 @@ TEST(ModuleTables, EveryModulePlaysOnTheCellsOfItsRules) {
 
 TEST(ModuleTables, NoStripIsDefinedTwice) {
     const StripTable* sets[] = {&STRIP_SET_A, &STRIP_SET_B, &STRIP_SET_C, &STRIP_SET_D, &STRIP_SET_G7, &STRIP_SET_G8};
-    for (const auto* a : sets)
-        for (const auto* b : sets)
-            if (a != b) EXPECT_NE(*a, *b);
+    for (const auto* a : sets) {
+        for (const auto* b : sets) {
+            if (a != b) {
+                EXPECT_NE(*a, *b);
+            }
+        }
+    }
     // Modules that share a strip share the one table.
     EXPECT_EQ(module_tables("t02")->D_REEL, module_tables("t04")->D_REEL);
     EXPECT_EQ(module_tables("t02")->D_REEL, module_tables("g03")->D_REEL);
