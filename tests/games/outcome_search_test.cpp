@@ -1,0 +1,503 @@
+// The outcome search under the second series' policy and under the later
+// first-series policy: what every build pays over whole features, the
+// schedule of relaxations with scripted line wins, the acceptance cases on
+// crafted situations, and the bounded ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "games/common/first_series_cbox.h"
+#include "games/common/second_series_cbox.h"
+#include "reference_scorer.h"
+#include "session/pub_static.h"
+
+namespace games {
+namespace {
+
+using testing::reference_score;
+
+void reset_state(int bet) {
+    pub_static::playstr = PLAY_STR{};
+    pub_static::playstr.gamelevel = 1;
+    pub_static::playstr.gamebet = bet;
+    pub_static::playstr.line_par_bet = 1;
+    pub_static::freestr = FREE_STR{};
+    pub_static::ADDWIN_USE = true;
+    pub_static::GAME_TEST_MODE = false;
+    pub_static::base_bet = 5;
+    pub_static::loginstr.SeverPlayMode = 0;
+    pub_static::stgs = {};
+}
+
+class SearchTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_state(25); }
+    void TearDown() override { reset_state(30); }
+};
+
+SearchPolicy wild_reel_policy() {
+    SearchPolicy p = second_series_policy();
+    p.free_spin_overlay = true;
+    p.free_spin_overlay_min_reels = 1;
+    return p;
+}
+
+// A second-series module shaped like the wolf game: events on winning spins
+// (wild cells, wild reels or cells of one symbol) and 1 to 3 wild reels on
+// every free spin.
+class WildReelCbox : public SecondSeriesCbox {
+public:
+    explicit WildReelCbox(const SearchPolicy& p = wild_reel_policy()) : SecondSeriesCbox(*module_tables("t02"), p) {}
+
+    int rewrites = 0;
+    int rewrites_from_drop = 0;
+
+protected:
+    void CboxEventSet() override {
+        SecondSeriesCbox::CboxEventSet();
+        if (cbox.freespin || pub_static::playstr.freespinsw) return;
+        cbox.event1sw = cbox.GetJumsu >= pub_static::ConvertJumsu(200) && engine::Random::Range(0, 2) == 1;
+    }
+    void Cbox_FreeSpinOverlay() override {
+        cbox.event1kind = 2;
+        clear_overlay(false);
+        wild_reels(engine::Random::Range(1, 4));
+    }
+    void Cbox_EventRewrite() override {
+        ++rewrites;
+        if (CbStr.cnt >= 9000) ++rewrites_from_drop;
+        cbox.event1kind = engine::Random::Range(1, 4);
+        if (cbox.event1kind == 2) {
+            wild_reels(engine::Random::Range(1, 6));
+            return;
+        }
+        const int kind = cbox.event1kind == 1 ? R_0W : engine::Random::Range(0, 11);
+        for (int n = engine::Random::Range(3, 16); n > 0;) {
+            const int i = engine::Random::Range(0, 5), k = engine::Random::Range(0, 3);
+            if (wild_str[i][k].stat) continue;
+            wild_str[i][k] = {true, false, kind, 0};
+            reeldim[i][k] = kind;
+            --n;
+        }
+    }
+
+private:
+    void wild_reels(int n) {
+        while (n > 0) {
+            const int i = engine::Random::Range(0, 5);
+            if (wild_str[i][0].stat) continue;
+            for (int k = 0; k < 3; ++k) {
+                wild_str[i][k] = {true, false, R_0W, 0};
+                reeldim[i][k] = R_0W;
+            }
+            --n;
+        }
+    }
+};
+
+int spins_for(int freesu) { return freesu == 5 ? 15 : freesu == 4 ? 10 : 7; }
+
+void build(OutcomeSearch& b) {
+    clear_spin_decisions(b.cbox);
+    b.Cbox();
+}
+
+// The accepted window against the stops, the lines and line win against the
+// plain scorer, the bonus symbols against the award.
+void expect_sound(const OutcomeSearch& b) {
+    const ReelTables& t = b.tables();
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < t.rows(); ++k) {
+            const int p = (b.reelstr()[i].num + t.rows() - 1 - k) % STRIP_LENGTH;
+            ASSERT_EQ(b.reelattr[i][k], (*t.D_REEL)[i][p]);
+            if (!b.wild_str[i][k].stat) {
+                ASSERT_EQ(b.reeldim[i][k], b.reelattr[i][k]);
+            }
+        }
+    const auto ref = reference_score(t, b.reeldim);
+    EXPECT_EQ(pub_static::ConvertJumsu(ref.raw), b.cbox.GetJumsu);
+    int lines = 0;
+    for (const auto& l : b.LineStr) lines += l.jumsu;
+    EXPECT_EQ(lines, b.cbox.GetJumsu);
+    if (b.cbox.freespin) {
+        EXPECT_EQ(ref.bonus, b.cbox.freesu);
+    } else {
+        EXPECT_LT(ref.bonus, 3);
+    }
+    if (b.cbox.event1sw) {
+        int drawn = 0;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int k = 0; k < t.rows(); ++k) drawn += b.reelattr[i][k] == R_0B;
+        EXPECT_LT(drawn, 3) << "an event window landed three bonus symbols by itself";
+    }
+    EXPECT_GE(pub_static::freestr.jumsu, 0);
+}
+
+TEST_F(SearchTest, EverySpinAndFeaturePaysExactlyTheServersAmount) {
+    int awards = 0, events = 0, features = 0;
+    for (int target : {0, 5, 25, 100, 300, 1500, 5000}) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(::testing::Message() << "target " << target << " seed " << seed);
+            reset_state(25);
+            engine::Random::seed(seed * 101 + static_cast<uint64_t>(target));
+            WildReelCbox b;
+            pub_static::stgs.iPlayWin = target;
+            build(b);
+            expect_sound(b);
+            auto& ps = pub_static::playstr;
+            auto& fs = pub_static::freestr;
+            int paid = ps.jumsu + ps.addjumsu;
+            events += b.cbox.event1sw;
+            if (b.cbox.freespin) {
+                ++awards;
+                ++features;
+                EXPECT_EQ(fs.jumsu + paid, target);
+                ps.freespinsw = true;
+                fs.su = spins_for(b.cbox.freesu);
+                for (int guard = 0; fs.su > 0 && guard < 500; ++guard) {
+                    build(b);
+                    expect_sound(b);
+                    int wild_reels = 0;
+                    for (int i = 0; i < REEL_COUNT; ++i) wild_reels += b.wild_str[i][0].stat;
+                    EXPECT_GE(wild_reels, 1);
+                    EXPECT_LE(wild_reels, 3);
+                    paid += ps.jumsu + ps.addjumsu;
+                    fs.su = std::max(0, fs.su - 1);
+                    if (b.cbox.freespin) fs.su += spins_for(b.cbox.freesu);
+                }
+                EXPECT_EQ(fs.su, 0);
+                EXPECT_EQ(fs.jumsu, 0) << "the feature ended with money in the bank";
+            }
+            EXPECT_EQ(paid, target);
+        }
+    }
+    EXPECT_GT(awards, 0);
+    EXPECT_GT(events, 0);
+    EXPECT_GT(features, 0);
+}
+
+// Scores every try with a scripted line win and bonus count (an award's
+// window: its bonus symbols and no line win), so that the schedule of
+// relaxations shows on which try each one lets a window through.
+class ScriptedCbox : public SecondSeriesCbox {
+public:
+    ScriptedCbox(int raw, int bonus) : SecondSeriesCbox(*module_tables("t02")), raw_(raw), bonus_(bonus) {}
+    int accepted_at = -1;
+    int award_bonus = 3;  // the bonus count the window shows once an award is asked for
+    bool plan_event = false;
+    int rewrites_after_drop = 0;
+
+protected:
+    bool try_uses_window() override { return true; }
+    void CboxEventSet() override {
+        SecondSeriesCbox::CboxEventSet();
+        cbox.event1sw = plan_event;
+        cbox.event1kind = plan_event ? 1 : 0;
+    }
+    void Cbox_EventRewrite() override {
+        if (CbStr.cnt >= 9000) ++rewrites_after_drop;
+        for (auto& reel : reeldim)
+            for (int& cell : reel)
+                if (cell == R_0B) cell = 0;  // the guard still reads reelattr
+    }
+    LineScorer::Result score_window() override {
+        accepted_at = CbStr.cnt;
+        // An award's window shows its bonus symbols and no line win.
+        return cbox.freespin ? LineScorer::Result{0, award_bonus} : LineScorer::Result{raw_, bonus_};
+    }
+
+private:
+    int raw_, bonus_;
+};
+
+TEST_F(SearchTest, TheScheduleOpensAtTries8000And9000AndAwardsAfter10000) {
+    struct Case {
+        const char* what;
+        int raw;  // pay-table points of every try's lines
+        int accepted_try;
+        int cycles;
+        int line_win, extra_win, bank;
+    };
+    const Case cases[] = {
+        {"exact from the first try", 100, 0, 0, 100, 0, 0},
+        {"70 % from try 8000", 70, 8000, 0, 70, 30, 0},
+        {"69 % only from try 9000", 65, 9000, 0, 65, 35, 0},
+        {"no line win: an award of 3 after 10000", 0, 0, 1, 0, 0, 100},
+        {"more than the amount: an award of 3 after 10000", 105, 0, 1, 0, 0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_state(25);
+        engine::Random::seed(3);
+        ScriptedCbox b(c.raw, 0);
+        pub_static::stgs.iPlayWin = 100;
+        build(b);
+        EXPECT_EQ(b.cycles(), c.cycles);
+        if (c.cycles == 0) {
+            EXPECT_EQ(b.accepted_at, c.accepted_try);
+        }
+        EXPECT_FALSE(b.fell_back());
+        EXPECT_EQ(b.cbox.freespin, c.cycles == 1);
+        if (b.cbox.freespin) {
+            EXPECT_EQ(b.cbox.freesu, 3);
+        }
+        EXPECT_EQ(pub_static::playstr.jumsu, c.line_win);
+        EXPECT_EQ(pub_static::playstr.addjumsu, c.extra_win);
+        EXPECT_EQ(pub_static::freestr.jumsu, c.bank);
+    }
+}
+
+TEST_F(SearchTest, APlannedEventIsDroppedAtTry9000) {
+    engine::Random::seed(5);
+    ScriptedCbox b(40, 0);
+    b.plan_event = true;
+    pub_static::stgs.iPlayWin = 100;
+    build(b);
+    EXPECT_EQ(b.accepted_at, 9000);
+    EXPECT_FALSE(b.cbox.event1sw);
+    EXPECT_EQ(b.cbox.event1kind, -1);
+    EXPECT_EQ(b.rewrites_after_drop, 0);
+    for (const auto& reel : b.wild_str)
+        for (const auto& cell : reel) EXPECT_FALSE(cell.stat);
+    EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 100);
+}
+
+// Opens the acceptance cases to crafted situations.
+class AcceptProbe : public SecondSeriesCbox {
+public:
+    AcceptProbe() : SecondSeriesCbox(*module_tables("t02")) {}
+    using SecondSeriesCbox::Cbox_Accept;
+};
+
+TEST_F(SearchTest, AcceptanceCasesAToE) {
+    struct Case {
+        const char* what;
+        bool award, free, event, addwin;
+        int cnt, su, big_point, bank;
+        bool win_sw;
+        int target, r;
+        bool ok;
+        int line, extra, bank_after;
+    };
+    const Case cases[] = {
+        {"A: no line win", true, false, false, false, 0, 0, 0, 500, false, 0, 0, true, 0, 0, 500},
+        {"A: up to the bet from the bank", true, false, false, false, 0, 0, 0, 500, false, 0, 25, true, 25, 0, 475},
+        {"A: above the bet", true, false, false, false, 0, 0, 0, 500, false, 0, 30, false, 0, 0, 500},
+        {"A: above the bank", true, true, false, false, 0, 5, 3, 20, false, 0, 25, false, 0, 0, 20},
+        {"B1: a part with the extra win", false, false, false, true, 9000, 0, 0, 0, false, 100, 5, true, 5, 95, 0},
+        {"B1: nothing is not a part", false, false, false, true, 9000, 0, 0, 0, false, 100, 0, false, 0, 0, 0},
+        {"B2: exact", false, false, false, false, 0, 0, 0, 0, false, 100, 100, true, 100, 0, 0},
+        {"B2: 70 before try 8000", false, false, false, false, 7999, 0, 0, 0, false, 100, 70, false, 0, 0, 0},
+        {"B2: 70 at try 8000", false, false, false, false, 8000, 0, 0, 0, false, 100, 70, true, 70, 30, 0},
+        {"B2: 69 at try 8000", false, false, false, false, 8000, 0, 0, 0, false, 100, 69, false, 0, 0, 0},
+        {"B2: 15 takes 10", false, false, false, false, 8000, 0, 0, 0, false, 15, 10, true, 10, 5, 0},
+        {"C1: a part of the bank", false, true, true, false, 0, 5, 3, 300, false, 0, 100, true, 100, 0, 200},
+        {"C1: nothing", false, true, true, false, 0, 5, 3, 300, false, 0, 0, false, 0, 0, 300},
+        {"C2: last spin, rest as extra", false, true, true, false, 0, 1, 3, 0, false, 200, 50, true, 50, 150, 0},
+        {"C2: other spin, rest to the bank", false, true, true, false, 0, 3, 3, 0, false, 200, 50, true, 50, 0, 150},
+        {"D1: last spin, rest as extra", false, true, false, false, 0, 1, 3, 0, false, 300, 40, true, 40, 260, 0},
+        {"D2: big point, more than half", false, true, false, false, 0, 3, 3, 0, false, 9, 5, true, 5, 0, 4},
+        {"D2: big point, half", false, true, false, false, 0, 3, 3, 0, false, 10, 5, false, 0, 0, 0},
+        {"D2: big point, the whole", false, true, false, false, 0, 3, 3, 0, false, 10, 10, true, 10, 0, 0},
+        {"D2: last spin with nothing owed", false, true, false, false, 0, 1, 3, 0, false, 0, 0, true, 0, 0, 0},
+        {"E: switched spin, a part", false, true, false, false, 0, 6, 3, 300, true, 0, 50, true, 50, 0, 250},
+        {"E: switched spin, nothing", false, true, false, false, 0, 6, 3, 300, true, 0, 0, false, 0, 0, 300},
+        {"E: plain spin pays nothing", false, true, false, false, 0, 6, 3, 300, false, 0, 0, true, 0, 0, 300},
+        {"E: plain spin, a win", false, true, false, false, 0, 6, 3, 300, false, 0, 5, false, 0, 0, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_state(25);
+        AcceptProbe b;
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = c.free;
+        fs.su = c.su;
+        fs.big_point = c.big_point;
+        fs.jumsu = c.bank;
+        fs.win_sw = c.win_sw;
+        b.cbox.freespin = c.award;
+        b.cbox.event1sw = c.event;
+        b.cbox.AddwinSw = c.addwin;
+        b.cbox.GetJumsu = c.target;
+        b.CbStr.cnt = c.cnt;
+        EXPECT_EQ(b.Cbox_Accept(c.target, c.r), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(b.cbox.GetJumsu, c.line);
+        EXPECT_EQ(b.cbox.AddJumsu, c.extra);
+        EXPECT_EQ(fs.jumsu, c.bank_after);
+    }
+}
+
+TEST_F(SearchTest, ARetriggerTheWildReelsLeaveNoRoomForGoesStraightToAnAwardOf3) {
+    // With a bank of 5000 or more a retrigger may ask for 5 bonus symbols;
+    // the one wild reel every free spin shows leaves room for 4 at most.
+    int sized = 0;
+    for (uint64_t seed = 1; seed <= 400 && sized < 3; ++seed) {
+        reset_state(25);
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = true;
+        fs.su = 3;
+        fs.big_point = 3;
+        fs.jumsu = 6000;
+        engine::Random::seed(seed);
+        engine::LogCapture log;
+        WildReelCbox b;
+        build(b);
+        if (!log.contains("an award of 5 bonus symbols cannot show here; 3 instead")) continue;
+        ++sized;
+        expect_sound(b);
+        EXPECT_TRUE(b.cbox.freespin);
+        EXPECT_EQ(b.cbox.freesu, 3);
+        EXPECT_EQ(b.cycles(), 0) << "the search spent a cycle on an award it could not show";
+        EXPECT_EQ(fs.jumsu + b.cbox.GetJumsu, 6000);
+        EXPECT_GE(fs.big_point, 2);
+        EXPECT_LE(fs.big_point, 4);
+    }
+    EXPECT_GT(sized, 0);
+    // Four still fit: no shortcut for them.
+    EXPECT_EQ(WildReelCbox().params().free_spin_overlay_min_reels, 1);
+}
+
+TEST_F(SearchTest, ANegativeTargetIsTakenAs0) {
+    engine::LogCapture log;
+    engine::Random::seed(2);
+    WildReelCbox b;
+    pub_static::stgs.iPlayWin = -40;
+    build(b);
+    expect_sound(b);
+    EXPECT_TRUE(log.contains("cbox: negative target -40 taken as 0"));
+    EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 0);
+    EXPECT_FALSE(b.cbox.freespin);
+}
+
+TEST_F(SearchTest, TheBoundedPathSettlesWhatNoWindowCanPay) {
+    // 3 points: no window pays it, and (no line win) no award window either
+    // once every try shows three bonus symbols.
+    for (bool last : {true, false}) {
+        SCOPED_TRACE(last ? "last free spin" : "big-point spin");
+        reset_state(25);
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = true;
+        fs.su = last ? 1 : 3;
+        fs.big_point = 3;
+        fs.jumsu = 3;
+        engine::Random::seed(4);
+        engine::LogCapture log;
+        WildReelCbox b;
+        build(b);
+        expect_sound(b);
+        EXPECT_TRUE(b.fell_back());
+        EXPECT_FALSE(b.cbox.freespin);
+        // The rest is extra win on the last spin and goes back to the bank on the others.
+        EXPECT_EQ(b.cbox.AddJumsu, last ? 3 : 0);
+        EXPECT_EQ(fs.jumsu, last ? 0 : 3);
+        EXPECT_TRUE(log.contains("no layout after 1 cycle"));
+    }
+}
+
+// ---------------------------------------------------------------- the later first series
+
+// The later first-series policy with a scripted line win and an event that
+// the rules give free spins on every try.
+class LaterFirstCbox : public FirstSeriesCbox {
+public:
+    LaterFirstCbox(int raw, bool event)
+        : FirstSeriesCbox(*module_tables("g12"), first_series_later_policy()), raw_(raw), event_(event) {}
+    int accepted_at = -1;
+    int free_spin_rewrites = 0;
+
+protected:
+    void CboxEventSet() override {
+        FirstSeriesCbox::CboxEventSet();
+        cbox.event1sw = event_ && !pub_static::playstr.freespinsw;
+    }
+    void Cbox_EventRewrite() override {
+        if (pub_static::playstr.freespinsw) ++free_spin_rewrites;
+    }
+    LineScorer::Result score_window() override {
+        accepted_at = CbStr.cnt;
+        return cbox.freespin ? LineScorer::Result{0, cbox.freesu} : LineScorer::Result{raw_, 0};
+    }
+    bool try_uses_window() override { return true; }
+
+private:
+    int raw_;
+    bool event_;
+};
+
+TEST_F(SearchTest, LaterFirstSeriesExtraWinFromTry1000OnlyWithTheSwitch) {
+    for (bool addwin : {true, false}) {
+        SCOPED_TRACE(addwin ? "extra win on" : "extra win off");
+        reset_state(40);
+        pub_static::ADDWIN_USE = addwin;
+        engine::Random::seed(7);
+        LaterFirstCbox b(40, false);
+        pub_static::stgs.iPlayWin = 95;  // below every award band
+        build(b);
+        if (addwin) {
+            EXPECT_EQ(b.cycles(), 0);
+            EXPECT_EQ(b.accepted_at, 1000);
+            EXPECT_EQ(pub_static::playstr.jumsu, 40);
+            EXPECT_EQ(pub_static::playstr.addjumsu, 55);
+        } else {
+            // Never exact: after 10000 misses the amount becomes an award of 3.
+            EXPECT_EQ(b.cycles(), 1);
+            EXPECT_TRUE(b.cbox.freespin);
+            EXPECT_EQ(b.cbox.freesu, 3);
+            EXPECT_EQ(pub_static::freestr.jumsu, 95);
+        }
+    }
+}
+
+TEST_F(SearchTest, LaterFirstSeriesEventSpinsTakeHalfTheAmountAndADroppedEventBecomesAnAward) {
+    struct Case {
+        int raw;
+        bool addwin;
+        bool award;  // dropped after 10000 misses, the amount in the bank
+        int line, extra;
+    };
+    const Case cases[] = {{50, true, false, 50, 45}, {45, true, true, 0, 0}, {95, false, false, 95, 0},
+                          {50, false, true, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line win " << c.raw << (c.addwin ? " with" : " without") << " extra win");
+        reset_state(40);
+        pub_static::ADDWIN_USE = c.addwin;
+        engine::Random::seed(8);
+        LaterFirstCbox b(c.raw, true);
+        pub_static::stgs.iPlayWin = 95;
+        build(b);
+        EXPECT_EQ(b.cbox.freespin, c.award);
+        if (c.award) {
+            EXPECT_FALSE(b.cbox.event1sw);
+            EXPECT_EQ(pub_static::freestr.jumsu, 95);
+        } else {
+            EXPECT_EQ(b.accepted_at, 0);
+            EXPECT_TRUE(b.cbox.event1sw);
+            EXPECT_EQ(pub_static::playstr.jumsu, c.line);
+            EXPECT_EQ(pub_static::playstr.addjumsu, c.extra);
+        }
+    }
+}
+
+TEST_F(SearchTest, LaterFirstSeriesFreeSpinsRewriteEveryTryAndPayByTheBank) {
+    reset_state(40);
+    auto& fs = pub_static::freestr;
+    pub_static::playstr.freespinsw = true;
+    fs.su = 6;
+    fs.big_point = 2;
+    fs.jumsu = 500;
+    fs.win_sw = false;
+    engine::Random::seed(12);
+    LaterFirstCbox b(0, false);
+    build(b);
+    // A plain free spin pays nothing; its one try carried the free-spin event.
+    EXPECT_TRUE(b.cbox.event1sw);
+    EXPECT_GE(b.free_spin_rewrites, 1);
+    EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
+    EXPECT_EQ(fs.jumsu, 500);
+}
+
+}  // namespace
+}  // namespace games
