@@ -38,12 +38,14 @@ ToolRun run_tool(const std::string& args) {
     return r;
 }
 
-TEST(CboxTool, SpinLinesAddUpOverWholeFeatures) {
-    const int level = 2;
-    const std::vector<int> targets = {0, 10, 7, 250, 2000, 2003, 5000};
+// Runs the tool on `targets` with `args` and checks every line and every
+// whole feature: the lines' pays, the award's bonus symbols, and line win +
+// extra win over a spin and its feature equal the target times the level.
+void expect_features_add_up(const std::string& args, const std::vector<int>& targets, int level, int repeat) {
     std::string list;
     for (int t : targets) list += (list.empty() ? "" : ",") + std::to_string(t);
-    const ToolRun r = run_tool("--targets " + list + " --seed 9 --repeat 3 --level 2 --feature");
+    const ToolRun r = run_tool("--targets " + list + " --repeat " + std::to_string(repeat) + " --level " +
+                               std::to_string(level) + " --feature " + args);
     ASSERT_EQ(r.status, 0) << "the tool did not run; is it built?";
     ASSERT_FALSE(r.lines.empty());
 
@@ -74,13 +76,27 @@ TEST(CboxTool, SpinLinesAddUpOverWholeFeatures) {
         }
     }
     EXPECT_EQ(owed, 0);
-    EXPECT_EQ(next, targets.size() * 3);
+    EXPECT_EQ(next, targets.size() * static_cast<size_t>(repeat));
     EXPECT_GT(awards, 0);
+}
+
+TEST(CboxTool, SpinLinesAddUpOverWholeFeatures) {
+    expect_features_add_up("--seed 9", {0, 10, 7, 250, 2000, 2003, 5000}, 2, 3);
+}
+
+TEST(CboxTool, EverySeriesPlaysAModulesTablesFromOutside) {
+    const std::vector<int> targets = {0, 5, 25, 100, 300, 1500, 5000, 3};
+    for (const char* args : {"--series second --game t02 --seed 4", "--series second --game t06 --seed 5",
+                             "--series first-later --game g12 --seed 6", "--series first --game g07 --seed 7"}) {
+        SCOPED_TRACE(args);
+        expect_features_add_up(args, targets, 3, 2);
+    }
 }
 
 TEST(CboxTool, RefusesBadOptions) {
     for (const char* args : {"", "--targets x", "--targets 1,,2", "--targets 5 --strips E", "--targets 5 --level 0",
-                             "--targets 1000000000 --level 10", "--targets 5 --window 6x3", "--bogus"}) {
+                             "--targets 1000000000 --level 10", "--targets 5 --window 6x3", "--bogus",
+                             "--targets 5 --series third", "--targets 5 --game t99"}) {
         SCOPED_TRACE(args);
         const ToolRun r = run_tool(args);
         EXPECT_EQ(r.status, 2);

@@ -1,10 +1,18 @@
-// Runs the first-series outcome builder for given targets and writes one JSON
-// line per spin, so that the game math can be checked from outside.
+// Runs the outcome builder for given targets and writes one JSON line per
+// spin, so that the game math can be checked from outside.
 //
 //   cbox_tool --targets 0,10,2000 [--seed N] [--repeat N] [--strips A|B|C|D]
 //             [--window 5x3|5x4] [--lines N] [--level L] [--bet B] [--addwin on|off]
 //             [--sized] [--feature] [--award-spins 10,10,25]
 //             [--free --su N --big-point N --bank N]
+//             [--series first|first-later|second] [--game MODULE]
+//
+// --series picks the builder's series and policy (the first series as its
+// first modules run it, by default; the first series as its later modules run
+// it; the second series). --game plays on a module's own tables (its strips,
+// window and lines; the bet defaults to its line count) instead of --strips,
+// --window and --lines. Module hooks (events, overlays, previews) are not run:
+// the tool shows the series' search on the module's tables.
 //
 // Every target is one base-game spin; with --feature a spin that awards free
 // spins is followed by its whole feature. With --free the targets are ignored
@@ -16,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +34,12 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
+#include "games/common/second_series_cbox.h"
 #include "session/pub_static.h"
 
 namespace {
 
-using games::FirstSeriesCbox;
+using games::OutcomeSearch;
 using nlohmann::json;
 
 struct Options {
@@ -49,6 +59,8 @@ struct Options {
     int su = 1;
     int big_point = 0;
     int bank = 0;
+    std::string series = "first";
+    std::string game;
 };
 
 [[noreturn]] void usage(const std::string& why) {
@@ -56,7 +68,8 @@ struct Options {
               << "usage: cbox_tool --targets T1,T2,... [--seed N] [--repeat N] [--strips A|B|C|D]\n"
               << "       [--window 5x3|5x4] [--lines N] [--level L] [--bet B] [--addwin on|off]\n"
               << "       [--sized] [--feature] [--award-spins S3,S4,S5]\n"
-              << "       [--free --su N --big-point N --bank N]\n";
+              << "       [--free --su N --big-point N --bank N]\n"
+              << "       [--series first|first-later|second] [--game MODULE]\n";
     std::exit(2);
 }
 
@@ -113,10 +126,22 @@ Options parse(int argc, char** argv) {
         else if (a == "--su") o.su = static_cast<int>(to_number(a, value(), 0, 100000));
         else if (a == "--big-point") o.big_point = static_cast<int>(to_number(a, value(), 0, 100000));
         else if (a == "--bank") o.bank = static_cast<int>(to_number(a, value(), 0, 1000000000));
-        else if (a == "--help" || a == "-h") usage("");
+        else if (a == "--series") {
+            o.series = value();
+            if (o.series != "first" && o.series != "first-later" && o.series != "second")
+                usage("--series: first, first-later or second");
+        } else if (a == "--game") {
+            o.game = value();
+            if (!games::module_tables(o.game)) usage("--game: no shared tables for module " + o.game);
+        } else if (a == "--help" || a == "-h") usage("");
         else usage("unknown option " + a);
     }
     if (!o.free_state && o.targets.empty()) usage("--targets is needed");
+    if (!o.game.empty()) {
+        const games::ReelTables& t = *games::module_tables(o.game);
+        o.window = t.rows() == 4 ? "5x4" : "5x3";
+        o.lines = t.lines;
+    }
     const int max_lines = o.window == "5x3" ? 30 : 50;
     if (o.lines == 0) o.lines = max_lines;
     if (o.lines > max_lines) usage("--lines: at most " + std::to_string(max_lines) + " on this window");
@@ -138,18 +163,22 @@ const games::StripTable& strips_of(char c) {
     }
 }
 
-class ToolCbox : public FirstSeriesCbox {
-public:
-    using FirstSeriesCbox::FirstSeriesCbox;
-};
+std::unique_ptr<OutcomeSearch> make_builder(const Options& o, const games::ReelTables& tables) {
+    games::SearchPolicy policy = o.series == "second"        ? games::second_series_policy()
+                                 : o.series == "first-later" ? games::first_series_later_policy()
+                                                             : games::first_series_policy();
+    if (o.sized) policy.sizes_award = true;
+    if (o.series == "second") return std::make_unique<games::SecondSeriesCbox>(tables, policy);
+    return std::make_unique<games::FirstSeriesCbox>(tables, policy);
+}
 
 // Clears what the main class clears before every build, and builds.
-void build(FirstSeriesCbox& b) {
+void build(OutcomeSearch& b) {
     games::clear_spin_decisions(b.cbox);
     b.Cbox();
 }
 
-json spin_record(const FirstSeriesCbox& b, int spin, bool free_spin) {
+json spin_record(const OutcomeSearch& b, int spin, bool free_spin) {
     const auto& t = b.tables();
     json stops = json::array(), window = json::array(), lines = json::array();
     int bonus = 0;
@@ -199,11 +228,11 @@ int main(int argc, char** argv) {
     pub_static::playstr.gamebet = o.bet;
     pub_static::playstr.line_par_bet = 1;
 
-    const games::ReelTables tables = o.window == "5x3" ? games::tables_5x3(strips_of(o.strips))
-                                                       : games::tables_5x4(strips_of(o.strips), o.lines);
-    games::CboxParams params;
-    params.sizes_award = o.sized;
-    ToolCbox b(tables, params);
+    const games::ReelTables tables = !o.game.empty()  ? *games::module_tables(o.game)
+                                     : o.window == "5x3" ? games::tables_5x3(strips_of(o.strips), o.lines)
+                                                         : games::tables_5x4(strips_of(o.strips), o.lines);
+    const std::unique_ptr<OutcomeSearch> builder = make_builder(o, tables);
+    OutcomeSearch& b = *builder;
     auto& ps = pub_static::playstr;
     auto& fs = pub_static::freestr;
     int spin = 0;
