@@ -1,11 +1,18 @@
-// The outcome builder's search on the 5 x 3 window, strip set A and 30 lines:
-// one try, a cycle of 10000 tries that all miss, and a whole build that misses
-// a cycle and then composes a free-spin award, each with the builder's line
-// scorer and with a plain scorer that walks every line once per kind.
+// The outcome search side by side in one run: a cycle of 10000 tries that all
+// miss, for the first series on the first module's tables (scored from the
+// stops, and from the filled window as an event module's tries are), for the
+// second series on the wolf game's tables (a normal spin, and a free spin whose
+// every try turns 1 to 3 reels wild), and with a plain scorer that walks every
+// line once per kind; then the longest bounded builds of both series (every
+// cycle missed, then the settle path) and a build that misses a cycle and then
+// composes a free-spin award.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
+#include "games/common/second_series_cbox.h"
 #include "session/pub_static.h"
 #include "tests/games/reference_scorer.h"
 
@@ -13,85 +20,112 @@ namespace {
 
 using namespace games;
 
-class BenchCbox : public FirstSeriesCbox {
+enum class Scoring { fast_stops, fast_window, plain, wild_reels, never };
+
+// The search's hooks as a benchmark needs them: which path a try takes, the
+// plain scorer, a 1-3 wild-reel overlay, or a rule that takes nothing.
+template <typename Series>
+class BenchCbox : public Series {
 public:
-    enum class Scoring { fast_stops, fast_window, plain };
+    BenchCbox(const ReelTables& t, Scoring s, SearchPolicy p) : Series(t, with(p, s)), scoring_(s) {}
 
-    explicit BenchCbox(Scoring s) : FirstSeriesCbox(tables_5x3(STRIP_SET_A)), scoring_(s) {}
-
-    bool one_try() { return Cbox_Try(); }
+    bool one_try() { return this->Cbox_Try(); }
 
 protected:
-    bool try_uses_window() override { return scoring_ != Scoring::fast_stops || cbox.event1sw; }
-
+    static SearchPolicy with(SearchPolicy p, Scoring s) {
+        p.free_spin_overlay = s == Scoring::wild_reels;
+        p.free_spin_overlay_min_reels = p.free_spin_overlay ? 1 : 0;
+        return p;
+    }
+    bool try_uses_window() override {
+        if (scoring_ == Scoring::fast_stops || scoring_ == Scoring::never) return Series::try_uses_window();
+        return true;
+    }
+    void Cbox_FreeSpinOverlay() override {
+        for (int n = engine::Random::Range(1, 4); n > 0; --n) {
+            const int i = engine::Random::Range(0, REEL_COUNT);
+            for (int k = 0; k < this->tables().rows(); ++k) this->reeldim[i][k] = R_0W;
+        }
+    }
     LineScorer::Result score_window() override {
-        if (scoring_ != Scoring::plain) return FirstSeriesCbox::score_window();
+        if (scoring_ != Scoring::plain) return Series::score_window();
         // Every kind walks every line from reel 0, as the rules are stated.
-        const auto s = games::testing::plain_score(tables(), reeldim, LineStr.data());
+        const auto s = games::testing::plain_score(this->tables(), this->reeldim, this->LineStr.data());
         return LineScorer::Result{s.raw, s.bonus};
+    }
+    bool Cbox_Accept(int target, int linewin) override {
+        return scoring_ != Scoring::never && Series::Cbox_Accept(target, linewin);
     }
 
 private:
     Scoring scoring_;
 };
 
-void base_state() {
+void base_state(bool free_spins) {
     pub_static::playstr = PLAY_STR{};
     pub_static::playstr.gamelevel = 1;
     pub_static::playstr.gamebet = 30;
+    pub_static::playstr.freespinsw = free_spins;
     pub_static::freestr = FREE_STR{};
+    pub_static::freestr.su = 5;
+    pub_static::freestr.big_point = 2;
     pub_static::ADDWIN_USE = false;
 }
 
-// A try that never passes: 3 points cannot be paid on the lines.
-void prepare_miss(BenchCbox& b) {
-    base_state();
-    b.cbox = CBOX_STR{};
-    b.cbox.GetJumsu = 3;
+std::unique_ptr<OutcomeSearch> make(bool second, Scoring s) {
+    if (second) return std::make_unique<BenchCbox<SecondSeriesCbox>>(*module_tables("t02"), s, second_series_policy());
+    return std::make_unique<BenchCbox<FirstSeriesCbox>>(*module_tables("g01"), s, first_series_policy());
 }
 
-void try_bench(benchmark::State& state, BenchCbox::Scoring s) {
-    engine::Random::seed(1);
-    BenchCbox b(s);
-    prepare_miss(b);
-    for (auto _ : state) benchmark::DoNotOptimize(b.one_try());
+bool one_try(OutcomeSearch& b, bool second) {
+    return second ? static_cast<BenchCbox<SecondSeriesCbox>&>(b).one_try()
+                  : static_cast<BenchCbox<FirstSeriesCbox>&>(b).one_try();
 }
 
-void cycle_bench(benchmark::State& state, BenchCbox::Scoring s) {
+// Tries that never pass: 3 points cannot be paid on the lines (a free spin:
+// a switched spin with a bank of 3).
+void cycle_bench(benchmark::State& state, bool second, Scoring s) {
     engine::Random::seed(1);
-    BenchCbox b(s);
-    prepare_miss(b);
+    const bool free_spins = s == Scoring::wild_reels;
+    base_state(free_spins);
+    auto b = make(second, s);
+    b->cbox = CBOX_STR{};
+    b->cbox.GetJumsu = free_spins ? 0 : 3;
+    pub_static::freestr.win_sw = free_spins;
+    pub_static::freestr.jumsu = free_spins ? 3 : 0;
     for (auto _ : state) {
         bool any = false;
-        for (int n = 0; n < 10000; ++n) any |= b.one_try();
+        for (int n = 0; n < 10000; ++n) any |= one_try(*b, second);
         benchmark::DoNotOptimize(any);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
-// Target 3 without extra wins: a cycle of 10000 misses, then the award search.
-void build_bench(benchmark::State& state, BenchCbox::Scoring s) {
+// A whole build for 3 points without extra wins; with the `never` rule every
+// cycle misses up to the bound, then the settle path pays it.
+void build_bench(benchmark::State& state, bool second, Scoring s) {
     engine::Random::seed(1);
-    BenchCbox b(s);
+    auto b = make(second, s);
     for (auto _ : state) {
-        base_state();
-        b.cbox = CBOX_STR{};
+        base_state(false);
+        b->cbox = CBOX_STR{};
         pub_static::stgs.iPlayWin = 3;
-        b.Cbox();
-        benchmark::DoNotOptimize(b.cbox.freespin);
+        b->Cbox();
+        benchmark::DoNotOptimize(b->cbox.freespin);
     }
     pub_static::ADDWIN_USE = true;
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(try_bench, fast_from_stops, BenchCbox::Scoring::fast_stops);
-BENCHMARK_CAPTURE(try_bench, fast_from_window, BenchCbox::Scoring::fast_window);
-BENCHMARK_CAPTURE(try_bench, plain_kind_by_kind, BenchCbox::Scoring::plain);
-BENCHMARK_CAPTURE(cycle_bench, fast_from_stops, BenchCbox::Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(cycle_bench, fast_from_window, BenchCbox::Scoring::fast_window)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(cycle_bench, plain_kind_by_kind, BenchCbox::Scoring::plain)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(build_bench, fast_from_stops, BenchCbox::Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(build_bench, plain_kind_by_kind, BenchCbox::Scoring::plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, first_fast_from_stops, false, Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, first_fast_from_window, false, Scoring::fast_window)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, first_plain_kind_by_kind, false, Scoring::plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, second_fast_from_stops, true, Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, second_free_spin_wild_reels, true, Scoring::wild_reels)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, second_plain_kind_by_kind, true, Scoring::plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(build_bench, first_miss_then_award, false, Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(build_bench, first_bounded_longest, false, Scoring::never)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(build_bench, second_bounded_longest, true, Scoring::never)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

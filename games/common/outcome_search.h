@@ -44,7 +44,7 @@ struct SearchPolicy {
     int event_drop_try = -1;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines.
-    int max_cycles = 32;
+    int max_cycles = 8;
     // Retrigger and award thresholds pass through pub_static::ConvertJumsu.
     bool convert_thresholds = false;
     // Targets from which the award draws eventsel1, eventsel2, eventsel3, eventsel4.
