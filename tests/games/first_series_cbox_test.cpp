@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
+#include "play_state.h"
 #include "reference_scorer.h"
 #include "session/pub_static.h"
 
@@ -71,18 +72,7 @@ private:
     int freesu_;
 };
 
-void reset_state() {
-    pub_static::playstr = PLAY_STR{};
-    pub_static::playstr.gamelevel = 1;
-    pub_static::playstr.gamebet = 30;
-    pub_static::playstr.line_par_bet = 1;
-    pub_static::freestr = FREE_STR{};
-    pub_static::ADDWIN_USE = true;
-    pub_static::GAME_TEST_MODE = false;
-    pub_static::base_bet = 5;
-    pub_static::loginstr.SeverPlayMode = 0;
-    pub_static::stgs = {};
-}
+void reset_state() { testing::reset_play_state(30); }
 
 class CboxTest : public ::testing::Test {
 protected:

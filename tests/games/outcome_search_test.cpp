@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
 #include "games/common/second_series_cbox.h"
+#include "play_state.h"
 #include "reference_scorer.h"
 #include "session/pub_static.h"
 
@@ -18,18 +19,7 @@ namespace {
 
 using testing::reference_score;
 
-void reset_state(int bet) {
-    pub_static::playstr = PLAY_STR{};
-    pub_static::playstr.gamelevel = 1;
-    pub_static::playstr.gamebet = bet;
-    pub_static::playstr.line_par_bet = 1;
-    pub_static::freestr = FREE_STR{};
-    pub_static::ADDWIN_USE = true;
-    pub_static::GAME_TEST_MODE = false;
-    pub_static::base_bet = 5;
-    pub_static::loginstr.SeverPlayMode = 0;
-    pub_static::stgs = {};
-}
+void reset_state(int bet) { testing::reset_play_state(bet); }
 
 class SearchTest : public ::testing::Test {
 protected:
