@@ -76,20 +76,16 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t* kind
     c.kinds = 0;
     c.bonus = 0;
     for (int k = 0; k < 10; ++k) kind[k] = 0;
-    for (int r = 0; r < MAX_ROWS; ++r) c.cell[r] = OTHER_CELL;
     for (int r = 0; r < rows_; ++r) {
         const int s = cells[r];
         const uint64_t m = row_lines_[reel][r];
         if (s == R_0W) {
             c.wild |= m;
-            c.cell[r] = WILD_CELL;
         } else if (s >= 0 && s < R_0W) {
             kind[s] |= m;
             c.kinds = static_cast<uint16_t>(c.kinds | (1u << s));
-            c.cell[r] = static_cast<uint8_t>(s);
         } else if (s == R_0B) {
             ++c.bonus;
-            c.cell[r] = BONUS_CELL;
         }
     }
 }

@@ -33,8 +33,8 @@ public:
 
     // One reel of a window: the lines where it shows a wild, the lines where
     // it shows each kind 0-9 (ten masks, kept apart so that the hot fields of
-    // every stop's column stay close together), the kinds it shows, its bonus
-    // symbols and its cells (kinds 0-9, WILD_CELL, BONUS_CELL or OTHER_CELL).
+    // every stop's column stay close together), the kinds it shows and its
+    // bonus symbols.
     // Left uninitialised by default: a try declares five of them and fills only
     // those it needs; column_of fills every field.
     struct Column {
@@ -42,11 +42,7 @@ public:
         const uint64_t* kind;  // [10]
         uint16_t kinds;        // bit k: kind k (0-9) shows in the column
         uint8_t bonus;
-        uint8_t cell[MAX_ROWS];
     };
-    static constexpr uint8_t WILD_CELL = 10;
-    static constexpr uint8_t BONUS_CELL = 11;
-    static constexpr uint8_t OTHER_CELL = 15;
 
     // The five columns of one try: the prepared column of each reel's stop,
     // or one built from the window where a rewrite changed the reel.
