@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/strict.h"
 #include "framework/framework_components.h"
+#include "games/t02/register.h"
 #include "engine/log.h"
 #include "shell/shell_components.h"
 #include "shell/startup.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     // attach them.
     shell::register_components();
     framework::register_components();
+    games::t02::register_classes();
     if (!app::prepare_run(options, &error) ||
         !shell::prepare_client(SLOT_SOURCE_DIR "/assets/scenes", SLOT_BINARY_DIR "/data", &error)) {
         report(error);

@@ -23,6 +23,7 @@
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 #include "framework/framework_components.h"
+#include "games/t02/register.h"
 #include "shell/shell_components.h"
 
 namespace {
@@ -38,6 +39,7 @@ constexpr int kFrames = 30;
 void register_every_class() {
     shell::register_components();
     framework::register_components();
+    games::t02::register_classes();
 }
 
 // A loopback port that nobody listens on: a connect to it is refused at once.

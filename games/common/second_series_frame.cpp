@@ -1,0 +1,942 @@
+#include "games/common/second_series_frame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/engine.h"
+#include "framework/p_bigwin.h"
+#include "framework/p_gameloop.h"
+#include "framework/p_help.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pg_buyfunc.h"
+#include "framework/pg_result.h"
+#include "framework/pg_string.h"
+#include "framework/pub_bonus_efx.h"
+#include "framework/pub_cam.h"
+#include "framework/pub_com_game.h"
+#include "framework/pub_extra_win.h"
+#include "framework/pub_freeboard.h"
+#include "framework/pub_sound.h"
+#include "framework/pub_symbol_spin.h"
+#include "games/common/spin_record.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+#include "shell/bundles.h"
+#include "shell/p_autoback.h"
+
+namespace games {
+namespace {
+
+template <class T>
+engine::Ref<T> on_script() {
+    engine::GameObject* o = engine::try_find("SCRIPT_");
+    if (!o) {
+        engine::find("SCRIPT_");  // logs the missing name
+        return {};
+    }
+    return o->get<T>();
+}
+
+bool test_mode() { return pub_static::GAME_TEST_MODE; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- tables ---
+
+SecondSeriesDef::SecondSeriesDef(const ReelTables& t) : tables(t) {
+    symbol_su = t.shape->symbol_su;
+    symbol_loc = t.shape->symbol_loc;
+    view_symbolsu = t.shape->view_symbolsu;
+    symbol_stop_cnt = t.shape->symbol_stop_cnt;
+}
+
+void SecondSeriesDef::ScrptLoading() {
+    engine::GameObject* o = engine::try_find("SCRIPT_");
+    if (!o) {
+        engine::find("SCRIPT_");
+        return;
+    }
+    MAINFUNC = o->get<SecondSeriesMain>();
+    CBOXF = o->get<SecondSeriesBuilder>();
+    SNDF = o->get<SecondSeriesSound>();
+    YEGOF = o->get<SecondSeriesPreview>();
+    EV1F = o->get<SecondSeriesEvent>();
+    BGACTF = o->get<SecondSeriesBgact>();
+}
+
+// ---------------------------------------------------------------- builder --
+
+void SecondSeriesBuilder::BeginScript() {
+    G_DEF = on_script<SecondSeriesDef>();
+    PB_DEF = on_script<P_def>();
+    if (G_DEF && G_DEF->MAINFUNC) bind_reels(G_DEF->MAINFUNC->reelstr.data());
+}
+
+void SecondSeriesBuilder::Compose() {
+    if (test_mode() && !pub_static::playstr.freespinsw) test_jumsu = PB_DEF->P_BUTTONF->TestCboxJumsu();
+    Cbox();
+}
+
+void SecondSeriesBuilder::StartPreview() {
+    if (G_DEF) G_DEF->YEGOF->StartSet();
+}
+
+void SecondSeriesEvent::BeginScript() {
+    G_DEF = on_script<SecondSeriesDef>();
+    PB_DEF = on_script<P_def>();
+}
+
+void SecondSeriesPreview::BeginScript() {
+    G_DEF = on_script<SecondSeriesDef>();
+    PB_DEF = on_script<P_def>();
+}
+
+void SecondSeriesPreview::ReleaseReels() {
+    G_DEF->CBOXF->cbox.yegonum = 0;
+    PB_DEF->P_BUTTONF->Button_stop->interactable = true;
+    auto& reels = G_DEF->MAINFUNC->reelstr;
+    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += i;
+}
+
+// ---------------------------------------------------------------- background
+
+void SecondSeriesBgact::BeginScript() {
+    G_DEF = on_script<SecondSeriesDef>();
+    PB_DEF = on_script<P_def>();
+}
+
+void SecondSeriesBgact::BackFadeSet(bool sw, int type) { veil_set(fadewhite_bg_spt.get(), BgStr, sw, type); }
+
+void SecondSeriesBgact::BackFadeAct() { veil_step(fadewhite_bg_spt.get(), BgStr); }
+
+// ---------------------------------------------------------------- sounds ---
+
+void SecondSeriesSound::BeginScript() {
+    PB_SNDF = on_script<PUB_Sound>();
+    PB_SNDF->SoundLoad();
+    GameSoundLoad();
+}
+
+void SecondSeriesSound::GameSoundLoad() {
+    PB_SNDF->SetGameSound(32, "02reelroll_snd");
+    PB_SNDF->SetGameSound(33, "03reelstop_snd");
+    PB_SNDF->SetGameSound(34, "17free_bgm");
+    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
+}
+
+// ---------------------------------------------------------------- main -----
+
+SecondSeriesMain::SecondSeriesMain(SecondFrameParams params) : params_(std::move(params)) {}
+
+SecondSeriesBuilder& SecondSeriesMain::cbox() const { return *G_DEF->CBOXF; }
+PG_buttoncheck& SecondSeriesMain::panel() const { return *PB_DEF->P_BUTTONF; }
+PUB_Sound& SecondSeriesMain::snd() const { return *PB_DEF->PB_SNDF; }
+PUB_Symbol_Spin& SecondSeriesMain::reels() const { return *PB_DEF->PB_SYM_SPINF; }
+bool SecondSeriesMain::in_free() const { return pub_static::playstr.freespinsw; }
+
+void SecondSeriesMain::StopButton(bool on) { panel().Button_stop->interactable = on; }
+
+void SecondSeriesMain::Message(int kind) {
+    pub_static::playstr.game_msg_kind = kind;
+    PB_DEF->P_STRINGF->GameMassageUpdate(true);
+}
+
+void SecondSeriesMain::start() {
+    if (test_mode()) {
+        pub_static::loginstr.SeverPlayMode = 0;
+        pub_static::loginstr.SeverSkillMode = 0;
+        if (params_.test_mode_screen) {
+            engine::app().set_target_frame_rate(60);
+            engine::app().set_resolution(1280, 720, true);
+        }
+    }
+    pub_static::game_group = 0;
+    shell::destroy_bundle_loader_object();
+
+    PB_DEF = object().get<P_def>();
+    PB_DEF->LoadScript();
+    G_DEF = object().get<SecondSeriesDef>();
+    G_DEF->ScrptLoading();
+    SecondSeriesDef& def = *G_DEF;
+    P_def& fw = *PB_DEF;
+    const int lines = def.MAX_LINE();
+
+    fw.PB_CAM->BeginScript();
+    fw.PB_CAM->ShakeCameraResetSet();
+    fw.BIGWINF->BeginScript();
+    fw.PB_CMNT_GAMEF->BeginScript(params_.community_id);
+    fw.AUTOOUTF->BeginScript();
+    fw.P_HELPF->BeginScript(true);
+    reels().BeginScript();
+    fw.PB_BNS_EFXF->BeginScript();
+    fw.PB_FREE_BOARDF->BeginScript();
+    fw.P_STRINGF->BeginScript(lines);
+    fw.P_STRINGF->FreeRemainingUpdate(false);
+    fw.P_BUTTONF->BeginScript();
+    fw.P_RESULTF->BeginScript(lines, REEL_COUNT);
+    PG_result& result = *fw.P_RESULTF;
+    result.view_symbolsu = def.view_symbolsu;
+    result.symbol_su = def.symbol_su;
+    result.symbol_loc = def.symbol_loc;
+    result.LineStr = &cbox().LineStr;
+    result.WIN_LINE = std::span<const LineRow>(def.tables.WIN_LINE, size_t(lines));
+
+    cbox().BeginScript();
+    def.SNDF->BeginScript();
+    fw.P_BUYF->BeginScript();
+    def.YEGOF->BeginScript();
+    def.EV1F->BeginScript();
+    def.BGACTF->BeginScript();
+    fw.PB_EXTRAF->BeginScript();
+    FrameObjectLoad();
+    def.BGACTF->BgKindSet(0);
+
+    pub_static::PubStaticBeginSet(pub_static::ConvertJumsu(lines));
+    for (int k = 0; k <= R_0W; ++k)
+        for (int n = 3; n <= 5; ++n)
+            fw.P_HELPF->JumsuSet(k, n - 3, pub_static::ConvertJumsu(def.WIN_JUMSU_DIM(k, n - 1)));
+
+    // The first window: slot j of every reel shows strip position 5 - j.
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        for (int j = 0; j < def.view_symbolsu[size_t(i)]; ++j) {
+            const int face = def.D_REEL(i, 5 - j);
+            reels().SymbolKindSet(i, j, face, def.D_REEL_ANI(i, 5 - j));
+            if (face == R_0W) reels().SetSymbolSubObject(i, j, 0, 1, false);
+            if (face == R_0B) reels().SetSymbolSubObject(i, j, 0, 0, true);
+        }
+        REEL_STR& r = reelstr[size_t(i)];
+        r = REEL_STR{};
+        r.count = 6 - def.view_symbolsu[size_t(i)];
+        r.stopdly = 30;
+        r.num = 8;
+    }
+
+    if (test_mode()) {
+        fw.GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
+        if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
+    } else {
+        fw.GLOOP->SetNetworkData();
+    }
+    fw.P_STRINGF->ResultStringUpdate(false, 0, 0);
+    fw.P_STRINGF->GameMassageUpdate(true);
+    fw.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    fw.P_STRINGF->UiTextInfoUpdate();
+    engine::app().set_sleep_timeout(engine::Application::kNeverSleep);
+    if (engine::Scene* scene = engine::scenes().current()) {
+        scene->ambient_color = {0, 0, 0, 1};
+        scene->ambient_intensity = 0;
+    }
+    OnSceneStart();
+}
+
+void SecondSeriesMain::step() {
+    GameLoop();
+    PB_DEF->PB_CAM->FrameUpdate();
+    panel().FPS_Func();
+}
+
+void SecondSeriesMain::GameLoop() {
+    P_gameloop& loop = *PB_DEF->GLOOP;
+    loop.GameLoop();
+    if (loop.user_info_update_sw) {
+        PB_DEF->P_STRINGF->UiTextInfoUpdate();
+        loop.user_info_update_sw = false;
+    }
+    loop.notice_update_sw = false;
+    loop.bigwin_inform_update_sw = false;
+    loop.warning_sw = false;
+    GameStart();
+}
+
+bool SecondSeriesMain::GameStart() {
+    auto& ps = pub_static::playstr;
+    P_gameloop& loop = *PB_DEF->GLOOP;
+    if (GAME_EXIT_SWITCH) return false;
+    panel().TestCommunityButton();
+    if (ps.community_game_sw) {
+        if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(false);
+        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) {
+            if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(true);
+            ps.community_game_sw = false;
+        }
+        return false;
+    }
+    if (loop.netstr.seq == NETSEQ::NET_GAME_PLAY) {
+        switch (ps.seq) {
+        case PLAYSEQ::GAME_PLAY:
+            GAME_EXIT_SWITCH = panel().GAME_EXIT_SWITCH;
+            PlayGame();
+            PlayFrameUpdate();
+            break;
+        case PLAYSEQ::GAME_PAYTABLE:
+            PB_DEF->P_STRINGF->FeatureTimeBarAct();
+            break;
+        case PLAYSEQ::GAME_BUY:
+            if (PB_DEF->P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
+            PB_DEF->P_BUYF->FrameUpdate();
+            break;
+        default:
+            break;
+        }
+        if (ps.reelact == GSEQ::REEL_READY || ps.reelact == GSEQ::REEL_TWO_TOUCH ||
+            ps.reelact == GSEQ::REEL_PREVIEW_TOUCH) {
+            if (PB_DEF->AUTOOUTF->AutoLogOutCheck(ps.freespinsw || ps.autosw)) GAME_EXIT_SWITCH = 1;
+        }
+    }
+    if (GAME_EXIT_SWITCH != 1) return false;
+    if (test_mode()) {
+        engine::scenes().load("To_lobby");
+        loop.netstr.seq = NETSEQ::NET_APPLOAD_WAIT;
+    } else {
+        pub_static::NetWork.SendServiceLeave();
+        loop.netstr.seq = NETSEQ::NET_WAIT_LEAVE;
+        loop.netstr.waittimer = 0;
+        loop.netstr.timeoutcnt = 0;
+    }
+    return true;
+}
+
+void SecondSeriesMain::PlayFrameUpdate() {
+    PG_string& texts = *PB_DEF->P_STRINGF;
+    texts.GameMassageUpdate(false);
+    texts.FeatureTimeBarAct();
+    PB_DEF->BIGWINF->FrameUpdate();
+    PB_DEF->PB_BNS_EFXF->FrameUpdate();
+    ShowsFrameUpdate();
+    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
+    texts.GameWinAct();
+    texts.UiTextInfoUpdate();
+    G_DEF->BGACTF->FrameUpdate();
+    PB_DEF->PB_EXTRAF->FrameUpdate();
+    reels().CheckFreeStopAni();
+}
+
+void SecondSeriesMain::ShowsFrameUpdate() { G_DEF->YEGOF->FrameUpdate(); }
+
+void SecondSeriesMain::FrameObjectLoad() {
+    FRAME_OBJECT[0] = engine::find("FRAME_NORMAL");
+    FRAME_OBJECT[1] = engine::find("FRAME_FREE");
+    FrameKindSet(0);
+}
+
+void SecondSeriesMain::FrameKindSet(int kind) {
+    FRAME_OBJECT[0]->set_active(kind == 0);
+    FRAME_OBJECT[1]->set_active(kind != 0);
+}
+
+// ---------------------------------------------------------------- states ---
+
+void SecondSeriesMain::PlayGame() {
+    auto& ps = pub_static::playstr;
+    const auto& f = params_.free_spins;
+    switch (ps.reelact) {
+    case GSEQ::REEL_READY: {
+        if (ps.freespinsw) {
+            if (++ps.autostartdly >= kAutoStart) SpinStartFreeSpin();
+            break;
+        }
+        if (ps.autosw && ++ps.autostartdly >= kAutoStart) panel().OnClick_Spin();
+        const uint64_t bet = PG_buttoncheck::TotalBet();
+        if (ps.credit < bet && ps.game_msg_kind != 5) Message(5);
+        else if (ps.credit >= bet && ps.game_msg_kind == 5) Message(1);
+        break;
+    }
+    case GSEQ::REEL_WAIT_NET:
+        if (test_mode() || PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY) ps.reelact = GSEQ::REEL_PUSH;
+        break;
+    case GSEQ::REEL_PUSH:
+        ps.dly = 0;
+        SpinStartSet();
+        if (!ps.freespinsw) Message(2);
+        break;
+    case GSEQ::REEL_SPIN:
+        ReelSpinFunc();
+        ReelAllstopCheck();
+        break;
+    case GSEQ::REEL_WILD_EVENT:
+        if (WildEventStep()) {
+            StopButton(false);
+            cbox().cbox.event1sw = false;
+            ps.reelact = GSEQ::REEL_STOP;
+        }
+        break;
+    case GSEQ::REEL_STOP:
+        ++ps.dly;
+        record_spin();
+        ps.winjum = 0;
+        if (ps.addjumsu != 0) {
+            PB_DEF->PB_EXTRAF->ExtraWinStartSet();
+            ps.reelact = GSEQ::REEL_EXTRA_WIN;
+            StopButton(false);
+        } else {
+            ps.reelact = GSEQ::REEL_RESULT;
+            BigWinCheck();
+        }
+        ps.dly = 0;
+        break;
+    case GSEQ::REEL_EXTRA_WIN:
+        if (PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
+            ps.reelact = GSEQ::REEL_RESULT;
+            BigWinCheck();
+        }
+        break;
+    case GSEQ::REEL_RESULT:
+    case GSEQ::REEL_PREVIEW_COMMUNITY_EVENT:
+    case GSEQ::REEL_PREVIEW_MOVE_CREDIT:
+        // States 21 and 22 have no show of their own: should anything enter
+        // them, they end as a normal result instead of holding play.
+        if (ps.reelact != GSEQ::REEL_RESULT) ps.reelact = GSEQ::REEL_RESULT;
+        ResultStep();
+        break;
+    case GSEQ::REEL_JACKPOT_EVENT:
+        // The jackpot pause darkens the background and switches its light
+        // off, then returns to the ready state like a finished result.
+        ++ps.dly;
+        if (ps.dly == 120) G_DEF->BGACTF->BackFadeSet(true, 1);
+        if (ps.dly == 180 && params_.light_switch) G_DEF->BGACTF->BgLightOnOff(false);
+        if (ps.dly >= 180 + kJackpotFrames) {
+            ps.jackpot_game_sw = false;
+            ps.dly = 0;
+            panel().ButtonResultReset();
+            Message(3);
+            G_DEF->BGACTF->BackFadeSet(true, 0);
+            if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(true);
+            ps.reelact = GSEQ::REEL_READY;
+        }
+        break;
+    case GSEQ::REEL_FREESPIN_WIN:
+        if (PB_DEF->P_RESULTF->ResultFreeSpinWin()) {
+            ps.dly = 0;
+            if (ps.freespinsw) {
+                G_DEF->BGACTF->BackFadeSet(true, 0);
+                ps.reelact = GSEQ::REEL_READY;
+                Message(0);
+            } else {
+                ps.reelact = GSEQ::REEL_FREESPIN_START;
+                panel().Button_stop->object().set_active(true);
+                StopButton(false);
+            }
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
+            cbox().cbox.freespin = false;
+            PB_DEF->P_RESULTF->freespin = false;
+        }
+        break;
+    case GSEQ::REEL_FREESPIN_START:
+        if (FreeSpinStart()) {
+            snd().Stop(P_SND::FREE_WAIT_BGM);
+            snd().Play(34);
+            ps.freespinsw = true;
+            ps.dly = 0;
+            ps.reelact = GSEQ::REEL_READY;
+            Message(0);
+        }
+        break;
+    case GSEQ::REEL_FREESPIN_RESULT:
+        if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
+        if (FreeSpinResult()) {
+            ps.reelact = GSEQ::REEL_RESULT;
+            ps.dly = 0;
+            ps.winjum = 0;
+            ps.jumsu = pub_static::freestr.totjum;
+            ps.addjumsu = 0;
+            ps.line_num = G_DEF->MAX_LINE();
+            pub_static::freestr.totjum = 0;
+            BigWinCheck();
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
+            ps.freespinsw = false;
+        }
+        break;
+    case GSEQ::REEL_TWO_TOUCH:
+        TwoTouchSecondSet();
+        break;
+    case GSEQ::REEL_PREVIEW_TOUCH:
+        FreeViewNextAct();
+        break;
+    default:
+        ExtraState(ps.reelact);
+        break;
+    }
+}
+
+void SecondSeriesMain::BigWinCheck() {
+    auto& ps = pub_static::playstr;
+    P_bigwin& big = *PB_DEF->BIGWINF;
+    big.SetBigWinSkipStat(true);
+    big.BigWinReset(ps.gamelevel > 0 ? (ps.jumsu + ps.addjumsu) / ps.gamelevel : 0);
+    if (big.GetBigWinStatus()) {
+        G_DEF->BGACTF->BackFadeSet(true, 1);
+        if (ps.freespinsw) snd().Stop(34);
+    }
+}
+
+void SecondSeriesMain::ResultStep() {
+    auto& ps = pub_static::playstr;
+    P_bigwin& big = *PB_DEF->BIGWINF;
+    PG_result& result = *PB_DEF->P_RESULTF;
+    const int win = ps.jumsu + ps.addjumsu;
+    if (big.GetBigWinSkipStat()) {
+        ++ps.dly;
+        if (ps.dly == (win <= 0 ? 2 : 30)) {
+            ps.skipsw = true;
+            StopButton(true);
+        }
+        if (ps.dly == 1) {
+            result.freespin = cbox().cbox.freespin;
+            const int w = ps.gamelevel > 0 ? win / ps.gamelevel : 0;
+            if (!big.GetBigWinStatus() && !ps.freespinsw && win > 0) {
+                const int bet = ps.gamebet;
+                if (w >= 30 * bet) snd().Play(P_SND::WINUP03_BGM);
+                else if (w >= 20 * bet) snd().Play(P_SND::WINUP02_BGM);
+                else if (w >= 10 * bet) snd().Play(P_SND::WINUP01_BGM);
+                else if (w >= bet) snd().Play(P_SND::WINUP00_BGM);
+            }
+        }
+    }
+    if (!result.GameReseutFunc()) return;
+
+    ps.skipsw = false;
+    ps.dly = 0;
+    ps.winjum = win;
+    big.BigWinActionStop();
+    if (big.GetBigWinEndSw()) G_DEF->BGACTF->BackFadeSet(true, 0);
+    for (int s : {P_SND::WINUP03_BGM, P_SND::WINUP02_BGM, P_SND::WINUP01_BGM, P_SND::WINUP00_BGM}) snd().Stop(s);
+
+    const auto& f = params_.free_spins;
+    CBOX_STR& c = cbox().cbox;
+    auto& fs = pub_static::freestr;
+    if (c.freespin) {
+        G_DEF->BGACTF->BackFadeSet(true, 1);
+        ps.reelact = GSEQ::REEL_FREESPIN_WIN;
+        StopButton(false);
+        Message(4);
+        if (!ps.freespinsw) {
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(1, fs.view_su, 0, c.freesu, f[0], f[1], f[2]);
+            snd().Play(P_SND::FREE_WAIT_BGM);
+        } else {
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, fs.view_su, 0, c.freesu, f[0], f[1], f[2]);
+        }
+    } else if (!ps.freespinsw) {
+        if (ps.jackpot_game_sw) {
+            ps.dly = 0;
+            ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
+            StopButton(false);
+        } else {
+            ps.reelact = GSEQ::REEL_READY;
+            ps.B_view_sw = false;
+            panel().ButtonResultReset();
+            Message(3);
+        }
+    } else if (fs.su > 0) {
+        if (!snd().IsPlay(34)) snd().Play(34);
+        ps.reelact = GSEQ::REEL_READY;
+    } else {
+        G_DEF->BGACTF->BackFadeSet(true, 1);
+        fs.su = 0;
+        PB_DEF->PB_EXTRAF->ExtraWinRemove();
+        ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
+        StopButton(false);
+        ps.winjum = 0;
+        PB_DEF->PB_FREE_BOARDF->FreeBoardSet(3, 0, fs.totjum, c.freesu, f[0], f[1], f[2]);
+    }
+}
+
+// ---------------------------------------------------------------- spin start
+
+void SecondSeriesMain::SpinStartFreeSpin() {
+    pub_static::playstr.reelact = GSEQ::REEL_PUSH;
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+}
+
+void SecondSeriesMain::ReelSpinStartReset() {
+    auto& ps = pub_static::playstr;
+    CBOX_STR& c = cbox().cbox;
+    clear_spin_decisions(c);
+    c.bonusjum = 0;
+    ps.dly = 0;
+    ps.winjum = 0;
+    ps.jumsu = 0;
+    ps.addjumsu = 0;
+    ps.winbox_scalesw = 0;
+    ps.winbox_scale = 0;
+    ps.win_ang = 0;
+    ps.win_addang = 0;
+    ps.win_scale = 1;
+    pub_static::freestr.stopnum = 0;
+    pub_static::freestr.stopcnt = 0;
+}
+
+void SecondSeriesMain::SpinStartSet() {
+    auto& ps = pub_static::playstr;
+    ReelSpinStartReset();
+    free_spin_ = ps.freespinsw;
+    cbox().Compose();
+    spin_target_ = cbox().spin_amount();
+    spin_event_ = cbox().cbox.event1sw ? cbox().cbox.event1kind : 0;
+    spin_preview_ = cbox().cbox.yegonum;
+
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        REEL_STR& r = reelstr[size_t(i)];
+        r.speed = params_.start_speed;
+        r.al = 1.0f;
+        r.dir = 0;
+        r.startdly = 0;
+        r.stat = 3;
+        r.stopdly = kBaseStopDelay + STOP_DLY * i;
+        r.stopcnt = 0;
+        free_stopact_sw[size_t(i)] = false;
+    }
+    SpinStartCheck2FreeSymbol();
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    if (ps.freespinsw) {
+        pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
+        PB_DEF->P_STRINGF->FreeRemainingUpdate(true);
+    } else {
+        snd().Play(P_SND::REEL_SPIN_SND);
+        snd().Play(32);
+    }
+    free_left_ = pub_static::freestr.su;
+    ps.faststopsw = false;
+    ps.reelact = GSEQ::REEL_SPIN;
+    ps.skipsw = false;
+    ps.autostartdly = 0;
+    panel().SpinSet();
+    if (cbox().cbox.yegonum > 0) StopButton(false);
+    if (ps.autosw) panel().Button_spin->interactable = false;
+    G_DEF->EV1F->Reset();
+    PB_DEF->P_RESULTF->ResultValueReset();
+    PB_DEF->PB_EXTRAF->ExtraWinReset();
+    OnSpinStart();
+}
+
+void SecondSeriesMain::SpinStartCheck2FreeSymbol() {
+    const SecondSeriesBuilder& b = cbox();
+    std::array<bool, REEL_COUNT> bonus{};
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int r = 0; r < rows(i); ++r)
+            bonus[size_t(i)] = bonus[size_t(i)] || b.GetSymbolAttrKind(i, r, params_.anticipation_window) == R_0B;
+
+    // After the second bonus reel every later reel waits 120 frames more per
+    // reel of distance.
+    int seen = 0, next = REEL_COUNT;
+    for (int i = 0; i < REEL_COUNT && next == REEL_COUNT; ++i)
+        if (bonus[size_t(i)] && ++seen == 2) next = i + 1;
+    for (int k = next; k < REEL_COUNT; ++k) reelstr[size_t(k)].stopdly += kAnticipation * (k - next + 1);
+
+    // A bonus symbol is celebrated on landing only while three can still be
+    // reached: reel 3 needs one earlier bonus reel, reel 4 two.
+    int c = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+        if (bonus[size_t(i)]) {
+            free_stopact_sw[size_t(i)] = true;
+            ++c;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- motion ---
+
+void SecondSeriesMain::step_count(REEL_STR& r) const {
+    if (r.dir == 0)
+        r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
+    else
+        r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
+}
+
+void SecondSeriesMain::TintReel(int i, float al) {
+    const engine::Rgba col{1, 1, 1, al};
+    const int slots = G_DEF->view_symbolsu[size_t(i)];
+    for (int j = 0; j < slots; ++j) {
+        reels().SetSymbolColor(i, j, col);
+        if (params_.dim_backs) reels().SymbolBackColorSet(i, j, col);
+    }
+}
+
+void SecondSeriesMain::ReelSpinFunc() {
+    std::array<bool, REEL_COUNT> wrapped{};
+    for (int i = 0; i < REEL_COUNT; ++i) ReelMove(i, wrapped[size_t(i)], wrapped);
+}
+
+void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now) {
+    auto& ps = pub_static::playstr;
+    REEL_STR& r = reelstr[size_t(i)];
+    const SecondSeriesDef& def = *G_DEF;
+    PUB_Symbol_Spin& sym = reels();
+    const int slots = def.view_symbolsu[size_t(i)];
+    const int stop_cnt = def.symbol_stop_cnt[size_t(i)];
+
+    if ((r.stat == 3 || r.stat == 4) && r.startdly == 0) {
+        const float v = r.speed;
+        for (int j = 0; j < slots; ++j) sym.SymbolPositionFirstSet(i, j);
+        for (int j = 0; j < slots; ++j) {
+            const int face = def.D_REEL(i, r.count);
+            if (sym.SpinSymbolLoop(i, j, v, face, def.D_REEL_ANI(i, r.count), r.dir)) {
+                sym.SetSymbolSubObject(i, j, 0, face == R_0W ? 1 : 0, face == R_0B);
+                wrapped = true;
+            }
+        }
+        if (r.stat == 4 && r.stopcnt == stop_cnt && wrapped)
+            for (int j = 0; j < slots; ++j) sym.SymbolPositionStop(i, j, r.dir);
+        for (int j = 0; j < slots; ++j) sym.SymbolPositionSet(i, j);
+    }
+
+    switch (r.stat) {
+    case 5:
+        if (r.al < 1.0f) {
+            r.al = std::min(1.0f, r.al + 0.1f);
+            TintReel(i, r.al);
+        }
+        if (!sym.GetReelStopAniStat(i)) {
+            r.stat = 6;
+            const int rws = def.symbol_su[size_t(i)];
+            if (r.dir == 0) {
+                r.count = (r.num + rws + 1) % STRIP_LENGTH;
+            } else {
+                r.count = r.num - rws - 3;
+                if (r.count < 0) r.count += STRIP_LENGTH;
+            }
+            OnReelStopped(i);
+        }
+        break;
+    case 4:
+        if (r.al < 1.0f) {
+            r.al = std::min(1.0f, r.al + 0.1f);
+            TintReel(i, r.al);
+        }
+        if (!wrapped) break;
+        if (r.stopcnt++ == stop_cnt)
+            Land(i);
+        else
+            step_count(r);
+        break;
+    case 3:
+        if (r.startdly > 0) {
+            --r.startdly;
+            break;
+        }
+        if (ps.faststopsw && r.speed >= MAXSPEED) {
+            const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
+            if (!left || left->stat == 5 || left->stat == 6 || (left->stat == 4 && wrapped_now[size_t(i - 1)]))
+                r.stopdly = 0;
+        }
+        if (wrapped) step_count(r);
+        if (r.al > params_.spin_alpha) {
+            r.al = std::max(params_.spin_alpha, r.al - 0.05f);
+            TintReel(i, r.al);
+        }
+        r.speed += params_.accel;
+        if (r.speed > MAXSPEED) {
+            r.speed = MAXSPEED;
+            if (cbox().cbox.yegonum == 0) --r.stopdly;
+            if (r.stopdly <= 0) {
+                r.stat = 4;
+                r.stopdly = 0;
+                r.stopcnt = 0;
+                r.count = r.num == 0 ? STRIP_LENGTH - 1 : r.num - 1;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SecondSeriesMain::OnReelStopped(int i) {
+    const CBOX_STR& c = cbox().cbox;
+    if (i == REEL_COUNT - 1 && c.event1sw && c.event1kind == 3) snd().Stop(P_SND::BONUS_SPIN1_SND);
+}
+
+void SecondSeriesMain::Land(int i) {
+    auto& ps = pub_static::playstr;
+    REEL_STR& r = reelstr[size_t(i)];
+    const SecondSeriesDef& def = *G_DEF;
+    PUB_Symbol_Spin& sym = reels();
+    OnReelLanding(i);
+    r.stat = 5;
+    sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
+    if (free_stopact_sw[size_t(i)]) {
+        const int slots = def.view_symbolsu[size_t(i)];
+        for (int j = 0; j < slots; ++j) {
+            const int row = sym.GetSymbolDimLoc(i, j, slots);
+            if (row < 0 || row > def.symbol_loc[size_t(i)] || sym.GetSymbolKind(i, j) != R_0B) continue;
+            sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
+            snd().Play(std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+            PB_DEF->PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
+            ++pub_static::freestr.stopcnt;
+            break;
+        }
+    }
+    if (!ps.faststopsw && pub_static::freestr.stopcnt >= 2 && i <= 3) {
+        PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
+        snd().Play(P_SND::BONUS_SPIN1_SND);
+    }
+    // A reel that the event overlay covers whole lands without its stop sound.
+    bool covered = true;
+    for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;
+    if (!covered) snd().Play(33);
+}
+
+void SecondSeriesMain::ReelAllstopCheck() {
+    auto& ps = pub_static::playstr;
+    for (const REEL_STR& r : reelstr)
+        if (r.stat != 6) return;
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    snd().Stop(P_SND::BONUS_SPIN1_SND);
+    snd().Stop(32);
+    ps.reelact = GSEQ::REEL_STOP;
+    ps.faststopsw = false;
+    ps.line_dly = 0;
+    ps.dly = 0;
+    for (REEL_STR& r : reelstr) r.stat = 0;
+    // The window as the reels landed, before any event redraws it.
+    landed_ = shown_window();
+    ps.reelact = AllStopNext();
+    if (ps.reelact != GSEQ::REEL_WILD_EVENT) StopButton(false);
+}
+
+int SecondSeriesMain::AllStopNext() {
+    return cbox().cbox.event1sw || in_free() ? GSEQ::REEL_WILD_EVENT : GSEQ::REEL_STOP;
+}
+
+bool SecondSeriesMain::WildEventStep() {
+    if (in_free() || cbox().cbox.event1sw) ChangeEventSymbol();
+    return true;
+}
+
+int SecondSeriesMain::EventWildFrame(int kind, int row) const {
+    if (kind == 1) return 1;
+    if (kind == 2) return row + 2;
+    return -1;
+}
+
+void SecondSeriesMain::ChangeEventSymbol() {
+    const SecondSeriesDef& def = *G_DEF;
+    PUB_Symbol_Spin& sym = reels();
+    const SecondSeriesBuilder& b = cbox();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int slots = def.view_symbolsu[size_t(i)];
+        for (int j = 0; j < slots; ++j) {
+            const int row = sym.GetSymbolDimLoc(i, j, slots);
+            if (row < 0 || row >= def.symbol_su[size_t(i)]) continue;
+            const int kind = b.GetSymbolAttrKind(i, row, 0);
+            const int frame = EventWildFrame(b.cbox.event1kind, row);
+            if (frame < 0)
+                sym.SymbolKindSet(i, j, kind, 0);
+            else if (b.wild_str[i][row].reelkind == R_0W)
+                sym.SymbolKindSet(i, j, R_0W, frame);
+            sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, kind == R_0B);
+        }
+    }
+    G_DEF->EV1F->EventObjectStatusOff();
+}
+
+int SecondSeriesMain::shown_kind(int i, int r) const {
+    const int slots = G_DEF->view_symbolsu[size_t(i)];
+    for (int j = 0; j < slots; ++j)
+        if (reels().GetSymbolDimLoc(i, j, slots) == r) return reels().GetSymbolKind(i, j);
+    return -1;
+}
+
+nlohmann::json SecondSeriesMain::shown_window() const {
+    nlohmann::json w = nlohmann::json::array();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        nlohmann::json col = nlohmann::json::array();
+        for (int row = 0; row < rows(i); ++row) col.push_back(shown_kind(i, row));
+        w.push_back(std::move(col));
+    }
+    return w;
+}
+
+// ---------------------------------------------------------------- free spins
+
+bool SecondSeriesMain::free_spin_change(bool start) {
+    auto& ps = pub_static::playstr;
+    const int d = ps.dly++;
+    if (d == 0) {
+        PB_DEF->PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
+        snd().Play(P_SND::FREE_CHANGE_SND);
+    }
+    if (d == 64) {
+        G_DEF->BGACTF->BackFadeSet(false, 0);
+        PB_DEF->PB_CAM->FadeSet(true, 1, {1, 1, 1, 1}, 0.02f);
+        PB_DEF->P_STRINGF->FreeRemainingUpdate(start);
+        PG_buttoncheck& p = panel();
+        for (auto* b : {&p.Button_help, &p.Button_home, &p.Button_buy})
+            if (engine::Button* btn = b->get()) btn->object().set_active(!start);
+        FrameKindSet(start ? 1 : 0);
+        reels().SymbolBackSet(start ? 1 : 0);
+        G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
+        OnFreeSpinLook(start);
+    }
+    return d >= 114;
+}
+
+bool SecondSeriesMain::FreeSpinStart() { return free_spin_change(true); }
+bool SecondSeriesMain::FreeSpinResult() { return free_spin_change(false); }
+
+// ---------------------------------------------------------------- dormant --
+
+void SecondSeriesMain::TwoTouchSecondSet() {
+    auto& ps = pub_static::playstr;
+    if (!ps.quick_spin_sw && !ps.two_touch_sw) {
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
+                reels().SetSymbolColor(i, j, engine::Rgba::white());
+                reels().SymbolBackColorSet(i, j, engine::Rgba::white());
+            }
+        SpinStartSet();
+        Message(2);
+        PB_DEF->P_STRINGF->TwoTouchResultStringUpdate(false);
+    }
+    if (ps.reelact != GSEQ::REEL_TWO_TOUCH) return;
+    ++ps.dly;
+    if (ps.dly == 1) PB_DEF->P_STRINGF->TwoTouchResultStringUpdate(true);
+    if (ps.dly >= 30) {
+        PB_DEF->P_STRINGF->TwoTouchResultStringUpdate(false);
+        Message(1);
+        if (ps.quick_spin_sw) {
+            ps.two_touch_sw = false;
+            ps.quick_spin_sw = false;
+            ps.reelact = GSEQ::REEL_STOP;
+            ps.dly = 0;
+        }
+    }
+}
+
+void SecondSeriesMain::FreeViewNextAct() {
+    auto& ps = pub_static::playstr;
+    if (!ps.preview_exit_sw) return;
+    ps.preview_exit_sw = false;
+    ps.reelact = GSEQ::REEL_READY;
+    Message(1);
+    panel().ButtonResultReset();
+    PB_DEF->P_STRINGF->PreViewWinJumsu(false, 0);
+}
+
+// ---------------------------------------------------------------- record ---
+
+void SecondSeriesMain::record_spin() {
+    const auto& ps = pub_static::playstr;
+    const SecondSeriesBuilder& b = cbox();
+    SpinFacts f;
+    f.game = params_.module;
+    f.free = free_spin_;
+    f.level = ps.gamelevel;
+    f.target = spin_target_;
+    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    f.landed = landed_;
+    f.final_window = shown_window();
+    f.lines = &b.LineStr;
+    f.line_win = ps.jumsu;
+    f.extra_win = ps.addjumsu;
+    f.event = spin_event_;
+    f.preview = spin_preview_;
+    if (b.cbox.freespin) f.free_awarded = params_.free_spins[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    f.free_left = free_left_;
+    f.bank = pub_static::freestr.jumsu;
+    nlohmann::json rec = make_spin_record(f);
+    write_spin_record(rec);
+    spin_records_.push_back(std::move(rec));
+}
+
+}  // namespace games

@@ -1,0 +1,24 @@
+#pragma once
+// t02's outcome builder: the second-series search with t02's event bands,
+// its rewrites (rat: 3-15 wild cells; rabbit: 1-5 wild reels; wolf: 3-15
+// cells of one symbol), the free-spin overlay of 1-3 wild reels on every
+// try, and its preview choice.
+#include "games/t02/t02_def.h"
+
+class t02_cbox : public games::SecondSeriesBuilder {
+public:
+    t02_cbox();
+
+protected:
+    void CboxEventSet() override;
+    void Cbox_FreeSpinOverlay() override;
+    void Cbox_EventRewrite() override;
+    void Cbox_YegoSet() override;
+
+private:
+    // n distinct whole reels turned wild.
+    void wild_reels(int n);
+    // n distinct cells set to `kind`.
+    void cells(int n, int kind);
+    void set_cell(int i, int r, int kind);
+};

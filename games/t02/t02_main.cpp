@@ -1,0 +1,21 @@
+#include "games/t02/t02_main.h"
+
+#include "games/t02/t02_shows.h"
+
+namespace {
+
+games::SecondFrameParams t02_params() {
+    games::SecondFrameParams p;
+    p.module = "t02";
+    p.community_id = "T02_ASKEVO_TRUNDIL";
+    p.free_spins = {7, 10, 15};
+    return p;
+}
+
+}  // namespace
+
+t02_main::t02_main() : SecondSeriesMain(t02_params()) {}
+
+void t02_main::OnFreeSpinLook(bool start) {
+    if (auto* yego = dynamic_cast<t02_yego*>(G_DEF->YEGOF.get())) yego->YegoWolfSet(!start);
+}
