@@ -381,26 +381,25 @@ void SecondSeriesMain::PlayGame() {
         }
         break;
     case GSEQ::REEL_RESULT:
+        ResultStep();
+        break;
     case GSEQ::REEL_PREVIEW_COMMUNITY_EVENT:
     case GSEQ::REEL_PREVIEW_MOVE_CREDIT:
         // States 21 and 22 have no show of their own: should anything enter
-        // them, they end as a normal result instead of holding play.
-        if (ps.reelact != GSEQ::REEL_RESULT) ps.reelact = GSEQ::REEL_RESULT;
-        ResultStep();
+        // them, they go on as a normal result instead of holding play.
+        ps.reelact = GSEQ::REEL_RESULT;
+        ps.dly = 0;
+        BigWinCheck();
         break;
     case GSEQ::REEL_JACKPOT_EVENT:
-        // The jackpot pause darkens the background and switches its light
-        // off, then returns to the ready state like a finished result.
-        ++ps.dly;
-        if (ps.dly == 120) G_DEF->BGACTF->BackFadeSet(true, 1);
-        if (ps.dly == 180 && params_.light_switch) G_DEF->BGACTF->BgLightOnOff(false);
-        if (ps.dly >= 180 + kJackpotFrames) {
+        // The jackpot pause ends like a finished result: after its frames the
+        // switch is cleared and play is ready again.
+        if (++ps.dly >= kJackpotFrames) {
             ps.jackpot_game_sw = false;
             ps.dly = 0;
             panel().ButtonResultReset();
             Message(3);
             G_DEF->BGACTF->BackFadeSet(true, 0);
-            if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(true);
             ps.reelact = GSEQ::REEL_READY;
         }
         break;
@@ -571,7 +570,8 @@ void SecondSeriesMain::SpinStartSet() {
     free_spin_ = ps.freespinsw;
     cbox().Compose();
     spin_target_ = cbox().spin_amount();
-    spin_event_ = cbox().cbox.event1sw ? cbox().cbox.event1kind : 0;
+    // The event kind; in free spins the free-spin overlay's.
+    spin_event_ = cbox().cbox.event1sw || ps.freespinsw ? std::max(0, cbox().cbox.event1kind) : 0;
     spin_preview_ = cbox().cbox.yegonum;
 
     for (int i = 0; i < REEL_COUNT; ++i) {

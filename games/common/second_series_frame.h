@@ -94,7 +94,7 @@ public:
     virtual void BeginScript();
     // One spin's outcome: in test mode the base-game target is the control
     // panel's test win; then the search.
-    void Compose();
+    virtual void Compose();
 
 protected:
     // The preview's start, for a module's Cbox_YegoSet.
