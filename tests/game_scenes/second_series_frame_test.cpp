@@ -6,7 +6,7 @@
 #include <map>
 
 #include "games/common/reel_tables.h"
-#include "tests/games/t02_scene.h"
+#include "tests/game_scenes/t02_scene.h"
 
 namespace gametest {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/random.h"
-#include "tests/games/t02_scene.h"
+#include "tests/game_scenes/t02_scene.h"
 
 namespace gametest {
 namespace {
