@@ -6,6 +6,7 @@
 
 #include "app/driver.h"
 #include "app/main_job.h"
+#include "games/g01/register.h"
 #include "app/options.h"
 #include "engine/strict.h"
 #include "framework/framework_components.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     // attach them.
     shell::register_components();
     framework::register_components();
+    games::g01::register_classes();
     if (!app::prepare_run(options, &error) ||
         !shell::prepare_client(SLOT_SOURCE_DIR "/assets/scenes", SLOT_BINARY_DIR "/data", &error)) {
         report(error);

@@ -3,6 +3,7 @@
 // scene lacks, a class or a clip that is not there, fails the test. The scene
 // files are found in the source folder and the bundles in the build's bundle
 // folder when the test runs, so a new scene is checked without editing this.
+#include "games/g01/register.h"
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -38,6 +39,7 @@ constexpr int kFrames = 30;
 void register_every_class() {
     shell::register_components();
     framework::register_components();
+    games::g01::register_classes();
 }
 
 // A loopback port that nobody listens on: a connect to it is refused at once.
