@@ -45,7 +45,8 @@
 // fields over components: a selector is a component type or class name, with
 // "#N" for the Nth of that kind (from 0; the first by default), and names
 // only fields the part's component writes (or "enabled"). "add" appends
-// component entries; it runs after "set". The part's own mounts are resolved
+// component entries, and objects (an entry with a "name" and no "type" or
+// "class") as children; it runs after "set". The part's own mounts are resolved
 // before the mount's overrides, so a path can reach into them. A part's
 // tables join the scene's: a name defined again must have the same content.
 // Parts nest at most 8 deep and never in a cycle; "include" (a list of part
