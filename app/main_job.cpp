@@ -202,7 +202,7 @@ int Road::run() {
         std::string stops;
         for (const auto& s : r["stops"]) stops += (stops.empty() ? "" : " ") + std::to_string(s.get<int>());
         std::string features;
-        if (r["event"].get<int>() != 0) features += " event " + std::to_string(r["event"].get<int>());
+        if (r["event_kind"].get<int>() != 0) features += " event " + std::to_string(r["event_kind"].get<int>());
         if (r["preview"].get<int>() != 0) features += " preview " + std::to_string(r["preview"].get<int>());
         if (r["free_awarded"].get<int>() != 0) features += " free spins +" + std::to_string(r["free_awarded"].get<int>());
         if (r["spin"] == "free") features += " (" + std::to_string(r["free_left"].get<int>()) + " left)";

@@ -920,7 +920,7 @@ void FirstSeriesMain::record_spin() {
         {"lines", std::move(lines)},
         {"line_win", ps.jumsu},
         {"extra_win", ps.addjumsu},
-        {"event", spin_event_},
+        {"event_kind", spin_event_},
         {"preview", spin_preview_},
         {"free_awarded", awarded},
         {"free_left", free_left_},

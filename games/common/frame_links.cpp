@@ -147,14 +147,11 @@ void Panel::ButtonResultReset() {
 bool Result::GameReseutFunc() {
     auto& ps = pub_static::playstr;
     if (!ps.skipsw) return false;
-    if (!paid_) {
-        paid_ = true;
-        const int64_t total = int64_t(ps.jumsu) + ps.addjumsu;
-        if (ps.freespinsw)
-            pub_static::freestr.totjum += int32_t(total);
-        else
-            ps.prize += uint64_t(std::max<int64_t>(0, total)) * uint64_t(std::max(0, ps.line_par_bet));
-    }
+    const int64_t total = int64_t(ps.jumsu) + ps.addjumsu;
+    if (ps.freespinsw)
+        pub_static::freestr.totjum += int32_t(total);
+    else
+        ps.prize += uint64_t(std::max<int64_t>(0, total)) * uint64_t(std::max(0, ps.line_par_bet));
     return true;
 }
 

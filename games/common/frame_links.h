@@ -105,15 +105,12 @@ public:
     std::span<const LineRow> WIN_LINE;
     bool freespin = false;
     void BeginScript(int, int) {}
-    void ResultValueReset() { paid_ = false; }
+    void ResultValueReset() {}
     // Once the skip is raised: the spin's win into the prize meter (into
     // freestr.totjum in free spins); true then.
     bool GameReseutFunc();
     // True once the award board's clip has ended.
     bool ResultFreeSpinWin();
-
-private:
-    bool paid_ = false;
 };
 
 class BigWin {
