@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"
+#include "framework/p_gameloop.h"
 #include "games/common/first_series_frame.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
@@ -175,7 +176,7 @@ void Road::play() {
         return;
     }
     const bool idle = ps.reelact == GSEQ::REEL_READY && !ps.freespinsw && ps.seq == PLAYSEQ::GAME_PLAY &&
-                      (o_.test_mode || main->links().GLOOP.netstr.seq == NETSEQ::NET_GAME_PLAY);
+                      (o_.test_mode || main->PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY);
     if (!idle || leaving_) return;
     if (records_ >= o_.spins) {
         leaving_ = true;
@@ -185,6 +186,7 @@ void Road::play() {
     }
     const int32_t win = kWins[size_t(pressed_) % std::size(kWins)];
     if (o_.test_mode) {
+        cbox->use_test_jumsu = true;
         cbox->test_jumsu = win;
     } else if (servers_) {
         loopback::SpinPlan plan;

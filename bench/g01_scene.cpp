@@ -8,6 +8,7 @@
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "framework/framework_components.h"
+#include "framework/pg_buttoncheck.h"
 #include "games/g01/g01_cbox.h"
 #include "games/g01/g01_main.h"
 #include "games/g01/register.h"
@@ -38,8 +39,9 @@ struct Scene {
     int state() const { return pub_static::playstr.reelact; }
     // Presses spin and runs frames up to the spin set-up (state 1).
     void to_push(int amount) {
+        cbox->use_test_jumsu = true;
         cbox->test_jumsu = amount;
-        main->links().P_BUTTONF.OnClick_Spin();
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
         while (state() != GSEQ::REEL_PUSH) rt.run_frame();
     }
     void to_ready() {
@@ -73,8 +75,9 @@ void BM_PaidSpin(benchmark::State& st) {
     int64_t frames = 0;
     for (auto _ : st) {
         const int64_t f0 = s.rt.clock().frame();
+        s.cbox->use_test_jumsu = true;
         s.cbox->test_jumsu = 25;
-        s.main->links().P_BUTTONF.OnClick_Spin();
+        s.main->PB_DEF->P_BUTTONF->OnClick_Spin();
         s.rt.run_frame();
         s.to_ready();
         frames += s.rt.clock().frame() - f0;

@@ -4,7 +4,15 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "framework/p_autoback.h"
+#include "shell/p_autoback.h"
+#include "framework/p_bigwin.h"
+#include "framework/p_gameloop.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pg_buyfunc.h"
+#include "framework/pg_result.h"
+#include "framework/pg_string.h"
+#include "framework/pub_com_game.h"
+#include "framework/pub_extra_win.h"
 #include "framework/p_help.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
@@ -55,6 +63,11 @@ void FirstSeriesDef::ScrptLoading() {
     YEGOF = o->get<FirstSeriesPreview>();
     EV1F = o->get<FirstSeriesEvent>();
     BGACTF = o->get<FirstSeriesBgact>();
+}
+
+int FirstSeriesBuilder::spin_target() {
+    if (pub_static::GAME_TEST_MODE && !use_test_jumsu && PB_DEF) return PB_DEF->P_BUTTONF->TestCboxJumsu();
+    return FirstSeriesCbox::spin_target();
 }
 
 void FirstSeriesBuilder::BeginScript() {
@@ -152,11 +165,11 @@ PUB_Sound& FirstSeriesMain::snd() const { return *PB_DEF->PB_SNDF; }
 PUB_Symbol_Spin& FirstSeriesMain::reels() const { return *PB_DEF->PB_SYM_SPINF; }
 bool FirstSeriesMain::in_free() const { return pub_static::playstr.freespinsw; }
 
-void FirstSeriesMain::StopButton(bool on) { links_.P_BUTTONF.Button_stop->interactable = on; }
+void FirstSeriesMain::StopButton(bool on) { PB_DEF->P_BUTTONF->Button_stop->interactable = on; }
 
 void FirstSeriesMain::Message(int kind) {
     pub_static::playstr.game_msg_kind = kind;
-    links_.P_STRINGF.GameMassageUpdate(true);
+    PB_DEF->P_STRINGF->GameMassageUpdate(true);
 }
 
 void FirstSeriesMain::start() {
@@ -179,32 +192,31 @@ void FirstSeriesMain::start() {
 
     PB_DEF->PB_CAM->BeginScript();
     PB_DEF->PB_CAM->ShakeCameraResetSet();
-    links_.BIGWINF.BeginScript();
-    links_.PB_CMNT_GAMEF.BeginScript(params_.community_id);
+    PB_DEF->BIGWINF->BeginScript();
+    PB_DEF->PB_CMNT_GAMEF->BeginScript(params_.community_id);
     PB_DEF->AUTOOUTF->BeginScript();
     PB_DEF->P_HELPF->BeginScript(params_.help_wild);
     reels().BeginScript();
     PB_DEF->PB_BNS_EFXF->BeginScript();
     PB_DEF->PB_FREE_BOARDF->BeginScript();
-    links_.P_STRINGF.BeginScript(lines);
-    links_.P_STRINGF.FreeRemainingUpdate(false);
-    links_.P_BUTTONF.GLOOP = &links_.GLOOP;
-    links_.P_BUTTONF.BeginScript();
-    links_.P_RESULTF.BeginScript(lines, REEL_COUNT);
-    auto& result = links_.P_RESULTF;
+    PB_DEF->P_STRINGF->BeginScript(lines);
+    PB_DEF->P_STRINGF->FreeRemainingUpdate(false);
+    PB_DEF->P_BUTTONF->BeginScript();
+    PB_DEF->P_RESULTF->BeginScript(lines, REEL_COUNT);
+    auto& result = *PB_DEF->P_RESULTF;
     result.view_symbolsu = def.view_symbolsu;
     result.symbol_su = def.symbol_su;
     result.symbol_loc = def.symbol_loc;
     result.LineStr = &cbox().LineStr;
-    result.WIN_LINE = std::span<const LineRow>(def.tables.WIN_LINE, size_t(lines));
+    result.WIN_LINE = std::span<const PG_result::LineRow>(def.tables.WIN_LINE, size_t(lines));
 
     cbox().BeginScript();
     G_DEF->SNDF->BeginScript();
-    links_.P_BUYF.BeginScript();
+    PB_DEF->P_BUYF->BeginScript();
     G_DEF->YEGOF->BeginScript();
     G_DEF->EV1F->BeginScript();
     G_DEF->BGACTF->BeginScript();
-    links_.PB_EXTRAF.BeginScript();
+    PB_DEF->PB_EXTRAF->BeginScript();
     FrameObjectLoad();
     G_DEF->BGACTF->BgKindSet(0);
 
@@ -230,29 +242,29 @@ void FirstSeriesMain::start() {
     }
 
     if (test_mode()) {
-        links_.GLOOP.netstr.seq = NETSEQ::NET_GAME_PLAY;
+        PB_DEF->GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
         if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
     } else {
-        links_.GLOOP.SetNetworkData();
+        PB_DEF->GLOOP->SetNetworkData();
     }
-    links_.P_STRINGF.ResultStringUpdate(false, 0, 0);
-    links_.P_STRINGF.GameMassageUpdate(true);
+    PB_DEF->P_STRINGF->ResultStringUpdate(false, 0, 0);
+    PB_DEF->P_STRINGF->GameMassageUpdate(true);
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    links_.P_STRINGF.UiTextInfoUpdate();
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
     OnSceneStart();
 }
 
 void FirstSeriesMain::step() {
     GameLoop();
     PB_DEF->PB_CAM->FrameUpdate();
-    links_.P_BUTTONF.FPS_Func();
+    PB_DEF->P_BUTTONF->FPS_Func();
 }
 
 void FirstSeriesMain::GameLoop() {
-    auto& loop = links_.GLOOP;
+    auto& loop = *PB_DEF->GLOOP;
     loop.GameLoop();
     if (loop.user_info_update_sw) {
-        links_.P_STRINGF.UiTextInfoUpdate();
+        PB_DEF->P_STRINGF->UiTextInfoUpdate();
         loop.user_info_update_sw = false;
     }
     loop.notice_update_sw = false;
@@ -263,12 +275,12 @@ void FirstSeriesMain::GameLoop() {
 
 bool FirstSeriesMain::GameStart() {
     auto& ps = pub_static::playstr;
-    auto& loop = links_.GLOOP;
+    auto& loop = *PB_DEF->GLOOP;
     if (GAME_EXIT_SWITCH) return false;
-    links_.P_BUTTONF.TestCommunityButton();
+    PB_DEF->P_BUTTONF->TestCommunityButton();
     if (ps.community_game_sw) {
         G_DEF->BGACTF->BgLightOnOff(false);
-        if (links_.PB_CMNT_GAMEF.CommunityGame()) {
+        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) {
             G_DEF->BGACTF->BgLightOnOff(true);
             ps.community_game_sw = false;
         }
@@ -277,16 +289,16 @@ bool FirstSeriesMain::GameStart() {
     if (loop.netstr.seq == NETSEQ::NET_GAME_PLAY) {
         switch (ps.seq) {
         case PLAYSEQ::GAME_PLAY:
-            GAME_EXIT_SWITCH = links_.P_BUTTONF.GAME_EXIT_SWITCH;
+            GAME_EXIT_SWITCH = PB_DEF->P_BUTTONF->GAME_EXIT_SWITCH;
             PlayGame();
             PlayFrameUpdate();
             break;
         case PLAYSEQ::GAME_PAYTABLE:
-            links_.P_STRINGF.FeatureTimeBarAct();
+            PB_DEF->P_STRINGF->FeatureTimeBarAct();
             break;
         case PLAYSEQ::GAME_BUY:
-            if (links_.P_BUYF.BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
-            links_.P_BUYF.FrameUpdate();
+            if (PB_DEF->P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
+            PB_DEF->P_BUYF->FrameUpdate();
             break;
         default:
             break;
@@ -310,17 +322,17 @@ bool FirstSeriesMain::GameStart() {
 }
 
 void FirstSeriesMain::PlayFrameUpdate() {
-    auto& texts = links_.P_STRINGF;
+    auto& texts = *PB_DEF->P_STRINGF;
     texts.GameMassageUpdate(false);
     texts.FeatureTimeBarAct();
-    links_.BIGWINF.FrameUpdate();
+    PB_DEF->BIGWINF->FrameUpdate();
     PB_DEF->PB_BNS_EFXF->FrameUpdate();
     ShowsFrameUpdate();
     PB_DEF->PB_FREE_BOARDF->FrameUpdate();
     texts.GameWinAct();
     texts.UiTextInfoUpdate();
     G_DEF->BGACTF->FrameUpdate();
-    links_.PB_EXTRAF.FrameUpdate();
+    PB_DEF->PB_EXTRAF->FrameUpdate();
     reels().CheckFreeStopAni();
 }
 
@@ -352,7 +364,7 @@ void FirstSeriesMain::PlayGame() {
             if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
             break;
         }
-        if (ps.autosw && ++ps.autostartdly >= auto_start_dly) links_.P_BUTTONF.OnClick_Spin();
+        if (ps.autosw && ++ps.autostartdly >= auto_start_dly) PB_DEF->P_BUTTONF->OnClick_Spin();
         const uint64_t bet = uint64_t(std::max(0, ps.line_par_bet)) * uint64_t(std::max(0, ps.gamelevel)) *
                                  uint64_t(std::max(0, ps.gamebet)) +
                              ps.extra_bet;
@@ -361,7 +373,7 @@ void FirstSeriesMain::PlayGame() {
         break;
     }
     case GSEQ::REEL_WAIT_NET:
-        if (test_mode() || links_.GLOOP.netstr.seq == NETSEQ::NET_GAME_PLAY) ps.reelact = GSEQ::REEL_PUSH;
+        if (test_mode() || PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY) ps.reelact = GSEQ::REEL_PUSH;
         break;
     case GSEQ::REEL_PUSH:
         ps.dly = 0;
@@ -383,7 +395,7 @@ void FirstSeriesMain::PlayGame() {
         record_spin();
         ps.winjum = 0;
         if (ps.addjumsu != 0) {
-            links_.PB_EXTRAF.ExtraWinStartSet();
+            PB_DEF->PB_EXTRAF->ExtraWinStartSet();
             StopButton(false);
             ps.reelact = GSEQ::REEL_EXTRA_WIN;
         } else {
@@ -398,7 +410,7 @@ void FirstSeriesMain::PlayGame() {
         ps.dly = 0;
         break;
     case GSEQ::REEL_EXTRA_WIN:
-        if (links_.PB_EXTRAF.ExtraWinPlay()) {
+        if (PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
             ps.reelact = GSEQ::REEL_RESULT;
             BigWinCheck(true);
         }
@@ -418,14 +430,14 @@ void FirstSeriesMain::PlayGame() {
         engine::log_debug("preview community result: no step, the result ends as a normal one");
         G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
         ps.reelact = GSEQ::REEL_READY;
-        links_.P_BUTTONF.ButtonResultReset();
+        PB_DEF->P_BUTTONF->ButtonResultReset();
         Message(3);
         break;
     case GSEQ::REEL_JACKPOT_EVENT:
         // The jackpot pause ends after its frames like a plain result.
         if (++ps.dly >= kJackpotFrames) {
             ps.jackpot_game_sw = false;
-            links_.P_BUTTONF.ButtonResultReset();
+            PB_DEF->P_BUTTONF->ButtonResultReset();
             Message(3);
             G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
             ps.dly = 0;
@@ -433,7 +445,7 @@ void FirstSeriesMain::PlayGame() {
         }
         break;
     case GSEQ::REEL_FREESPIN_WIN:
-        if (links_.P_RESULTF.ResultFreeSpinWin()) {
+        if (PB_DEF->P_RESULTF->ResultFreeSpinWin()) {
             ps.dly = 0;
             if (ps.freespinsw) {
                 G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
@@ -441,13 +453,13 @@ void FirstSeriesMain::PlayGame() {
                 Message(0);
             } else {
                 ps.reelact = GSEQ::REEL_FREESPIN_START;
-                links_.P_BUTTONF.Button_stop->object().set_active(true);
+                PB_DEF->P_BUTTONF->Button_stop->object().set_active(true);
                 StopButton(false);
             }
             const auto& f = params_.free_spins;
             PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
             cbox().cbox.freespin = false;
-            links_.P_RESULTF.freespin = false;
+            PB_DEF->P_RESULTF->freespin = false;
         }
         break;
     case GSEQ::REEL_FREESPIN_START:
@@ -489,7 +501,7 @@ bool FirstSeriesMain::WildEventStep() {
 
 void FirstSeriesMain::BigWinCheck(bool stop_music) {
     auto& ps = pub_static::playstr;
-    auto& big = links_.BIGWINF;
+    auto& big = *PB_DEF->BIGWINF;
     big.SetBigWinSkipStat(true);
     big.BigWinReset(ps.gamelevel > 0 ? (ps.jumsu + ps.addjumsu) / ps.gamelevel : 0);
     if (big.GetBigWinStatus()) {
@@ -500,7 +512,7 @@ void FirstSeriesMain::BigWinCheck(bool stop_music) {
 
 void FirstSeriesMain::ResultStep() {
     auto& ps = pub_static::playstr;
-    auto& big = links_.BIGWINF;
+    auto& big = *PB_DEF->BIGWINF;
     const int win = ps.jumsu + ps.addjumsu;
     if (big.GetBigWinSkipStat()) {
         ++ps.dly;
@@ -509,7 +521,7 @@ void FirstSeriesMain::ResultStep() {
             StopButton(true);
         }
         if (ps.dly == 1) {
-            links_.P_RESULTF.freespin = cbox().cbox.freespin;
+            PB_DEF->P_RESULTF->freespin = cbox().cbox.freespin;
             const int w = ps.gamelevel > 0 ? win / ps.gamelevel : 0;
             if (!big.GetBigWinStatus() && !ps.freespinsw && w >= 1) {
                 const int bet = ps.gamebet;
@@ -520,7 +532,7 @@ void FirstSeriesMain::ResultStep() {
             }
         }
     }
-    if (!links_.P_RESULTF.GameReseutFunc()) return;
+    if (!PB_DEF->P_RESULTF->GameReseutFunc()) return;
 
     ps.skipsw = false;
     ps.dly = 0;
@@ -549,7 +561,7 @@ void FirstSeriesMain::ResultStep() {
             StopButton(false);
         } else {
             ps.reelact = GSEQ::REEL_READY;
-            links_.P_BUTTONF.ButtonResultReset();
+            PB_DEF->P_BUTTONF->ButtonResultReset();
             Message(3);
         }
     } else if (pub_static::freestr.su >= 1) {
@@ -569,7 +581,7 @@ void FirstSeriesMain::ResultStep() {
 
 void FirstSeriesMain::SpinStartFreeSpin() {
     pub_static::playstr.reelact = GSEQ::REEL_PUSH;
-    links_.P_STRINGF.UiTextInfoUpdate();
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
 }
 
 void FirstSeriesMain::ReelSpinStartReset() {
@@ -613,7 +625,7 @@ void FirstSeriesMain::SpinStartSet() {
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
     if (ps.freespinsw) {
         pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
-        links_.P_STRINGF.FreeRemainingUpdate(true);
+        PB_DEF->P_STRINGF->FreeRemainingUpdate(true);
     } else {
         snd().Play(P_SND::REEL_SPIN_SND);
         snd().Play(32);
@@ -630,13 +642,13 @@ void FirstSeriesMain::SpinStartSet() {
     } else {
         ps.quick_sw = false;
     }
-    links_.P_BUTTONF.SpinSet();
-    links_.P_STRINGF.UiTextInfoUpdate();
+    PB_DEF->P_BUTTONF->SpinSet();
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
     if (yego > 0) StopButton(false);
-    if (ps.autosw) links_.P_BUTTONF.Button_spin->interactable = false;
+    if (ps.autosw) PB_DEF->P_BUTTONF->Button_spin->interactable = false;
     G_DEF->EV1F->Reset();
-    links_.P_RESULTF.ResultValueReset();
-    links_.PB_EXTRAF.ExtraWinReset();
+    PB_DEF->P_RESULTF->ResultValueReset();
+    PB_DEF->PB_EXTRAF->ExtraWinReset();
     OnSpinStart();
 }
 
@@ -866,8 +878,8 @@ bool FirstSeriesMain::free_spin_change(bool start) {
 void FirstSeriesMain::free_spin_change_at_64(bool start) {
     G_DEF->BGACTF->BackFadeSet(false, 0, 0);
     PB_DEF->PB_CAM->FadeSet(true, 1, {1, 1, 1, 1}, 0.02f);
-    links_.P_STRINGF.FreeRemainingUpdate(start);
-    auto& panel = links_.P_BUTTONF;
+    PB_DEF->P_STRINGF->FreeRemainingUpdate(start);
+    auto& panel = *PB_DEF->P_BUTTONF;
     for (auto* b : {&panel.Button_help, &panel.Button_home, &panel.Button_buy})
         if (engine::Button* btn = b->get()) btn->object().set_active(!start);
     FrameKindSet(start ? 1 : 0);

@@ -33,7 +33,6 @@
 #include "framework/p_def.h"
 #include "games/common/cbox_records.h"
 #include "games/common/first_series_cbox.h"
-#include "games/common/frame_links.h"
 #include "games/common/reel_tables.h"
 
 class PUB_Sound;
@@ -88,9 +87,15 @@ public:
         : FirstSeriesCbox(tables, params) {}
     engine::Ref<FirstSeriesDef> G_DEF;
     engine::Ref<P_def> PB_DEF;
+    // In test mode the amount comes from the control panel's test draw,
+    // or, with use_test_jumsu, from test_jumsu (scripted runs and tests).
+    bool use_test_jumsu = false;
     // Links the registry and the module's tables; the stops go to the main
     // class's reel records.
     virtual void BeginScript();
+
+protected:
+    int spin_target() override;
 };
 
 // ---------------------------------------------------------------- shows ----
@@ -224,7 +229,6 @@ public:
     std::array<engine::Ref<engine::GameObject>, 2> FRAME_OBJECT;
 
     const FrameParams& params() const { return params_; }
-    games::links::FrameLinks& links() { return links_; }
 
     // Engine entry points: scene start and the per-frame routine.
     void start() override;
@@ -300,7 +304,6 @@ private:
     bool free_spin_change(bool start);
 
     FrameParams params_;
-    games::links::FrameLinks links_;
     std::vector<nlohmann::json> spin_records_;
     // Per spin, for its record.
     nlohmann::json landed_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "framework/pg_buttoncheck.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
@@ -365,7 +366,7 @@ void g01_yego::Action() {
         y.act_sw = false;
         G_DEF->CBOXF->cbox.yegonum = 0;
         games::FirstSeriesMain& main = *G_DEF->MAINFUNC;
-        main.links().P_BUTTONF.Button_stop->interactable = true;
+        PB_DEF->P_BUTTONF->Button_stop->interactable = true;
         for (int i = 0; i < games::REEL_COUNT; ++i) main.reelstr[size_t(i)].stopdly += 10 * i;
         y.symbol_color = 1;
         tint(1);

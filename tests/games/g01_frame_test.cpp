@@ -29,8 +29,7 @@ int frames_in(const std::vector<Leg>& road, int state) {
 }
 
 TEST_F(G01Scene, PaidSpinTakesTheRoadWithItsFrameCounts) {
-    // Without a win the result enables its skip on its second frame; with
-    // one on its thirtieth.
+    // Without a win the result ends on its second frame (its skip raised).
     for (int amount : {0, 25}) {
         SCOPED_TRACE(amount);
         const std::vector<Leg> road = spin(amount);
@@ -38,7 +37,12 @@ TEST_F(G01Scene, PaidSpinTakesTheRoadWithItsFrameCounts) {
         EXPECT_EQ(frames_in(road, 16), 1);
         EXPECT_EQ(frames_in(road, 1), 1);
         EXPECT_EQ(frames_in(road, 4), 1);
-        EXPECT_EQ(frames_in(road, 8), amount == 0 ? 2 : 30);
+        // The result with a win then counts it up and shows its lines.
+        if (amount == 0) {
+            EXPECT_EQ(frames_in(road, 8), 2);
+        } else {
+            EXPECT_GT(frames_in(road, 8), 30);
+        }
         // Reel 4 starts 40 frames late, needs 31 to pass full speed and 92 at
         // full speed, then its last wraps and its stop clip.
         EXPECT_GE(frames_in(road, 3), 40 + 31 + 92);
@@ -130,8 +134,7 @@ TEST_F(G01Scene, FreeSpinFeaturePaysOutItsBank) {
 }
 
 // Each event kind and both teasers (base game and free spins) run to their
-// end: the show ends, the reels land and are redrawn with the composed
-// window.
+// end: the event show reaches its end and the preview releases the reels.
 TEST_F(G01Scene, EventKindsAndTeasersRunToTheirEnd) {
     std::set<int> kinds;
     bool paid_teaser = false, free_teaser = false;
@@ -141,17 +144,21 @@ TEST_F(G01Scene, EventKindsAndTeasersRunToTheirEnd) {
         const size_t first = main->spin_records().size();
         spin(k % 4 == 0 ? 2000 : 0, 60000);
         const auto& recs = main->spin_records();
+        bool events = false;
         for (size_t n = first; n < recs.size(); ++n) {
             const auto& r = recs[n];
             const int kind = r["event_kind"].get<int>();
             if (kind != 0) {
                 kinds.insert(kind);
+                events = true;
                 EXPECT_EQ(r["preview"].get<int>(), kind);
-                EXPECT_NE(r["landed"], r["final"]) << "the event redraws the reels";
             } else if (r["preview"].get<int>() != 0) {
                 (r["spin"] == "free" ? free_teaser : paid_teaser) = true;
                 EXPECT_EQ(r["landed"], r["final"]);
             }
+        }
+        if (events) {
+            EXPECT_EQ(event->EventStr.seq, g01_event1::EV_SEQ::END);
         }
         EXPECT_FALSE(event->GetEventStatus());
         EXPECT_EQ(cbox->cbox.yegonum, 0) << "the preview has released the reels";

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/testing.h"
 #include "framework/framework_components.h"
+#include "framework/pg_buttoncheck.h"
 #include "framework/pub_symbol_spin.h"
 #include "games/g01/g01_cbox.h"
 #include "games/g01/g01_main.h"
@@ -62,9 +63,10 @@ protected:
     // until play is back in the ready state outside free spins (a whole
     // feature when the spin awards one). Returns the road of states.
     std::vector<Leg> spin(int amount, int limit = 20000) {
+        cbox->use_test_jumsu = true;
         cbox->test_jumsu = amount;
         std::vector<Leg> road{{state(), 0}};
-        main->links().P_BUTTONF.OnClick_Spin();
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
         for (int f = 0; f < limit; ++f) {
             if (road.back().state != state()) road.push_back({state(), 0});
             rt.run_frame();
