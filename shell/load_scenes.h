@@ -4,12 +4,12 @@
 // LoadScenes (the load and its texts); the scene's controller is one of
 // to_login, to_sever_sel, to_lobby, to_game. Scene parts: "copyright_txt",
 // "download_txt", "loading_bar_img", "SCENE_MAIN".
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/components.h"
 #include "engine/object.h"
+#include "session/game_catalogue.h"
 
 class LoadScenes : public engine::Behaviour {
 public:
@@ -74,11 +74,6 @@ protected:
 
 class to_game : public LoaderScene {
 public:
-    static constexpr int kGames = 42;
-    // Game scene names and bundle names by pub_static.Game_Kind (the lobby's rows).
-    static const std::array<const char*, kGames> scean_title_txt;
-    static const std::array<const char*, kGames> game_title_txt;
-
     // Clears the spin fields of the play record (meters and switches kept).
     static void PlayStrStartReset();
 

@@ -38,6 +38,7 @@
 
 #include "engine/components.h"
 #include "engine/object.h"
+#include "session/game_catalogue.h"
 #include "session/net_wait.h"
 
 class P_autoback;
@@ -78,7 +79,7 @@ private:
 
 class lobby2d_play : public engine::Component {
 public:
-    static constexpr int kGames = 42;
+    static constexpr int kGames = session::kGameCount;
     // Grid of the game buttons: two rows, a column every 360 units, the lower
     // row 280 units below the upper one.
     static constexpr float kColumnStep = 360.0f;
