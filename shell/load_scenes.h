@@ -13,6 +13,7 @@
 
 class LoadScenes : public engine::Behaviour {
 public:
+    ENGINE_CLASS(LoadScenes);
     // What a poll returns beyond the loader's own statuses.
     static constexpr int32_t kConnectionLost = 98;
     static constexpr int kStallPolls = 1200;
@@ -55,18 +56,27 @@ protected:
 };
 
 class to_login : public LoaderScene {
+public:
+    ENGINE_CLASS(to_login);
+
 protected:
     std::string scene_name() const override { return "login"; }
     std::string bundle_name() const override { return "login"; }
 };
 
 class to_sever_sel : public LoaderScene {
+public:
+    ENGINE_CLASS(to_sever_sel);
+
 protected:
     std::string scene_name() const override { return "severselect3d"; }
     std::string bundle_name() const override { return "severselect3d"; }
 };
 
 class to_lobby : public LoaderScene {
+public:
+    ENGINE_CLASS(to_lobby);
+
 protected:
     std::string scene_name() const override { return "lobby"; }
     std::string bundle_name() const override { return "lobby"; }
@@ -74,6 +84,7 @@ protected:
 
 class to_game : public LoaderScene {
 public:
+    ENGINE_CLASS(to_game);
     // Clears the spin fields of the play record (meters and switches kept).
     static void PlayStrStartReset();
 

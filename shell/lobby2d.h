@@ -56,6 +56,7 @@ struct LobbySTR {
 // and the atlas are named in the scene by the paths of their objects.
 class lobby2d_def : public engine::Component {
 public:
+    ENGINE_CLASS(lobby2d_def);
     engine::Ref<engine::AudioSource> LB_CLICK_SND;
     engine::Ref<engine::AudioSource> LB_START_SND;
     engine::Ref<engine::AudioSource> LB_ON_TITLE_SND;
@@ -79,6 +80,7 @@ private:
 
 class lobby2d_play : public engine::Component {
 public:
+    ENGINE_CLASS(lobby2d_play);
     static constexpr int kGames = session::kGameCount;
     // Grid of the game buttons: two rows, a column every 360 units, the lower
     // row 280 units below the upper one.
@@ -124,6 +126,7 @@ private:
 
 class lobby2d : public engine::Behaviour, public session::NetScene {
 public:
+    ENGINE_CLASS(lobby2d);
     static constexpr int kEnterFailFrames = 180;
     static constexpr uint16_t kServerType = 7;
 

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/testing.h"
 #include "framework/bare_game.h"
-#include "framework/framework_components.h"
+#include "games/register_all.h"
 #include "framework/p_def.h"
 #include "framework/p_help.h"
 #include "framework/pub_bonus_efx.h"
@@ -21,7 +21,6 @@
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
 #include "session/pub_static.h"
-#include "shell/shell_components.h"
 #include "tools/loopback/memory_link.h"
 
 namespace fwtest {
@@ -40,8 +39,7 @@ protected:
         if (!test_mode_) {
             ASSERT_TRUE(pub_static::NetWork.BeginSocket(ClientSession::kTcpLink, "10.0.0.7", 15320));
         }
-        shell::register_components();
-        framework::register_components();
+        slot::register_all_classes();
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/bare_game.json", &err))
             << err;

@@ -22,8 +22,7 @@
 #include "engine/testing.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "framework/framework_components.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ const fs::path kBundleFolder = kDataFolder / "AssetBundles" / "Android";
 constexpr int kFrames = 30;
 
 void register_every_class() {
-    shell::register_components();
-    framework::register_components();
+    slot::register_all_classes();
 }
 
 // A loopback port that nobody listens on: a connect to it is refused at once.

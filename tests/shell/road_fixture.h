@@ -17,7 +17,7 @@
 #include "session/enums.h"
 #include "session/pub_static.h"
 #include "shell/lobby2d.h"
-#include "shell/lobby_components.h"
+#include "games/register_all.h"
 #include "shell/severselect3d.h"
 #include "tools/loopback/loopback.h"
 
@@ -60,7 +60,7 @@ class Road : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_global_state();
-        shell::register_lobby_components();
+        slot::register_all_classes();
         for (const char* f : {"severselect3d.json", "lobby.json"}) {
             std::string err;
             ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + f, &err))

@@ -18,7 +18,7 @@
 #include "engine/testing.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 #include "shell/startup.h"
 #include "tools/loopback/loopback.h"
 
@@ -42,7 +42,7 @@ protected:
         engine::Settings::instance().clear();
         engine::Settings::instance().set("data_folder", dir_.string());
 
-        shell::register_components();
+        slot::register_all_classes();
         std::string err;
         // The scenes that ship in the client itself (the others come in bundles).
         for (const auto& name : shell::builtin_scene_names())
