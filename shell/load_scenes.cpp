@@ -146,40 +146,4 @@ std::string to_game::bundle_name() const {
     return game ? game->bundle : "";
 }
 
-void to_game::PlayStrStartReset() {
-    PLAY_STR& p = pub_static::playstr;
-    p.line_par_bet = 0;
-    p.gamelevel = 0;
-    p.gamebet = 0;
-    p.freespinsw = false;
-    p.autosw = false;
-    p.autostartdly = 0;
-    p.helpnum = 0;
-    p.faststopsw = false;
-    p.freespin_pos = 0;
-    p.skipsw = false;
-    p.B_view_type = 0;
-    p.B_view_sw = false;
-    p.B_view_value = 0;
-    p.ipsFramecnt = 0;
-    p.subseq = 0;
-    p.dly = 0;
-    p.winjum = 0;
-    p.seq = 0;
-    p.reelact = 0;
-    p.jumsu = 0;
-    p.addjumsu = 0;
-    p.line_num = 0;
-    p.line_dly = 0;
-    p.winbox_scalesw = 0;
-    p.winbox_scale = 0;
-    p.win_aninum = 0;
-    p.win_anidly = 0;
-    p.win_scale = 0;
-    p.win_ang = 0;
-    p.win_addang = 0;
-    p.money_mode = 0;
-    p.jackpot_game_sw = false;
-    p.game_msg_kind = 0;
-    p.game_msg_dly = 0;
-}
+void to_game::PlayStrStartReset() { pub_static::reset_game_scene(); }

@@ -85,7 +85,9 @@ protected:
 class to_game : public LoaderScene {
 public:
     ENGINE_CLASS(to_game);
-    // Clears the spin fields of the play record (meters and switches kept).
+    // Clears the play record's fields of a game scene (pub_static::
+    // reset_game_scene); the meters, side bet, sound switch and lobby flags
+    // are kept.
     static void PlayStrStartReset();
 
 protected:

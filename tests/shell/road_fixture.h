@@ -38,22 +38,12 @@ private:
 };
 
 inline void reset_global_state() {
-    pub_static::GAME_TEST_MODE = false;
-    pub_static::GAME_BUNDLE_MODE = false;
-    pub_static::playstr = PLAY_STR{};
-    pub_static::playstr.sound_sw = true;
-    pub_static::loginstr = LoginSTR{};
-    pub_static::userinfo = UserInfoSTR{};
-    pub_static::GameServerIP.clear();
-    pub_static::GameServerPort = 0;
-    pub_static::Game_Kind = 0;
-    pub_static::Machine_Number = 0;
-    pub_static::connect_stat = 0;
-    pub_static::stTrEnter = {};
-    pub_static::stTrUserInfo = {};
-    pub_static::stNotiec = {};
-    pub_static::stgs = {};
     pub_static::NetWork.EndSocket();
+    pub_static::reset_run();
+    // The road starts in the server selection, after a login with the sound on
+    // and scenes opened by name.
+    pub_static::GAME_BUNDLE_MODE = false;
+    pub_static::playstr.sound_sw = true;
 }
 
 class Road : public ::testing::Test {

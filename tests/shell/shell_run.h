@@ -70,17 +70,7 @@ protected:
 
     static void reset_globals() {
         pub_static::NetWork.EndSocket();
-        pub_static::GAME_TEST_MODE = false;
-        pub_static::GAME_BUNDLE_MODE = true;
-        pub_static::GAME_BUNDLE_LOCAL_MODE = false;
-        pub_static::GAME_TEST_SEVER = false;
-        pub_static::GAME_FULLSCREEN_MODE = true;
-        pub_static::loginstr = LoginSTR{};
-        pub_static::playstr = PLAY_STR{};
-        pub_static::stTrEnter = {};
-        pub_static::stTrEnterFail = {};
-        pub_static::NetWorkObj.reset();
-        pub_static::Game_Kind = 0;
+        pub_static::reset_run();
         pub_static::copyright_string = "Ver.test";
     }
 
