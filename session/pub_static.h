@@ -1,6 +1,7 @@
 #pragma once
 // The one global state of the client: static fields alive for the whole run,
-// shared by every scene, and five small operations on them.
+// shared by every scene, five small operations on them, and one reset for
+// each lifetime of its fields.
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     // Every field lives for the whole run; what differs is when it is cleared.
     // Each lifetime has one reset that puts its fields back:
     //   run        reset_run(): start values of the run (static initialisation);
-    //              the test fixtures call it, and it runs the three below.
+    //              the test fixtures call it, and it covers the three below.
     //   login      reset_login(): what one login fills in (identity, server
     //              records and endpoints, the chosen game and machine, the
     //              meters); the answers of the next login replace it.
