@@ -26,8 +26,10 @@ inline constexpr WindowShape kWindow5x4 = {4, 4, 4, 4, 4};
 inline constexpr WindowShape kWindow34443 = {3, 4, 4, 4, 3};
 inline constexpr WindowShape kWindow33444 = {3, 3, 4, 4, 4};
 
-// The game server's service code of the game on a lobby row.
-constexpr int service_code(int row) { return row + 5; }
+// The game server's service code of the game on a lobby row: row 0 is the
+// first game service.
+inline constexpr int kFirstServiceCode = 5;
+constexpr int service_code(int row) { return row + kFirstServiceCode; }
 
 struct GameEntry {
     int row;              // lobby row, the value of pub_static::Game_Kind
@@ -98,6 +100,9 @@ constexpr const GameEntry* game_at(int row) {
     if (row < 0 || row >= kGameCount) return nullptr;
     return &kGames[static_cast<size_t>(row)];
 }
+
+// The game of a service code, or nullptr when no row has it.
+constexpr const GameEntry* game_of_service(int code) { return game_at(code - kFirstServiceCode); }
 
 // The game of a module ("g01", "t24"), or nullptr when no row plays it.
 constexpr const GameEntry* game_of_module(std::string_view module) {

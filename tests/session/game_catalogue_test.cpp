@@ -69,6 +69,7 @@ TEST(GameCatalogue, PinnedRowsHoldTheirGames) {
         EXPECT_EQ(g->bet, want.bet) << want.row;
         EXPECT_EQ(g->service_code(), want.row + 5) << want.row;
         EXPECT_EQ(session::game_of_module(want.module), g) << want.module;
+        EXPECT_EQ(session::game_of_service(want.row + 5), g) << want.row;
     }
 }
 
@@ -120,6 +121,8 @@ TEST(GameCatalogue, EveryRowIsOneGameOfItsOwn) {
 TEST(GameCatalogue, RowsOutsideTheLobbyAndUnknownModulesHaveNoGame) {
     EXPECT_EQ(session::game_at(-1), nullptr);
     EXPECT_EQ(session::game_at(42), nullptr);
+    EXPECT_EQ(session::game_of_service(4), nullptr);
+    EXPECT_EQ(session::game_of_service(47), nullptr);
     EXPECT_EQ(session::game_of_module("g19"), nullptr);
     EXPECT_EQ(session::game_of_module(""), nullptr);
 }
