@@ -28,8 +28,7 @@ namespace fwtest {
 class BareScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        pub_static::playstr = PLAY_STR{};
-        pub_static::freestr = FREE_STR{};
+        pub_static::reset_run();
         pub_static::playstr.sound_sw = sound_on_;
         pub_static::game_group = 1;
         pub_static::GAME_TEST_MODE = test_mode_;

@@ -97,7 +97,7 @@ protected:
         settings.set("tr_server.address", "127.0.0.1");
         settings.set_int("tr_server.port", port_);
         pub_static::NetWork.EndSocket();
-        pub_static::NetWorkObj.reset();
+        pub_static::reset_run();
         engine::BundleLoader loader((dir_ / "cache").string());
         shell::use_bundle_loader(&loader);
         {
@@ -107,7 +107,7 @@ protected:
             rt.run_frames(kFrames);
         }
         pub_static::NetWork.EndSocket();
-        pub_static::NetWorkObj.reset();
+        pub_static::reset_run();
         shell::use_bundle_loader(nullptr);
     }
 
