@@ -32,7 +32,6 @@ protected:
         pub_static::playstr.sound_sw = sound_on_;
         pub_static::game_group = 1;
         pub_static::GAME_TEST_MODE = test_mode_;
-        pub_static::buy_sw = false;
         engine::app().set_reachability(2);
         pub_static::NetWork.use_link_factory(server.factory());
         if (!test_mode_) {
@@ -56,9 +55,9 @@ protected:
     }
 
     void TearDown() override {
-        pub_static::GAME_TEST_MODE = false;
         pub_static::NetWork.EndSocket();
         pub_static::NetWork.use_link_factory({});
+        pub_static::reset_run();
     }
 
     bool sound_on_ = true;
