@@ -11,6 +11,7 @@
 #include "framework/p_gameloop.h"
 #include "games/common/first_series_frame.h"
 #include "session/enums.h"
+#include "session/game_catalogue.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 #include "shell/load_scenes.h"
@@ -118,23 +119,23 @@ void Road::drive() {
         std::printf("  game server %s:%d, machine %d\n", engine::outside(pub_static::GameServerIP).c_str(),
                     pub_static::GameServerPort,
                     pub_static::Machine_Number);
-        std::printf("  picking game %d: %s\n", game, to_game::scean_title_txt[static_cast<size_t>(game)]);
+        std::printf("  picking game %d: %s\n", game, session::kGames[static_cast<size_t>(game)].scene);
         press(frame() + 1, "GAME_SELECT/Select_View/Viewport/Content/" +
                                (game == 0 ? std::string("game_button") : "game_button_" + std::to_string(game)));
         return;
     }
     if (game_picked_ && engine::same_scene_name(scene_, "To_game")) {
         left_lobby_ = true;
-        const std::string bundle = shell::bundle_file(to_game::game_title_txt[static_cast<size_t>(game)]);
+        const std::string bundle = shell::bundle_file(session::kGames[static_cast<size_t>(game)].bundle);
         const std::string why = shell::bundle_loader().download_error(bundle);
         if (!why.empty()) {
-            verdict_ = std::string("game ") + to_game::scean_title_txt[static_cast<size_t>(game)] +
+            verdict_ = std::string("game ") + session::kGames[static_cast<size_t>(game)].scene +
                        " is not built yet: the road ends at its loader (" + why + ")";
             rc_ = 0;
         }
         return;
     }
-    if (left_lobby_ && engine::same_scene_name(scene_, to_game::scean_title_txt[static_cast<size_t>(game)])) {
+    if (left_lobby_ && engine::same_scene_name(scene_, session::kGames[static_cast<size_t>(game)].scene)) {
         if (game_open_at_ < 0) game_open_at_ = frame();
         if (playable()) {
             play();
@@ -147,7 +148,7 @@ void Road::drive() {
         return;
     }
     if (leaving_ && engine::same_scene_name(scene_, "lobby") && lobby_state() == NETSEQ::NET_GAME_PLAY) {
-        verdict_ = "played " + std::to_string(records_) + " spins of " + to_game::scean_title_txt[size_t(game)] +
+        verdict_ = "played " + std::to_string(records_) + " spins of " + session::kGames[static_cast<size_t>(game)].scene +
                    " and came back to the lobby";
         rc_ = records_ >= o_.spins ? 0 : 1;
         return;
@@ -253,8 +254,8 @@ int run_main_job(const Options& o) {
     // other stream keep their order.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     auto& settings = engine::Settings::instance();
-    if (o.game < 0 || o.game >= to_game::kGames) {
-        std::fprintf(stderr, "slotclient: --game must be a lobby row from 0 to %d\n", to_game::kGames - 1);
+    if (o.game < 0 || o.game >= session::kGameCount) {
+        std::fprintf(stderr, "slotclient: --game must be a lobby row from 0 to %d\n", session::kGameCount - 1);
         return 2;
     }
 

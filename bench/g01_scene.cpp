@@ -7,14 +7,12 @@
 
 #include "engine/content.h"
 #include "engine/engine.h"
-#include "framework/framework_components.h"
 #include "framework/pg_buttoncheck.h"
 #include "games/g01/g01_cbox.h"
 #include "games/g01/g01_main.h"
-#include "games/g01/register.h"
+#include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "shell/shell_components.h"
 
 namespace {
 
@@ -25,9 +23,7 @@ struct Scene {
 
     Scene() {
         pub_static::GAME_TEST_MODE = true;
-        shell::register_components();
-        framework::register_components();
-        games::g01::register_classes();
+        slot::register_all_classes();
         std::string err;
         engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G01_BravikSolune.json", &err);
         engine::scenes().open_now("G01_BravikSolune");

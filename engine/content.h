@@ -58,6 +58,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -76,6 +77,18 @@ void register_component(std::string class_name, ComponentFactory factory);
 template <class T>
 void register_component(std::string class_name) {
     register_component(std::move(class_name), [] { return std::make_unique<T>(); });
+}
+// Registers one class under the name it declares with ENGINE_CLASS.
+template <class T>
+void register_class() {
+    static_assert(std::is_same_v<typename T::registered_class, T>,
+                  "a registered class declares its own name with ENGINE_CLASS");
+    register_component<T>(std::string(T::registered_name));
+}
+// Registers a table of classes, each under the name it declares.
+template <class... T>
+void register_classes() {
+    (register_class<T>(), ...);
 }
 bool component_registered(std::string_view class_name);
 // A new component of a registered class (its class_name set), or nullptr.

@@ -17,6 +17,7 @@
 
 class BravikSoluneController : public engine::Behaviour {
 public:
+    ENGINE_CLASS(BravikSoluneController);
     struct ParticlesData {
         engine::Ref<engine::ParticleSystem> ps;
         float maxSpeed = 200;
@@ -37,6 +38,7 @@ private:
 
 class DragonController : public engine::Behaviour {
 public:
+    ENGINE_CLASS(DragonController);
     struct IKData {
         engine::Ref<engine::GameObject> target;
         float weight = 1;
@@ -96,6 +98,7 @@ private:
 
 class AnimatedUVs : public engine::Behaviour {
 public:
+    ENGINE_CLASS(AnimatedUVs);
     int materialIndex = 0;
     engine::Vec2 uvAnimationRate{1, 0};
     std::string textureName = "_MainTex";
@@ -106,6 +109,7 @@ public:
 
 class Fog : public engine::Behaviour {
 public:
+    ENGINE_CLASS(Fog);
     engine::Rgba fogColor{0.5f, 0.5f, 0.5f, 1};
     void start() override;
     bool load(const nlohmann::json& fields, std::string* error) override;

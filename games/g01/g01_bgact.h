@@ -8,6 +8,7 @@
 
 class g01_bgact : public games::FirstSeriesBgact {
 public:
+    ENGINE_CLASS(g01_bgact);
     // Squared distance below which a position has arrived.
     static constexpr float kArrived = 1e-10f;
 

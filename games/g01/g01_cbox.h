@@ -5,6 +5,7 @@
 
 class g01_cbox : public games::FirstSeriesBuilder {
 public:
+    ENGINE_CLASS(g01_cbox);
     g01_cbox();
 
 protected:

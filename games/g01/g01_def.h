@@ -39,5 +39,6 @@ struct G01SND {
 
 class g01_def : public games::FirstSeriesDef {
 public:
+    ENGINE_CLASS(g01_def);
     g01_def();
 };

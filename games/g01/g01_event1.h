@@ -12,6 +12,7 @@
 
 class g01_event1 : public games::FirstSeriesEvent {
 public:
+    ENGINE_CLASS(g01_event1);
     static constexpr int kReels = 5;
     static constexpr int kRows = 3;
 

@@ -6,6 +6,7 @@
 
 class g01_main : public games::FirstSeriesMain {
 public:
+    ENGINE_CLASS(g01_main);
     g01_main();
 
 protected:

@@ -4,5 +4,6 @@
 
 class g01_sound : public games::FirstSeriesSound {
 public:
+    ENGINE_CLASS(g01_sound);
     g01_sound();
 };

@@ -17,6 +17,7 @@ class g01_event1;
 
 class g01_yego : public games::FirstSeriesPreview {
 public:
+    ENGINE_CLASS(g01_yego);
     struct YEVO_SEQ {
         enum Value : int {
             READY = 0,

@@ -77,12 +77,10 @@ TEST(CboxSearch, AllocatesNothingOverAFullCycleOfMissesAndTheAwardThatFollows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        pub_static::playstr = PLAY_STR{};
+        pub_static::reset_run();
         pub_static::playstr.gamelevel = 1;
         pub_static::playstr.gamebet = 30;
-        pub_static::freestr = FREE_STR{};
         pub_static::ADDWIN_USE = false;
-        pub_static::stgs = {};
         uint64_t seed = 4;
         if (c.free_spins) {
             // The first draw is the retrigger draw: start where it pays out.
@@ -111,9 +109,7 @@ TEST(CboxSearch, AllocatesNothingOverAFullCycleOfMissesAndTheAwardThatFollows) {
         EXPECT_TRUE(b.cbox.freespin);
         EXPECT_FALSE(b.fell_back());
     }
-    pub_static::ADDWIN_USE = true;
-    pub_static::playstr = PLAY_STR{};
-    pub_static::freestr = FREE_STR{};
+    pub_static::reset_run();
 }
 
 }  // namespace

@@ -11,15 +11,13 @@
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/testing.h"
-#include "framework/framework_components.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_symbol_spin.h"
 #include "games/g01/g01_cbox.h"
 #include "games/g01/g01_main.h"
-#include "games/g01/register.h"
+#include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "shell/shell_components.h"
 
 namespace g01test {
 
@@ -36,14 +34,10 @@ protected:
     void TearDown() override { pub_static::GAME_TEST_MODE = false; }
 
     void open(uint64_t seed) {
-        pub_static::playstr = PLAY_STR{};
-        pub_static::freestr = FREE_STR{};
-        pub_static::loginstr = LoginSTR{};
+        pub_static::reset_run();
         pub_static::GAME_TEST_MODE = true;
         engine::Random::seed(seed);
-        shell::register_components();
-        framework::register_components();
-        games::g01::register_classes();
+        slot::register_all_classes();
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G01_BravikSolune.json",
                                                 &err))
