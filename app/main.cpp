@@ -8,10 +8,8 @@
 #include "app/main_job.h"
 #include "app/options.h"
 #include "engine/strict.h"
-#include "framework/framework_components.h"
-#include "games/t02/register.h"
 #include "engine/log.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 #include "shell/startup.h"
 
 namespace {
@@ -41,11 +39,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.strict) engine::set_strict(true);
-    // The shell's classes first: scene files given on the command line may
-    // attach them.
-    shell::register_components();
-    framework::register_components();
-    games::t02::register_classes();
+    // Every class first: scene files given on the command line may attach them.
+    slot::register_all_classes();
     if (!app::prepare_run(options, &error) ||
         !shell::prepare_client(SLOT_SOURCE_DIR "/assets/scenes", SLOT_BINARY_DIR "/data", &error)) {
         report(error);

@@ -8,7 +8,10 @@
 
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"
+#include "framework/p_gameloop.h"
+#include "games/common/first_series_frame.h"
 #include "session/enums.h"
+#include "session/game_catalogue.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 #include "shell/load_scenes.h"
@@ -23,11 +26,20 @@ namespace {
 
 // The ID typed on the login key pad.
 constexpr const char* kPlayerId = "20240607";
-// Frames after which a road that has not ended is a failure (about two
-// minutes of client time; the road takes a few hundred).
+// Frames after which a road that has not ended is a failure: about two
+// minutes of client time for the road (it takes a few hundred), and a bound
+// per spin played in the game (a spin with a preview and an event takes
+// about 1500, a free-spin feature's spins come on top).
 constexpr int64_t kRoadFrames = 7200;
-// Frames a built game runs before the job ends.
+constexpr int64_t kFramesPerSpin = 6000;
+// Frames a built game that the job cannot play runs before the job ends.
 constexpr int64_t kGameFrames = 600;
+// The amounts (points per bet level) the spins are asked to pay, in turn:
+// every band that the first-series games' events and free-spin awards react
+// to (below 200, 200, 300, 500, 600, 1000, 1500, 2000 and far above), with
+// spins without a win between them.
+constexpr int32_t kWins[] = {0,   25,  0,    150,  210, 0,    320,  0,   550, 700, 0,    1100, 0,   1600, 2400,
+                             0,   10,  5000, 45,   0,   2000, 80,   0,   300, 600, 1000, 0,    1500, 0,   3000};
 
 class Road {
 public:
@@ -65,6 +77,14 @@ private:
     bool game_picked_ = false;
     bool left_lobby_ = false;
     int64_t game_open_at_ = -1;
+    // Playing the game: spins pressed, spin records seen, the wait for a
+    // pressed spin to start, the leave.
+    void play();
+    bool playable() const;
+    int pressed_ = 0;
+    int records_ = 0;
+    bool awaiting_ = false;
+    bool leaving_ = false;
     std::string verdict_;
     int rc_ = -1;
 };
@@ -99,28 +119,38 @@ void Road::drive() {
         std::printf("  game server %s:%d, machine %d\n", engine::outside(pub_static::GameServerIP).c_str(),
                     pub_static::GameServerPort,
                     pub_static::Machine_Number);
-        std::printf("  picking game %d: %s\n", game, to_game::scean_title_txt[static_cast<size_t>(game)]);
+        std::printf("  picking game %d: %s\n", game, session::kGames[static_cast<size_t>(game)].scene);
         press(frame() + 1, "GAME_SELECT/Select_View/Viewport/Content/" +
                                (game == 0 ? std::string("game_button") : "game_button_" + std::to_string(game)));
         return;
     }
     if (game_picked_ && engine::same_scene_name(scene_, "To_game")) {
         left_lobby_ = true;
-        const std::string bundle = shell::bundle_file(to_game::game_title_txt[static_cast<size_t>(game)]);
+        const std::string bundle = shell::bundle_file(session::kGames[static_cast<size_t>(game)].bundle);
         const std::string why = shell::bundle_loader().download_error(bundle);
         if (!why.empty()) {
-            verdict_ = std::string("game ") + to_game::scean_title_txt[static_cast<size_t>(game)] +
+            verdict_ = std::string("game ") + session::kGames[static_cast<size_t>(game)].scene +
                        " is not built yet: the road ends at its loader (" + why + ")";
             rc_ = 0;
         }
         return;
     }
-    if (left_lobby_ && engine::same_scene_name(scene_, to_game::scean_title_txt[static_cast<size_t>(game)])) {
+    if (left_lobby_ && engine::same_scene_name(scene_, session::kGames[static_cast<size_t>(game)].scene)) {
         if (game_open_at_ < 0) game_open_at_ = frame();
+        if (playable()) {
+            play();
+            return;
+        }
         if (frame() - game_open_at_ >= kGameFrames) {
             verdict_ = std::string("game ") + scene_ + " played for " + std::to_string(kGameFrames) + " frames";
             rc_ = 0;
         }
+        return;
+    }
+    if (leaving_ && engine::same_scene_name(scene_, "lobby") && lobby_state() == NETSEQ::NET_GAME_PLAY) {
+        verdict_ = "played " + std::to_string(records_) + " spins of " + session::kGames[static_cast<size_t>(game)].scene +
+                   " and came back to the lobby";
+        rc_ = records_ >= o_.spins ? 0 : 1;
         return;
     }
     if (logged_in_ && engine::same_scene_name(scene_, "To_login")) {
@@ -129,14 +159,68 @@ void Road::drive() {
     }
 }
 
+bool Road::playable() const {
+    engine::GameObject* o = engine::try_find("SCRIPT_");
+    return o && o->try_get<games::FirstSeriesMain>() && o->try_get<games::FirstSeriesBuilder>();
+}
+
+// One step of play: in the ready state (outside free spins, after the last
+// pressed spin has started) the next spin is asked for its amount and the
+// spin button pressed; after the last spin the home button.
+void Road::play() {
+    engine::GameObject* o = engine::try_find("SCRIPT_");
+    auto* main = o->try_get<games::FirstSeriesMain>();
+    auto* cbox = o->try_get<games::FirstSeriesBuilder>();
+    const auto& ps = pub_static::playstr;
+    if (awaiting_) {
+        if (ps.reelact != GSEQ::REEL_READY) awaiting_ = false;
+        return;
+    }
+    const bool idle = ps.reelact == GSEQ::REEL_READY && !ps.freespinsw && ps.seq == PLAYSEQ::GAME_PLAY &&
+                      (o_.test_mode || main->PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY);
+    if (!idle || leaving_) return;
+    if (records_ >= o_.spins) {
+        leaving_ = true;
+        std::printf("  leaving the game after %d spins\n", records_);
+        press(frame() + 1, "Canvas/UI_DOWN/BUTTON/Button_home");
+        return;
+    }
+    const int32_t win = kWins[size_t(pressed_) % std::size(kWins)];
+    if (o_.test_mode) {
+        cbox->use_test_jumsu = true;
+        cbox->test_jumsu = win;
+    } else if (servers_) {
+        loopback::SpinPlan plan;
+        plan.win = win;
+        servers_->game().queue_spin(plan);
+    }
+    ++pressed_;
+    awaiting_ = true;
+    press(frame() + 1, "Canvas/UI_DOWN/BUTTON/Button_spin");
+}
+
 int Road::run() {
+    games::FirstSeriesMain::on_spin_record = [this](const nlohmann::json& r) {
+        ++records_;
+        std::string stops;
+        for (const auto& s : r["stops"]) stops += (stops.empty() ? "" : " ") + std::to_string(s.get<int>());
+        std::string features;
+        if (r["event_kind"].get<int>() != 0) features += " event " + std::to_string(r["event_kind"].get<int>());
+        if (r["preview"].get<int>() != 0) features += " preview " + std::to_string(r["preview"].get<int>());
+        if (r["free_awarded"].get<int>() != 0) features += " free spins +" + std::to_string(r["free_awarded"].get<int>());
+        if (r["spin"] == "free") features += " (" + std::to_string(r["free_left"].get<int>()) + " left)";
+        std::printf("  spin %d %s: stops %s, target %d, line win %d, extra win %d%s\n", records_,
+                    r["spin"].get<std::string>().c_str(), stops.c_str(), r["target"].get<int>(),
+                    r["line_win"].get<int>(), r["extra_win"].get<int>(), features.c_str());
+    };
     engine::Runtime& rt = engine::runtime();
     if (!rt.scenes().open_now("MainScene")) {
         std::fprintf(stderr, "slotclient: the start scene did not open\n");
         return 1;
     }
     note_scene();
-    while (rc_ < 0 && frame() < kRoadFrames && !rt.app().quit_requested()) {
+    const int64_t limit = kRoadFrames + kFramesPerSpin * o_.spins;
+    while (rc_ < 0 && frame() < limit && !rt.app().quit_requested()) {
         if (servers_) servers_->step();
         rt.run_frame();
         note_scene();
@@ -145,9 +229,10 @@ int Road::run() {
     if (servers_) servers_->step();
     if (rc_ < 0) {
         verdict_ = rt.app().quit_requested() ? "the client quit in scene " + scene_
-                                              : "the road did not end within " + std::to_string(kRoadFrames) + " frames";
+                                              : "the road did not end within " + std::to_string(limit) + " frames";
         rc_ = 1;
     }
+    games::FirstSeriesMain::on_spin_record = nullptr;
     std::printf("slotclient: %s after %lld frames\n", verdict_.c_str(), static_cast<long long>(frame()));
     meters("at the end");
     if (servers_) {
@@ -169,8 +254,8 @@ int run_main_job(const Options& o) {
     // other stream keep their order.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     auto& settings = engine::Settings::instance();
-    if (o.game < 0 || o.game >= to_game::kGames) {
-        std::fprintf(stderr, "slotclient: --game must be a lobby row from 0 to %d\n", to_game::kGames - 1);
+    if (o.game < 0 || o.game >= session::kGameCount) {
+        std::fprintf(stderr, "slotclient: --game must be a lobby row from 0 to %d\n", session::kGameCount - 1);
         return 2;
     }
 

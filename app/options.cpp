@@ -58,6 +58,9 @@ void describe(CLI::App& cli, Options& o) {
     cli.add_option("--game", o.game, "the lobby row (0-41) the main job picks (default 24)")
         ->type_name("N")
         ->check(whole_number(0, 41, "a lobby row from 0 to 41"));
+    cli.add_option("--spins", o.spins, "spins the main job plays in the game (default 30)")
+        ->type_name("N")
+        ->check(whole_number(0, 100000, "a count of spins from 0 to 100000"));
 }
 
 }  // namespace

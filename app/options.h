@@ -20,6 +20,7 @@ struct Options {
     bool main_job = false;         // --main-job
     bool test_mode = false;        // --test-mode: the main job's road without any server
     int game = 24;                 // --game N: the lobby row the main job picks
+    int spins = 30;                // --spins N: spins the main job plays in the game
     bool strict = false;           // --strict: any content error fails the run (exit code 3)
     bool help = false;             // --help, -h
 };

@@ -60,6 +60,7 @@ using MaterialRef = std::shared_ptr<Material>;
 // [text] A text label; set_text writes a "text" trace record when it changes.
 class Text : public Cloneable<Text> {
 public:
+    ENGINE_CLASS_NAMED(Text, "text");
     const std::string& text() const { return text_; }
     void set_text(std::string text);
     Rgba color = Rgba::white();
@@ -73,6 +74,7 @@ private:
 // [image] A user-interface image with a fill amount (kept in 0..1).
 class Image : public Cloneable<Image> {
 public:
+    ENGINE_CLASS_NAMED(Image, "image");
     SpriteRef sprite;
     Rgba color = Rgba::white();
     float fill_amount() const { return fill_; }
@@ -87,6 +89,7 @@ private:
 // enabled and shown. Clones do not copy handlers bound by code.
 class Button : public Cloneable<Button> {
 public:
+    ENGINE_CLASS_NAMED(Button, "button");
     Button() = default;
     Button(const Button& o) : Cloneable<Button>(o), interactable(o.interactable) {}
     bool interactable = true;
@@ -107,6 +110,7 @@ private:
 // change handlers.
 class InputField : public Cloneable<InputField> {
 public:
+    ENGINE_CLASS_NAMED(InputField, "input_field");
     InputField() = default;
     InputField(const InputField& o) : Cloneable<InputField>(o), text_(o.text_), interactable(o.interactable) {}
     const std::string& text() const { return text_; }
@@ -125,6 +129,7 @@ public:
 // [toggle] An on/off switch; set_on calls the change handlers when it changes.
 class Toggle : public Cloneable<Toggle> {
 public:
+    ENGINE_CLASS_NAMED(Toggle, "toggle");
     Toggle() = default;
     Toggle(const Toggle& o) : Cloneable<Toggle>(o), on_(o.on_), interactable(o.interactable) {}
     bool is_on() const { return on_; }
@@ -144,6 +149,7 @@ public:
 // (content field: path below the scroll view's object).
 class ScrollView : public Cloneable<ScrollView> {
 public:
+    ENGINE_CLASS_NAMED(ScrollView, "scroll_view");
     GameObject* content() const;
     std::string content_path = "Viewport/Content";
     bool load(const nlohmann::json& f, std::string* error) override;
@@ -155,6 +161,7 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // [sprite_renderer]
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
 public:
+    ENGINE_CLASS_NAMED(SpriteRenderer, "sprite_renderer");
     SpriteRef sprite;
     Rgba color = Rgba::white();
     int sorting_order = 0;
@@ -167,6 +174,7 @@ public:
 // back_order and at most front_order are clipped to it.
 class SpriteMask : public Cloneable<SpriteMask> {
 public:
+    ENGINE_CLASS_NAMED(SpriteMask, "sprite_mask");
     SpriteRef sprite;
     bool custom_range = false;
     int front_order = 0;
@@ -181,6 +189,7 @@ public:
 // whose names carry the suffix "(Clone)".
 class SpriteAtlas : public Cloneable<SpriteAtlas> {
 public:
+    ENGINE_CLASS_NAMED(SpriteAtlas, "sprite_atlas");
     void add(SpriteRef s) { sprites_.push_back(std::move(s)); }
     size_t sprite_count() const { return sprites_.size(); }
     // A copy of the sprite named `name` ("name(Clone)"), or nullptr.
@@ -206,6 +215,7 @@ private:
 // frames and has stopped when the step of frame n + 1 looks.
 class Animation : public Cloneable<Animation> {
 public:
+    ENGINE_CLASS_NAMED(Animation, "animation");
     void add_clip(AnimationClipRef clip);
     AnimationClipRef clip(std::string_view name) const;
     size_t clip_count() const { return clips_.size(); }
@@ -253,6 +263,7 @@ private:
 // does not declare is a content error.
 class Animator : public Cloneable<Animator> {
 public:
+    ENGINE_CLASS_NAMED(Animator, "animator");
     struct State {
         std::string name;
         AnimationClipRef clip;
@@ -310,6 +321,7 @@ private:
 // frozen). A one-shot system stops after its duration.
 class ParticleSystem : public Cloneable<ParticleSystem> {
 public:
+    ENGINE_CLASS_NAMED(ParticleSystem, "particles");
     float duration = 1.0f;
     bool loop = false;
     bool play_on_awake = false;
@@ -343,6 +355,7 @@ private:
 // the listener is paused only sources that ignore the pause advance.
 class AudioSource : public Cloneable<AudioSource> {
 public:
+    ENGINE_CLASS_NAMED(AudioSource, "audio");
     AudioClipRef clip;
     float volume = 1.0f;
     float pitch = 1.0f;
@@ -373,6 +386,7 @@ private:
 // [camera]
 class Camera : public Cloneable<Camera> {
 public:
+    ENGINE_CLASS_NAMED(Camera, "camera");
     Rgba background = Rgba::black();
     bool orthographic = false;
     float size = 5.0f;           // orthographic half height
@@ -384,6 +398,7 @@ public:
 // [light]
 class Light : public Cloneable<Light> {
 public:
+    ENGINE_CLASS_NAMED(Light, "light");
     enum class Kind { Directional, Point, Spot } kind = Kind::Directional;
     Rgba color = Rgba::white();
     float intensity = 1.0f;
@@ -395,6 +410,7 @@ public:
 // and blend-shape weights (skinned meshes).
 class Renderer : public Cloneable<Renderer> {
 public:
+    ENGINE_CLASS_NAMED(Renderer, "renderer");
     Renderer() = default;
     Renderer(const Renderer& o);
     std::vector<MaterialRef> materials;
@@ -409,6 +425,7 @@ public:
 // [line_renderer]
 class LineRenderer : public Cloneable<LineRenderer> {
 public:
+    ENGINE_CLASS_NAMED(LineRenderer, "line_renderer");
     LineRenderer() = default;
     LineRenderer(const LineRenderer& o);
     std::vector<Vec3> points;

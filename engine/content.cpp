@@ -17,27 +17,22 @@ using nlohmann::json;
 // ------------------------------------------------------------ registry -----
 
 namespace {
+// The engine's own component classes, attached by "type" in scene files.
+template <class... T>
+struct ClassTable {
+    static_assert((std::is_same_v<typename T::registered_class, T> && ...));
+    static void add_to(std::map<std::string, ComponentFactory, std::less<>>& m) {
+        ((m[std::string(T::registered_name)] = [] { return std::make_unique<T>(); }), ...);
+    }
+};
+using EngineClasses = ClassTable<Text, Image, Button, InputField, Toggle, ScrollView, SpriteRenderer, SpriteMask,
+                                 SpriteAtlas, Animation, Animator, ParticleSystem, AudioSource, Camera, Light,
+                                 Renderer, LineRenderer>;
+
 std::map<std::string, ComponentFactory, std::less<>>& factories() {
     static std::map<std::string, ComponentFactory, std::less<>> f = [] {
         std::map<std::string, ComponentFactory, std::less<>> m;
-        auto add = [&m]<class T>(const char* name, T*) { m[name] = [] { return std::make_unique<T>(); }; };
-        add("text", static_cast<Text*>(nullptr));
-        add("image", static_cast<Image*>(nullptr));
-        add("button", static_cast<Button*>(nullptr));
-        add("input_field", static_cast<InputField*>(nullptr));
-        add("toggle", static_cast<Toggle*>(nullptr));
-        add("scroll_view", static_cast<ScrollView*>(nullptr));
-        add("sprite_renderer", static_cast<SpriteRenderer*>(nullptr));
-        add("sprite_mask", static_cast<SpriteMask*>(nullptr));
-        add("sprite_atlas", static_cast<SpriteAtlas*>(nullptr));
-        add("animation", static_cast<Animation*>(nullptr));
-        add("animator", static_cast<Animator*>(nullptr));
-        add("particles", static_cast<ParticleSystem*>(nullptr));
-        add("audio", static_cast<AudioSource*>(nullptr));
-        add("camera", static_cast<Camera*>(nullptr));
-        add("light", static_cast<Light*>(nullptr));
-        add("renderer", static_cast<Renderer*>(nullptr));
-        add("line_renderer", static_cast<LineRenderer*>(nullptr));
+        EngineClasses::add_to(m);
         return m;
     }();
     return f;

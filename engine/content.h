@@ -45,7 +45,8 @@
 // fields over components: a selector is a component type or class name, with
 // "#N" for the Nth of that kind (from 0; the first by default), and names
 // only fields the part's component writes (or "enabled"). "add" appends
-// component entries; it runs after "set". The part's own mounts are resolved
+// component entries, and objects (an entry with a "name" and no "type" or
+// "class") as children; it runs after "set". The part's own mounts are resolved
 // before the mount's overrides, so a path can reach into them. A part's
 // tables join the scene's: a name defined again must have the same content.
 // Parts nest at most 8 deep and never in a cycle; "include" (a list of part
@@ -57,6 +58,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -75,6 +77,18 @@ void register_component(std::string class_name, ComponentFactory factory);
 template <class T>
 void register_component(std::string class_name) {
     register_component(std::move(class_name), [] { return std::make_unique<T>(); });
+}
+// Registers one class under the name it declares with ENGINE_CLASS.
+template <class T>
+void register_class() {
+    static_assert(std::is_same_v<typename T::registered_class, T>,
+                  "a registered class declares its own name with ENGINE_CLASS");
+    register_component<T>(std::string(T::registered_name));
+}
+// Registers a table of classes, each under the name it declares.
+template <class... T>
+void register_classes() {
+    (register_class<T>(), ...);
 }
 bool component_registered(std::string_view class_name);
 // A new component of a registered class (its class_name set), or nullptr.

@@ -238,16 +238,25 @@ struct Composer {
 
     bool add_components(json& obj, const json& entries, const std::string& file, const std::string& place) {
         if (!entries.is_array()) return fail(file, place, "expected an array of components");
+        // A component names its "type" or "class"; an object (a "name"
+        // without either) is added as a child.
+        auto is_child = [](const json& c) {
+            return c.is_object() && c.contains("name") && c["name"].is_string() && !c.contains("type") &&
+                   !c.contains("class");
+        };
         for (size_t i = 0; i < entries.size(); ++i) {
             const json& c = entries[i];
+            if (is_child(c)) continue;
             if (!c.is_object() ||
                 !((c.contains("type") && c["type"].is_string()) || (c.contains("class") && c["class"].is_string())))
                 return fail(file, place + "/" + std::to_string(i), "field \"type\" (or \"class\") is missing");
         }
-        json& list = obj["components"];
-        if (list.is_null()) list = json::array();
-        if (!list.is_array()) return fail(file, place, "the object's \"components\" is not an array");
-        for (auto& c : entries) list.push_back(c);
+        for (const char* key : {"components", "children"}) {
+            json& list = obj[key];
+            if (list.is_null()) list = json::array();
+            if (!list.is_array()) return fail(file, place, std::string("the object's \"") + key + "\" is not an array");
+        }
+        for (auto& c : entries) obj[is_child(c) ? "children" : "components"].push_back(c);
         return true;
     }
 

@@ -17,11 +17,13 @@
 //          bool load(const nlohmann::json& f, std::string* err) override;  // optional fields
 //      };
 //
-// 2. Attach by class name: register the class once at start-up (the shell
-//    and game libraries offer a function that registers all of theirs), then
-//    name it in a scene file:
-//      engine::register_component<Hello>("hello");
-//      { "name": "SCRIPT_", "components": [ {"class": "hello"} ] }
+// 2. Attach by class name: the class names itself once, in its public
+//    section, with ENGINE_CLASS(Hello) (or ENGINE_CLASS_NAMED(Hello, "hello")),
+//    its library's table registers it at start-up (every library's table is
+//    run by slot::register_all_classes, games/register_all.h), and a scene
+//    file names it:
+//      engine::register_classes<Hello, World>();
+//      { "name": "SCRIPT_", "components": [ {"class": "Hello"} ] }
 //
 // 3. Look up objects: engine::find("network") (current scene, then the
 //    persistent objects), engine::find("Canvas/ERROR_BOX/error_txt") by path,

@@ -87,6 +87,17 @@ private:
     Vec3 euler_{};
 };
 
+// The name a component class is attached by in scene files, written once in
+// the class's public section: ENGINE_CLASS(lobby2d) names it by its C++ name,
+// ENGINE_CLASS_NAMED(Text, "text") by another. A library registers its classes
+// from one table, engine::register_classes<A, B, ...>(), which reads the name
+// from here; a class that inherits its base's name instead of declaring its
+// own does not compile into a table.
+#define ENGINE_CLASS_NAMED(Class, name)   \
+    using registered_class = Class;        \
+    static constexpr std::string_view registered_name = name
+#define ENGINE_CLASS(Class) ENGINE_CLASS_NAMED(Class, #Class)
+
 class Component {
 public:
     Component();

@@ -19,6 +19,7 @@
 
 class bare_main : public engine::Behaviour {
 public:
+    ENGINE_CLASS(bare_main);
     static constexpr int kReels = 5;
     static constexpr int kStrip = 100;
     static constexpr int kPayKinds = 11;  // ten ordinary symbols and the wild

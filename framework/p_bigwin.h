@@ -40,6 +40,7 @@ struct BIGWIN_STR {
 // event) at their impact moment.
 class P_bigwin_snd : public engine::Component {
 public:
+    ENGINE_CLASS(P_bigwin_snd);
     engine::Ref<PUB_Cam> PB_CAM;
     engine::Ref<engine::AudioSource> react_snd;  // set in the scene (field "react_snd": object path)
 
@@ -57,6 +58,7 @@ private:
 
 class P_bigwin : public engine::Component {
 public:
+    ENGINE_CLASS(P_bigwin);
     static constexpr int32_t BIGWIN_NORMAL = 35;
     static constexpr int32_t BIGWIN_SUPER = 100;
     static constexpr int32_t BIGWIN_MEGA = 300;

@@ -50,6 +50,7 @@ class PUB_Sound;
 
 class P_def : public engine::Component {
 public:
+    ENGINE_CLASS(P_def);
     // Number of entries of symbol_name (REELATT kinds 0-13 and the big wild).
     static constexpr int kSymbolNames = 15;
 

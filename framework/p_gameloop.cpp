@@ -12,6 +12,7 @@
 #include "session/answers.h"
 #include "session/enums.h"
 #include "session/format.h"
+#include "session/game_catalogue.h"
 #include "session/pub_static.h"
 
 namespace {
@@ -137,8 +138,8 @@ void P_gameloop::step() {
         net_start_sw = true;
         break;
     case NETSEQ::NET_GET_SERVICE_ENTER:
-        link.SendServiceEnter(static_cast<uint16_t>(pub_static::Game_Kind + 5), pub_static::Play_mode,
-                              static_cast<uint16_t>(pub_static::Machine_Number));
+        link.SendServiceEnter(static_cast<uint16_t>(session::service_code(pub_static::Game_Kind)),
+                              pub_static::Play_mode, static_cast<uint16_t>(pub_static::Machine_Number));
         net.go_wait(NETSEQ::NET_WAIT_SERVICE_ENTER);
         break;
     case NETSEQ::NET_WAIT_SERVICE_ENTER: NetWaitTimeOut(12); break;

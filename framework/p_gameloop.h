@@ -25,6 +25,7 @@
 
 class P_gameloop : public engine::Component, public session::NetScene {
 public:
+    ENGINE_CLASS(P_gameloop);
     // Declared with the loop; nothing uses it.
     static constexpr int32_t RECONNECT_TIME = 20;
     // A buy request unanswered for this many frames ends on the error road.

@@ -12,6 +12,7 @@
 
 class P_help : public engine::Component {
 public:
+    ENGINE_CLASS(P_help);
     static constexpr int kSymbols = 15;
     static constexpr int kCounts = 6;
     static constexpr int HELP_MAX_PAGE = 2;

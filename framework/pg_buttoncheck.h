@@ -15,6 +15,7 @@
 
 class PG_buttoncheck : public engine::Component {
 public:
+    ENGINE_CLASS(PG_buttoncheck);
     static constexpr int32_t kMinLevel = 1;
     static constexpr int32_t kMaxLevel = 10;
 

@@ -19,6 +19,7 @@ struct BUYSTR {
 
 class PG_buyfunc : public engine::Component {
 public:
+    ENGINE_CLASS(PG_buyfunc);
     // The amount of the "all" button.
     static constexpr uint32_t kBuyAll = 999;
 

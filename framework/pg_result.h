@@ -43,6 +43,7 @@ struct RESULTSTR {
 
 class PG_result : public engine::Component {
 public:
+    ENGINE_CLASS(PG_result);
     static constexpr int kReels = 5;
     using LineRow = std::array<int, kReels>;
 

@@ -28,6 +28,7 @@ struct STRINGSTR {
 
 class PG_string : public engine::Component {
 public:
+    ENGINE_CLASS(PG_string);
     // The feature-time gauge is full at this many seconds.
     static constexpr float kFeatureGaugeSeconds = 25.0f;
 

@@ -10,6 +10,7 @@
 
 class PUB_Bonus_Efx : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_Bonus_Efx);
     static constexpr int kReels = 5;
     // Local x of each reel's centre.
     static constexpr std::array<float, kReels> kReelX{-2.01f, -1.005f, 0.0f, 1.005f, 2.01f};

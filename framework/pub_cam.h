@@ -12,6 +12,7 @@
 
 class PUB_Cam : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_Cam);
     static constexpr int kCameras = 3;
     // Fades step by a float amount: an alpha within this of its end counts as
     // there, so a fade of 0.02 a step takes its 50 steps.

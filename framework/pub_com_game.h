@@ -58,6 +58,7 @@ struct CMNTSTR {
 
 class PUB_Com_game : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_Com_game);
     static constexpr int kBombs = 3;
     static constexpr int kFish = 5;
     // The bomb kind that enters at each step of bomb_cnt.

@@ -42,6 +42,7 @@ struct EXTRASTR {
 
 class PUB_extra_win : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_extra_win);
     static constexpr int kReels = EXTRASTR::kReels;
     // Coin flight speed, units per second.
     static constexpr float kCoinSpeed = 8.0f;

@@ -10,6 +10,7 @@
 
 class PUB_FreeBoard : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_FreeBoard);
     // -1 before set-up, then the last type set: 0 none, 1 award, 2 more
     // spins, 3 result.
     int32_t board_type = -1;

@@ -50,6 +50,7 @@ struct P_SND {
 
 class PUB_Sound : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_Sound);
     static constexpr int kSlots = 82;
     // Object names of the shared slots 0-31 under "SOUND_/PUB_SOUND", by slot.
     static const std::array<const char*, P_SND::END> kSharedNames;

@@ -44,6 +44,7 @@ struct ANI_KIND {
 
 class PUB_Symbol_Spin : public engine::Component {
 public:
+    ENGINE_CLASS(PUB_Symbol_Spin);
     static constexpr int X_SU = 5;       // reels
     static constexpr int Y_SU = 6;       // slots per reel
     static constexpr int MAXSYMBOL = 14;  // drawable symbol kinds

@@ -15,9 +15,8 @@
 #include "engine/runtime.h"
 #include "engine/settings.h"
 #include "fuzz/fuzz_support.h"
-#include "framework/framework_components.h"
 #include "shell/client_settings.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ void check_input_script(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A bundle names the client's own program classes.
-    static const bool registered = (shell::register_components(), framework::register_components(), true);
+    static const bool registered = (slot::register_all_classes(), true);
     (void)registered;
     engine::LogCapture quiet;
     const std::string_view text = fuzz::text(data, size);

@@ -13,8 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "fuzz/fuzz_support.h"
-#include "framework/framework_components.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void switch_off_program_classes(engine::GameObject& obj) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool registered = (shell::register_components(), framework::register_components(), true);
+    static const bool registered = (slot::register_all_classes(), true);
     (void)registered;
     engine::LogCapture quiet;
 

@@ -11,6 +11,7 @@
 
 class download_bundle : public engine::Behaviour {
 public:
+    ENGINE_CLASS(download_bundle);
     // Name of the child object that carries the cancel button.
     static constexpr const char* kCancelButtonName = "Download Cancel!";
 

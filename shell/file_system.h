@@ -8,6 +8,7 @@
 
 class file_system : public engine::Component {
 public:
+    ENGINE_CLASS(file_system);
     // The file's full path: the persistent data folder + "/remamber.dat".
     static std::string FilePath();
 

@@ -135,142 +135,15 @@ void LoaderScene::step() {
 
 // --- to_game ------------------------------------------------------------------------
 
-const std::array<const char*, to_game::kGames> to_game::scean_title_txt = {
-    "T01_QuilderBrane",
-    "T02_AskevoTrundil",
-    "T03_OlmridgePavek",
-    "T04_FentikArdosk",
-    "T05_SolvikRumaz",
-    "T06_JembraUllot",
-    "T07_TurvailNeske",
-    "T19_KellvorAmste",
-    "T20_PirroDunve",
-    "T21_EskalMorbin",
-    "T22_LorwentIsko",
-    "T23_CadrimUlvo",
-    "T11_ZimmetOrkavi",
-    "T13_YosselFrade",
-    "T14_MundricLevrak",
-    "T15_TrekkoZulme",
-    "T16_GrovinDessal",
-    "T17_HobrikVante",
-    "T08_WendroPalisk",
-    "T09_NuvrikSothem",
-    "T10_DarvellKimo",
-    "T12_BavlowTrimbe",
-    "T18_OlmridgePavek2",
-    "T24_SorbenTakki",
-    "G01_BravikSolune",
-    "G02_TambroVeskor",
-    "G03_OrlavPexim",
-    "G04_CubrilHaskov",
-    "G05_NivroTalmek",
-    "G06_WundalFeristo",
-    "G07_QuarnZib",
-    "G08_MirventOskal",
-    "G09_LuthraBems",
-    "G10_SkorvaLindab",
-    "G11_PelmirAnthove",
-    "G12_VarutenDrask",
-    "G13_FlindorKaprin",
-    "G14_ProbekUlvan",
-    "G15_HarmoviKestil",
-    "G16_BorvinTelka",
-    "G17_DovraFando",
-    "G18_MelkinRasp"
-};
-
-const std::array<const char*, to_game::kGames> to_game::game_title_txt = {
-    "t01_quilderbrane",
-    "t02_askevotrundil",
-    "t03_olmridgepavek",
-    "t04_fentikardosk",
-    "t05_solvikrumaz",
-    "t06_jembraullot",
-    "t07_turvailneske",
-    "t19_kellvoramste",
-    "t20_pirrodunve",
-    "t21_eskalmorbin",
-    "t22_lorwentisko",
-    "t23_cadrimulvo",
-    "t11_zimmetorkavi",
-    "t13_yosselfrade",
-    "t14_mundriclevrak",
-    "t15_trekkozulme",
-    "t16_grovindessal",
-    "t17_hobrikvante",
-    "t08_wendropalisk",
-    "t09_nuvriksothem",
-    "t10_darvellkimo",
-    "t12_bavlowtrimbe",
-    "t18_olmridgepavek2",
-    "t24_sorbentakki",
-    "g01_braviksolune",
-    "g02_tambroveskor",
-    "g03_orlavpexim",
-    "g04_cubrilhaskov",
-    "g05_nivrotalmek",
-    "g06_wundalferisto",
-    "g07_quarnzib",
-    "g08_mirventoskal",
-    "g09_luthrabems",
-    "g10_skorvalindab",
-    "g11_pelmiranthove",
-    "g12_varutendrask",
-    "g13_flindorkaprin",
-    "g14_probekulvan",
-    "g15_harmovikestil",
-    "g16_borvintelka",
-    "g17_dovrafando",
-    "g18_melkinrasp"
-};
-
+// The scene and bundle of the chosen game; none for a row outside the catalogue.
 std::string to_game::scene_name() const {
-    const int k = pub_static::Game_Kind;
-    if (k < 0 || k >= kGames) return "";
-    return scean_title_txt[static_cast<size_t>(k)];
+    const session::GameEntry* game = session::game_at(pub_static::Game_Kind);
+    return game ? game->scene : "";
 }
 
 std::string to_game::bundle_name() const {
-    const int k = pub_static::Game_Kind;
-    if (k < 0 || k >= kGames) return "";
-    return game_title_txt[static_cast<size_t>(k)];
+    const session::GameEntry* game = session::game_at(pub_static::Game_Kind);
+    return game ? game->bundle : "";
 }
 
-void to_game::PlayStrStartReset() {
-    PLAY_STR& p = pub_static::playstr;
-    p.line_par_bet = 0;
-    p.gamelevel = 0;
-    p.gamebet = 0;
-    p.freespinsw = false;
-    p.autosw = false;
-    p.autostartdly = 0;
-    p.helpnum = 0;
-    p.faststopsw = false;
-    p.freespin_pos = 0;
-    p.skipsw = false;
-    p.B_view_type = 0;
-    p.B_view_sw = false;
-    p.B_view_value = 0;
-    p.ipsFramecnt = 0;
-    p.subseq = 0;
-    p.dly = 0;
-    p.winjum = 0;
-    p.seq = 0;
-    p.reelact = 0;
-    p.jumsu = 0;
-    p.addjumsu = 0;
-    p.line_num = 0;
-    p.line_dly = 0;
-    p.winbox_scalesw = 0;
-    p.winbox_scale = 0;
-    p.win_aninum = 0;
-    p.win_anidly = 0;
-    p.win_scale = 0;
-    p.win_ang = 0;
-    p.win_addang = 0;
-    p.money_mode = 0;
-    p.jackpot_game_sw = false;
-    p.game_msg_kind = 0;
-    p.game_msg_dly = 0;
-}
+void to_game::PlayStrStartReset() { pub_static::reset_game_scene(); }

@@ -4,15 +4,16 @@
 // LoadScenes (the load and its texts); the scene's controller is one of
 // to_login, to_sever_sel, to_lobby, to_game. Scene parts: "copyright_txt",
 // "download_txt", "loading_bar_img", "SCENE_MAIN".
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/components.h"
 #include "engine/object.h"
+#include "session/game_catalogue.h"
 
 class LoadScenes : public engine::Behaviour {
 public:
+    ENGINE_CLASS(LoadScenes);
     // What a poll returns beyond the loader's own statuses.
     static constexpr int32_t kConnectionLost = 98;
     static constexpr int kStallPolls = 1200;
@@ -55,18 +56,27 @@ protected:
 };
 
 class to_login : public LoaderScene {
+public:
+    ENGINE_CLASS(to_login);
+
 protected:
     std::string scene_name() const override { return "login"; }
     std::string bundle_name() const override { return "login"; }
 };
 
 class to_sever_sel : public LoaderScene {
+public:
+    ENGINE_CLASS(to_sever_sel);
+
 protected:
     std::string scene_name() const override { return "severselect3d"; }
     std::string bundle_name() const override { return "severselect3d"; }
 };
 
 class to_lobby : public LoaderScene {
+public:
+    ENGINE_CLASS(to_lobby);
+
 protected:
     std::string scene_name() const override { return "lobby"; }
     std::string bundle_name() const override { return "lobby"; }
@@ -74,12 +84,10 @@ protected:
 
 class to_game : public LoaderScene {
 public:
-    static constexpr int kGames = 42;
-    // Game scene names and bundle names by pub_static.Game_Kind (the lobby's rows).
-    static const std::array<const char*, kGames> scean_title_txt;
-    static const std::array<const char*, kGames> game_title_txt;
-
-    // Clears the spin fields of the play record (meters and switches kept).
+    ENGINE_CLASS(to_game);
+    // Clears the play record's fields of a game scene (pub_static::
+    // reset_game_scene); the meters, side bet, sound switch and lobby flags
+    // are kept.
     static void PlayStrStartReset();
 
 protected:

@@ -10,6 +10,7 @@
 #include "shell/p_autoback.h"
 #include "session/enums.h"
 #include "session/format.h"
+#include "session/game_catalogue.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 
@@ -18,24 +19,6 @@ namespace {
 using S = SERVER_PROTOCOL_CODE;
 
 ClientSession& link() { return pub_static::NetWork; }
-
-// The button captions by game number (lobby row).
-constexpr const char* kCaptions[lobby2d_play::kGames] = {
-    "QUILDER BRANE\n25 LINES, 25 BET",  "ASKEVO TRUNDIL\n25 LINES, 25 BET", "OLMRIDGE PAVEK\n25 LINES, 25 BET",
-    "FENTIK ARDOSK\n30 LINES, 30 BET",  "SOLVIK RUMAZ\n25 LINES, 25 BET",   "JEMBRA ULLOT\n40 LINES, 40 BET",
-    "TURVAIL NESKE\n40 LINES, 40 BET",  "KELLVOR AMSTE\n25 LINES, 25 BET",  "PIRRO DUNVE\n25 LINES, 25 BET",
-    "ESKAL MORBIN\n25 LINES, 25 BET",   "LORWENT ISKO\n25 LINES, 25 BET",   "CADRIM ULVO\n40 LINES, 40 BET",
-    "ZIMMET ORKAVI\n40 LINES, 40 BET",  "YOSSEL FRADE\n25 LINES, 25 BET",   "MUNDRIC LEVRAK\n30 LINES, 30 BET",
-    "TREKKO ZULME\n30 LINES, 30 BET",   "GROVIN DESSAL\n30 LINES, 30 BET",  "HOBRIK VANTE\n25 LINES, 25 BET",
-    "WENDRO PALISK\n50 LINES, 50 BET",  "NUVRIK SOTHEM\n50 LINES, 50 BET",  "DARVELL KIMO\n40 LINES, 40 BET",
-    "BAVLOW TRIMBE\n50 LINES, 50 BET",  "OLMRIDGE PAVEK2\n50 LINES, 50 BET", "SORBEN TAKKI\n1 LINE, 30 BET",
-    "BRAVIK SOLUNE\n30 LINES, 30 BET",  "TAMBRO VESKOR\n30 LINES, 30 BET",  "GUSTRA NOLE\n30 LINES, 30 BET",
-    "CUBRIL HASKOV\n30 LINES, 30 BET",  "NIVRO TALMEK\n30 LINES, 30 BET",   "KOBBLE ITHRA\n30 LINES, 30 BET",
-    "QUARN ZIB\n30 LINES, 30 BET",      "MIRVENT OSKAL\n30 LINES, 30 BET",  "LUTHRA BEMS\n30 LINES, 30 BET",
-    "SKORVA LINDAB\n40 LINES, 40 BET",  "PELMIR ANTHOVE\n40 LINES, 40 BET", "VARUTEN DRASK\n40 LINES, 40 BET",
-    "ZANTIL MORU\n40 LINES, 40 BET",    "GRUSSEL WIML\n40 LINES, 40 BET",   "HARMOVI KESTIL\n40 LINES, 40 BET",
-    "BORVIN TELKA\n40 LINES, 40 BET",   "DOVRA FANDO\n40 LINES, 40 BET",    "MELKIN RASP\n40 LINES, 40 BET",
-};
 
 // The audio source of the object at a scene path ("" names none).
 engine::Ref<engine::AudioSource> sound_at(const std::string& path) {
@@ -76,7 +59,7 @@ void lobby2d_def::BeginScript() {
 lobby2d_play::lobby2d_play() {
     for (int i = 0; i < kGames; ++i) {
         game_num_dim[static_cast<size_t>(i)] = i;
-        game_info_string[static_cast<size_t>(i)] = kCaptions[i];
+        game_info_string[static_cast<size_t>(i)] = session::kGames[static_cast<size_t>(i)].caption;
     }
 }
 
@@ -320,7 +303,7 @@ void lobby2d::state_step() {
         back_to_idle();
         break;
     case NETSEQ::NET_GET_SERVICE_ENTER:
-        link().SendServiceEnter(static_cast<uint16_t>(pub_static::Game_Kind + 5), pub_static::Play_mode,
+        link().SendServiceEnter(static_cast<uint16_t>(session::service_code(pub_static::Game_Kind)), pub_static::Play_mode,
                                 static_cast<uint16_t>(pub_static::Machine_Number & 0xFFFF));
         net.go_wait(NETSEQ::NET_WAIT_SERVICE_ENTER);
         break;

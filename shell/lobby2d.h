@@ -38,6 +38,7 @@
 
 #include "engine/components.h"
 #include "engine/object.h"
+#include "session/game_catalogue.h"
 #include "session/net_wait.h"
 
 class P_autoback;
@@ -55,6 +56,7 @@ struct LobbySTR {
 // and the atlas are named in the scene by the paths of their objects.
 class lobby2d_def : public engine::Component {
 public:
+    ENGINE_CLASS(lobby2d_def);
     engine::Ref<engine::AudioSource> LB_CLICK_SND;
     engine::Ref<engine::AudioSource> LB_START_SND;
     engine::Ref<engine::AudioSource> LB_ON_TITLE_SND;
@@ -78,7 +80,8 @@ private:
 
 class lobby2d_play : public engine::Component {
 public:
-    static constexpr int kGames = 42;
+    ENGINE_CLASS(lobby2d_play);
+    static constexpr int kGames = session::kGameCount;
     // Grid of the game buttons: two rows, a column every 360 units, the lower
     // row 280 units below the upper one.
     static constexpr float kColumnStep = 360.0f;
@@ -123,6 +126,7 @@ private:
 
 class lobby2d : public engine::Behaviour, public session::NetScene {
 public:
+    ENGINE_CLASS(lobby2d);
     static constexpr int kEnterFailFrames = 180;
     static constexpr uint16_t kServerType = 7;
 

@@ -32,6 +32,7 @@ struct LoginScStr {
 
 class login3d : public engine::Behaviour, public session::NetScene {
 public:
+    ENGINE_CLASS(login3d);
     // Key codes of the pad's number buttons.
     static constexpr int kKeyClear = 10;
     static constexpr int kKeyBackspace = 11;
@@ -111,6 +112,7 @@ private:
 // field and a "remember" toggle (objects "InputID", "InputPW", "remember").
 class get_text : public engine::Behaviour {
 public:
+    ENGINE_CLASS(get_text);
     void GetID(const std::string& txt);
     void GetPassword(const std::string& txt);
     void GetToggle(bool newValue);

@@ -10,6 +10,7 @@
 
 class MainScene : public engine::Behaviour {
 public:
+    ENGINE_CLASS(MainScene);
     static constexpr int kShowFrames = 180;
 
     int32_t exittimer = 0;

@@ -14,6 +14,7 @@
 
 class P_autoback : public engine::Component {
 public:
+    ENGINE_CLASS(P_autoback);
     // Frames of idle before leaving; the panel shows for the last kPanelFrames.
     static constexpr int32_t kLimitFrames = 18000;
     static constexpr int32_t kPanelFrames = 600;

@@ -33,6 +33,7 @@ struct SeverSelStr {
 
 class severselect3d : public engine::Behaviour, public session::NetScene {
 public:
+    ENGINE_CLASS(severselect3d);
     // Frames of the refusal and disconnection pauses.
     static constexpr int kRefusalFrames = 300;
     // Machine number used online until the game server assigns one.

@@ -4,7 +4,6 @@
 #include "engine/settings.h"
 #include "shell/client_settings.h"
 #include "session/pub_static.h"
-#include "shell/shell_components.h"
 
 namespace shell {
 
@@ -15,7 +14,6 @@ const std::vector<std::string>& builtin_scene_names() {
 }
 
 bool prepare_client(const std::string& scenes_dir, const std::string& data_dir, std::string* error) {
-    register_components();
     auto& settings = engine::Settings::instance();
     const std::string data_folder(engine::setting::data_folder.name);
     if (!settings.has(data_folder)) settings.set(data_folder, data_dir);

@@ -41,6 +41,7 @@ std::string patch_ftp_password();
 
 class Z4PatchManager : public engine::Behaviour {
 public:
+    ENGINE_CLASS(Z4PatchManager);
     static constexpr const char* strVersionServerFile = "sVersion";
     static constexpr const char* strVersionClientFile = "cVersion.lst";
 

@@ -9,13 +9,7 @@
 namespace games::t02 {
 
 void register_classes() {
-    engine::register_component<t02_main>("t02_main");
-    engine::register_component<t02_def>("t02_def");
-    engine::register_component<t02_cbox>("t02_cbox");
-    engine::register_component<t02_event1>("t02_event1");
-    engine::register_component<t02_yego>("t02_yego");
-    engine::register_component<t02_bgact>("t02_bgact");
-    engine::register_component<t02_sound>("t02_sound");
+    engine::register_classes<t02_main, t02_def, t02_cbox, t02_event1, t02_yego, t02_bgact, t02_sound>();
 }
 
 }  // namespace games::t02

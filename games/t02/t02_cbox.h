@@ -7,6 +7,7 @@
 
 class t02_cbox : public games::SecondSeriesBuilder {
 public:
+    ENGINE_CLASS(t02_cbox);
     t02_cbox();
 
 protected:

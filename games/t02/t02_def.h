@@ -53,10 +53,12 @@ struct T02EVENT {
 
 class t02_def : public games::SecondSeriesDef {
 public:
+    ENGINE_CLASS(t02_def);
     t02_def();
 };
 
 class t02_sound : public games::SecondSeriesSound {
 public:
+    ENGINE_CLASS(t02_sound);
     t02_sound();
 };

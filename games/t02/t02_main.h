@@ -6,6 +6,7 @@
 
 class t02_main : public games::SecondSeriesMain {
 public:
+    ENGINE_CLASS(t02_main);
     t02_main();
 
 protected:

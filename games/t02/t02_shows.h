@@ -14,6 +14,7 @@ class t02_bgact;
 
 class t02_event1 : public games::SecondSeriesEvent {
 public:
+    ENGINE_CLASS(t02_event1);
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
@@ -87,6 +88,7 @@ private:
 
 class t02_yego : public games::SecondSeriesPreview {
 public:
+    ENGINE_CLASS(t02_yego);
     struct YEGO_SEQ {
         enum Value : int {
             READY = 0,
@@ -141,6 +143,7 @@ private:
 
 class t02_bgact : public games::SecondSeriesBgact {
 public:
+    ENGINE_CLASS(t02_bgact);
     struct BGMOVE {
         bool cam_move_sw = false;
         engine::Vec3 cam_org_pos{};

@@ -56,6 +56,10 @@ TEST_F(ComposeTest, APartMountedTwiceKeepsEachMountsOverrides) {
     auto* probe = dynamic_cast<ComposeProbe*>(engine::find("Right/Badge/Caption")->try_get_class("compose_probe"));
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->label, "right");
+    // An added entry with a name and no kind is a child object.
+    ASSERT_TRUE(engine::find("Right/Badge/Caption/Tag"));
+    EXPECT_EQ(engine::find("Right/Badge/Caption/Tag")->transform().local_position(), (engine::Vec3{0, 1, 0}));
+    EXPECT_EQ(engine::find("Right/Badge/Caption")->get_all<engine::Component>().size(), 2u);  // its text and the probe
     EXPECT_EQ(engine::find("Left/Badge/Caption")->try_get_class("compose_probe"), nullptr);
 
     // A part that mounts the badge twice, renamed; the scene reaches into the

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/testing.h"
 #include "framework/bare_game.h"
-#include "framework/framework_components.h"
+#include "games/register_all.h"
 #include "framework/p_def.h"
 #include "framework/p_help.h"
 #include "framework/pub_bonus_efx.h"
@@ -21,7 +21,6 @@
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
 #include "session/pub_static.h"
-#include "shell/shell_components.h"
 #include "tools/loopback/memory_link.h"
 
 namespace fwtest {
@@ -29,19 +28,16 @@ namespace fwtest {
 class BareScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        pub_static::playstr = PLAY_STR{};
-        pub_static::freestr = FREE_STR{};
+        pub_static::reset_run();
         pub_static::playstr.sound_sw = sound_on_;
         pub_static::game_group = 1;
         pub_static::GAME_TEST_MODE = test_mode_;
-        pub_static::buy_sw = false;
         engine::app().set_reachability(2);
         pub_static::NetWork.use_link_factory(server.factory());
         if (!test_mode_) {
             ASSERT_TRUE(pub_static::NetWork.BeginSocket(ClientSession::kTcpLink, "10.0.0.7", 15320));
         }
-        shell::register_components();
-        framework::register_components();
+        slot::register_all_classes();
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/bare_game.json", &err))
             << err;
@@ -59,9 +55,9 @@ protected:
     }
 
     void TearDown() override {
-        pub_static::GAME_TEST_MODE = false;
         pub_static::NetWork.EndSocket();
         pub_static::NetWork.use_link_factory({});
+        pub_static::reset_run();
     }
 
     bool sound_on_ = true;

@@ -3,7 +3,6 @@
 // lobby's link, paid spins with a scripted win sequence, a buy, an error at a
 // chosen step and its re-entry, and the way back to the lobby.
 #include "framework/bare_game.h"
-#include "framework/framework_components.h"
 #include "framework/p_gameloop.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pg_buyfunc.h"
@@ -17,8 +16,7 @@ class GameRoad : public shelltest::Road {
 protected:
     void SetUp() override {
         Road::SetUp();
-        if (HasFatalFailure()) return;
-        framework::register_components();
+        if (HasFatalFailure()) return;  // every class is registered by the road's set-up
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/bare_game.json", &err))
             << err;

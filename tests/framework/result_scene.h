@@ -15,9 +15,7 @@ namespace fwtest {
 class ResultScene : public BareScene {
 protected:
     void SetUp() override {
-        pub_static::loginstr.SeverPlayMode = 0;
-        pub_static::GAME_TEST_MODE = false;
-        BareScene::SetUp();
+        BareScene::SetUp();  // from the run's reset: play mode 0
         if (HasFatalFailure()) return;
         texts = def->P_STRINGF.get();
         result = def->P_RESULTF.get();
@@ -25,10 +23,6 @@ protected:
         bigwin = def->BIGWINF.get();
         cmnt = def->PB_CMNT_GAMEF.get();
         ASSERT_TRUE(texts && result && extra && bigwin && cmnt);
-    }
-    void TearDown() override {
-        BareScene::TearDown();
-        pub_static::loginstr.SeverPlayMode = 0;
     }
 
     // A spin's win as the builder leaves it: lines (run length and pay per

@@ -1,10 +1,9 @@
 // Game t02 online against the loopback servers: into the game on the lobby's
 // link, paid spins that pay the server's amounts, and one service leave on
 // the way back to the lobby.
-#include "framework/framework_components.h"
 #include "framework/p_gameloop.h"
 #include "games/common/spin_record.h"
-#include "games/t02/register.h"
+#include "games/register_all.h"
 #include "games/t02/t02_main.h"
 #include "session/protocol.h"
 #include "tests/shell/road_fixture.h"
@@ -17,8 +16,7 @@ protected:
     void SetUp() override {
         Road::SetUp();
         if (HasFatalFailure()) return;
-        framework::register_components();
-        games::t02::register_classes();
+        slot::register_all_classes();
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/T02_AskevoTrundil.json",
                                                 &err))

@@ -14,18 +14,16 @@
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/testing.h"
-#include "framework/framework_components.h"
 #include "framework/p_def.h"
 #include "framework/p_gameloop.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_sound.h"
-#include "games/t02/register.h"
+#include "games/register_all.h"
 #include "games/t02/t02_cbox.h"
 #include "games/t02/t02_main.h"
 #include "games/t02/t02_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "shell/shell_components.h"
 
 namespace gametest {
 
@@ -89,15 +87,11 @@ public:
 class T02Scene : public ::testing::Test {
 protected:
     void SetUp() override {
+        pub_static::reset_run();
         pub_static::GAME_TEST_MODE = true;
         pub_static::GAME_BUNDLE_MODE = false;
-        pub_static::playstr = PLAY_STR{};
         pub_static::playstr.sound_sw = true;
-        pub_static::freestr = FREE_STR{};
-        pub_static::stgs = {};
-        shell::register_components();
-        framework::register_components();
-        games::t02::register_classes();
+        slot::register_all_classes();
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/T02_AskevoTrundil.json",
                                                 &err))
@@ -105,7 +99,7 @@ protected:
     }
     void TearDown() override {
         ScriptedCbox::plans.clear();
-        games::t02::register_classes();
+        slot::register_all_classes();
         pub_static::GAME_TEST_MODE = false;
     }
 

@@ -18,13 +18,31 @@ long allocations = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Every plain form is replaced, so that whatever this test program allocates
+// (the game scene tests share it) is paired with its release.
+namespace {
+void* counted_alloc(std::size_t size) noexcept {
     if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = counted_alloc(size)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+    if (void* p = counted_alloc(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_alloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_alloc(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace games {
 namespace {
@@ -59,12 +77,10 @@ TEST(CboxSearch, AllocatesNothingOverAFullCycleOfMissesAndTheAwardThatFollows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        pub_static::playstr = PLAY_STR{};
+        pub_static::reset_run();
         pub_static::playstr.gamelevel = 1;
         pub_static::playstr.gamebet = 30;
-        pub_static::freestr = FREE_STR{};
         pub_static::ADDWIN_USE = false;
-        pub_static::stgs = {};
         uint64_t seed = 4;
         if (c.free_spins) {
             // The first draw is the retrigger draw: start where it pays out.
@@ -93,9 +109,7 @@ TEST(CboxSearch, AllocatesNothingOverAFullCycleOfMissesAndTheAwardThatFollows) {
         EXPECT_TRUE(b.cbox.freespin);
         EXPECT_FALSE(b.fell_back());
     }
-    pub_static::ADDWIN_USE = true;
-    pub_static::playstr = PLAY_STR{};
-    pub_static::freestr = FREE_STR{};
+    pub_static::reset_run();
 }
 
 }  // namespace

@@ -398,7 +398,6 @@ TEST_F(CboxTest, SeededBuildsRepeatAndDrawInTheStatedOrder) {
     // A free spin that is not a pay-out spin: the 1-in-3 draw, then the stops.
     reset_state();
     pub_static::playstr.freespinsw = true;
-    pub_static::freestr = FREE_STR{};
     pub_static::freestr.su = 6;
     pub_static::freestr.big_point = 3;
     pub_static::freestr.jumsu = 400;

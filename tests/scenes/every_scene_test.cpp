@@ -22,9 +22,7 @@
 #include "engine/testing.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "framework/framework_components.h"
-#include "games/t02/register.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 
 namespace {
 
@@ -37,9 +35,7 @@ const fs::path kBundleFolder = kDataFolder / "AssetBundles" / "Android";
 constexpr int kFrames = 30;
 
 void register_every_class() {
-    shell::register_components();
-    framework::register_components();
-    games::t02::register_classes();
+    slot::register_all_classes();
 }
 
 // A loopback port that nobody listens on: a connect to it is refused at once.
@@ -101,7 +97,7 @@ protected:
         settings.set("tr_server.address", "127.0.0.1");
         settings.set_int("tr_server.port", port_);
         pub_static::NetWork.EndSocket();
-        pub_static::NetWorkObj.reset();
+        pub_static::reset_run();
         engine::BundleLoader loader((dir_ / "cache").string());
         shell::use_bundle_loader(&loader);
         {
@@ -111,7 +107,7 @@ protected:
             rt.run_frames(kFrames);
         }
         pub_static::NetWork.EndSocket();
-        pub_static::NetWorkObj.reset();
+        pub_static::reset_run();
         shell::use_bundle_loader(nullptr);
     }
 

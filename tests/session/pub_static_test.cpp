@@ -19,16 +19,14 @@ TEST(PubStatic, ConvertJumsuCutsToTheBaseBetTruncatingTowardZero) {
         {5, 4, 0}, {5, 5, 5}, {5, 7, 5}, {5, 200000, 200000}, {5, -7, -5}, {5, -4, 0}, {5, 0, 0}, {10, 7, 10},
         {10, 12, 20}, {1, 9, 1},
     };
-    const int saved = pub_static::base_bet;
     for (const auto& c : cases) {
         pub_static::base_bet = c.base_bet;
         EXPECT_EQ(pub_static::ConvertJumsu(c.jumsu), c.expected) << c.base_bet << " " << c.jumsu;
     }
-    pub_static::base_bet = saved;
+    pub_static::reset_run();
 }
 
 TEST(PubStatic, SetJackpotValuePassesEachValueThroughTheConversion) {
-    const int saved = pub_static::base_bet;
     pub_static::base_bet = 3;
     pub_static::jack_grand = 1;
     pub_static::SetJackpotValue();
@@ -36,7 +34,7 @@ TEST(PubStatic, SetJackpotValuePassesEachValueThroughTheConversion) {
     EXPECT_EQ(pub_static::jack_major, 18000);
     EXPECT_EQ(pub_static::jack_minor, 4200);
     EXPECT_EQ(pub_static::jack_mini, 1200);
-    pub_static::base_bet = saved;
+    pub_static::reset_run();
 }
 
 TEST(PubStatic, ErrorMassageTexts) {
@@ -96,8 +94,8 @@ TEST(PubStaticScene, BeginSetResetsThePlayStateAndFindsTheSharedParts) {
     engine::testing::StrictScope strict;
     build_shared_parts(rt.scenes().open_empty("g01"));
 
+    pub_static::reset_run();
     PLAY_STR& p = pub_static::playstr;
-    p = PLAY_STR{};
     p.jumsu = 9;
     p.addjumsu = 8;
     p.currentwin = 7;
@@ -178,7 +176,7 @@ TEST(PubStaticScene, SideBetFollowsTheJackpotModeAndOtherModesKeepIt) {
         pub_static::PubStaticBeginSet(30);
         EXPECT_EQ(pub_static::playstr.extra_bet, c.expected) << "mode " << c.mode;
     }
-    pub_static::loginstr.SeverJackpotMode = 0;
+    pub_static::reset_run();
 }
 
 TEST(PubStaticScene, SharedPartsAreHarmlessOnceTheirSceneIsGone) {
@@ -215,3 +213,97 @@ TEST(PubStaticScene, LostConnectCheckIsFalseOnlyWithoutReachability) {
 }
 
 }  // namespace
+
+// Every lifetime's reset clears its own fields and keeps the longer-lived ones.
+TEST(PubStaticLifetimes, EachResetClearsItsLifetimeAndKeepsTheLongerOnes) {
+    auto dirty = [] {
+        pub_static::GAME_BUNDLE_MODE = false;
+        pub_static::ADDWIN_USE = false;
+        pub_static::ID_TYPE = 9;
+        pub_static::base_bet = 3;
+        pub_static::use_floor = 8;
+        pub_static::jack_grand = 1;
+        pub_static::copyright_string = "Ver.x";
+        pub_static::loginstr.ID = "player";
+        pub_static::userinfo.i64Credit = 77;
+        pub_static::GameServerIP = "10.0.0.1";
+        pub_static::Game_Kind = 12;
+        pub_static::stgs.iPlayWin = 40;
+        pub_static::freestr.su = 6;
+        pub_static::freestr.stopcnt = 2;
+        PLAY_STR& p = pub_static::playstr;
+        p.credit = 500;
+        p.sound_sw = true;
+        p.game_to_lobby_sw = true;
+        p.tm_time_1 = 3.5f;
+        p.gamebet = 30;
+        p.gamelevel = 2;
+        p.autosw = true;
+        p.community_game_sw = true;
+        p.game_msg_kind = 3;
+        p.dly = 9;
+        p.jumsu = 300;
+        p.win_scale = 0.5f;
+    };
+    const PLAY_STR& p = pub_static::playstr;
+
+    dirty();
+    pub_static::reset_spin();
+    EXPECT_EQ(p.dly, 0);
+    EXPECT_EQ(p.jumsu, 0);
+    EXPECT_EQ(p.win_scale, 1.0f);
+    EXPECT_EQ(pub_static::freestr.stopcnt, 0);
+    EXPECT_EQ(pub_static::freestr.su, 6);
+    EXPECT_EQ(p.gamebet, 30);
+    EXPECT_TRUE(p.autosw);
+
+    dirty();
+    pub_static::reset_game_scene();
+    EXPECT_EQ(p.gamebet, 0);
+    EXPECT_EQ(p.gamelevel, 0);
+    EXPECT_FALSE(p.autosw);
+    EXPECT_FALSE(p.community_game_sw);
+    EXPECT_EQ(p.game_msg_kind, 0);
+    EXPECT_EQ(p.jumsu, 0);
+    EXPECT_EQ(p.credit, 500u);
+    EXPECT_TRUE(p.sound_sw);
+    EXPECT_TRUE(p.game_to_lobby_sw);
+    EXPECT_EQ(p.tm_time_1, 3.5f);
+    EXPECT_EQ(pub_static::freestr.su, 6);
+    EXPECT_EQ(pub_static::Game_Kind, 12);
+
+    dirty();
+    pub_static::reset_login();
+    EXPECT_EQ(pub_static::loginstr.ID, "");
+    EXPECT_EQ(pub_static::userinfo.i64Credit, 0);
+    EXPECT_EQ(pub_static::GameServerIP, "");
+    EXPECT_EQ(pub_static::Game_Kind, 0);
+    EXPECT_EQ(pub_static::stgs.iPlayWin, 0);
+    EXPECT_EQ(pub_static::freestr.su, 0);
+    EXPECT_EQ(p.credit, 0u);
+    EXPECT_FALSE(p.sound_sw);
+    EXPECT_FALSE(p.game_to_lobby_sw);
+    EXPECT_EQ(p.gamebet, 30);
+    EXPECT_EQ(pub_static::base_bet, 3);
+    EXPECT_FALSE(pub_static::GAME_BUNDLE_MODE);
+
+    // The run's start values.
+    dirty();
+    pub_static::reset_run();
+    EXPECT_TRUE(pub_static::GAME_BUNDLE_MODE);
+    EXPECT_FALSE(pub_static::GAME_TEST_MODE);
+    EXPECT_TRUE(pub_static::GAME_FULLSCREEN_MODE);
+    EXPECT_TRUE(pub_static::ADDWIN_USE);
+    EXPECT_EQ(pub_static::LOGIN_TYPE, 1);
+    EXPECT_EQ(pub_static::ID_TYPE, 1);
+    EXPECT_EQ(pub_static::base_bet, 5);
+    EXPECT_EQ(pub_static::Play_mode, 1);
+    EXPECT_EQ(pub_static::use_floor, 3);
+    EXPECT_EQ(pub_static::rotate_value, -45.0f);
+    EXPECT_EQ(pub_static::jack_grand, 200000);
+    EXPECT_EQ(pub_static::jack_mini, 2000);
+    EXPECT_EQ(pub_static::copyright_string, "");
+    EXPECT_EQ(p.gamebet, 0);
+    EXPECT_EQ(p.win_scale, 0.0f);
+    EXPECT_EQ(pub_static::loginstr.ID, "");
+}

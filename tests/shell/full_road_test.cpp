@@ -7,7 +7,7 @@
 #include "session/marshal.h"
 #include "session/protocol.h"
 #include "shell/lobby2d.h"
-#include "shell/lobby_components.h"
+#include "games/register_all.h"
 #include "shell_run.h"
 
 namespace {
@@ -16,7 +16,7 @@ class FullRoad : public shelltest::ShellRun {
 protected:
     void SetUp() override {
         ShellRun::SetUp();
-        shell::register_lobby_components();
+        slot::register_all_classes();
         std::string err;
         using shelltest::scene_file;
         ASSERT_TRUE(engine::pack_bundles({{"login.bundle", {scene_file("login")}, {}},

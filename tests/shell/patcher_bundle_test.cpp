@@ -2,7 +2,6 @@
 // server's FTP asset folder, against a real FTP server on the loopback address.
 #include "shell/download_bundle.h"
 #include "shell/bundles.h"
-#include "shell/patcher_components.h"
 
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"

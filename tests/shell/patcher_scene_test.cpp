@@ -2,8 +2,7 @@
 // frame loop, against a real FTP server on the loopback address.
 #include "shell/download_bundle.h"
 #include "shell/file_system.h"
-#include "shell/patcher_components.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 #include "shell/z4_patch_manager.h"
 
 #include "engine/engine.h"
@@ -29,7 +28,7 @@ protected:
         PatchServerTest::SetUp();
         Z4PatchManager::BaseVersionURL(ftp_root_);
         Z4PatchManager::BaseDownloadingURL(ftp_root_);
-        shell::register_patcher_components();
+        slot::register_all_classes();
 
         engine::Scene& scene = rt_.scenes().open_empty("patch_scene");
         engine::GameObject& obj = scene.create("PATCH");
@@ -104,7 +103,7 @@ namespace {
 TEST(PatcherContent, SceneFileLinksTheBundleDownloadToItsPatcher) {
     engine::Runtime rt;
     engine::testing::StrictScope strict;
-    shell::register_components();  // the shell's classes include the patcher's three
+    slot::register_all_classes();
     std::string err;
     auto def = engine::parse_scene_text(R"({"scene": "patch_content", "objects": [
         {"name": "PATCHER", "components": [{"class": "Z4PatchManager"}]},

@@ -31,11 +31,11 @@ class RememberFile : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Settings::instance().set("persistent_folder", dir_.path().string());
-        pub_static::loginstr = LoginSTR{};
+        pub_static::reset_login();
     }
     void TearDown() override {
         engine::Settings::instance().erase("persistent_folder");
-        pub_static::loginstr = LoginSTR{};
+        pub_static::reset_login();
     }
     fs::path file() const { return dir_.path() / "remamber.dat"; }
 
@@ -61,7 +61,7 @@ TEST_F(RememberFile, SaveThenLoadRoundTrips) {
     const std::string long_id(128, 'x');
     fsys_.SaveRememberIDData(true, long_id);
     EXPECT_EQ(read_bytes(file()).size(), 53u + 24u + 128u + 1u);
-    pub_static::loginstr = LoginSTR{};
+    pub_static::reset_login();
     fsys_.LoadRememberIDData();
     EXPECT_EQ(pub_static::loginstr.ID, long_id);
 }

@@ -17,7 +17,7 @@
 #include "session/enums.h"
 #include "session/pub_static.h"
 #include "shell/lobby2d.h"
-#include "shell/lobby_components.h"
+#include "games/register_all.h"
 #include "shell/severselect3d.h"
 #include "tools/loopback/loopback.h"
 
@@ -38,29 +38,19 @@ private:
 };
 
 inline void reset_global_state() {
-    pub_static::GAME_TEST_MODE = false;
-    pub_static::GAME_BUNDLE_MODE = false;
-    pub_static::playstr = PLAY_STR{};
-    pub_static::playstr.sound_sw = true;
-    pub_static::loginstr = LoginSTR{};
-    pub_static::userinfo = UserInfoSTR{};
-    pub_static::GameServerIP.clear();
-    pub_static::GameServerPort = 0;
-    pub_static::Game_Kind = 0;
-    pub_static::Machine_Number = 0;
-    pub_static::connect_stat = 0;
-    pub_static::stTrEnter = {};
-    pub_static::stTrUserInfo = {};
-    pub_static::stNotiec = {};
-    pub_static::stgs = {};
     pub_static::NetWork.EndSocket();
+    pub_static::reset_run();
+    // The road starts in the server selection, after a login with the sound on
+    // and scenes opened by name.
+    pub_static::GAME_BUNDLE_MODE = false;
+    pub_static::playstr.sound_sw = true;
 }
 
 class Road : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_global_state();
-        shell::register_lobby_components();
+        slot::register_all_classes();
         for (const char* f : {"severselect3d.json", "lobby.json"}) {
             std::string err;
             ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + f, &err))

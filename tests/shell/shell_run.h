@@ -18,7 +18,7 @@
 #include "engine/testing.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
-#include "shell/shell_components.h"
+#include "games/register_all.h"
 #include "shell/startup.h"
 #include "tools/loopback/loopback.h"
 
@@ -42,7 +42,7 @@ protected:
         engine::Settings::instance().clear();
         engine::Settings::instance().set("data_folder", dir_.string());
 
-        shell::register_components();
+        slot::register_all_classes();
         std::string err;
         // The scenes that ship in the client itself (the others come in bundles).
         for (const auto& name : shell::builtin_scene_names())
@@ -70,17 +70,7 @@ protected:
 
     static void reset_globals() {
         pub_static::NetWork.EndSocket();
-        pub_static::GAME_TEST_MODE = false;
-        pub_static::GAME_BUNDLE_MODE = true;
-        pub_static::GAME_BUNDLE_LOCAL_MODE = false;
-        pub_static::GAME_TEST_SEVER = false;
-        pub_static::GAME_FULLSCREEN_MODE = true;
-        pub_static::loginstr = LoginSTR{};
-        pub_static::playstr = PLAY_STR{};
-        pub_static::stTrEnter = {};
-        pub_static::stTrEnterFail = {};
-        pub_static::NetWorkObj.reset();
-        pub_static::Game_Kind = 0;
+        pub_static::reset_run();
         pub_static::copyright_string = "Ver.test";
     }
 

@@ -212,11 +212,6 @@ TEST_F(StartAndLoader, WithoutBundleModeTheLoaderOpensItsSceneByName) {
 }
 
 TEST_F(StartAndLoader, GameLoaderOpensTheGameOfTheLobbyRowAndClearsTheSpinFields) {
-    EXPECT_STREQ(to_game::scean_title_txt[7], "T19_KellvorAmste");
-    EXPECT_STREQ(to_game::game_title_txt[7], "t19_kellvoramste");
-    EXPECT_STREQ(to_game::scean_title_txt[24], "G01_BravikSolune");
-    EXPECT_STREQ(to_game::game_title_txt[41], "g18_melkinrasp");
-
     pub_static::GAME_BUNDLE_MODE = false;
     pub_static::Game_Kind = 7;
     engine::SceneRegistry::instance().add_builder("T19_KellvorAmste", [](engine::Scene&) {});

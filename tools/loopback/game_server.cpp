@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "session/answers.h"
+#include "session/game_catalogue.h"
 #include "session/protocol.h"
 #include "tools/loopback/fields.h"
 
@@ -200,8 +201,8 @@ void GameServer::answer(Link_& l, const OpenedFrame& request) {
             refuse(l, number_of(ERROR_CODE::EC_USER_STATUS_INCORRECT));
             return;
         }
-        // The 42 games are services 5 to 46.
-        if (req.usServiceCode < 5 || req.usServiceCode > 46) {
+        // Only the catalogue's games are services.
+        if (!session::game_of_service(req.usServiceCode)) {
             refuse(l, number_of(ERROR_CODE::EC_SERVICE_ENTER));
             return;
         }

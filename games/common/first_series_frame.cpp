@@ -1,0 +1,947 @@
+#include "games/common/first_series_frame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/engine.h"
+#include "shell/p_autoback.h"
+#include "framework/p_bigwin.h"
+#include "framework/p_gameloop.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pg_buyfunc.h"
+#include "framework/pg_result.h"
+#include "framework/pg_string.h"
+#include "framework/pub_com_game.h"
+#include "framework/pub_extra_win.h"
+#include "framework/p_help.h"
+#include "framework/pub_bonus_efx.h"
+#include "framework/pub_cam.h"
+#include "framework/pub_freeboard.h"
+#include "framework/pub_sound.h"
+#include "framework/pub_symbol_spin.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+#include "shell/bundles.h"
+
+namespace games {
+namespace {
+
+engine::GameObject* script_object() { return engine::try_find("SCRIPT_"); }
+
+template <class T>
+engine::Ref<T> on_script() {
+    engine::GameObject* o = script_object();
+    if (!o) {
+        engine::find("SCRIPT_");  // logs the missing name
+        return {};
+    }
+    return o->get<T>();
+}
+
+bool test_mode() { return pub_static::GAME_TEST_MODE; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- tables ---
+
+FirstSeriesDef::FirstSeriesDef(const ReelTables& t) : tables(t) {
+    symbol_su = t.shape->symbol_su;
+    symbol_loc = t.shape->symbol_loc;
+    view_symbolsu = t.shape->view_symbolsu;
+    symbol_stop_cnt = t.shape->symbol_stop_cnt;
+}
+
+void FirstSeriesDef::ScrptLoading() {
+    engine::GameObject* o = script_object();
+    if (!o) {
+        engine::find("SCRIPT_");
+        return;
+    }
+    MAINFUNC = o->get<FirstSeriesMain>();
+    CBOXF = o->get<FirstSeriesBuilder>();
+    SNDF = o->get<FirstSeriesSound>();
+    YEGOF = o->get<FirstSeriesPreview>();
+    EV1F = o->get<FirstSeriesEvent>();
+    BGACTF = o->get<FirstSeriesBgact>();
+}
+
+int FirstSeriesBuilder::spin_target() {
+    if (pub_static::GAME_TEST_MODE && !use_test_jumsu && PB_DEF) return PB_DEF->P_BUTTONF->TestCboxJumsu();
+    return FirstSeriesCbox::spin_target();
+}
+
+void FirstSeriesBuilder::BeginScript() {
+    G_DEF = on_script<FirstSeriesDef>();
+    PB_DEF = on_script<P_def>();
+    if (G_DEF && G_DEF->MAINFUNC) bind_reels(G_DEF->MAINFUNC->reelstr.data());
+}
+
+void FirstSeriesEvent::BeginScript() {
+    G_DEF = on_script<FirstSeriesDef>();
+    PB_DEF = on_script<P_def>();
+}
+
+void FirstSeriesPreview::BeginScript() {
+    G_DEF = on_script<FirstSeriesDef>();
+    PB_DEF = on_script<P_def>();
+}
+
+// ---------------------------------------------------------------- background
+
+void FirstSeriesBgact::BeginScript() {
+    G_DEF = on_script<FirstSeriesDef>();
+    PB_DEF = on_script<P_def>();
+}
+
+void FirstSeriesBgact::BackFadeSet(bool sw, int type, float limit_al) {
+    BgStr.fade_sw = sw;
+    BgStr.fade_type = type;
+    BgStr.limit_al = limit_al;
+    engine::SpriteRenderer* s = fadewhite_spt.get();
+    if (!s) return;
+    if (sw) {
+        s->color = {0, 0, 0, type == 0 ? 1.0f : 0.0f};
+        s->object().set_active(true);
+        s->object().transform().set_local_scale({1, 1, 1});
+    } else {
+        s->color = {0, 0, 0, 0};
+        s->object().set_active(false);
+        s->object().transform().set_local_scale({0, 0, 1});
+    }
+}
+
+void FirstSeriesBgact::BackFadeAct() {
+    if (!BgStr.fade_sw) return;
+    engine::SpriteRenderer* s = fadewhite_spt.get();
+    float a = s ? s->color.a : 0.0f;
+    if (BgStr.fade_type == 1) {
+        a += kFadeStep;
+        // A float step: within a hair of the limit counts as there, so the
+        // fade takes exactly limit / step frames.
+        if (a >= BgStr.limit_al - 1e-4f) {
+            a = BgStr.limit_al;
+            BgStr.fade_sw = false;
+        }
+    } else if (BgStr.fade_type == 0) {
+        a -= kFadeStep;
+        if (a <= 1e-4f) {
+            a = 0;
+            BgStr.fade_sw = false;
+        }
+    } else {
+        BgStr.fade_sw = false;
+    }
+    if (s) s->color.a = a;
+}
+
+// ---------------------------------------------------------------- sounds ---
+
+void FirstSeriesSound::BeginScript() {
+    PB_SNDF = on_script<PUB_Sound>();
+    PB_SNDF->SoundLoad();
+    GameSoundLoad();
+}
+
+void FirstSeriesSound::GameSoundLoad() {
+    PB_SNDF->SetGameSound(32, "02reelroll_snd");
+    PB_SNDF->SetGameSound(33, "03reelstop_snd");
+    PB_SNDF->SetGameSound(34, "17free_bgm");
+    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
+}
+
+int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows) {
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int r = 0; r < rows; ++r) n += window[i][r] == R_0B;
+    return n;
+}
+
+// ---------------------------------------------------------------- main -----
+
+FirstSeriesMain::FirstSeriesMain(FrameParams params) : params_(std::move(params)) {}
+
+FirstSeriesBuilder& FirstSeriesMain::cbox() const { return *G_DEF->CBOXF; }
+PUB_Sound& FirstSeriesMain::snd() const { return *PB_DEF->PB_SNDF; }
+PUB_Symbol_Spin& FirstSeriesMain::reels() const { return *PB_DEF->PB_SYM_SPINF; }
+bool FirstSeriesMain::in_free() const { return pub_static::playstr.freespinsw; }
+
+void FirstSeriesMain::StopButton(bool on) { PB_DEF->P_BUTTONF->Button_stop->interactable = on; }
+
+void FirstSeriesMain::Message(int kind) {
+    pub_static::playstr.game_msg_kind = kind;
+    PB_DEF->P_STRINGF->GameMassageUpdate(true);
+}
+
+void FirstSeriesMain::start() {
+    if (test_mode()) {
+        pub_static::loginstr.SeverPlayMode = 0;
+        pub_static::loginstr.SeverSkillMode = 0;
+        pub_static::loginstr.SeverJackpotMode = 0;
+        engine::app().set_target_frame_rate(60);
+        engine::app().set_resolution(1280, 720, true);
+    }
+    pub_static::game_group = 1;
+    shell::destroy_bundle_loader_object();
+
+    PB_DEF = object().get<P_def>();
+    PB_DEF->LoadScript();
+    G_DEF = object().get<FirstSeriesDef>();
+    G_DEF->ScrptLoading();
+    FirstSeriesDef& def = *G_DEF;
+    const int lines = def.MAX_LINE();
+
+    PB_DEF->PB_CAM->BeginScript();
+    PB_DEF->PB_CAM->ShakeCameraResetSet();
+    PB_DEF->BIGWINF->BeginScript();
+    PB_DEF->PB_CMNT_GAMEF->BeginScript(params_.community_id);
+    PB_DEF->AUTOOUTF->BeginScript();
+    PB_DEF->P_HELPF->BeginScript(params_.help_wild);
+    reels().BeginScript();
+    PB_DEF->PB_BNS_EFXF->BeginScript();
+    PB_DEF->PB_FREE_BOARDF->BeginScript();
+    PB_DEF->P_STRINGF->BeginScript(lines);
+    PB_DEF->P_STRINGF->FreeRemainingUpdate(false);
+    PB_DEF->P_BUTTONF->BeginScript();
+    PB_DEF->P_RESULTF->BeginScript(lines, REEL_COUNT);
+    auto& result = *PB_DEF->P_RESULTF;
+    result.view_symbolsu = def.view_symbolsu;
+    result.symbol_su = def.symbol_su;
+    result.symbol_loc = def.symbol_loc;
+    result.LineStr = &cbox().LineStr;
+    result.WIN_LINE = std::span<const PG_result::LineRow>(def.tables.WIN_LINE, size_t(lines));
+
+    cbox().BeginScript();
+    G_DEF->SNDF->BeginScript();
+    PB_DEF->P_BUYF->BeginScript();
+    G_DEF->YEGOF->BeginScript();
+    G_DEF->EV1F->BeginScript();
+    G_DEF->BGACTF->BeginScript();
+    PB_DEF->PB_EXTRAF->BeginScript();
+    FrameObjectLoad();
+    G_DEF->BGACTF->BgKindSet(0);
+
+    pub_static::PubStaticBeginSet(lines);
+    for (int k = 0; k <= R_0W; ++k)
+        for (int n = 0; n < 3; ++n) PB_DEF->P_HELPF->JumsuSet(k, n, def.WIN_JUMSU_DIM(k, n + 2));
+
+    // The first window: slot j of every reel shows strip position 5 - j.
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        REEL_STR& r = reelstr[size_t(i)];
+        r.count = 0;
+        for (int j = 0; j < def.view_symbolsu[size_t(i)]; ++j) {
+            const int face = def.D_REEL(i, 5 - j);
+            reels().SymbolKindSet(i, j, face, def.D_REEL_ANI(i, 5 - j));
+            if (face == R_0W) reels().SetSymbolSubObject(i, j, 0, 1, false);
+            if (face == R_0B) reels().SetSymbolSubObject(i, j, 0, 0, params_.first_bonus_label);
+        }
+        r = REEL_STR{};
+        r.count = 6 - def.view_symbolsu[size_t(i)];
+        r.speed = params_.first_speed;
+        r.stopdly = 30;
+        r.num = 8;
+    }
+
+    if (test_mode()) {
+        PB_DEF->GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
+        if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
+    } else {
+        PB_DEF->GLOOP->SetNetworkData();
+    }
+    PB_DEF->P_STRINGF->ResultStringUpdate(false, 0, 0);
+    PB_DEF->P_STRINGF->GameMassageUpdate(true);
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+    OnSceneStart();
+}
+
+void FirstSeriesMain::step() {
+    GameLoop();
+    PB_DEF->PB_CAM->FrameUpdate();
+    PB_DEF->P_BUTTONF->FPS_Func();
+}
+
+void FirstSeriesMain::GameLoop() {
+    auto& loop = *PB_DEF->GLOOP;
+    loop.GameLoop();
+    if (loop.user_info_update_sw) {
+        PB_DEF->P_STRINGF->UiTextInfoUpdate();
+        loop.user_info_update_sw = false;
+    }
+    loop.notice_update_sw = false;
+    loop.bigwin_inform_update_sw = false;
+    loop.warning_sw = false;
+    GameStart();
+}
+
+bool FirstSeriesMain::GameStart() {
+    auto& ps = pub_static::playstr;
+    auto& loop = *PB_DEF->GLOOP;
+    if (GAME_EXIT_SWITCH) return false;
+    PB_DEF->P_BUTTONF->TestCommunityButton();
+    if (ps.community_game_sw) {
+        G_DEF->BGACTF->BgLightOnOff(false);
+        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) {
+            G_DEF->BGACTF->BgLightOnOff(true);
+            ps.community_game_sw = false;
+        }
+        return false;
+    }
+    if (loop.netstr.seq == NETSEQ::NET_GAME_PLAY) {
+        switch (ps.seq) {
+        case PLAYSEQ::GAME_PLAY:
+            GAME_EXIT_SWITCH = PB_DEF->P_BUTTONF->GAME_EXIT_SWITCH;
+            PlayGame();
+            PlayFrameUpdate();
+            break;
+        case PLAYSEQ::GAME_PAYTABLE:
+            PB_DEF->P_STRINGF->FeatureTimeBarAct();
+            break;
+        case PLAYSEQ::GAME_BUY:
+            if (PB_DEF->P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
+            PB_DEF->P_BUYF->FrameUpdate();
+            break;
+        default:
+            break;
+        }
+        if (ps.reelact == GSEQ::REEL_READY || ps.reelact == GSEQ::REEL_TWO_TOUCH ||
+            ps.reelact == GSEQ::REEL_PREVIEW_TOUCH) {
+            if (PB_DEF->AUTOOUTF->AutoLogOutCheck(ps.freespinsw || ps.autosw)) GAME_EXIT_SWITCH = 1;
+        }
+    }
+    if (GAME_EXIT_SWITCH != 1) return false;
+    if (test_mode()) {
+        engine::scenes().load(pub_static::GAME_BUNDLE_MODE ? "To_lobby" : "lobby");
+        loop.netstr.seq = NETSEQ::NET_APPLOAD_WAIT;
+    } else {
+        pub_static::NetWork.SendServiceLeave();
+        loop.netstr.seq = NETSEQ::NET_WAIT_LEAVE;
+        loop.netstr.waittimer = 0;
+        loop.netstr.timeoutcnt = 0;
+    }
+    return true;
+}
+
+void FirstSeriesMain::PlayFrameUpdate() {
+    auto& texts = *PB_DEF->P_STRINGF;
+    texts.GameMassageUpdate(false);
+    texts.FeatureTimeBarAct();
+    PB_DEF->BIGWINF->FrameUpdate();
+    PB_DEF->PB_BNS_EFXF->FrameUpdate();
+    ShowsFrameUpdate();
+    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
+    texts.GameWinAct();
+    texts.UiTextInfoUpdate();
+    G_DEF->BGACTF->FrameUpdate();
+    PB_DEF->PB_EXTRAF->FrameUpdate();
+    reels().CheckFreeStopAni();
+}
+
+void FirstSeriesMain::ShowsFrameUpdate() {
+    if (G_DEF->EV1F->GetEventStatus()) G_DEF->EV1F->EventAction();
+    G_DEF->YEGOF->FrameUpdate();
+}
+
+void FirstSeriesMain::FrameObjectLoad() {
+    FRAME_OBJECT[0] = engine::find("FRAME_NORMAL");
+    FRAME_OBJECT[1] = engine::find("FRAME_FREE");
+    FrameKindSet(0);
+}
+
+void FirstSeriesMain::FrameKindSet(int kind) {
+    FRAME_OBJECT[0]->set_active(kind == 0);
+    FRAME_OBJECT[1]->set_active(kind != 0);
+}
+
+// ---------------------------------------------------------------- states ---
+
+void FirstSeriesMain::PlayGame() {
+    auto& ps = pub_static::playstr;
+    switch (ps.reelact) {
+    case GSEQ::REEL_READY: {
+        if (params_.turbo_auto_start && ps.autostartdly == 0)
+            auto_start_dly = ps.turbo_spin_sw && ps.autosw && !ps.freespinsw ? (ps.winjum >= 1 ? 40 : 0) : 20;
+        if (ps.freespinsw) {
+            if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
+            break;
+        }
+        if (ps.autosw && ++ps.autostartdly >= auto_start_dly) PB_DEF->P_BUTTONF->OnClick_Spin();
+        const uint64_t bet = uint64_t(std::max(0, ps.line_par_bet)) * uint64_t(std::max(0, ps.gamelevel)) *
+                                 uint64_t(std::max(0, ps.gamebet)) +
+                             ps.extra_bet;
+        if (ps.credit >= bet && ps.game_msg_kind == 5) Message(1);
+        else if (ps.credit < bet && ps.game_msg_kind != 5) Message(5);
+        break;
+    }
+    case GSEQ::REEL_WAIT_NET:
+        if (test_mode() || PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY) ps.reelact = GSEQ::REEL_PUSH;
+        break;
+    case GSEQ::REEL_PUSH:
+        ps.dly = 0;
+        SpinStartSet();
+        if (!ps.freespinsw) Message(2);
+        break;
+    case GSEQ::REEL_SPIN:
+        ReelSpinFunc();
+        ReelAllstopCheck();
+        break;
+    case GSEQ::REEL_WILD_EVENT:
+        if (WildEventStep()) {
+            StopButton(false);
+            cbox().cbox.event1sw = false;
+            ps.reelact = GSEQ::REEL_STOP;
+        }
+        break;
+    case GSEQ::REEL_STOP:
+        record_spin();
+        ps.winjum = 0;
+        if (ps.addjumsu != 0) {
+            PB_DEF->PB_EXTRAF->ExtraWinStartSet();
+            StopButton(false);
+            ps.reelact = GSEQ::REEL_EXTRA_WIN;
+        } else {
+            const int skill = pub_static::loginstr.SeverSkillMode;
+            if ((skill == 2 || skill == 3) && !ps.freespinsw && ps.jumsu + ps.addjumsu >= 1 && !cbox().cbox.freespin) {
+                ps.reelact = GSEQ::REEL_GAME_SKILL;
+            } else {
+                ps.reelact = GSEQ::REEL_RESULT;
+                BigWinCheck(true);
+            }
+        }
+        ps.dly = 0;
+        break;
+    case GSEQ::REEL_EXTRA_WIN:
+        if (PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
+            ps.reelact = GSEQ::REEL_RESULT;
+            BigWinCheck(true);
+        }
+        break;
+    case GSEQ::REEL_RESULT:
+        ResultStep();
+        break;
+    case GSEQ::REEL_GAME_SKILL:
+        // No skill step exists: the result goes on as a plain one.
+        engine::log_debug("skill result: no skill step, the result goes on as a normal one");
+        ps.reelact = GSEQ::REEL_RESULT;
+        ps.dly = 0;
+        BigWinCheck(true);
+        break;
+    case GSEQ::REEL_PREVIEW_COMMUNITY_EVENT:
+        // No preview community step exists: the result ends as a plain one.
+        engine::log_debug("preview community result: no step, the result ends as a normal one");
+        G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
+        ps.reelact = GSEQ::REEL_READY;
+        PB_DEF->P_BUTTONF->ButtonResultReset();
+        Message(3);
+        break;
+    case GSEQ::REEL_JACKPOT_EVENT:
+        // The jackpot pause ends after its frames like a plain result.
+        if (++ps.dly >= kJackpotFrames) {
+            ps.jackpot_game_sw = false;
+            PB_DEF->P_BUTTONF->ButtonResultReset();
+            Message(3);
+            G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
+            ps.dly = 0;
+            ps.reelact = GSEQ::REEL_READY;
+        }
+        break;
+    case GSEQ::REEL_FREESPIN_WIN:
+        if (PB_DEF->P_RESULTF->ResultFreeSpinWin()) {
+            ps.dly = 0;
+            if (ps.freespinsw) {
+                G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
+                ps.reelact = GSEQ::REEL_READY;
+                Message(0);
+            } else {
+                ps.reelact = GSEQ::REEL_FREESPIN_START;
+                PB_DEF->P_BUTTONF->Button_stop->object().set_active(true);
+                StopButton(false);
+            }
+            const auto& f = params_.free_spins;
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
+            cbox().cbox.freespin = false;
+            PB_DEF->P_RESULTF->freespin = false;
+        }
+        break;
+    case GSEQ::REEL_FREESPIN_START:
+        if (FreeSpinStart()) {
+            snd().Stop(P_SND::FREE_WAIT_BGM);
+            snd().Play(34);
+            ps.freespinsw = true;
+            ps.dly = 0;
+            ps.reelact = GSEQ::REEL_READY;
+            Message(0);
+        }
+        break;
+    case GSEQ::REEL_FREESPIN_RESULT:
+        if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
+        if (FreeSpinResult()) {
+            ps.dly = 0;
+            ps.winjum = 0;
+            ps.addjumsu = 0;
+            ps.line_num = G_DEF->MAX_LINE();
+            ps.jumsu = pub_static::freestr.totjum;
+            pub_static::freestr.totjum = 0;
+            ps.reelact = GSEQ::REEL_RESULT;
+            BigWinCheck(true);
+            const auto& f = params_.free_spins;
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
+            ps.freespinsw = false;
+        }
+        break;
+    default:
+        ExtraState(ps.reelact);
+        break;
+    }
+}
+
+bool FirstSeriesMain::WildEventStep() {
+    if (cbox().cbox.event1sw) ChangeEventSymbol();
+    return true;
+}
+
+void FirstSeriesMain::BigWinCheck(bool stop_music) {
+    auto& ps = pub_static::playstr;
+    auto& big = *PB_DEF->BIGWINF;
+    big.SetBigWinSkipStat(true);
+    big.BigWinReset(ps.gamelevel > 0 ? (ps.jumsu + ps.addjumsu) / ps.gamelevel : 0);
+    if (big.GetBigWinStatus()) {
+        G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
+        if (stop_music && ps.freespinsw) snd().Stop(34);
+    }
+}
+
+void FirstSeriesMain::ResultStep() {
+    auto& ps = pub_static::playstr;
+    auto& big = *PB_DEF->BIGWINF;
+    const int win = ps.jumsu + ps.addjumsu;
+    if (big.GetBigWinSkipStat()) {
+        ++ps.dly;
+        if (ps.dly == (win < 1 ? 2 : 30)) {
+            ps.skipsw = true;
+            StopButton(true);
+        }
+        if (ps.dly == 1) {
+            PB_DEF->P_RESULTF->freespin = cbox().cbox.freespin;
+            const int w = ps.gamelevel > 0 ? win / ps.gamelevel : 0;
+            if (!big.GetBigWinStatus() && !ps.freespinsw && w >= 1) {
+                const int bet = ps.gamebet;
+                if (w >= 30 * bet) snd().Play(P_SND::WINUP03_BGM);
+                else if (w >= 20 * bet) snd().Play(P_SND::WINUP02_BGM);
+                else if (w >= 10 * bet) snd().Play(P_SND::WINUP01_BGM);
+                else if (w >= bet) snd().Play(P_SND::WINUP00_BGM);
+            }
+        }
+    }
+    if (!PB_DEF->P_RESULTF->GameReseutFunc()) return;
+
+    ps.skipsw = false;
+    ps.dly = 0;
+    ps.winjum = win;
+    big.BigWinActionStop();
+    if (big.GetBigWinEndSw()) G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
+    for (int s : {P_SND::WINUP03_BGM, P_SND::WINUP02_BGM, P_SND::WINUP01_BGM, P_SND::WINUP00_BGM}) snd().Stop(s);
+
+    const auto& f = params_.free_spins;
+    CBOX_STR& c = cbox().cbox;
+    if (c.freespin) {
+        G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
+        ps.reelact = GSEQ::REEL_FREESPIN_WIN;
+        StopButton(false);
+        Message(4);
+        if (!ps.freespinsw) {
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(1, pub_static::freestr.view_su, 0, c.freesu, f[0], f[1], f[2]);
+            snd().Play(P_SND::FREE_WAIT_BGM);
+        } else {
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, c.freesu, f[0], f[1], f[2]);
+        }
+    } else if (!ps.freespinsw) {
+        if (params_.jackpot_pause && ps.jackpot_game_sw) {
+            ps.dly = 0;
+            ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
+            StopButton(false);
+        } else {
+            ps.reelact = GSEQ::REEL_READY;
+            PB_DEF->P_BUTTONF->ButtonResultReset();
+            Message(3);
+        }
+    } else if (pub_static::freestr.su >= 1) {
+        if (!snd().IsPlay(34)) snd().Play(34);
+        ps.reelact = GSEQ::REEL_READY;
+    } else {
+        G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
+        pub_static::freestr.su = 0;
+        ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
+        StopButton(false);
+        ps.winjum = 0;
+        PB_DEF->PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, c.freesu, f[0], f[1], f[2]);
+    }
+}
+
+// ---------------------------------------------------------------- spin start
+
+void FirstSeriesMain::SpinStartFreeSpin() {
+    pub_static::playstr.reelact = GSEQ::REEL_PUSH;
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+}
+
+void FirstSeriesMain::ReelSpinStartReset() {
+    auto& ps = pub_static::playstr;
+    clear_spin_decisions(cbox().cbox);
+    ps.winbox_scalesw = 0;
+    ps.winbox_scale = 0;
+    ps.win_addang = 0;
+    ps.dly = 0;
+    ps.winjum = 0;
+    ps.jumsu = 0;
+    ps.addjumsu = 0;
+    ps.win_ang = 0;
+    ps.win_scale = 1;
+    pub_static::freestr.stopnum = 0;
+    pub_static::freestr.stopcnt = 0;
+}
+
+void FirstSeriesMain::SpinStartSet() {
+    auto& ps = pub_static::playstr;
+    if (params_.collect_before_spin) engine::app().collect_memory();
+    ReelSpinStartReset();
+    free_spin_ = ps.freespinsw;
+    cbox().Cbox();
+    spin_target_ = cbox().spin_amount();
+    spin_event_ = cbox().cbox.event1sw ? cbox().cbox.event1kind : 0;
+    spin_preview_ = cbox().cbox.yegonum;
+
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        REEL_STR& r = reelstr[size_t(i)];
+        r.speed = kStartSpeed;
+        r.startdly = kStartDelay * i;
+        r.stat = 3;
+        r.stopdly = kBaseStopDelay + STOP_DLY * i;
+        r.dir = 0;
+        r.stopcnt = 0;
+        r.stopy = 0;
+        free_stopact_sw[size_t(i)] = false;
+    }
+    SpinStartCheck2FreeSymbol();
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    if (ps.freespinsw) {
+        pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
+        PB_DEF->P_STRINGF->FreeRemainingUpdate(true);
+    } else {
+        snd().Play(P_SND::REEL_SPIN_SND);
+        snd().Play(32);
+    }
+    free_left_ = pub_static::freestr.su;
+    ps.reelact = GSEQ::REEL_SPIN;
+    ps.faststopsw = false;
+    ps.skipsw = false;
+    ps.autostartdly = 0;
+    const int yego = cbox().cbox.yegonum;
+    if ((ps.turbo_spin_sw || ps.fast_spin_sw) && ps.autosw && !ps.freespinsw && yego == 0) {
+        for (REEL_STR& r : reelstr) r.startdly = r.stopdly = 0;
+        ps.quick_sw = true;
+    } else {
+        ps.quick_sw = false;
+    }
+    PB_DEF->P_BUTTONF->SpinSet();
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+    if (yego > 0) StopButton(false);
+    if (ps.autosw) PB_DEF->P_BUTTONF->Button_spin->interactable = false;
+    G_DEF->EV1F->Reset();
+    PB_DEF->P_RESULTF->ResultValueReset();
+    PB_DEF->PB_EXTRAF->ExtraWinReset();
+    OnSpinStart();
+}
+
+void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
+    const FirstSeriesBuilder& b = cbox();
+    std::array<bool, REEL_COUNT> bonus{};
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int r = 0; r < rows(i); ++r) bonus[size_t(i)] = bonus[size_t(i)] || b.reeldim[i][r] == R_0B;
+
+    int seen = 0, next = REEL_COUNT;
+    for (int i = 0; i < REEL_COUNT && next == REEL_COUNT; ++i)
+        if (bonus[size_t(i)] && ++seen == 2) next = i + 1;
+    for (int k = next; k < REEL_COUNT; ++k) {
+        REEL_STR& r = reelstr[size_t(k)];
+        if (params_.anticipation_cap && k >= 3)
+            r.stopdly = reelstr[size_t(k - 1)].stopdly + STOP_DLY;
+        else
+            r.stopdly += kAnticipation * (k - next + 1);
+    }
+
+    if (params_.marks_first_three) {
+        bool all_before = true;
+        for (int i = 0; i < 3; ++i) {
+            free_stopact_sw[size_t(i)] = bonus[size_t(i)] && all_before;
+            all_before = free_stopact_sw[size_t(i)];
+        }
+    } else {
+        int c = 0;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+            if (bonus[size_t(i)]) {
+                free_stopact_sw[size_t(i)] = true;
+                ++c;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- motion ---
+
+void FirstSeriesMain::step_count(REEL_STR& r) const {
+    if (r.dir == 0)
+        r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
+    else
+        r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
+}
+
+void FirstSeriesMain::ReelSpinFunc() {
+    std::array<bool, REEL_COUNT> wrapped{};
+    for (int i = 0; i < REEL_COUNT; ++i) ReelMove(i, wrapped[size_t(i)], wrapped);
+}
+
+void FirstSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now) {
+    auto& ps = pub_static::playstr;
+    REEL_STR& r = reelstr[size_t(i)];
+    const FirstSeriesDef& def = *G_DEF;
+    PUB_Symbol_Spin& sym = reels();
+    const int slots = def.view_symbolsu[size_t(i)];
+    const int stop_cnt = def.symbol_stop_cnt[size_t(i)];
+
+    if ((r.stat == 3 || r.stat == 4) && r.startdly == 0) {
+        const float v = float(int(r.speed));
+        for (int j = 0; j < slots; ++j) sym.SymbolPositionFirstSet(i, j);
+        for (int j = 0; j < slots; ++j) {
+            const int face = def.D_REEL(i, r.count);
+            if (sym.SpinSymbolLoop(i, j, v, face, def.D_REEL_ANI(i, r.count), r.dir)) {
+                sym.SetSymbolSubObject(i, j, 0, face == R_0W ? 1 : 0, face == R_0B);
+                wrapped = true;
+            }
+        }
+        if (r.stat == 4 && r.stopcnt == stop_cnt && wrapped)
+            for (int j = 0; j < slots; ++j) sym.SymbolPositionStop(i, j, r.dir);
+        for (int j = 0; j < slots; ++j) sym.SymbolPositionSet(i, j);
+    }
+
+    switch (r.stat) {
+    case 3:
+        if (r.startdly > 0) {
+            --r.startdly;
+            break;
+        }
+        if (ps.faststopsw && r.speed >= MAXSPEED) {
+            const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
+            if (!left || left->stat == 5 || left->stat == 6 || (left->stat == 4 && wrapped_now[size_t(i - 1)]))
+                r.stopdly = 0;
+        }
+        if (wrapped) step_count(r);
+        r.speed += (ps.turbo_spin_sw && ps.autosw && !ps.freespinsw) ? float(MAXSPEED) : float(kAccel);
+        if (r.speed > MAXSPEED) {
+            r.speed = MAXSPEED;
+            if (cbox().cbox.yegonum == 0) --r.stopdly;
+            if (r.stopdly <= 0) {
+                r.stat = 4;
+                r.stopdly = 0;
+                r.stopcnt = 0;
+                r.count = r.num == 0 ? STRIP_LENGTH - 1 : r.num - 1;
+            }
+        }
+        break;
+    case 4:
+        if (!wrapped) break;
+        if (r.stopcnt++ < stop_cnt)
+            step_count(r);
+        else
+            Land(i);
+        break;
+    case 5:
+        if (!sym.GetReelStopAniStat(i)) {
+            OnReelStopped(i);
+            r.stat = 6;
+            const int rws = def.symbol_su[size_t(i)];
+            if (r.dir == 0) {
+                r.count = (r.num + rws + 1) % STRIP_LENGTH;
+            } else {
+                r.count = r.num - rws - 3;
+                if (r.count < 0) r.count += STRIP_LENGTH;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FirstSeriesMain::Land(int i) {
+    auto& ps = pub_static::playstr;
+    REEL_STR& r = reelstr[size_t(i)];
+    const FirstSeriesDef& def = *G_DEF;
+    PUB_Symbol_Spin& sym = reels();
+    OnReelLanding(i);
+    r.stat = 5;
+    sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
+    if (free_stopact_sw[size_t(i)]) {
+        const int slots = def.view_symbolsu[size_t(i)];
+        for (int j = 0; j < slots; ++j) {
+            const int row = sym.GetSymbolDimLoc(i, j, slots);
+            if (row < 0 || row > def.symbol_loc[size_t(i)] || sym.GetSymbolKind(i, j) != R_0B) continue;
+            sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
+            snd().Play(std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+            PB_DEF->PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
+            ++pub_static::freestr.stopcnt;
+            break;
+        }
+    }
+    if (!ps.faststopsw && pub_static::freestr.stopcnt > 1) {
+        if (params_.glow_hides_after_reel3) {
+            if (i < 2) {
+                PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
+                snd().Play(P_SND::BONUS_SPIN1_SND);
+            } else if (i == 3) {
+                PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+                snd().Stop(P_SND::BONUS_SPIN1_SND);
+            }
+        } else if (i <= 3) {
+            PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
+            snd().Play(P_SND::BONUS_SPIN1_SND);
+        }
+    }
+    bool covered = params_.quiet_covered_reels;
+    for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;
+    if (!covered) snd().Play(33);
+}
+
+void FirstSeriesMain::ReelAllstopCheck() {
+    auto& ps = pub_static::playstr;
+    for (const REEL_STR& r : reelstr)
+        if (r.stat != 6) return;
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    snd().Stop(P_SND::BONUS_SPIN1_SND);
+    snd().Stop(32);
+    ps.reelact = GSEQ::REEL_STOP;
+    ps.faststopsw = false;
+    ps.line_dly = 0;
+    ps.dly = 0;
+    for (REEL_STR& r : reelstr) r.stat = 0;
+    // The window as the reels landed, before any event redraws it.
+    landed_ = nlohmann::json::array();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        nlohmann::json col = nlohmann::json::array();
+        for (int row = 0; row < rows(i); ++row) col.push_back(shown_kind(i, row));
+        landed_.push_back(std::move(col));
+    }
+    if (cbox().cbox.event1sw) {
+        OnEventStopped();
+        ps.reelact = GSEQ::REEL_WILD_EVENT;
+    } else {
+        StopButton(false);
+    }
+}
+
+void FirstSeriesMain::ChangeEventSymbol() {
+    const FirstSeriesDef& def = *G_DEF;
+    PUB_Symbol_Spin& sym = reels();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int slots = def.view_symbolsu[size_t(i)];
+        for (int j = 0; j < slots; ++j) {
+            const int row = sym.GetSymbolDimLoc(i, j, slots);
+            if (row < 0 || row >= def.symbol_su[size_t(i)]) continue;
+            const int kind = cbox().GetSymbolAttrKind(i, row, 0);
+            sym.SymbolKindSet(i, j, kind, 0);
+            sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, kind == R_0B);
+        }
+    }
+    G_DEF->EV1F->EventObjectStatusOff();
+}
+
+int FirstSeriesMain::shown_kind(int i, int r) const {
+    const int slots = G_DEF->view_symbolsu[size_t(i)];
+    for (int j = 0; j < slots; ++j)
+        if (reels().GetSymbolDimLoc(i, j, slots) == r) return reels().GetSymbolKind(i, j);
+    return -1;
+}
+
+// ---------------------------------------------------------------- free spins
+
+bool FirstSeriesMain::free_spin_change(bool start) {
+    auto& ps = pub_static::playstr;
+    const int d = ps.dly++;
+    if (d == 0) {
+        PB_DEF->PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
+        snd().Play(P_SND::FREE_CHANGE_SND);
+    }
+    if (d == 64) free_spin_change_at_64(start);
+    return d >= 114;
+}
+
+void FirstSeriesMain::free_spin_change_at_64(bool start) {
+    G_DEF->BGACTF->BackFadeSet(false, 0, 0);
+    PB_DEF->PB_CAM->FadeSet(true, 1, {1, 1, 1, 1}, 0.02f);
+    PB_DEF->P_STRINGF->FreeRemainingUpdate(start);
+    auto& panel = *PB_DEF->P_BUTTONF;
+    for (auto* b : {&panel.Button_help, &panel.Button_home, &panel.Button_buy})
+        if (engine::Button* btn = b->get()) btn->object().set_active(!start);
+    FrameKindSet(start ? 1 : 0);
+    reels().SymbolBackSet(start ? 1 : 0);
+    G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
+    OnFreeSpinLook(start);
+}
+
+bool FirstSeriesMain::FreeSpinStart() { return free_spin_change(true); }
+bool FirstSeriesMain::FreeSpinResult() { return free_spin_change(false); }
+
+// ---------------------------------------------------------------- record ---
+
+void FirstSeriesMain::record_spin() {
+    const auto& ps = pub_static::playstr;
+    const FirstSeriesBuilder& b = cbox();
+    const int level = ps.gamelevel;
+    nlohmann::json stops = nlohmann::json::array();
+    for (const REEL_STR& r : reelstr) stops.push_back(r.num);
+    nlohmann::json final_window = nlohmann::json::array();
+    int bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        nlohmann::json col = nlohmann::json::array();
+        for (int row = 0; row < rows(i); ++row) {
+            const int k = shown_kind(i, row);
+            bonus += k == R_0B;
+            col.push_back(k);
+        }
+        final_window.push_back(std::move(col));
+    }
+    nlohmann::json lines = nlohmann::json::array();
+    for (size_t l = 0; l < b.LineStr.size(); ++l) {
+        const LINE_STR& s = b.LineStr[l];
+        if (s.su < 3 || s.jumsu <= 0) continue;
+        lines.push_back({{"line", l}, {"kind", s.kind}, {"count", s.su}, {"pay", s.jumsu * level}});
+    }
+    int awarded = 0;
+    if (b.cbox.freespin) {
+        const int n = std::clamp(b.cbox.freesu, 3, 5);
+        awarded = params_.free_spins[size_t(n - 3)];
+    }
+    nlohmann::json rec = {
+        {"game", params_.module},
+        {"spin", free_spin_ ? "free" : "paid"},
+        {"level", level},
+        {"target", spin_target_},
+        {"stops", std::move(stops)},
+        {"landed", landed_},
+        {"final", std::move(final_window)},
+        {"lines", std::move(lines)},
+        {"line_win", ps.jumsu},
+        {"extra_win", ps.addjumsu},
+        {"event_kind", spin_event_},
+        {"preview", spin_preview_},
+        {"free_awarded", awarded},
+        {"free_left", free_left_},
+        {"bonus", bonus},
+        {"bank", pub_static::freestr.jumsu},
+    };
+    engine::trace("spin", rec);
+    if (on_spin_record) on_spin_record(rec);
+    spin_records_.push_back(std::move(rec));
+}
+
+}  // namespace games

@@ -1,0 +1,320 @@
+#pragma once
+// The module frame of the first-series games (g01-g18): the seven classes a
+// game module attaches to its scene object "SCRIPT_" and what they share.
+//
+//   <m>_main    FirstSeriesMain: scene start, per-frame routine, the spin
+//               state machine over GSEQ (playstr.reelact), reel motion and
+//               landing, free-spin start and end, leaving the game
+//   <m>_def     FirstSeriesDef: the module's tables and the links to the
+//               other six classes
+//   <m>_cbox    FirstSeriesBuilder: the outcome builder (games::FirstSeriesCbox)
+//   <m>_event1  FirstSeriesEvent: the feature-event show
+//   <m>_yego    FirstSeriesPreview: the preview played while the reels spin
+//   <m>_bgact   FirstSeriesBgact: the background fade, looks and light
+//   <m>_sound   FirstSeriesSound: the module's sound slots from 32 on
+//
+// A module derives its seven classes from these and overrides only what its
+// rules change: values go into FrameParams, rules into the virtual hooks of
+// FirstSeriesMain (marked "hook"). The engine steps only the main class.
+//
+// Every spin writes one "spin" record to the trace when its result starts
+// (see SpinRecord); its field names are read from outside and stay stable.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/components.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "framework/p_def.h"
+#include "games/common/cbox_records.h"
+#include "games/common/first_series_cbox.h"
+#include "games/common/reel_tables.h"
+
+class PUB_Sound;
+class PUB_Symbol_Spin;
+
+namespace games {
+
+class FirstSeriesMain;
+class FirstSeriesBuilder;
+class FirstSeriesEvent;
+class FirstSeriesPreview;
+class FirstSeriesBgact;
+class FirstSeriesSound;
+
+// ---------------------------------------------------------------- tables ---
+
+// The module's tables (strips, frames, window shape, lines, pay table) and
+// the links between its classes.
+class FirstSeriesDef : public engine::Component {
+public:
+    explicit FirstSeriesDef(const ReelTables& tables = tables_5x3(STRIP_SET_A));
+
+    ReelTables tables;
+    // Per reel, from the window shape.
+    std::array<int, REEL_COUNT> symbol_su{};
+    std::array<int, REEL_COUNT> symbol_loc{};
+    std::array<int, REEL_COUNT> view_symbolsu{};
+    std::array<int, REEL_COUNT> symbol_stop_cnt{};
+
+    int D_REEL(int i, int p) const { return (*tables.D_REEL)[size_t(i)][size_t(p)]; }
+    int D_REEL_ANI(int i, int p) const { return (*tables.D_REEL_ANI)[size_t(i)][size_t(p)]; }
+    int WIN_JUMSU_DIM(int kind, int n) const { return (*tables.WIN_JUMSU_DIM)[size_t(kind)][size_t(n)]; }
+    int MAX_LINE() const { return tables.lines; }
+
+    engine::Ref<FirstSeriesMain> MAINFUNC;
+    engine::Ref<FirstSeriesBuilder> CBOXF;
+    engine::Ref<FirstSeriesSound> SNDF;
+    engine::Ref<FirstSeriesPreview> YEGOF;
+    engine::Ref<FirstSeriesEvent> EV1F;
+    engine::Ref<FirstSeriesBgact> BGACTF;
+
+    // Finds the other six classes on "SCRIPT_".
+    void ScrptLoading();
+};
+
+// ---------------------------------------------------------------- builder --
+
+// The outcome builder as a scene component.
+class FirstSeriesBuilder : public engine::Component, public FirstSeriesCbox {
+public:
+    explicit FirstSeriesBuilder(const ReelTables& tables = tables_5x3(STRIP_SET_A), const CboxParams& params = {})
+        : FirstSeriesCbox(tables, params) {}
+    engine::Ref<FirstSeriesDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+    // In test mode the amount comes from the control panel's test draw,
+    // or, with use_test_jumsu, from test_jumsu (scripted runs and tests).
+    bool use_test_jumsu = false;
+    // Links the registry and the module's tables; the stops go to the main
+    // class's reel records.
+    virtual void BeginScript();
+
+protected:
+    int spin_target() override;
+};
+
+// ---------------------------------------------------------------- shows ----
+
+// The feature-event show. The frame resets it at every spin start, steps it
+// every play frame while it runs, and hides its objects after the symbols
+// are redrawn.
+class FirstSeriesEvent : public engine::Component {
+public:
+    engine::Ref<FirstSeriesDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+    virtual void BeginScript();
+    virtual void Reset() {}
+    // One step of the running show (the frame calls it while GetEventStatus).
+    virtual void EventAction() {}
+    virtual bool GetEventStatus() const { return false; }
+    virtual void EventObjectStatusOff() {}
+};
+
+// The preview played while the reels spin; while the builder's yegonum is
+// not 0 the reels do not count down their stops.
+class FirstSeriesPreview : public engine::Component {
+public:
+    engine::Ref<FirstSeriesDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+    virtual void BeginScript();
+    virtual void StartSet() {}
+    virtual void FrameUpdate() {}
+};
+
+// The background: a black fade sprite in front of it, the base and free-spin
+// looks and the light.
+class FirstSeriesBgact : public engine::Component {
+public:
+    // The fade in alpha steps per frame (both ways).
+    static constexpr float kFadeStep = 0.05f;
+
+    struct BGSTR {
+        bool free_sw = false;
+        bool fade_sw = false;
+        int fade_type = 0;    // 0 clears, 1 darkens
+        float limit_al = 0;   // alpha at which darkening stops
+    };
+    BGSTR BgStr;
+    engine::Ref<engine::SpriteRenderer> fadewhite_spt;
+    engine::Ref<FirstSeriesDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+
+    virtual void BeginScript();
+    // sw false: hidden (transparent, scale 0). sw true: shown at scale 1;
+    // type 1 from alpha 0 darkening to limit_al, type 0 from alpha 1 clearing.
+    void BackFadeSet(bool sw, int type, float limit_al);
+    // One fade step while a fade runs.
+    void BackFadeAct();
+    virtual void BgKindSet(int kind) { BgStr.free_sw = kind != 0; }
+    virtual void BgLightOnOff(bool) {}
+    // The fade step, then the module's own scenery motion.
+    virtual void FrameUpdate() { BackFadeAct(); }
+};
+
+// The module's sounds: slots 0-31 from the shared table, then the module's
+// own (slot 32 "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm", then
+// its list from 35).
+class FirstSeriesSound : public engine::Component {
+public:
+    explicit FirstSeriesSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
+    engine::Ref<PUB_Sound> PB_SNDF;
+    void BeginScript();
+    void GameSoundLoad();
+
+private:
+    std::vector<std::string> names_;
+};
+
+// ---------------------------------------------------------------- main -----
+
+// What the first-series games differ in by value.
+struct FrameParams {
+    // The module's name ("g01"), as the spin record gives it.
+    std::string module;
+    // The game's root object, hidden while a community event runs.
+    std::string community_id;
+    // The pay-table pages show the wild's entry.
+    bool help_wild = true;
+    // Free spins for 3, 4 and 5 bonus symbols (award and retrigger boards).
+    std::array<int, 3> free_spins{7, 10, 15};
+    // Speed of the reels in the first window (before any spin).
+    float first_speed = -13.0f;
+    // A bonus face of the first window shows its label.
+    bool first_bonus_label = true;
+    // A full memory collection is asked for before each spin.
+    bool collect_before_spin = false;
+    // Ready state with turbo and auto play: the next spin starts at once
+    // after a spin without win, 40 frames after one with a win.
+    bool turbo_auto_start = false;
+    // Anticipation after two bonus reels: reels 3 and 4 follow their left
+    // neighbour 8 frames apart (else every later reel waits 120 x k more).
+    bool anticipation_cap = true;
+    // Landing marks: only reels 0-2, each only when all reels before it are
+    // marked (else reels 3 and 4 too, while three can still be reached).
+    bool marks_first_three = true;
+    // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
+    // after reel 3 (else it moves after each of reels 0-3).
+    bool glow_hides_after_reel3 = true;
+    // The reel-stop sound is left out for a reel whose every cell the event
+    // overlay covers.
+    bool quiet_covered_reels = true;
+    // A result whose spin answer reported a jackpot pauses in state 15.
+    bool jackpot_pause = false;
+};
+
+class FirstSeriesMain : public engine::Behaviour {
+public:
+    static constexpr int MAXSPEED = 300;
+    static constexpr int STOP_DLY = 8;
+    static constexpr float kStartSpeed = -150.0f;
+    static constexpr int kAccel = 15;
+    static constexpr int kStartDelay = 10;
+    static constexpr int kBaseStopDelay = 60;
+    static constexpr int kAnticipation = 120;
+    static constexpr int kJackpotFrames = 60;
+
+    explicit FirstSeriesMain(FrameParams params = {});
+
+    int32_t GAME_EXIT_SWITCH = 0;
+    std::array<REEL_STR, REEL_COUNT> reelstr{};
+    int32_t auto_start_dly = 20;
+    std::array<bool, REEL_COUNT> free_stopact_sw{};
+    engine::Ref<FirstSeriesDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+    std::array<engine::Ref<engine::GameObject>, 2> FRAME_OBJECT;
+
+    const FrameParams& params() const { return params_; }
+
+    // Engine entry points: scene start and the per-frame routine.
+    void start() override;
+    void step() override;
+
+    void GameLoop();
+    bool GameStart();
+    void PlayGame();
+    void PlayFrameUpdate();
+    void FrameObjectLoad();
+    void FrameKindSet(int kind);
+
+    void SpinStartFreeSpin();
+    void SpinStartSet();
+    void ReelSpinStartReset();
+    virtual void SpinStartCheck2FreeSymbol();
+    void ReelSpinFunc();
+    void ReelAllstopCheck();
+    void ChangeEventSymbol();
+    bool FreeSpinStart();
+    bool FreeSpinResult();
+
+    // The spin records of this scene, in order (the trace gets each too).
+    const std::vector<nlohmann::json>& spin_records() const { return spin_records_; }
+    // Called with each spin record as it is written (the main job's report).
+    static inline std::function<void(const nlohmann::json&)> on_spin_record;
+
+protected:
+    // ---- hooks ----
+    // Scene start, after the frame's own set-up.
+    virtual void OnSceneStart() {}
+    // Spin start, after the event show's reset (free-spin box shows).
+    virtual void OnSpinStart() {}
+    // Reel i lands (its last face placed), before its stop clip starts.
+    virtual void OnReelLanding(int i) { (void)i; }
+    // Reel i's stop clip has ended.
+    virtual void OnReelStopped(int i) { (void)i; }
+    // All reels stopped with an event: the show's set-up before state 14.
+    virtual void OnEventStopped() {}
+    // State 14, each frame: true when the event's part after the stop is over.
+    virtual bool WildEventStep();
+    // The module's event and preview steps of the per-frame update.
+    virtual void ShowsFrameUpdate();
+    // Frame 64 of the change into (start) or out of the free-spin look.
+    virtual void OnFreeSpinLook(bool start) { (void)start; }
+    // A step for a state the frame does not handle (13, 17, ...); false
+    // when the module has none either.
+    virtual bool ExtraState(int state) {
+        (void)state;
+        return false;
+    }
+
+    // ---- helpers ----
+    FirstSeriesBuilder& cbox() const;
+    // Stop button interactable.
+    void StopButton(bool on);
+    void Message(int kind);
+    void BigWinCheck(bool stop_music);
+    PUB_Sound& snd() const;
+    PUB_Symbol_Spin& reels() const;
+    int rows(int i) const { return G_DEF->symbol_su[size_t(i)]; }
+    // Reel i's kind at window row r as the reels show it now (-1 none).
+    int shown_kind(int i, int r) const;
+
+private:
+    void ResultStep();
+    void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
+    void Land(int i);
+    void step_count(REEL_STR& r) const;
+    bool in_free() const;
+    void record_spin();
+    void free_spin_change_at_64(bool start);
+    bool free_spin_change(bool start);
+
+    FrameParams params_;
+    std::vector<nlohmann::json> spin_records_;
+    // Per spin, for its record.
+    nlohmann::json landed_;
+    bool free_spin_ = false;
+    int spin_target_ = 0;
+    int spin_event_ = 0;
+    int spin_preview_ = 0;
+    int free_left_ = 0;
+};
+
+// The bonus symbols a window shows, counted per reel row by row.
+int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows);
+
+}  // namespace games

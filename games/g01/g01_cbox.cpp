@@ -1,0 +1,107 @@
+#include "games/g01/g01_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "games/g01/g01_def.h"
+#include "session/pub_static.h"
+
+namespace {
+
+constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+
+}  // namespace
+
+g01_cbox::g01_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_A), games::CboxParams{}) {
+    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
+    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
+    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
+    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
+}
+
+void g01_cbox::CboxEventSet() {
+    FirstSeriesBuilder::CboxEventSet();
+    if (cbox.freespin) return;
+    const bool free = pub_static::playstr.freespinsw;
+    const int target = cbox.GetJumsu;
+    if (!(target > 0 || (free && pub_static::freestr.win_sw))) return;
+    // In free spins a band is reached when either the target or the bank
+    // reaches it.
+    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
+    bool event = false;
+    if (amount >= 2000)
+        event = true;
+    else if (amount >= 1500)
+        event = eventdim1[engine::Random::Range(0, 10)];
+    else if (amount >= 1000)
+        event = eventdim2[engine::Random::Range(0, 10)];
+    else if (amount >= 600)
+        event = eventdim3[engine::Random::Range(0, 10)];
+    else if (amount >= 300)
+        event = eventdim4[engine::Random::Range(0, 10)];
+    if (!event) return;
+    cbox.event1sw = true;
+    cbox.event1kind = engine::Random::Range(1, 4);
+}
+
+void g01_cbox::mark(int i, int j, int kind) {
+    wild_str[i][j].stat = true;
+    wild_str[i][j].reelkind = kind;
+    reeldim[i][j] = kind;
+}
+
+void g01_cbox::Cbox_EventRewrite() {
+    const int rows = G01PARA::V_SU;
+    const int s = symdim[engine::Random::Range(0, 11)];
+    CbStr.sym_kind = s;
+    switch (cbox.event1kind) {
+    case 1: {
+        const int n = engine::Random::Range(1, 5);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < rows; ++j) mark(i, j, s);
+        break;
+    }
+    case 2: {
+        const int m = engine::Random::Range(3, 13);
+        for (int j = 0; j < rows; ++j) {
+            wild_str[0][j].stat = true;
+            wild_str[0][j].reelkind = reelattr[0][j];
+            if (reelattr[0][j] == games::R_0B) {
+                CbStr.next_sw = false;
+                return;
+            }
+        }
+        CbStr.sym_su = m;
+        while (CbStr.sym_su > 0) {
+            const int i = engine::Random::Range(1, 5);
+            const int j = engine::Random::Range(0, 3);
+            if (wild_str[i][j].stat) continue;
+            mark(i, j, s);
+            --CbStr.sym_su;
+        }
+        break;
+    }
+    case 3:
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 0; j < rows; ++j) mark(i, j, s);
+        break;
+    default:
+        break;
+    }
+}
+
+void g01_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (cbox.event1sw) {
+        cbox.yegonum = cbox.event1kind;
+    } else {
+        const bool teaser = pub_static::playstr.freespinsw ? engine::Random::Range(0, 4) == 1
+                                                           : engine::Random::Range(0, 15) == 6;
+        if (!teaser) return;
+        cbox.yegonum = engine::Random::Range(1, 4);
+    }
+    if (G_DEF && G_DEF->YEGOF) G_DEF->YEGOF->StartSet();
+}

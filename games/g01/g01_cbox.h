@@ -1,0 +1,18 @@
+#pragma once
+// Game g01's outcome builder: its feature events (the event choice by band,
+// the three rewrites of the window) and its preview choice.
+#include "games/common/first_series_frame.h"
+
+class g01_cbox : public games::FirstSeriesBuilder {
+public:
+    ENGINE_CLASS(g01_cbox);
+    g01_cbox();
+
+protected:
+    void CboxEventSet() override;
+    void Cbox_EventRewrite() override;
+    void Cbox_YegoSet() override;
+
+private:
+    void mark(int i, int j, int kind);
+};
