@@ -11,6 +11,7 @@
 #include "framework/p_gameloop.h"
 #include "games/common/first_series_frame.h"
 #include "session/enums.h"
+#include "games/common/spin_record.h"
 #include "session/game_catalogue.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
@@ -200,7 +201,7 @@ void Road::play() {
 }
 
 int Road::run() {
-    games::FirstSeriesMain::on_spin_record = [this](const nlohmann::json& r) {
+    games::on_spin_record = [this](const nlohmann::json& r) {
         ++records_;
         std::string stops;
         for (const auto& s : r["stops"]) stops += (stops.empty() ? "" : " ") + std::to_string(s.get<int>());
@@ -232,7 +233,7 @@ int Road::run() {
                                               : "the road did not end within " + std::to_string(limit) + " frames";
         rc_ = 1;
     }
-    games::FirstSeriesMain::on_spin_record = nullptr;
+    games::on_spin_record = nullptr;
     std::printf("slotclient: %s after %lld frames\n", verdict_.c_str(), static_cast<long long>(frame()));
     meters("at the end");
     if (servers_) {

@@ -19,6 +19,7 @@
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/common/spin_record.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
@@ -896,51 +897,28 @@ bool FirstSeriesMain::FreeSpinResult() { return free_spin_change(false); }
 void FirstSeriesMain::record_spin() {
     const auto& ps = pub_static::playstr;
     const FirstSeriesBuilder& b = cbox();
-    const int level = ps.gamelevel;
-    nlohmann::json stops = nlohmann::json::array();
-    for (const REEL_STR& r : reelstr) stops.push_back(r.num);
-    nlohmann::json final_window = nlohmann::json::array();
-    int bonus = 0;
+    SpinFacts f;
+    f.game = params_.module;
+    f.free = free_spin_;
+    f.level = ps.gamelevel;
+    f.target = spin_target_;
+    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    f.landed = landed_;
     for (int i = 0; i < REEL_COUNT; ++i) {
         nlohmann::json col = nlohmann::json::array();
-        for (int row = 0; row < rows(i); ++row) {
-            const int k = shown_kind(i, row);
-            bonus += k == R_0B;
-            col.push_back(k);
-        }
-        final_window.push_back(std::move(col));
+        for (int row = 0; row < rows(i); ++row) col.push_back(shown_kind(i, row));
+        f.final_window.push_back(std::move(col));
     }
-    nlohmann::json lines = nlohmann::json::array();
-    for (size_t l = 0; l < b.LineStr.size(); ++l) {
-        const LINE_STR& s = b.LineStr[l];
-        if (s.su < 3 || s.jumsu <= 0) continue;
-        lines.push_back({{"line", l}, {"kind", s.kind}, {"count", s.su}, {"pay", s.jumsu * level}});
-    }
-    int awarded = 0;
-    if (b.cbox.freespin) {
-        const int n = std::clamp(b.cbox.freesu, 3, 5);
-        awarded = params_.free_spins[size_t(n - 3)];
-    }
-    nlohmann::json rec = {
-        {"game", params_.module},
-        {"spin", free_spin_ ? "free" : "paid"},
-        {"level", level},
-        {"target", spin_target_},
-        {"stops", std::move(stops)},
-        {"landed", landed_},
-        {"final", std::move(final_window)},
-        {"lines", std::move(lines)},
-        {"line_win", ps.jumsu},
-        {"extra_win", ps.addjumsu},
-        {"event_kind", spin_event_},
-        {"preview", spin_preview_},
-        {"free_awarded", awarded},
-        {"free_left", free_left_},
-        {"bonus", bonus},
-        {"bank", pub_static::freestr.jumsu},
-    };
-    engine::trace("spin", rec);
-    if (on_spin_record) on_spin_record(rec);
+    f.lines = &b.LineStr;
+    f.line_win = ps.jumsu;
+    f.extra_win = ps.addjumsu;
+    f.event = spin_event_;
+    f.preview = spin_preview_;
+    if (b.cbox.freespin) f.free_awarded = params_.free_spins[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    f.free_left = free_left_;
+    f.bank = pub_static::freestr.jumsu;
+    nlohmann::json rec = make_spin_record(f);
+    write_spin_record(rec);
     spin_records_.push_back(std::move(rec));
 }
 

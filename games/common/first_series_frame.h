@@ -253,8 +253,6 @@ public:
 
     // The spin records of this scene, in order (the trace gets each too).
     const std::vector<nlohmann::json>& spin_records() const { return spin_records_; }
-    // Called with each spin record as it is written (the main job's report).
-    static inline std::function<void(const nlohmann::json&)> on_spin_record;
 
 protected:
     // ---- hooks ----

@@ -28,7 +28,7 @@ nlohmann::json make_spin_record(const SpinFacts& f) {
         {"lines", std::move(lines)},
         {"line_win", f.line_win},
         {"extra_win", f.extra_win},
-        {"event", f.event},
+        {"event_kind", f.event},
         {"preview", f.preview},
         {"free_awarded", f.free_awarded},
         {"free_left", f.free_left},

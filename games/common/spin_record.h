@@ -1,6 +1,6 @@
 #pragma once
-// The "spin" record that every game module's frame writes once per spin, when
-// the spin's result starts: to the trace, to the frame's own list and to the
+// The "spin" record that both series' frames write once per spin, when the
+// spin's result starts: to the trace, to the frame's own list and to the
 // main job's report. Checks from outside read it, so its field names stay as
 // they are:
 //   game          the module ("t02")
@@ -12,7 +12,7 @@
 //   final         the window after the event's faces were drawn
 //   lines         the winning lines: line, kind, count, pay (x level)
 //   line_win      playstr.jumsu; extra_win playstr.addjumsu (both x level)
-//   event         the event kind, 0 none
+//   event_kind    the event kind, 0 none ("event" is the trace's record kind)
 //   preview       the preview kind, 0 none
 //   free_awarded  free spins this spin won
 //   free_left     free spins left after this one

@@ -83,7 +83,7 @@ TEST_F(T02Game, EachEventPlaysDuringThePreviewAndLandsTheComposedWindow) {
         const int ends = plays("49ev_end_snd");
         play_spin(8000);
         const nlohmann::json& rec = last_record();
-        EXPECT_EQ(rec["event"], kind);
+        EXPECT_EQ(rec["event_kind"], kind);
         EXPECT_GE(rec["preview"].get<int>(), 1);
         EXPECT_EQ(rec["line_win"].get<int>() + rec["extra_win"].get<int>(), 60);
         expect_composed_window();
@@ -118,7 +118,7 @@ TEST_F(T02Game, TheTeaserMissesAndReleasesTheReels) {
     const int misses = plays("50ev_y_miss_snd");
     const int ends = plays("49ev_end_snd");
     play_spin(3000);
-    EXPECT_EQ(last_record()["event"], 0);
+    EXPECT_EQ(last_record()["event_kind"], 0);
     EXPECT_GE(last_record()["preview"].get<int>(), 1);
     EXPECT_EQ(plays("50ev_y_miss_snd") - misses, 1);
     EXPECT_EQ(plays("49ev_end_snd"), ends) << "no end sound or flash after a teaser";
@@ -142,7 +142,7 @@ TEST_F(T02Game, TheFreeSpinWolfCrossesTheWindowEachSpinTheOtherWay) {
         ASSERT_GT(run_until([&] { return main->spin_records().size() > before; }, 6000), 0);
         const nlohmann::json& rec = last_record();
         EXPECT_EQ(rec["spin"], "free");
-        EXPECT_EQ(rec["event"], 2);
+        EXPECT_EQ(rec["event_kind"], 2);
         EXPECT_EQ(rec["preview"], 1);
         int wild_reels = 0;
         for (int i = 0; i < 5; ++i) {
