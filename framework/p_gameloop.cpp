@@ -52,6 +52,15 @@ uint64_t P_gameloop::PrizeBeforeWin(int64_t win_cash, int32_t play_win, int32_t 
     return prize < 0 ? 0 : uint64_t(prize);
 }
 
+uint64_t P_gameloop::server_prize(uint64_t prize) const {
+    if (!pub_static::playstr.community_game_sw || !PB_CMNT_GAMEF) return prize;
+    const uint64_t uncounted = uint64_t(PB_CMNT_GAMEF->UncountedJumsu());
+    if (uncounted == 0) return prize;
+    engine::log_debug("won money " + n(int64_t(prize)) + " holds " + n(int64_t(uncounted)) +
+                      " of the community event still to be counted");
+    return prize > uncounted ? prize - uncounted : 0;
+}
+
 void P_gameloop::SetNetworkData() {
     PB_DEF = engine::find("SCRIPT_")->get<P_def>();
     PB_CMNT_GAMEF = PB_DEF->PB_CMNT_GAMEF;
@@ -247,7 +256,7 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         if (!pub_static::buy_sw) engine::log_debug("buy answer with no buy request out");
         const auto rec = session::decode<S::S_PT_PCHG>(msgByte);
         ps.credit = meter(rec.i64Credit, "credit");
-        ps.prize = meter(rec.i64WinCash, "won money");
+        ps.prize = server_prize(meter(rec.i64WinCash, "won money"));
         pub_static::buy_sw = false;
         // The meters changed: an answer that comes before the pad's next frame
         // would otherwise leave them stale until the pad closes.
@@ -269,7 +278,7 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
             ps.credit = meter(ui.i64PracticeCredit, "practice credit");
         } else {
             ps.credit = meter(ui.i64Credit, "credit");
-            ps.prize = meter(ui.i64WinCash, "won money");
+            ps.prize = server_prize(meter(ui.i64WinCash, "won money"));
         }
         engine::log_debug("user information: credit " + n(rec.i64Credit) + ", won money " + n(rec.i64WinCash));
         net.go(NETSEQ::NET_SUCCESS_USER_INFO);
@@ -301,7 +310,8 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
 
         ps.jackpot_game_sw = gs.byPSType != 0;
         ps.credit = meter(gs.i64Credit, "credit");
-        ps.prize = PrizeBeforeWin(gs.i64WinCash, gs.iPlayWin, ps.gamelevel, gs.iPSWinValue, gs.iCuWinValue);
+        ps.prize = server_prize(
+            PrizeBeforeWin(gs.i64WinCash, gs.iPlayWin, ps.gamelevel, gs.iPSWinValue, gs.iCuWinValue));
         ps.tm_time_0 = 0;
         ps.tm_time_1 = float(gs.iCuTime);
         engine::log_debug("spin: credit " + n(gs.i64Credit) + ", won money " + n(gs.i64WinCash) + ", play win " +

@@ -91,4 +91,10 @@ private:
     // Logs an answer that came in a state that does not wait for it.
     void unexpected(const char* answer, int32_t expected_state) const;
     void leave_to(const char* scene, bool keep_link);
+    // A prize meter value from the server. While a community event is still
+    // counting, the server's won money already holds the event's amount
+    // (it was granted before this answer was sent), so the part the show has
+    // not counted yet is taken off: the count-up then ends at the server's
+    // figure instead of counting the amount twice.
+    uint64_t server_prize(uint64_t prize) const;
 };

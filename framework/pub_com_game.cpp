@@ -144,6 +144,11 @@ void PUB_Com_game::SetCommunityJumsu(int jumsu) {
     CmntStr.temp_winjumsu = jumsu;
 }
 
+int32_t PUB_Com_game::UncountedJumsu() const {
+    if (!running_ || CmntStr.temp_winjumsu <= CmntStr.winjumsu) return 0;
+    return CmntStr.temp_winjumsu - CmntStr.winjumsu;
+}
+
 int32_t PUB_Com_game::FishKind(int32_t amount) {
     if (amount <= 0) return -1;
     if (amount >= 70000) return 4;

@@ -117,6 +117,9 @@ public:
     // One frame of the running event; true on the frame it has ended and the
     // scene is back to normal.
     bool CommunityGame();
+    // The part of the running event's amount not yet counted into the prize
+    // meter (0 when no event runs).
+    int32_t UncountedJumsu() const;
     // true freezes the game and shows the event; false restores the game.
     void ModeOnOff(bool sw);
 

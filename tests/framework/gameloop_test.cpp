@@ -342,6 +342,35 @@ TEST_F(Loop, PushesUpdateTheGlobalState) {
     EXPECT_FALSE(ps().community_game_sw) << "types outside 10-29 start nothing";
 }
 
+// The server grants a community event before it answers a spin that was out,
+// so the spin answer's won money already holds the event's amount: the meter
+// takes the uncounted part off and the show's count-up ends at the server's
+// figure, not above it.
+TEST_F(Loop, ASpinAnswerDuringACommunityEventCountsTheEventOnce) {
+    play(1000, 1);
+    ps().prize = 300;
+    panel->OnClick_Spin();
+    server.answer<S_PT_COMMUNITY_EVENT>(ST_S_PT_COMMUNITY_EVENT{21, 2500});
+    frames(1);
+    ASSERT_TRUE(ps().community_game_sw);
+    server.answer<S_PT_GAME_START>(spin_answer(970, 300 + 2500 + 60, 60));
+    frames(1);
+    EXPECT_EQ(seq(), NETSEQ::NET_GAME_PLAY);
+    EXPECT_EQ(ps().prize, 300u) << "the event's amount is still to be counted";
+    EXPECT_EQ(ps().reelact, GSEQ::REEL_WAIT_NET) << "the spin waits for the show";
+    uint64_t counted = 0;
+    ASSERT_GT(until(
+                  [&] {
+                      if (def->PB_CMNT_GAMEF->CmntStr.winner_sw) counted = std::max(counted, ps().prize);
+                      return !ps().community_game_sw;
+                  },
+                  20000),
+              0);
+    EXPECT_EQ(counted, 300u + 2500) << "the show counts the amount once";
+    frames(1);
+    EXPECT_EQ(ps().prize, 300u + 2500 + 60) << "then the spin's win";
+}
+
 TEST_F(Loop, FeatureTimeIsReportedOnceASecondWhileIdleOnly) {
     play();
     ps().tm_time_1 = 10;
