@@ -151,7 +151,9 @@ TEST_F(GameRoad, CommunityEventsFromTheServerPlayTheirShowsAndPayTheirAmount) {
         } else {
             servers.game().push(servers.game().community_event(c.type, c.amount));
         }
+        // The show starts on the frame the record arrives.
         ASSERT_GT(run_until([] { return pub_static::playstr.community_game_sw; }, 30), 0);
+        EXPECT_EQ(rt.clock().time_scale(), 0.0f);
         const int32_t reelact = ps.reelact;
         EXPECT_EQ(reelact, c.during_spin ? GSEQ::REEL_WAIT_NET : GSEQ::REEL_READY);
 
@@ -160,10 +162,8 @@ TEST_F(GameRoad, CommunityEventsFromTheServerPlayTheirShowsAndPayTheirAmount) {
         const int frames = run_until(
             [&] {
                 if (!ps.community_game_sw) return true;
-                if (show.CmntStr.seq > CMNT_SEQ::READY || show.CmntStr.dly > 1) {
-                    frozen = frozen && rt.clock().time_scale() == 0.0f &&
-                             root.transform().local_scale() == engine::Vec3::zero();
-                }
+                frozen = frozen && rt.clock().time_scale() == 0.0f &&
+                         root.transform().local_scale() == engine::Vec3::zero();
                 state_kept = state_kept && ps.reelact == reelact && ps.seq == PLAYSEQ::GAME_PLAY;
                 if (show.CmntStr.winner_sw && show.CmntStr.winjumsu == show.CmntStr.temp_winjumsu) {
                     won = true;
