@@ -8,8 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"
-#include "framework/p_gameloop.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/playable_scene.h"
 #include "session/enums.h"
 #include "games/common/spin_record.h"
 #include "session/game_catalogue.h"
@@ -36,8 +35,8 @@ constexpr int64_t kFramesPerSpin = 6000;
 // Frames a built game that the job cannot play runs before the job ends.
 constexpr int64_t kGameFrames = 600;
 // The amounts (points per bet level) the spins are asked to pay, in turn:
-// every band that the first-series games' events and free-spin awards react
-// to (below 200, 200, 300, 500, 600, 1000, 1500, 2000 and far above), with
+// every band that either series' events and free-spin awards react to (below
+// 100, 100, 200, 300, 500, 600, 700, 1000, 1500, 2000 and far above), with
 // spins without a win between them.
 constexpr int32_t kWins[] = {0,   25,  0,    150,  210, 0,    320,  0,   550, 700, 0,    1100, 0,   1600, 2400,
                              0,   10,  5000, 45,   0,   2000, 80,   0,   300, 600, 1000, 0,    1500, 0,   3000};
@@ -160,36 +159,27 @@ void Road::drive() {
     }
 }
 
-bool Road::playable() const {
-    engine::GameObject* o = engine::try_find("SCRIPT_");
-    return o && o->try_get<games::FirstSeriesMain>() && o->try_get<games::FirstSeriesBuilder>();
-}
+bool Road::playable() const { return games::PlayableScene::on_script() != nullptr; }
 
-// One step of play: in the ready state (outside free spins, after the last
-// pressed spin has started) the next spin is asked for its amount and the
-// spin button pressed; after the last spin the home button.
+// One step of play: when the scene is ready for a spin (outside free spins,
+// after the last pressed spin has started) the next spin is asked for its
+// amount and the spin button pressed; after the last spin the home button.
 void Road::play() {
-    engine::GameObject* o = engine::try_find("SCRIPT_");
-    auto* main = o->try_get<games::FirstSeriesMain>();
-    auto* cbox = o->try_get<games::FirstSeriesBuilder>();
-    const auto& ps = pub_static::playstr;
+    games::PlayableScene* scene = games::PlayableScene::on_script();
     if (awaiting_) {
-        if (ps.reelact != GSEQ::REEL_READY) awaiting_ = false;
+        if (pub_static::playstr.reelact != GSEQ::REEL_READY) awaiting_ = false;
         return;
     }
-    const bool idle = ps.reelact == GSEQ::REEL_READY && !ps.freespinsw && ps.seq == PLAYSEQ::GAME_PLAY &&
-                      (o_.test_mode || main->PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY);
-    if (!idle || leaving_) return;
+    if (!scene->ready_for_spin() || leaving_) return;
     if (records_ >= o_.spins) {
         leaving_ = true;
         std::printf("  leaving the game after %d spins\n", records_);
-        press(frame() + 1, "Canvas/UI_DOWN/BUTTON/Button_home");
+        scene->press_home();
         return;
     }
     const int32_t win = kWins[size_t(pressed_) % std::size(kWins)];
     if (o_.test_mode) {
-        cbox->use_test_jumsu = true;
-        cbox->test_jumsu = win;
+        scene->set_test_amount(win);
     } else if (servers_) {
         loopback::SpinPlan plan;
         plan.win = win;
@@ -197,7 +187,7 @@ void Road::play() {
     }
     ++pressed_;
     awaiting_ = true;
-    press(frame() + 1, "Canvas/UI_DOWN/BUTTON/Button_spin");
+    scene->press_spin();
 }
 
 int Road::run() {

@@ -2,9 +2,10 @@
 
 namespace games {
 
-void veil_set(engine::SpriteRenderer* veil, VeilState& st, bool sw, int type) {
+void veil_set(engine::SpriteRenderer* veil, VeilState& st, bool sw, int type, float limit_al) {
     st.fade_sw = sw;
     st.fade_type = type;
+    st.limit_al = limit_al;
     if (!veil) return;
     if (sw) {
         veil->color = {0, 0, 0, type == 0 ? 1.0f : 0.0f};
@@ -17,7 +18,8 @@ void veil_set(engine::SpriteRenderer* veil, VeilState& st, bool sw, int type) {
     }
 }
 
-void veil_step(engine::SpriteRenderer* veil, VeilState& st, float limit) {
+void veil_step(engine::SpriteRenderer* veil, VeilState& st) {
+    const float limit = st.limit_al;
     if (!st.fade_sw) return;
     float a = veil ? veil->color.a : 0.0f;
     if (st.fade_type == 1) {

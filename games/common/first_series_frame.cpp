@@ -95,45 +95,10 @@ void FirstSeriesBgact::BeginScript() {
 }
 
 void FirstSeriesBgact::BackFadeSet(bool sw, int type, float limit_al) {
-    BgStr.fade_sw = sw;
-    BgStr.fade_type = type;
-    BgStr.limit_al = limit_al;
-    engine::SpriteRenderer* s = fadewhite_spt.get();
-    if (!s) return;
-    if (sw) {
-        s->color = {0, 0, 0, type == 0 ? 1.0f : 0.0f};
-        s->object().set_active(true);
-        s->object().transform().set_local_scale({1, 1, 1});
-    } else {
-        s->color = {0, 0, 0, 0};
-        s->object().set_active(false);
-        s->object().transform().set_local_scale({0, 0, 1});
-    }
+    veil_set(fadewhite_spt.get(), BgStr, sw, type, limit_al);
 }
 
-void FirstSeriesBgact::BackFadeAct() {
-    if (!BgStr.fade_sw) return;
-    engine::SpriteRenderer* s = fadewhite_spt.get();
-    float a = s ? s->color.a : 0.0f;
-    if (BgStr.fade_type == 1) {
-        a += kFadeStep;
-        // A float step: within a hair of the limit counts as there, so the
-        // fade takes exactly limit / step frames.
-        if (a >= BgStr.limit_al - 1e-4f) {
-            a = BgStr.limit_al;
-            BgStr.fade_sw = false;
-        }
-    } else if (BgStr.fade_type == 0) {
-        a -= kFadeStep;
-        if (a <= 1e-4f) {
-            a = 0;
-            BgStr.fade_sw = false;
-        }
-    } else {
-        BgStr.fade_sw = false;
-    }
-    if (s) s->color.a = a;
-}
+void FirstSeriesBgact::BackFadeAct() { veil_step(fadewhite_spt.get(), BgStr); }
 
 // ---------------------------------------------------------------- sounds ---
 

@@ -31,8 +31,10 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "framework/p_def.h"
+#include "games/common/background_veil.h"
 #include "games/common/cbox_records.h"
 #include "games/common/first_series_cbox.h"
+#include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
 
 class PUB_Sound;
@@ -89,7 +91,6 @@ public:
     engine::Ref<P_def> PB_DEF;
     // In test mode the amount comes from the control panel's test draw,
     // or, with use_test_jumsu, from test_jumsu (scripted runs and tests).
-    bool use_test_jumsu = false;
     // Links the registry and the module's tables; the stops go to the main
     // class's reel records.
     virtual void BeginScript();
@@ -130,14 +131,9 @@ public:
 // looks and the light.
 class FirstSeriesBgact : public engine::Component {
 public:
-    // The fade in alpha steps per frame (both ways).
-    static constexpr float kFadeStep = 0.05f;
-
-    struct BGSTR {
+    // The veil's fade (fade_sw, fade_type, limit_al) and the free-spin look.
+    struct BGSTR : VeilState {
         bool free_sw = false;
-        bool fade_sw = false;
-        int fade_type = 0;    // 0 clears, 1 darkens
-        float limit_al = 0;   // alpha at which darkening stops
     };
     BGSTR BgStr;
     engine::Ref<engine::SpriteRenderer> fadewhite_spt;
@@ -207,7 +203,7 @@ struct FrameParams {
     bool jackpot_pause = false;
 };
 
-class FirstSeriesMain : public engine::Behaviour {
+class FirstSeriesMain : public engine::Behaviour, public PlayableScene {
 public:
     static constexpr int MAXSPEED = 300;
     static constexpr int STOP_DLY = 8;
@@ -255,6 +251,9 @@ public:
     const std::vector<nlohmann::json>& spin_records() const { return spin_records_; }
 
 protected:
+    P_def* play_registry() const override { return PB_DEF.get(); }
+    OutcomeSearch* play_builder() const override { return G_DEF ? G_DEF->CBOXF.get() : nullptr; }
+
     // ---- hooks ----
     // Scene start, after the frame's own set-up.
     virtual void OnSceneStart() {}

@@ -194,6 +194,9 @@ public:
     bool eventdim4[10] = {};
     // The base-game target in test mode (set by the control panel's test keys).
     int test_jumsu = 0;
+    // In test mode, keep test_jumsu in place of the control panel's test
+    // draw (scripted runs and tests choose the amount).
+    bool use_test_jumsu = false;
 
 protected:
     // ---- Steps a module may replace. ----

@@ -73,7 +73,7 @@ void SecondSeriesBuilder::BeginScript() {
 }
 
 void SecondSeriesBuilder::Compose() {
-    if (test_mode() && !pub_static::playstr.freespinsw) test_jumsu = PB_DEF->P_BUTTONF->TestCboxJumsu();
+    if (test_mode() && !pub_static::playstr.freespinsw && !use_test_jumsu) test_jumsu = PB_DEF->P_BUTTONF->TestCboxJumsu();
     Cbox();
 }
 

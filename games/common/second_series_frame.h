@@ -32,6 +32,7 @@
 #include "framework/p_def.h"
 #include "games/common/background_veil.h"
 #include "games/common/cbox_records.h"
+#include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
 #include "games/common/second_series_cbox.h"
 
@@ -138,7 +139,7 @@ protected:
 // the light.
 class SecondSeriesBgact : public engine::Component {
 public:
-    // The veil's fade (fade_sw, fade_type) and the free-spin look.
+    // The veil's fade (fade_sw, fade_type, limit_al) and the free-spin look.
     struct BGSTR : VeilState {
         bool free_sw = false;
     };
@@ -202,7 +203,7 @@ struct SecondFrameParams {
     bool light_switch = true;
 };
 
-class SecondSeriesMain : public engine::Behaviour {
+class SecondSeriesMain : public engine::Behaviour, public PlayableScene {
 public:
     static constexpr int MAXSPEED = 300;
     static constexpr int STOP_DLY = 18;
@@ -255,6 +256,9 @@ public:
     const std::vector<nlohmann::json>& spin_records() const { return spin_records_; }
 
 protected:
+    P_def* play_registry() const override { return PB_DEF.get(); }
+    OutcomeSearch* play_builder() const override { return G_DEF ? G_DEF->CBOXF.get() : nullptr; }
+
     // ---- hooks ----
     // Scene start, after the frame's own set-up.
     virtual void OnSceneStart() {}

@@ -1,0 +1,39 @@
+#pragma once
+// What a driver needs to play a game scene spin by spin, whichever series'
+// frame the scene runs on: the main job and scripted runs press the shared
+// control panel's buttons like a player and, in test mode, choose what the
+// next spins pay. Both frames' main classes offer it on "SCRIPT_".
+#include <cstdint>
+
+class P_def;
+
+namespace games {
+
+class OutcomeSearch;
+
+class PlayableScene {
+public:
+    virtual ~PlayableScene() = default;
+
+    // The scene on "SCRIPT_" that can be played, or nullptr (no game scene,
+    // or a game not built on a frame).
+    static PlayableScene* on_script();
+
+    // A player's spin would start now: the reels stand ready outside free
+    // spins, the game is in play and, online, the game server's link too.
+    bool ready_for_spin() const;
+    // In test mode the base-game spins from now on ask for `amount` (points
+    // per bet level) in place of the control panel's test draw.
+    void set_test_amount(int32_t amount);
+    // Presses the panel's spin or home button on the next frame, through the
+    // input queue as a player's touch.
+    void press_spin() const;
+    void press_home() const;
+
+protected:
+    // The scene's registry and outcome builder (nullptr before scene start).
+    virtual P_def* play_registry() const = 0;
+    virtual OutcomeSearch* play_builder() const = 0;
+};
+
+}  // namespace games
