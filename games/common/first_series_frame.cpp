@@ -595,6 +595,7 @@ void FirstSeriesMain::SpinStartSet() {
     } else {
         snd().Play(P_SND::REEL_SPIN_SND);
         snd().Play(32);
+        if (params_.roll_sound_from > 0) snd().Seek(32, params_.roll_sound_from);
     }
     free_left_ = pub_static::freestr.su;
     ps.reelact = GSEQ::REEL_SPIN;
@@ -620,13 +621,16 @@ void FirstSeriesMain::SpinStartSet() {
 
 void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
     const FirstSeriesBuilder& b = cbox();
-    std::array<bool, REEL_COUNT> bonus{};
+    std::array<bool, REEL_COUNT> bonus{}, anticipated{};
     for (int i = 0; i < REEL_COUNT; ++i)
-        for (int r = 0; r < rows(i); ++r) bonus[size_t(i)] = bonus[size_t(i)] || b.reeldim[i][r] == R_0B;
+        for (int r = 0; r < rows(i); ++r) {
+            bonus[size_t(i)] = bonus[size_t(i)] || b.reeldim[i][r] == R_0B;
+            anticipated[size_t(i)] = anticipated[size_t(i)] || AnticipationFace(i, r) == R_0B;
+        }
 
     int seen = 0, next = REEL_COUNT;
     for (int i = 0; i < REEL_COUNT && next == REEL_COUNT; ++i)
-        if (bonus[size_t(i)] && ++seen == 2) next = i + 1;
+        if (anticipated[size_t(i)] && ++seen == 2) next = i + 1;
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
         if (params_.anticipation_cap && k >= 3)
@@ -820,6 +824,8 @@ void FirstSeriesMain::ChangeEventSymbol() {
     }
     G_DEF->EV1F->EventObjectStatusOff();
 }
+
+int FirstSeriesMain::AnticipationFace(int i, int r) const { return cbox().reeldim[i][r]; }
 
 int FirstSeriesMain::shown_kind(int i, int r) const {
     const int slots = G_DEF->view_symbolsu[size_t(i)];

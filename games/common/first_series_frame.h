@@ -201,6 +201,8 @@ struct FrameParams {
     bool quiet_covered_reels = true;
     // A result whose spin answer reported a jackpot pauses in state 15.
     bool jackpot_pause = false;
+    // Seconds into the reel-roll sound at which a base-game spin starts it.
+    float roll_sound_from = 0;
 };
 
 class FirstSeriesMain : public engine::Behaviour, public PlayableScene {
@@ -271,6 +273,9 @@ protected:
     virtual void ShowsFrameUpdate();
     // Frame 64 of the change into (start) or out of the free-spin look.
     virtual void OnFreeSpinLook(bool start) { (void)start; }
+    // Reel i's face at row r as the anticipation after two bonus reels
+    // reads it (by default the final window).
+    virtual int AnticipationFace(int i, int r) const;
     // A step for a state the frame does not handle (13, 17, ...); false
     // when the module has none either.
     virtual bool ExtraState(int state) {
