@@ -1,0 +1,26 @@
+#pragma once
+// Game g06's outcome builder: the event choice by band and kind by raw
+// amount, the four rewrites of the window to one drawn symbol (scattered
+// cells or whole reels), and the preview, which runs exactly when an event
+// stands.
+#include "games/common/first_series_frame.h"
+
+class g06_cbox : public games::FirstSeriesBuilder {
+public:
+    ENGINE_CLASS(g06_cbox);
+    g06_cbox();
+
+    // The event kind for an amount (and, in free spins, the bank), by the
+    // raw amounts 3000 and 10000: 1-2, 1-3 or 3-4, drawn evenly.
+    static int EventKindFor(bool free, int target, int bank);
+
+protected:
+    void CboxEventSet() override;
+    void Cbox_EventRewrite() override;
+    void Cbox_YegoSet() override;
+
+private:
+    void mark(int i, int j, int kind);
+    void mark_cells(int n, int kind);
+    void mark_reels(int n, int first, int kind);
+};
