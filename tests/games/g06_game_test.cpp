@@ -1,0 +1,356 @@
+// Game g06 in strict mode: the event kind by raw amount, the rewrites of the
+// window, the hammer shows and preview running to their end with the window
+// showing the final layout, the roll sound's start, and a spin-road property
+// over many seeds and amounts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/components.h"
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "engine/trace.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pub_symbol_spin.h"
+#include "games/common/line_scorer.h"
+#include "games/g06/g06_bgact.h"
+#include "games/g06/g06_cbox.h"
+#include "games/g06/g06_event1.h"
+#include "games/g06/g06_main.h"
+#include "games/g06/g06_yego.h"
+#include "games/register_all.h"
+#include "play_state.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+
+namespace {
+
+using games::R_0B;
+
+// ---------------------------------------------------------------- builder --
+
+struct KindCase {
+    bool free;
+    int target, bank;
+    std::set<int> kinds;
+};
+
+TEST(G06Builder, EventKindFollowsTheRawAmountAtAndAround3000And10000) {
+    const KindCase cases[] = {
+        {false, 2999, 0, {1, 2}},        {false, 3000, 0, {1, 2, 3}},  {false, 9999, 0, {1, 2, 3}},
+        {false, 10000, 0, {3, 4}},       {false, 0, 20000, {1, 2}},    {true, 0, 2999, {1, 2}},
+        {true, 0, 3000, {1, 2, 3}},      {true, 100, 9999, {1, 2, 3}}, {true, 0, 10000, {3, 4}},
+        {true, 10000, 0, {3, 4}},
+    };
+    engine::Random::seed(7);
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "free " << c.free << " target " << c.target << " bank " << c.bank);
+        std::set<int> seen;
+        for (int k = 0; k < 300; ++k) seen.insert(g06_cbox::EventKindFor(c.free, c.target, c.bank));
+        EXPECT_EQ(seen, c.kinds);
+    }
+}
+
+class G06BuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override { games::testing::reset_play_state(30); }
+    void TearDown() override { pub_static::reset_run(); }
+
+    void build(int amount) {
+        games::clear_spin_decisions(b.cbox);
+        pub_static::stgs.iPlayWin = amount;
+        b.Cbox();
+    }
+
+    g06_cbox b;
+};
+
+// Every cell that the event rewrites shows the event symbol and only those;
+// the shape of the rewrite is the kind's; the strip faces never show three
+// bonus symbols on an event spin; an award spin has no event and no preview.
+TEST_F(G06BuilderTest, RewritesPutTheDrawnSymbolOnTheDrawnCellsAndReelsOnly) {
+    std::map<int, int> kinds;
+    int awards = 0;
+    std::set<int> symbols;
+    for (uint64_t seed = 1; seed <= 160; ++seed) {
+        engine::Random::seed(seed);
+        const int amount = seed % 3 == 0 ? 12000 : seed % 3 == 1 ? 4000 : 1600;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
+        build(amount);
+        if (b.cbox.freespin) {
+            ++awards;
+            EXPECT_FALSE(b.cbox.event1sw);
+            EXPECT_EQ(b.cbox.yegonum, 0);
+            continue;
+        }
+        if (!b.cbox.event1sw) {
+            EXPECT_EQ(b.cbox.yegonum, 0);
+            continue;
+        }
+        const int kind = b.cbox.event1kind, s = b.cbox.evsymbol_kind1;
+        ++kinds[kind];
+        symbols.insert(s);
+        EXPECT_EQ(b.cbox.yegonum, 1);
+        ASSERT_GE(s, 0);
+        ASSERT_LE(s, games::R_0W);
+        int cells = 0, reels = 0, bonus = 0;
+        for (int i = 0; i < 5; ++i) {
+            int in_reel = 0;
+            for (int j = 0; j < 3; ++j) {
+                const WILD_STR& w = b.wild_str[i][j];
+                bonus += b.reelattr[i][j] == R_0B ? 1 : 0;
+                if (w.stat) {
+                    ++cells;
+                    ++in_reel;
+                    EXPECT_EQ(w.reelkind, s);
+                    EXPECT_EQ(b.reeldim[i][j], s);
+                } else {
+                    EXPECT_EQ(w.reelkind, -1);
+                    EXPECT_EQ(b.reeldim[i][j], b.reelattr[i][j]) << "reel " << i << " row " << j;
+                }
+            }
+            if (kind >= 3) {
+                EXPECT_TRUE(in_reel == 0 || in_reel == 3) << "reel " << i << " is rewritten whole or not";
+            }
+            reels += in_reel == 3 ? 1 : 0;
+        }
+        EXPECT_LE(bonus, 2) << "an event spin's strip faces never land three bonus symbols";
+        switch (kind) {
+        case 1: EXPECT_TRUE(cells >= 1 && cells <= 15); break;
+        case 2: EXPECT_TRUE(cells >= 6 && cells <= 15); break;
+        case 3: EXPECT_TRUE(reels >= 1 && reels <= 5); break;
+        case 4:
+            EXPECT_TRUE(b.wild_str[0][0].stat && b.wild_str[0][1].stat && b.wild_str[0][2].stat);
+            EXPECT_TRUE(reels >= 2 && reels <= 5);
+            break;
+        default: ADD_FAILURE() << "event kind " << kind;
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    EXPECT_GT(awards, 0);
+    EXPECT_GE(symbols.size(), 8u);
+}
+
+TEST_F(G06BuilderTest, NoEventBelowOneHundredNorOnAFreeSpinWithNothingToPay) {
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::seed(seed);
+        build(95);
+        EXPECT_FALSE(b.cbox.event1sw);
+        EXPECT_EQ(b.cbox.yegonum, 0);
+    }
+    // A free spin that is neither the last nor the big point: an event only
+    // when its draw lets it pay part of the bank, then by the bank's rung.
+    std::set<bool> switched;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::seed(seed);
+        pub_static::playstr.freespinsw = true;
+        pub_static::freestr.su = 5;
+        pub_static::freestr.big_point = 2;
+        pub_static::freestr.jumsu = 5000;
+        build(0);
+        switched.insert(pub_static::freestr.win_sw);
+        EXPECT_EQ(b.cbox.event1sw, pub_static::freestr.win_sw);
+        EXPECT_EQ(b.cbox.yegonum, b.cbox.event1sw ? 1 : 0);
+    }
+    EXPECT_EQ(switched.size(), 2u);
+}
+
+// ---------------------------------------------------------------- scene ----
+
+// g06's scene in strict mode and test mode, with a spin played for a chosen
+// amount until play is back in the ready state outside free spins.
+class G06Scene : public ::testing::Test {
+protected:
+    void SetUp() override { open(1); }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+
+    void open(uint64_t seed) {
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        engine::Random::seed(seed);
+        slot::register_all_classes();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G06_WundalFeristo.json",
+                                                &err))
+            << err;
+        ASSERT_TRUE(engine::scenes().open_now("G06_WundalFeristo"));
+        rt.run_frame();
+        auto script = engine::find("SCRIPT_");
+        main = script->try_get<g06_main>();
+        cbox = script->try_get<g06_cbox>();
+        yego = script->try_get<g06_yego>();
+        event = script->try_get<g06_event1>();
+        ASSERT_TRUE(main && cbox && yego && event);
+        pub_static::playstr.credit = 100000000;
+    }
+
+    int state() const { return pub_static::playstr.reelact; }
+
+    // Presses spin and runs frames until ready outside free spins; `each`
+    // runs after every frame. False when the bound is passed.
+    template <typename F>
+    bool spin(int amount, int limit, F&& each) {
+        cbox->use_test_jumsu = true;
+        cbox->test_jumsu = amount;
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+        bool left = false;
+        for (int f = 0; f < limit; ++f) {
+            rt.run_frame();
+            each();
+            left = left || state() != GSEQ::REEL_READY;
+            if (left && state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw) return true;
+        }
+        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
+        return false;
+    }
+    bool spin(int amount, int limit) {
+        return spin(amount, limit, [] {});
+    }
+
+    // The kind each reel shows at window row r now.
+    int shown(int i, int r) const {
+        PUB_Symbol_Spin& sym = *main->PB_DEF->PB_SYM_SPINF;
+        for (int j = 0; j < 5; ++j)
+            if (sym.GetSymbolDimLoc(i, j, 5) == r) return sym.GetSymbolKind(i, j);
+        return -1;
+    }
+
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    g06_main* main = nullptr;
+    g06_cbox* cbox = nullptr;
+    g06_yego* yego = nullptr;
+    g06_event1* event = nullptr;
+};
+
+TEST_F(G06Scene, TheRollSoundStartsAtEightAndAHalfSeconds) {
+    auto roll = engine::find("02reelroll_snd")->try_get<engine::AudioSource>();
+    ASSERT_NE(roll, nullptr);
+    cbox->use_test_jumsu = true;
+    cbox->test_jumsu = 0;
+    main->PB_DEF->P_BUTTONF->OnClick_Spin();
+    for (int f = 0; f < 10 && state() != GSEQ::REEL_SPIN; ++f) rt.run_frame();
+    ASSERT_EQ(state(), GSEQ::REEL_SPIN);
+    EXPECT_TRUE(roll->is_playing());
+    EXPECT_GE(roll->time(), 8.5f);
+    EXPECT_LT(roll->time(), 8.6f);
+}
+
+// Each hammer's show: the preview's steps in order, the hammer's come, hit
+// and gone in order and ended, the reels held until the preview ends, and
+// after the stop the window shows the final layout with the overlays gone.
+TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
+    static const char* kDir[] = {"r", "d", "l", "u"};
+    std::set<int> done;
+    for (int n = 0; n < 80 && done.size() < 4; ++n) {
+        const int amount = n % 2 == 0 ? 12000 : 4000;
+        std::vector<int> seqs;
+        std::map<std::string, int> first_frame;
+        int frame = 0, kind = 0;
+        bool held_while_on = true;
+        int final_window[5][3] = {};
+        auto* hammers = &event->EV_HAMMER_ANI;
+        const size_t records = main->spin_records().size();
+        const bool free_before = pub_static::playstr.freespinsw;
+        ASSERT_FALSE(free_before);
+        ASSERT_TRUE(spin(amount, 60000, [&] {
+            ++frame;
+            if (pub_static::playstr.freespinsw) return;
+            if (yego->YegoStr.act_sw || (!seqs.empty() && seqs.back() != yego->YegoStr.seq)) {
+                if (seqs.empty() || seqs.back() != yego->YegoStr.seq) seqs.push_back(yego->YegoStr.seq);
+                kind = cbox->cbox.event1kind;
+                for (int i = 0; i < 5; ++i)
+                    for (int r = 0; r < 3; ++r) final_window[i][r] = cbox->reeldim[i][r];
+            }
+            if (yego->YegoStr.act_sw)
+                for (const auto& r : main->reelstr) held_while_on = held_while_on && r.stat != 6;
+            if (kind >= 1 && kind <= 4)
+                for (const char* step : {"come", "hit", "gone"}) {
+                    const std::string clip = std::string("g06_hammer_") + step + "_" + kDir[kind - 1];
+                    if ((*hammers)[size_t(kind - 1)]->is_playing(clip) && !first_frame.count(clip))
+                        first_frame[clip] = frame;
+                }
+        }));
+        if (kind == 0 || main->spin_records()[records]["event_kind"].get<int>() != kind) continue;
+        SCOPED_TRACE(testing::Message() << "event " << kind);
+        done.insert(kind);
+        using S = g06_yego::YEVO_SEQ;
+        EXPECT_EQ(seqs, (std::vector<int>{S::READY, S::START, S::ACT, S::EVENT_START, S::ADDWIN, S::FINISH, S::END}));
+        EXPECT_TRUE(held_while_on) << "no reel stands while the preview runs";
+        EXPECT_FALSE(yego->YegoStr.act_sw);
+        EXPECT_EQ(cbox->cbox.yegonum, 0);
+        const std::string d = kDir[kind - 1];
+        ASSERT_EQ(first_frame.size(), 3u);
+        EXPECT_LT(first_frame["g06_hammer_come_" + d], first_frame["g06_hammer_hit_" + d]);
+        EXPECT_LT(first_frame["g06_hammer_hit_" + d], first_frame["g06_hammer_gone_" + d]);
+        EXPECT_FALSE((*hammers)[size_t(kind - 1)]->is_playing()) << "the hammer's clips have ended";
+        const auto& rec = main->spin_records()[records];
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r) {
+                EXPECT_EQ(shown(i, r), final_window[i][r]) << "reel " << i << " row " << r;
+                EXPECT_EQ(rec["final"][size_t(i)][size_t(r)].get<int>(), final_window[i][r]);
+                EXPECT_FALSE(event->ev_symbol_spt[size_t(i)][size_t(r)]->object().active_self());
+            }
+        if (kind == 4) {
+            for (int r = 0; r < 3; ++r) EXPECT_EQ(final_window[0][r], rec["final"][0][0].get<int>());
+        }
+    }
+    EXPECT_EQ(done, (std::set<int>{1, 2, 3, 4}));
+}
+
+// Over many seeds and amounts every spin returns to ready within its bound,
+// each spin's line win and extra win make the amount it was given, the shown
+// window scores the line win, and a free-spin feature pays out exactly its
+// bank.
+TEST_F(G06Scene, EverySpinEndsInReadyAndPaysItsAmount) {
+    const int amounts[] = {0, 5, 25, 150, 320, 700, 1100, 1600, 2400, 3500, 5000, 12000};
+    const games::LineScorer scorer(*games::module_tables("g06"));
+    engine::Trace::capture();
+    int checked = 0, features = 0;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        if (seed > 1) open(seed);
+        for (int amount : amounts) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
+            const uint64_t prize = pub_static::playstr.prize;
+            const size_t first = main->spin_records().size();
+            ASSERT_TRUE(spin(amount, 80000));
+            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
+            const auto& recs = main->spin_records();
+            ASSERT_GT(recs.size(), first);
+            const auto& paid = recs[first];
+            const int awarded = paid["free_awarded"].get<int>();
+            int free_paid = 0;
+            for (size_t k = first; k < recs.size(); ++k) {
+                const auto& r = recs[k];
+                int window[games::REEL_COUNT][games::MAX_ROWS] = {};
+                for (int i = 0; i < 5; ++i)
+                    for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
+                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
+                if (k > first) free_paid += r["line_win"].get<int>() + r["extra_win"].get<int>();
+                ++checked;
+            }
+            if (awarded == 0) {
+                EXPECT_EQ(recs.size(), first + 1);
+                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
+            } else {
+                ++features;
+                EXPECT_TRUE(awarded == 7 || awarded == 10 || awarded == 15) << awarded;
+                EXPECT_EQ(paid["event_kind"].get<int>(), 0);
+                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>() + free_paid, amount)
+                    << "the feature pays out exactly its bank";
+                EXPECT_EQ(pub_static::freestr.jumsu, 0);
+            }
+        }
+    }
+    EXPECT_GT(features, 0);
+    EXPECT_TRUE(engine::Trace::records("frame_sent").empty());
+    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(checked));
+    engine::Trace::close();
+}
+
+}  // namespace
