@@ -137,6 +137,12 @@ int g06_event1::symbol() const { return G_DEF->CBOXF->cbox.evsymbol_kind1; }
 engine::SpriteRef g06_event1::face(int kind) const { return PB_DEF->SymbolSprite(kind, 0); }
 void g06_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
+// The sounds of symbols reaching the board or the window.
+void g06_event1::got() const {
+    play(G06SND::EV_SYMBOL_GET_SND);
+    play(G06SND::EV_HAMMER_STOP_SND);
+}
+
 void g06_event1::next(int seq) {
     EventStr.seq = seq;
     EventStr.dly = 0;
@@ -250,8 +256,7 @@ bool g06_event1::strike_show(bool reels) {
         if (e.dly == 1) {
             shake();
             arrival();
-            play(G06SND::EV_SYMBOL_GET_SND);
-            play(G06SND::EV_HAMMER_STOP_SND);
+            got();
         }
         if (reels && e.dly == 2) {
             big_boxes(true);
@@ -287,8 +292,7 @@ bool g06_event1::strike_show(bool reels) {
                     any = true;
                 }
             if (any) {
-                play(G06SND::EV_SYMBOL_GET_SND);
-                play(G06SND::EV_HAMMER_STOP_SND);
+                got();
             }
         }
         if (e.dly == 95) EventHammerAni(h, kHits[h]);
@@ -365,8 +369,7 @@ bool g06_event1::Event4Action() {
     switch (e.seq) {
     case EV_SEQ::READY:
         if (e.dly == 1) {
-            play(G06SND::EV_SYMBOL_GET_SND);
-            play(G06SND::EV_HAMMER_STOP_SND);
+            got();
             shake();
             arrival();
         }
@@ -390,8 +393,7 @@ bool g06_event1::Event4Action() {
     case EV_SEQ::START:
         if (e.dly == 60) {
             for (int j = 0; j < kRows; ++j) reveal(0, j, false);
-            play(G06SND::EV_SYMBOL_GET_SND);
-            play(G06SND::EV_HAMMER_STOP_SND);
+            got();
         }
         if (e.dly == 135) EventHammerAni(3, kHits[3]);
         if (e.dly >= 180) {
@@ -416,8 +418,7 @@ bool g06_event1::Event4Action() {
                     }
                 }
             if (any) {
-                play(G06SND::EV_SYMBOL_GET_SND);
-                play(G06SND::EV_HAMMER_STOP_SND);
+                got();
             }
         }
         if (e.dly >= 120) next(EV_SEQ::END);

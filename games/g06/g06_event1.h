@@ -80,6 +80,7 @@ private:
     int symbol() const;
     engine::SpriteRef face(int kind) const;
     void play(int slot) const;
+    void got() const;
 
     float board_rot_ = 0;
 };
