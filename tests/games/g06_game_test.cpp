@@ -252,7 +252,10 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
         std::vector<int> seqs;
         std::map<std::string, int> first_frame;
         int frame = 0, kind = 0;
-        bool held_while_on = true;
+        bool held_while_on = true, dim_in_show = true;
+        float wheel_stop = -1;
+        auto* bg = engine::find("SCRIPT_")->try_get<g06_bgact>();
+        ASSERT_NE(bg, nullptr);
         int final_window[5][3] = {};
         auto* hammers = &event->EV_HAMMER_ANI;
         const size_t records = main->spin_records().size();
@@ -269,6 +272,12 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
             }
             if (yego->YegoStr.act_sw)
                 for (const auto& r : main->reelstr) held_while_on = held_while_on && r.stat != 6;
+            if (yego->YegoStr.seq == g06_yego::YEVO_SEQ::START && wheel_stop < 0) {
+                wheel_stop = bg->Move.ev_stop_ang;
+                EXPECT_TRUE(bg->GetHammerSelectEnd());
+            }
+            if (yego->YegoStr.seq == g06_yego::YEVO_SEQ::EVENT_START)
+                dim_in_show = dim_in_show && yego->YegoStr.dark_color.r == g06_yego::kDark;
             if (kind >= 1 && kind <= 4)
                 for (const char* step : {"come", "hit", "gone"}) {
                     const std::string clip = std::string("g06_hammer_") + step + "_" + kDir[kind - 1];
@@ -282,6 +291,9 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
         using S = g06_yego::YEVO_SEQ;
         EXPECT_EQ(seqs, (std::vector<int>{S::READY, S::START, S::ACT, S::EVENT_START, S::ADDWIN, S::FINISH, S::END}));
         EXPECT_TRUE(held_while_on) << "no reel stands while the preview runs";
+        EXPECT_TRUE(dim_in_show) << "the window stays dim through the show";
+        EXPECT_EQ(wheel_stop, 1440.0f + 90.0f * float(kind - 1)) << "four turns and the hammer's quarter";
+        EXPECT_EQ(yego->YegoStr.dark_color.r, 1.0f);
         EXPECT_FALSE(yego->YegoStr.act_sw);
         EXPECT_EQ(cbox->cbox.yegonum, 0);
         const std::string d = kDir[kind - 1];
@@ -301,6 +313,26 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
         }
     }
     EXPECT_EQ(done, (std::set<int>{1, 2, 3, 4}));
+}
+
+// A base-game spin whose answer reported a jackpot pauses 60 frames after
+// its result, then shows "GAME OVER" in the ready state.
+TEST_F(G06Scene, AJackpotSpinPausesSixtyFramesThenEndsTheGame) {
+    int paused = 0;
+    bool set = false;
+    ASSERT_TRUE(spin(25, 20000, [&] {
+        if (!set && state() == GSEQ::REEL_SPIN) {
+            pub_static::playstr.jackpot_game_sw = true;
+            set = true;
+        }
+        if (state() == GSEQ::REEL_JACKPOT_EVENT) {
+            ++paused;
+            EXPECT_FALSE(main->PB_DEF->P_BUTTONF->Button_stop->interactable);
+        }
+    }));
+    EXPECT_EQ(paused, 60);
+    EXPECT_FALSE(pub_static::playstr.jackpot_game_sw);
+    EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
 }
 
 // Over many seeds and amounts every spin returns to ready within its bound,
