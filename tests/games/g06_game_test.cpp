@@ -315,6 +315,68 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
     EXPECT_EQ(done, (std::set<int>{1, 2, 3, 4}));
 }
 
+// Each show on its own, from a laid-out rewrite to its end: it ends within
+// its frames, the strike shows strike at most five times (once for a single
+// cell), and every rewritten cell ends revealed on its overlay.
+TEST_F(G06Scene, EachShowRevealsEveryRewrittenCellAndEnds) {
+    struct Case {
+        int kind;
+        std::vector<std::pair<int, int>> cells;
+        int max_strikes;
+    };
+    const std::vector<std::pair<int, int>> all = [] {
+        std::vector<std::pair<int, int>> v;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 3; ++j) v.push_back({i, j});
+        return v;
+    }();
+    const Case cases[] = {
+        {1, {{2, 1}}, 1},
+        {1, all, 5},
+        {2, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {4, 2}}, 0},
+        {3, {{1, 0}, {1, 1}, {1, 2}, {3, 0}, {3, 1}, {3, 2}}, 2},
+        {3, all, 5},
+        {4, {{0, 0}, {0, 1}, {0, 2}, {4, 0}, {4, 1}, {4, 2}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.kind << " with " << c.cells.size() << " cells");
+        event->Reset();
+        for (auto& reel : cbox->wild_str)
+            for (auto& w : reel) w = WILD_STR{};
+        for (auto [i, j] : c.cells) {
+            cbox->wild_str[i][j].stat = true;
+            cbox->wild_str[i][j].reelkind = games::R_0W;
+        }
+        cbox->cbox.event1kind = c.kind;
+        cbox->cbox.evsymbol_kind1 = games::R_0W;
+        event->EventSet();
+        int frames = 0;
+        while (!event->EventStep() && frames < 3000) {
+            rt.run_frame();
+            ++frames;
+        }
+        ASSERT_LT(frames, 3000) << "the show ends";
+        if (c.max_strikes > 0) {
+            EXPECT_LE(event->EventStr.rot_count, c.max_strikes);
+        }
+        if (c.cells.size() == 1) {
+            EXPECT_EQ(event->EventStr.rot_count, 1);
+        }
+        for (auto [i, j] : c.cells) {
+            engine::SpriteRenderer* over = event->ev_symbol_spt[size_t(i)][size_t(j)].get();
+            EXPECT_TRUE(over->object().active_self()) << "reel " << i << " row " << j;
+            EXPECT_EQ(over->sprite, main->PB_DEF->SymbolSprite(games::R_0W, 0));
+            if (c.kind != 2) {
+                EXPECT_FALSE(cbox->wild_str[i][j].stat);
+            }
+        }
+        int shown_cells = 0;
+        for (auto& reel : event->ev_symbol_spt)
+            for (auto& o : reel) shown_cells += o->object().active_self() ? 1 : 0;
+        EXPECT_EQ(shown_cells, int(c.cells.size())) << "no other cell is revealed";
+    }
+}
+
 // A base-game spin whose answer reported a jackpot pauses 60 frames after
 // its result, then shows "GAME OVER" in the ready state.
 TEST_F(G06Scene, AJackpotSpinPausesSixtyFramesThenEndsTheGame) {
