@@ -13,7 +13,6 @@
 namespace {
 
 using games::REEL_COUNT;
-constexpr int kRows = t02_event1::kRows;
 
 float dt() { return engine::clock().delta(); }
 
