@@ -8,34 +8,27 @@ struct State {
     uint64_t s[4];
 };
 
-uint64_t splitmix64(uint64_t& x) {
+constexpr uint64_t splitmix64(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-State make_state(uint64_t seed) {
+constexpr State make_state(uint64_t seed) {
     State st{};
     uint64_t x = seed;
     for (auto& w : st.s) w = splitmix64(x);
     return st;
 }
 
-State& state() {
-    static State st = make_state(0);
-    return st;
-}
+// Set up at compile time, so that a draw needs no first-use check.
+constinit State g_state = make_state(0);
 
-uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
+constexpr uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
 
-}  // namespace
-
-void Random::seed(uint64_t value) { state() = make_state(value); }
-
-namespace {
-
-inline uint64_t step(uint64_t* s) {
+inline uint64_t step(State& st) {
+    uint64_t* s = st.s;
     const uint64_t result = rotl(s[1] * 5, 7) * 9;
     const uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -60,11 +53,13 @@ inline uint64_t span_of(int a, int b) {
 
 }  // namespace
 
-uint64_t Random::next_u64() { return step(state().s); }
+void Random::seed(uint64_t value) { g_state = make_state(value); }
+
+uint64_t Random::next_u64() { return step(g_state); }
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
-    return map_range(step(state().s), a, span_of(a, b));
+    return map_range(step(g_state), a, span_of(a, b));
 }
 
 void Random::Ranges(int a, int b, int* out, int count) {
@@ -72,9 +67,13 @@ void Random::Ranges(int a, int b, int* out, int count) {
         for (int n = 0; n < count; ++n) out[n] = a;
         return;
     }
-    uint64_t* s = state().s;
+    // The state is stepped in a local copy and written back once: `out` is
+    // written between steps, and the compiler would otherwise store and
+    // reload the global state around every one of those writes.
+    State st = g_state;
     const uint64_t span = span_of(a, b);
-    for (int n = 0; n < count; ++n) out[n] = map_range(step(s), a, span);
+    for (int n = 0; n < count; ++n) out[n] = map_range(step(st), a, span);
+    g_state = st;
 }
 
 float Random::Value() {

@@ -15,12 +15,16 @@ constexpr uint32_t ORDINARY_KINDS = (1u << 10) - 1;
 // them when it shows a wild.
 inline uint32_t reach(uint32_t kinds, uint64_t wild) { return wild ? ORDINARY_KINDS : kinds; }
 
-// Paying lines are few: clearing the lowest set bit until none is left beats a
-// library call where the processor's population count is not assumed.
+// Bits set in v. The library's count becomes a call where the processor's
+// population-count instruction is not assumed; this is the usual branch-free
+// form (pairs, nibbles, then bytes summed by one multiply), which costs the
+// same for every v, where clearing one bit at a time would cost a mispredicted
+// branch for every unpredictable count of paying lines.
 inline int bit_count(uint64_t v) {
-    int n = 0;
-    for (; v; v &= v - 1) ++n;
-    return n;
+    v -= (v >> 1) & 0x5555555555555555ull;
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((v * 0x0101010101010101ull) >> 56);
 }
 
 }  // namespace
@@ -91,9 +95,13 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t* kind
 }
 
 // The lines that pay each kind. A kind can pay on a line only when the line's
-// first three cells all show it or a wild, so only kinds seen on the first three
-// reels (all of them where a reel shows a wild) are looked at.
-template <int ROWS, typename Fn>
+// first three cells all show it or a wild, so only kinds that every one of the
+// first three reels shows (or could, through a wild) are looked at; of those,
+// only kinds some reel shows at all: a kind seen on none of the first three
+// reels pays only behind three wilds, where reel 3 (or, behind four, reel 4)
+// shows it. `fn` is called for every such kind, with empty runs where it pays
+// nowhere after all, so that the loop takes no branch on the window's content.
+template <typename Fn>
 void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const {
     const uint64_t w0 = c[0]->wild, w1 = c[1]->wild, w2 = c[2]->wild, w3 = c[3]->wild, w4 = c[4]->wild;
     const uint64_t all_wild3 = w0 & w1 & w2;
@@ -102,39 +110,26 @@ void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) 
     // Five wilds pay as the wild; shorter runs of wilds alone pay nothing.
     if (all_wild5) fn(R_0W, Paying{{0, 0, all_wild5}});
 
-    uint32_t candidates = reach(c[0]->kinds, w0) & reach(c[1]->kinds, w1) & reach(c[2]->kinds, w2);
+    const uint32_t shown = c[0]->kinds | c[1]->kinds | c[2]->kinds | (all_wild3 ? c[3]->kinds : 0u) |
+                           (all_wild4 ? c[4]->kinds : 0u);
+    uint32_t candidates = reach(c[0]->kinds, w0) & reach(c[1]->kinds, w1) & reach(c[2]->kinds, w2) & shown;
     while (candidates) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
-        const uint64_t run3 = (c[0]->kind[k] | w0) & (c[1]->kind[k] | w1) &
-                              (c[2]->kind[k] | w2);
-        if (!run3) continue;
+        const uint64_t run3 = (c[0]->kind[k] | w0) & (c[1]->kind[k] | w1) & (c[2]->kind[k] | w2);
         const uint64_t run4 = run3 & (c[3]->kind[k] | w3);
         const uint64_t run5 = run4 & (c[4]->kind[k] | w4);
-        const Paying p{{run3 & ~run4 & ~all_wild3, run4 & ~run5 & ~all_wild4, run5 & ~all_wild5}};
-        if (p.run[0] | p.run[1] | p.run[2]) fn(k, p);
+        fn(k, Paying{{run3 & ~run4 & ~all_wild3, run4 & ~run5 & ~all_wild4, run5 & ~all_wild5}});
     }
 }
 
-template <int ROWS>
-int LineScorer::raw_pay_rows(const Column* const (&c)[REEL_COUNT]) const {
+int LineScorer::raw_pay(const Columns& c) const {
     int raw = 0;
-    for_each_paying<ROWS>(c, [&](int kind, const Paying& p) {
+    for_each_paying(c.reel, [&](int kind, const Paying& p) {
         const auto& pay = pay_[kind];
         raw += bit_count(p.run[0]) * pay[2] + bit_count(p.run[1]) * pay[3] + bit_count(p.run[2]) * pay[4];
     });
     return raw;
-}
-
-int LineScorer::raw_pay(const Columns& c) const {
-    // The row count as a constant lets the compiler unroll the cell loops.
-    switch (rows_) {
-        case 4: return raw_pay_rows<4>(c.reel);
-        case 3: return raw_pay_rows<3>(c.reel);
-        case 2: return raw_pay_rows<2>(c.reel);
-        case 1: return raw_pay_rows<1>(c.reel);
-        default: return 0;
-    }
 }
 
 void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {
@@ -184,8 +179,7 @@ void LineScorer::write_lines(const Window& window, LINE_STR* out) const {
         column_of(i, window[i], c.own[i], c.own_kind[i]);
         c.reel[i] = &c.own[i];
     }
-    // Written once per accepted layout: the generic row count will do.
-    for_each_paying<MAX_ROWS>(c.reel, [&](int kind, const Paying& p) {
+    for_each_paying(c.reel, [&](int kind, const Paying& p) {
         for (int n = 0; n < 3; ++n) {
             uint64_t bits = p.run[n];
             const int converted = pub_static::ConvertJumsu(pay_[kind][n + 2]);

@@ -94,10 +94,8 @@ private:
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }
-    template <int ROWS, typename Fn>
+    template <typename Fn>
     void for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const;
-    template <int ROWS>
-    int raw_pay_rows(const Column* const (&c)[REEL_COUNT]) const;
 
     PayTable pay_{};
     int lines_ = 0;

@@ -18,7 +18,9 @@ OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& param
 
 void OutcomeSearch::prepare_faces() {
     // What fill_reel writes for every stop, so that a try copies it.
+    uniform_rows_ = true;
     for (int i = 0; i < REEL_COUNT; ++i) {
+        if (tables_.shape->symbol_su[i] != scorer_.rows()) uniform_rows_ = false;
         const int rows = tables_.shape->symbol_su[i];
         const auto& strip = (*tables_.D_REEL)[i];
         for (int n = 0; n < STRIP_LENGTH; ++n) {
@@ -288,6 +290,7 @@ void OutcomeSearch::Cbox_EventGuard() {
 }
 
 bool OutcomeSearch::Cbox_Try() {
+    window_cols_ready_ = false;
     draw_stops();
     const bool full = try_uses_window();
     if (full) {
@@ -327,14 +330,18 @@ void OutcomeSearch::search() {
     }
 }
 
-LineScorer::Result OutcomeSearch::score_window() {
-    // Only the reels a rewrite changed are turned into columns.
+void OutcomeSearch::window_columns() {
+    // Only the reels a hook changed are turned into columns.
     unsigned changed = 0;
     for (int i = 0; i < REEL_COUNT; ++i)
         if (std::memcmp(reeldim[i], stop_faces_[i][stops_[i]].face, sizeof reeldim[i]) != 0) changed |= 1u << i;
-    LineScorer::Columns c;
-    scorer_.columns_of_window(reeldim, stops_, changed, c);
-    return LineScorer::Result{scorer_.raw_pay(c), c.bonus};
+    scorer_.columns_of_window(reeldim, stops_, changed, try_cols_);
+}
+
+LineScorer::Result OutcomeSearch::score_window() {
+    if (!window_cols_ready_) window_columns();
+    window_cols_ready_ = false;
+    return LineScorer::Result{scorer_.raw_pay(try_cols_), try_cols_.bonus};
 }
 
 bool OutcomeSearch::Cbox_WinCheck(int jumsu) { return check_try(jumsu, true); }
@@ -347,13 +354,14 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
 
     // The bonus symbols must agree with the award; they are counted before
     // the lines, which most tries of an award's search need not be scored for.
-    LineScorer::Columns cols;
     int bonus = 0;
     if (from_window) {
-        bonus = count_bonus(reeldim);
+        window_columns();
+        window_cols_ready_ = true;
+        bonus = uniform_rows_ ? try_cols_.bonus : count_bonus(reeldim);
     } else {
-        scorer_.columns_of_stops(stops_, cols);
-        bonus = cols.bonus;
+        scorer_.columns_of_stops(stops_, try_cols_);
+        bonus = try_cols_.bonus;
     }
     const bool freecheck = bonus >= 3;
     CbStr.freesu = freecheck ? bonus : 0;
@@ -364,7 +372,8 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         return false;
     }
 
-    const int raw = from_window ? score_window().raw : scorer_.raw_pay(cols);
+    const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
+    window_cols_ready_ = false;
     const int linewin = pub_static::ConvertJumsu(raw);
     CbStr.jumsuhap = linewin;
 

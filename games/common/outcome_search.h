@@ -248,7 +248,9 @@ protected:
     virtual int award_bonus_room() const;
 
     // Scores the window in reeldim (the default is the line scorer; a module
-    // with its own scoring replaces it).
+    // with its own scoring replaces it). Within a try it is called right after
+    // the window's bonus symbols are counted, and the default scores the
+    // columns that count was taken from.
     virtual LineScorer::Result score_window();
 
     // One try of the search: stops, window, event step, scoring and acceptance.
@@ -284,6 +286,9 @@ private:
     void copy_window_to_attr();
     void draw_stops();
     void prepare_faces();
+    // Builds try_cols_ from the window in reeldim: the prepared column of each
+    // reel's stop, or one from the window's cells where a hook changed the reel.
+    void window_columns();
 
     ReelTables tables_;
     SearchPolicy params_;
@@ -296,6 +301,13 @@ private:
         int loc[MAX_ROWS];
     };
     Faces stop_faces_[REEL_COUNT][STRIP_LENGTH];
+    // Every reel shows the shape's rows, so the columns' bonus count is the
+    // window's (count_bonus reads each reel's own rows).
+    bool uniform_rows_ = true;
+    // The columns of the current try, and whether they are those of the
+    // window in reeldim (built in this try and not yet scored).
+    LineScorer::Columns try_cols_;
+    bool window_cols_ready_ = false;
     int cycles_ = 0;
     int spin_amount_ = 0;
     bool fallback_ = false;
