@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <numeric>
 
 #include "session/pub_static.h"
@@ -64,7 +65,12 @@ void LineScorer::rebuild(const ReelTables& tables) {
             int cells[MAX_ROWS] = {};
             for (int k = 0; k < rows_; ++k) cells[k] = strips[i][(p + rows_ - 1 - k) % STRIP_LENGTH];
             const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(p);
-            column_of(i, cells, stop_columns_[at], &stop_kind_[at * 10]);
+            uint64_t slots[KIND_SLOTS];
+            Column& c = stop_columns_[at];
+            column_of(i, cells, c, slots);
+            // Only the ten kind masks are kept for every stop.
+            std::memcpy(&stop_kind_[at * 10], slots, 10 * sizeof slots[0]);
+            c.kind = &stop_kind_[at * 10];
         }
     }
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -74,24 +80,30 @@ void LineScorer::rebuild(const ReelTables& tables) {
     }
 }
 
-void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t* kind) const {
-    c.wild = 0;
-    c.kind = kind;
-    c.kinds = 0;
-    c.bonus = 0;
-    for (int k = 0; k < 10; ++k) kind[k] = 0;
+void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slots)[KIND_SLOTS]) const {
+    // Each cell goes to a slot without a branch on its symbol (rewritten
+    // windows make the symbol unpredictable): kinds 0-9 to their own mask,
+    // the wild to slot 10, anything else (bonus, mystery, empty) to slot 11,
+    // which nothing reads.
+    constexpr unsigned OTHER = KIND_SLOTS - 1;
+    // Cleared in two parts of at most 64 bytes: as one clear of 96 bytes, GCC
+    // emits a `rep stos`, whose start-up costs more than the clear itself.
+    static_assert(KIND_SLOTS == 12);
+    std::memset(slots, 0, 8 * sizeof slots[0]);
+    std::memset(slots + 8, 0, 4 * sizeof slots[0]);
+    uint32_t seen = 0;
+    int bonus = 0;
     for (int r = 0; r < rows_; ++r) {
-        const int s = cells[r];
-        const uint64_t m = row_lines_[reel][r];
-        if (s == R_0W) {
-            c.wild |= m;
-        } else if (s >= 0 && s < R_0W) {
-            kind[s] |= m;
-            c.kinds = static_cast<uint16_t>(c.kinds | (1u << s));
-        } else if (s == R_0B) {
-            ++c.bonus;
-        }
+        const unsigned s = static_cast<unsigned>(cells[r]);
+        const unsigned at = s <= static_cast<unsigned>(R_0W) ? s : OTHER;
+        slots[at] |= row_lines_[reel][r];
+        seen |= 1u << at;
+        bonus += s == static_cast<unsigned>(R_0B);
     }
+    c.wild = slots[R_0W];
+    c.kind = slots;
+    c.kinds = static_cast<uint16_t>(seen & ORDINARY_KINDS);
+    c.bonus = static_cast<uint8_t>(bonus);
 }
 
 // The lines that pay each kind. A kind can pay on a line only when the line's
@@ -133,33 +145,37 @@ int LineScorer::raw_pay(const Columns& c) const {
 }
 
 void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {
-    out.bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        out.reel[i] = &stop_column(i, stops[i]);
-        out.bonus += out.reel[i]->bonus;
+    const Column* reel = stop_columns_.data();
+    int bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH) {
+        out.reel[i] = reel + stops[i];
+        bonus += out.reel[i]->bonus;
     }
+    out.bonus = bonus;
 }
 
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], unsigned changed,
                                    Columns& out) const {
-    out.bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
+    const Column* reel = stop_columns_.data();
+    int bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH) {
         const int stop = stops[i];
         if (!(changed & (1u << i)) && stop >= 0 && stop < STRIP_LENGTH) {
-            out.reel[i] = &stop_column(i, stop);
+            out.reel[i] = reel + stop;
         } else {
-            column_of(i, window[i], out.own[i], out.own_kind[i]);
+            column_of(i, window[i], out.own[i], out.own_slots[i]);
             out.reel[i] = &out.own[i];
         }
-        out.bonus += out.reel[i]->bonus;
+        bonus += out.reel[i]->bonus;
     }
+    out.bonus = bonus;
 }
 
 LineScorer::Result LineScorer::score_window(const Window& window) const {
     Columns c;
     c.bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
-        column_of(i, window[i], c.own[i], c.own_kind[i]);
+        column_of(i, window[i], c.own[i], c.own_slots[i]);
         c.reel[i] = &c.own[i];
         c.bonus += c.own[i].bonus;
     }
@@ -176,7 +192,7 @@ void LineScorer::write_lines(const Window& window, LINE_STR* out) const {
     for (int l = 0; l < lines_; ++l) out[l] = LINE_STR{};
     Columns c;
     for (int i = 0; i < REEL_COUNT; ++i) {
-        column_of(i, window[i], c.own[i], c.own_kind[i]);
+        column_of(i, window[i], c.own[i], c.own_slots[i]);
         c.reel[i] = &c.own[i];
     }
     for_each_paying(c.reel, [&](int kind, const Paying& p) {

@@ -46,10 +46,14 @@ public:
 
     // The five columns of one try: the prepared column of each reel's stop,
     // or one built from the window where a rewrite changed the reel.
+    // Masks of a column built from cells: kinds 0-9, the wild, and a slot for
+    // every other symbol.
+    static constexpr int KIND_SLOTS = 12;
+
     struct Columns {
         const Column* reel[REEL_COUNT];
         Column own[REEL_COUNT];
-        uint64_t own_kind[REEL_COUNT][10];
+        uint64_t own_slots[REEL_COUNT][KIND_SLOTS];
         int bonus;
     };
 
@@ -89,8 +93,9 @@ private:
         uint64_t run[3];     // lines paying a run of 3, 4, 5 of the kind
     };
 
-    // Fills `c` from the cells of one reel, its kind masks into `kind`.
-    void column_of(int reel, const int* cells, Column& c, uint64_t* kind) const;
+    // Fills `c` from the cells of one reel, its masks into `slots` (c.kind
+    // points there).
+    void column_of(int reel, const int* cells, Column& c, uint64_t (&slots)[KIND_SLOTS]) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }

@@ -331,10 +331,18 @@ void OutcomeSearch::search() {
 }
 
 void OutcomeSearch::window_columns() {
-    // Only the reels a hook changed are turned into columns.
+    // Only the reels a hook changed are turned into columns, which read only
+    // the rows the scorer scores. The cells are compared one by one, as the
+    // hooks write them: a wider load over cells just stored one at a time
+    // would wait for those stores to reach the cache.
+    const int rows = scorer_.rows();
     unsigned changed = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        if (std::memcmp(reeldim[i], stop_faces_[i][stops_[i]].face, sizeof reeldim[i]) != 0) changed |= 1u << i;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int* face = stop_faces_[i][stops_[i]].face;
+        int differs = 0;
+        for (int k = 0; k < rows; ++k) differs |= reeldim[i][k] ^ face[k];
+        changed |= static_cast<unsigned>(differs != 0) << i;
+    }
     scorer_.columns_of_window(reeldim, stops_, changed, try_cols_);
 }
 
