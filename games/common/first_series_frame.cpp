@@ -683,9 +683,11 @@ void FirstSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL
         const float v = float(int(r.speed));
         for (int j = 0; j < slots; ++j) sym.SymbolPositionFirstSet(i, j);
         for (int j = 0; j < slots; ++j) {
-            const int face = def.D_REEL(i, r.count);
-            if (sym.SpinSymbolLoop(i, j, v, face, def.D_REEL_ANI(i, r.count), r.dir)) {
-                sym.SetSymbolSubObject(i, j, 0, face == R_0W ? 1 : 0, face == R_0B);
+            int face = def.D_REEL(i, r.count);
+            int frame = def.D_REEL_ANI(i, r.count);
+            SpinFace(i, face, frame);
+            if (sym.SpinSymbolLoop(i, j, v, face, frame, r.dir)) {
+                sym.SetSymbolSubObject(i, j, 0, face == R_0W ? 1 : 0, params_.bonus_label && face == R_0B);
                 wrapped = true;
             }
         }
@@ -819,7 +821,7 @@ void FirstSeriesMain::ChangeEventSymbol() {
             if (row < 0 || row >= def.symbol_su[size_t(i)]) continue;
             const int kind = cbox().GetSymbolAttrKind(i, row, 0);
             sym.SymbolKindSet(i, j, kind, 0);
-            sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, kind == R_0B);
+            sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, params_.bonus_label && kind == R_0B);
         }
     }
     G_DEF->EV1F->EventObjectStatusOff();

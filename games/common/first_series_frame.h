@@ -182,6 +182,9 @@ struct FrameParams {
     float first_speed = -13.0f;
     // A bonus face of the first window shows its label.
     bool first_bonus_label = true;
+    // A bonus face that a spinning reel or the event redraw places shows its
+    // label.
+    bool bonus_label = true;
     // A full memory collection is asked for before each spin.
     bool collect_before_spin = false;
     // Ready state with turbo and auto play: the next spin starts at once
@@ -261,6 +264,14 @@ protected:
     virtual void OnSceneStart() {}
     // Spin start, after the event show's reset (free-spin box shows).
     virtual void OnSpinStart() {}
+    // The face (kind and frame) that the next wrapping slot of reel i
+    // receives this frame, from the strip at its count; a module may replace
+    // it while the reel spins.
+    virtual void SpinFace(int i, int& kind, int& frame) {
+        (void)i;
+        (void)kind;
+        (void)frame;
+    }
     // Reel i lands (its last face placed), before its stop clip starts.
     virtual void OnReelLanding(int i) { (void)i; }
     // Reel i's stop clip has ended.
