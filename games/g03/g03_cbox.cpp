@@ -1,0 +1,113 @@
+#include "games/g03/g03_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "games/g03/g03_def.h"
+#include "session/pub_static.h"
+
+namespace {
+
+constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+
+// Converted award bands, sized awards; the base-game target always comes
+// from the spin answer (no pre-reveal value).
+games::SearchPolicy g03_policy() {
+    games::SearchPolicy p;
+    p.convert_thresholds = true;
+    p.award_bands = {1500, 700, 300, 100};
+    p.sizes_award = true;
+    p.check_award_room = true;
+    return p;
+}
+
+}  // namespace
+
+g03_cbox::g03_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_C), g03_policy()) {
+    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
+    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
+    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
+    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
+}
+
+void g03_cbox::CboxEventSet() {
+    FirstSeriesBuilder::CboxEventSet();
+    if (cbox.freespin) return;
+    const bool free = pub_static::playstr.freespinsw;
+    const int target = cbox.GetJumsu;
+    if (!(target > 0 || (free && pub_static::freestr.win_sw))) return;
+    // In free spins a band is reached when either the bank or the target
+    // reaches it.
+    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
+    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
+    bool event = false;
+    if (amount >= cj(1500))
+        event = true;
+    else if (amount >= cj(1000))
+        event = eventdim1[engine::Random::Range(0, 10)];
+    else if (amount >= cj(500))
+        event = eventdim2[engine::Random::Range(0, 10)];
+    else if (amount >= cj(200))
+        event = eventdim3[engine::Random::Range(0, 10)];
+    else if (amount >= cj(100))
+        event = eventdim4[engine::Random::Range(0, 10)];
+    if (!event) return;
+    cbox.event1sw = true;
+    cbox.event1kind = engine::Random::Range(0, 4) == 1 ? 2 : 1;
+}
+
+void g03_cbox::Cbox_TryFilled() { cbox.evsymbol_kind1 = -1; }
+
+void g03_cbox::mark(int i, int j, int kind) {
+    wild_str[i][j].stat = true;
+    wild_str[i][j].reelkind = kind;
+    reeldim[i][j] = kind;
+}
+
+void g03_cbox::Cbox_EventRewrite() {
+    const int rows = G03PARA::V_SU;
+    if (cbox.event1kind == 2) {
+        cbox.evsymbol_kind1 = games::R_0W;
+        const bool reel0 = engine::Random::Range(0, 2) == 1;
+        CbStr.sym_su = reel0 ? 1 : 0;
+        for (int j = 0; j < rows; ++j) {
+            wild_str[4][j].stat = true;
+            reeldim[4][j] = games::R_0W;
+            if (!reel0) continue;
+            wild_str[0][j].stat = true;
+            reeldim[0][j] = games::R_0W;
+        }
+        return;
+    }
+    const int m = engine::Random::Range(0, 4);
+    cbox.evsymbol_kind1 = m;
+    const int s = engine::Random::Range(m, 11);
+    CbStr.sym_kind = s;
+    cbox.evsymbol_kind2 = s;
+    for (int j = 0; j < rows; ++j) mark(0, j, s);
+    CbStr.sym_su = engine::Random::Range(3, 13);
+    while (CbStr.sym_su > 0) {
+        const int i = engine::Random::Range(1, 5);
+        const int j = engine::Random::Range(0, 3);
+        if (wild_str[i][j].stat) continue;
+        mark(i, j, s);
+        --CbStr.sym_su;
+    }
+}
+
+void g03_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (cbox.event1sw) {
+        cbox.yegonum = cbox.event1kind == 1 ? 2 : 3;
+    } else if (pub_static::playstr.freespinsw) {
+        const int r = engine::Random::Range(0, 15);
+        cbox.yegonum = (r == 1 || r == 7) ? 1 : r == 3 ? 2 : 0;
+    } else {
+        const int r = engine::Random::Range(0, 30);
+        cbox.yegonum = (r == 1 || r == 11 || r == 21) ? 1 : (r == 14 || r == 29) ? 2 : 0;
+    }
+    if (cbox.yegonum > 0 && G_DEF && G_DEF->YEGOF) G_DEF->YEGOF->StartSet();
+}

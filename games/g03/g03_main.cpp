@@ -1,0 +1,43 @@
+#include "games/g03/g03_main.h"
+
+#include "games/g03/g03_event1.h"
+#include "games/g03/g03_yego.h"
+
+namespace {
+
+games::FrameParams g03_params() {
+    games::FrameParams p;
+    p.module = "g03";
+    p.community_id = "G03_ORLAV_PEXIM";
+    p.free_spins = {7, 10, 15};
+    p.first_bonus_label = false;
+    p.bonus_label = false;
+    p.turbo_auto_start = true;
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.quiet_covered_reels = true;
+    p.jackpot_pause = true;
+    return p;
+}
+
+}  // namespace
+
+g03_main::g03_main() : FirstSeriesMain(g03_params()) {}
+
+void g03_main::SpinFace(int i, int& kind, int& frame) {
+    const CBOX_STR& c = cbox().cbox;
+    if (!c.event1sw) return;
+    if (c.event1kind == 2) {
+        const auto* ev = dynamic_cast<const g03_event1*>(G_DEF->EV1F.get());
+        if (ev && ev->EventGetStakedReelSw(i)) {
+            kind = c.evsymbol_kind1;
+            frame = 0;
+        }
+    } else if (c.event1kind == 1 && i == 0 && c.evsymbol_kind1 >= 0) {
+        const auto* yego = dynamic_cast<const g03_yego*>(G_DEF->YEGOF.get());
+        if (!yego || !yego->YegoStr.first_reel_start_sw) return;
+        frame = 0;
+        if (reelstr[0].stat == 4) kind = c.evsymbol_kind1;
+    }
+}
