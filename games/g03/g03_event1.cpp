@@ -442,6 +442,37 @@ bool g03_event1::Event2Action() {
         return walk_until(*s, 0.03f, false, what);
     };
     const float x = s ? s->transform().local_position().x : 100.0f;
+    // Walking to its mark only while it is still on the way (ani_seq 0).
+    auto reached = [&](bool at_mark, const char* what) { return e.ani_seq == 0 && walks(at_mark, what); };
+    // One strike: walk to the mark, the cry and the attack clip, the strike on
+    // reel `reel` at frame `strike_at`, walking again and the next state at
+    // frame `walk_at`.
+    struct Strike {
+        const char* clip;
+        int strike_at, reel;
+        float x;
+        int walk_at, next_seq;
+    };
+    auto attack = [&](bool arrived, const Strike& k) {
+        if (e.ani_seq == 0) {
+            if (arrived) {
+                e.ani_seq = 1;
+                e.dly = 0;
+            }
+        } else if (e.ani_seq == 1) {
+            play(G03SND::EV_STAGO_CRY_SND);
+            clip(STEGOSAURUS, k.clip);
+            e.ani_seq = 2;
+            e.dly = 0;
+        } else {
+            ++e.dly;
+            if (e.dly == k.strike_at) strike(k.reel, k.x);
+            if (e.dly == k.walk_at) {
+                clip(STEGOSAURUS, "walk");
+                next(k.next_seq);
+            }
+        }
+    };
     switch (e.seq) {
     case EV_SEQ::READY:
         ++e.dly;
@@ -452,48 +483,14 @@ bool g03_event1::Event2Action() {
         }
         return false;
     case EV_SEQ::START:
-        if (e.ani_seq == 0) {
-            if (walks(x >= -1.8f, "the stegosaurus (reel 4)")) {
-                e.ani_seq = 1;
-                e.dly = 0;
-            }
-        } else if (e.ani_seq == 1) {
-            play(G03SND::EV_STAGO_CRY_SND);
-            clip(STEGOSAURUS, "attack_01");
-            e.ani_seq = 2;
-            e.dly = 0;
-        } else {
-            ++e.dly;
-            if (e.dly == 40) strike(4, 2.01f);
-            if (e.dly == 60) {
-                clip(STEGOSAURUS, "walk");
-                next(EV_SEQ::ACT);
-            }
-        }
+        attack(reached(x >= -1.8f, "the stegosaurus (reel 4)"), {"attack_01", 40, 4, 2.01f, 60, EV_SEQ::ACT});
         return false;
     case EV_SEQ::ACT:
         if (!G_DEF->CBOXF->wild_str[0][0].stat) {
             next(EV_SEQ::END);
             return false;
         }
-        if (e.ani_seq == 0) {
-            if (walks(x >= 1.8f, "the stegosaurus (reel 0)")) {
-                e.ani_seq = 1;
-                e.dly = 0;
-            }
-        } else if (e.ani_seq == 1) {
-            play(G03SND::EV_STAGO_CRY_SND);
-            clip(STEGOSAURUS, "attack_02");
-            e.ani_seq = 2;
-            e.dly = 0;
-        } else {
-            ++e.dly;
-            if (e.dly == 70) strike(0, -2.01f);
-            if (e.dly == 120) {
-                clip(STEGOSAURUS, "walk");
-                next(EV_SEQ::END);
-            }
-        }
+        attack(reached(x >= 1.8f, "the stegosaurus (reel 0)"), {"attack_02", 70, 0, -2.01f, 120, EV_SEQ::END});
         return false;
     default:
         if (walks(x >= 10.8f, "the stegosaurus (exit)")) {

@@ -11,6 +11,7 @@
 
 #include "engine/content.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/testing.h"
 #include "engine/trace.h"
 #include "framework/pg_buttoncheck.h"
@@ -254,6 +255,8 @@ TEST_F(G03Game, ShowsEndAndGiveTheReelsBack) {
             EXPECT_EQ(r["landed"][0][1].get<int>(), m);
             EXPECT_EQ(r["landed"][0][2].get<int>(), m);
             EXPECT_EQ(reel0_landed_quietly, 1) << "covered reel 0 lands without the stop sound";
+            EXPECT_EQ(event->EventStr.ev_kind == 1, cbox->cbox.evsymbol_kind2 < 6)
+                << "symbols 0-5 by the triceratops alone, 6-10 with a tyrannosaurus";
         } else if (reel0_landed_quietly == 0) {
             ++plain_stop_sounds;
         }
@@ -281,6 +284,25 @@ TEST_F(G03Game, RoarTeaserHoldsTheReels180Frames) {
         EXPECT_FALSE(engine::find("BACKGROUND/YEGO_GROUP")->active_self());
     }
     EXPECT_EQ(teasers, 2);
+}
+
+// A dinosaur that never reaches its mark (here the stegosaurus starting far
+// off) ends its walk after a bound of frames with a log line: the kind-2
+// show still strikes, ends and gives the reels back.
+TEST_F(G03Game, AWalkThatNeverReachesItsMarkEndsAfterItsBound) {
+    engine::LogCapture log;
+    event->EventStr.dino3_org_pos = {-1000, 0, 6};
+    bool seen = false;
+    for (int n = 0; n < 60 && !seen; ++n) {
+        spin(1600);
+        const auto& r = main->spin_records().back();
+        if (r["spin"] != "paid" || r["event_kind"].get<int>() != 2) continue;
+        seen = true;
+        EXPECT_EQ(r["landed"][4][0].get<int>(), R_0W);
+        EXPECT_TRUE(log.contains("g03 event: the stegosaurus (reel 4) did not reach its mark"));
+        EXPECT_TRUE(log.contains("g03 event: the stegosaurus (exit) did not reach its mark"));
+    }
+    EXPECT_TRUE(seen);
 }
 
 // A result whose spin answer reported a jackpot pauses 60 frames in the
