@@ -612,7 +612,7 @@ void FirstSeriesMain::SpinStartSet() {
     PB_DEF->P_BUTTONF->SpinSet();
     PB_DEF->P_STRINGF->UiTextInfoUpdate();
     if (yego > 0) StopButton(false);
-    if (ps.autosw) PB_DEF->P_BUTTONF->Button_spin->interactable = false;
+    if (ps.autosw && params_.auto_play_locks_spin) PB_DEF->P_BUTTONF->Button_spin->interactable = false;
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
     PB_DEF->PB_EXTRAF->ExtraWinReset();
@@ -624,7 +624,7 @@ void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
     std::array<bool, REEL_COUNT> bonus{}, anticipated{};
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int r = 0; r < rows(i); ++r) {
-            bonus[size_t(i)] = bonus[size_t(i)] || b.reeldim[i][r] == R_0B;
+            bonus[size_t(i)] = bonus[size_t(i)] || LandingMarkFace(i, r) == R_0B;
             anticipated[size_t(i)] = anticipated[size_t(i)] || AnticipationFace(i, r) == R_0B;
         }
 
@@ -779,9 +779,13 @@ void FirstSeriesMain::Land(int i) {
             snd().Play(P_SND::BONUS_SPIN1_SND);
         }
     }
+    if (!QuietLanding(i)) snd().Play(33);
+}
+
+bool FirstSeriesMain::QuietLanding(int i) const {
     bool covered = params_.quiet_covered_reels;
     for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;
-    if (!covered) snd().Play(33);
+    return covered;
 }
 
 void FirstSeriesMain::ReelAllstopCheck() {
@@ -828,6 +832,7 @@ void FirstSeriesMain::ChangeEventSymbol() {
 }
 
 int FirstSeriesMain::AnticipationFace(int i, int r) const { return cbox().reeldim[i][r]; }
+int FirstSeriesMain::LandingMarkFace(int i, int r) const { return cbox().reeldim[i][r]; }
 
 int FirstSeriesMain::shown_kind(int i, int r) const {
     const int slots = G_DEF->view_symbolsu[size_t(i)];

@@ -206,6 +206,9 @@ struct FrameParams {
     bool jackpot_pause = false;
     // Seconds into the reel-roll sound at which a base-game spin starts it.
     float roll_sound_from = 0;
+    // With auto play the spin button is switched off at the spin start
+    // (else it stays as the panel's spin set-up left it).
+    bool auto_play_locks_spin = true;
 };
 
 class FirstSeriesMain : public engine::Behaviour, public PlayableScene {
@@ -287,12 +290,18 @@ protected:
     // Reel i's face at row r as the anticipation after two bonus reels
     // reads it (by default the final window).
     virtual int AnticipationFace(int i, int r) const;
+    // Reel i's face at row r as the landing marks read it (by default the
+    // final window).
+    virtual int LandingMarkFace(int i, int r) const;
     // A step for a state the frame does not handle (13, 17, ...); false
     // when the module has none either.
     virtual bool ExtraState(int state) {
         (void)state;
         return false;
     }
+    // Reel i lands without the reel-stop sound: by default when the event
+    // overlay covers its every cell (with quiet_covered_reels).
+    virtual bool QuietLanding(int i) const;
 
     // ---- helpers ----
     FirstSeriesBuilder& cbox() const;

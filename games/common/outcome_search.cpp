@@ -318,6 +318,8 @@ bool OutcomeSearch::Cbox_Try() {
         if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
         if (free && params_.free_spin_event_every_try) cbox.event1sw = true;
         Cbox_TryEvent();
+    } else {
+        Cbox_TryPlain();
     }
     return check_try(cbox.GetJumsu, full);
 }

@@ -236,6 +236,9 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
+    // A try scored straight from its stops (no window filled): may clear
+    // next_sw from the stops alone (try_stops()).
+    virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
     // The acceptance rule of the series (the bonus count has already been
