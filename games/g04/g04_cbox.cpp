@@ -1,0 +1,155 @@
+#include "games/g04/g04_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "games/g04/g04_def.h"
+#include "session/pub_static.h"
+
+namespace {
+
+// The event draws by amount: 1000, 500, 200 and 100 (each through
+// ConvertJumsu); from 1500 an event always happens.
+constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+
+// The later first-series form (converted thresholds, sized awards, the
+// pre-reveal target) with the event chosen per spin, not on every free try,
+// and the free-spin event rows of the acceptance rule.
+games::CboxParams g04_policy() {
+    games::CboxParams p = games::first_series_later_policy();
+    p.free_spin_event_every_try = false;
+    p.free_spin_event_rows = true;
+    return p;
+}
+
+}  // namespace
+
+g04_cbox::g04_cbox() : FirstSeriesBuilder(*games::module_tables("g04"), g04_policy()) {
+    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
+    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
+    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
+    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
+}
+
+int g04_cbox::spin_target() {
+    const int target = FirstSeriesBuilder::spin_target();
+    line_rest_ = 0;
+    // The pre-reveal value divided by the level need not be a multiple of
+    // what lines pay: the lines pay what they can, the rest is extra win.
+    if (!pub_static::GAME_TEST_MODE && pub_static::loginstr.SeverPlayMode == 4 && target > 0) {
+        const int unit = scorer().line_pay_unit();
+        if (unit > 0) line_rest_ = target % unit;
+    }
+    return target;
+}
+
+void g04_cbox::CboxEventSet() {
+    FirstSeriesBuilder::CboxEventSet();
+    if (cbox.freespin) return;
+    const bool free = pub_static::playstr.freespinsw;
+    const int target = cbox.GetJumsu;
+    if (target <= 0 && !pub_static::freestr.win_sw) return;
+    // In free spins a row is reached when either the bank or the target
+    // reaches it.
+    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
+    const auto ConvertJumsu = [](int v) { return pub_static::ConvertJumsu(v); };
+    bool event = false;
+    if (amount >= ConvertJumsu(1500))
+        event = true;
+    else if (amount >= ConvertJumsu(1000))
+        event = eventdim1[engine::Random::Range(0, 10)];
+    else if (amount >= ConvertJumsu(500))
+        event = eventdim2[engine::Random::Range(0, 10)];
+    else if (amount >= ConvertJumsu(200))
+        event = eventdim3[engine::Random::Range(0, 10)];
+    else if (amount >= ConvertJumsu(100))
+        event = eventdim4[engine::Random::Range(0, 10)];
+    if (!event) return;
+    cbox.event1sw = true;
+    cbox.event1kind = engine::Random::Range(1, 4);
+}
+
+void g04_cbox::mark(int i, int j, int kind) {
+    wild_str[i][j].stat = true;
+    wild_str[i][j].reelkind = kind;
+    reeldim[i][j] = kind;
+}
+
+void g04_cbox::Cbox_EventRewrite() {
+    const int rows = G04PARA::V_SU;
+    switch (cbox.event1kind) {
+    case 1:
+        CbStr.sym_kind = games::R_0W;
+        CbStr.sym_su = engine::Random::Range(5, 16);
+        while (CbStr.sym_su > 0) {
+            const int i = engine::Random::Range(0, 5);
+            const int j = engine::Random::Range(0, 3);
+            if (wild_str[i][j].stat) continue;
+            mark(i, j, games::R_0W);
+            --CbStr.sym_su;
+        }
+        break;
+    case 2:
+        CbStr.sym_su = engine::Random::Range(1, 6);
+        while (CbStr.sym_su > 0) {
+            const int i = engine::Random::Range(0, 5);
+            if (wild_str[i][0].stat) continue;
+            for (int j = 0; j < rows; ++j) mark(i, j, games::R_0W);
+            --CbStr.sym_su;
+        }
+        break;
+    case 3: {
+        CbStr.next_sw = reelattr[0][0] == reelattr[0][1] && reelattr[0][1] == reelattr[0][2];
+        const int f = reelattr[0][0];
+        CbStr.sym_kind = f;
+        CbStr.sym_su = engine::Random::Range(3, 13);
+        for (int j = 0; j < rows; ++j) wild_str[0][j].reelkind = f;
+        while (CbStr.sym_su > 0) {
+            const int i = engine::Random::Range(1, 5);
+            const int j = engine::Random::Range(0, 3);
+            if (wild_str[i][j].stat) continue;
+            // Every named cell must really change on screen.
+            if (reeldim[i][j] == games::R_0W || reeldim[i][j] == f) CbStr.next_sw = false;
+            mark(i, j, f);
+            --CbStr.sym_su;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void g04_cbox::Cbox_TryPlain() {
+    // Without an event reel 0 never lands one symbol in all three rows (that
+    // is the First3 event's look). Row k shows strip position stop + 2 - k.
+    const auto& strip = (*tables().D_REEL)[0];
+    const int n = try_stops()[0];
+    const int a = strip[size_t(n)];
+    if (a == strip[size_t((n + 1) % games::STRIP_LENGTH)] && a == strip[size_t((n + 2) % games::STRIP_LENGTH)])
+        CbStr.next_sw = false;
+}
+
+bool g04_cbox::Cbox_Accept(int target, int linewin) {
+    if (line_rest_ == 0 || cbox.freespin || pub_static::playstr.freespinsw)
+        return FirstSeriesBuilder::Cbox_Accept(target, linewin);
+    if (!accept_base_game(target - line_rest_, linewin)) return false;
+    cbox.GetJumsu = linewin;
+    cbox.AddJumsu = target - linewin;
+    return true;
+}
+
+void g04_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (cbox.event1sw) {
+        if (cbox.event1kind == 1 || cbox.event1kind == 2) cbox.yegonum = 2;
+    } else {
+        const bool teaser = pub_static::playstr.freespinsw ? engine::Random::Range(0, 4) == 1
+                                                           : engine::Random::Range(0, 15) == 6;
+        if (teaser) cbox.yegonum = 1;
+    }
+    if (cbox.yegonum > 0 && G_DEF && G_DEF->YEGOF) G_DEF->YEGOF->StartSet();
+}

@@ -1,0 +1,45 @@
+#include "games/g04/g04_main.h"
+
+#include "games/g04/g04_cbox.h"
+#include "games/g04/g04_event1.h"
+
+namespace {
+
+games::FrameParams g04_params() {
+    games::FrameParams p;
+    p.module = "g04";
+    p.community_id = "G04_CUBRIL_HASKOV";
+    p.free_spins = {7, 10, 15};
+    p.first_bonus_label = false;
+    p.spin_bonus_label = false;
+    p.collect_before_spin = false;
+    p.auto_play_locks_spin = false;
+    p.turbo_auto_start = true;
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.quiet_covered_reels = true;
+    p.jackpot_pause = true;
+    return p;
+}
+
+}  // namespace
+
+g04_main::g04_main() : FirstSeriesMain(g04_params()) {}
+
+bool g04_main::first3() const { return cbox().cbox.event1sw && cbox().cbox.event1kind == 3; }
+
+// The First3 event's reel 0 and its cells are shown only after the stop:
+// until then the reels land on the window the strips show.
+int g04_main::BonusWindowKind() const { return first3() ? 1 : 0; }
+
+bool g04_main::QuietLanding(int i) const { return !first3() && FirstSeriesMain::QuietLanding(i); }
+
+void g04_main::OnEventStopped() {
+    if (first3()) static_cast<g04_event1&>(*G_DEF->EV1F).EventFirst3Set();
+}
+
+bool g04_main::WildEventStep() {
+    if (first3() && !static_cast<g04_event1&>(*G_DEF->EV1F).EventFirst3Action()) return false;
+    return FirstSeriesMain::WildEventStep();
+}
