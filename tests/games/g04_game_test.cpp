@@ -1,0 +1,375 @@
+// Game g04 in strict mode: its outcome builder's events and rules (the
+// First3 layout, reel 0 without an event, no free-spin trigger under an
+// event, the play-mode-4 target), its scene in test mode (the anticipation,
+// the teaser, the parabola flight, the First3 show) and a spin-road property
+// over many seeds and amounts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/testing.h"
+#include "engine/trace.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pub_symbol_spin.h"
+#include "games/g04/g04_cbox.h"
+#include "games/g04/g04_event1.h"
+#include "games/g04/g04_main.h"
+#include "games/g04/g04_yego.h"
+#include "games/register_all.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+#include "tests/games/play_state.h"
+
+namespace {
+
+using games::R_0B;
+using games::R_0W;
+using games::REEL_COUNT;
+
+// ---------------------------------------------------------------- builder --
+
+class G04Builder : public ::testing::Test {
+protected:
+    void SetUp() override { games::testing::reset_play_state(30); }
+    void TearDown() override { pub_static::reset_run(); }
+
+    // Builds base-game spins for the targets over seeds, calling check after each.
+    template <class Check>
+    void build(std::initializer_list<int> targets, int seeds, Check check) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            engine::Random::seed(uint64_t(seed));
+            for (int t : targets) {
+                pub_static::stgs.iPlayWin = t;
+                pub_static::freestr = {};
+                games::clear_spin_decisions(b.cbox);
+                b.Cbox();
+                check(t);
+            }
+        }
+    }
+
+    g04_cbox b;
+};
+
+TEST_F(G04Builder, EventLayoutsKeepTheirRules) {
+    int first3 = 0, plain = 0, trains = 0;
+    build({0, 50, 150, 300, 600, 1200, 1500, 2500}, 40, [&](int) {
+        const auto& c = b.cbox;
+        const bool reel0_triple = b.reelattr[0][0] == b.reelattr[0][1] && b.reelattr[0][1] == b.reelattr[0][2];
+        if (!c.event1sw) {
+            ++plain;
+            EXPECT_FALSE(reel0_triple) << "a spin without an event never lands reel 0 with one symbol";
+            return;
+        }
+        int bonus = 0;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int j = 0; j < 3; ++j) bonus += b.reelattr[i][j] == R_0B;
+        EXPECT_LT(bonus, 3) << "an event spin never lands a free-spin trigger";
+        if (c.event1kind != 3) {
+            ++trains;
+            EXPECT_EQ(c.yegonum, 2);
+            return;
+        }
+        ++first3;
+        EXPECT_EQ(c.yegonum, 0) << "the First3 event has no preview";
+        ASSERT_TRUE(reel0_triple);
+        const int f = b.reelattr[0][0];
+        EXPECT_NE(f, R_0B);
+        int named = 0;
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(b.wild_str[0][j].reelkind, f);
+            EXPECT_FALSE(b.wild_str[0][j].stat);
+        }
+        for (int i = 1; i < REEL_COUNT; ++i)
+            for (int j = 0; j < 3; ++j) {
+                if (!b.wild_str[i][j].stat) continue;
+                ++named;
+                EXPECT_NE(b.reelattr[i][j], R_0W) << "a named cell really changes";
+                EXPECT_NE(b.reelattr[i][j], f);
+                EXPECT_EQ(b.reeldim[i][j], f);
+            }
+        EXPECT_GE(named, 3);
+        EXPECT_LE(named, 12);
+    });
+    EXPECT_GT(first3, 5);
+    EXPECT_GT(trains, 5);
+    EXPECT_GT(plain, 50);
+}
+
+TEST_F(G04Builder, EventBandsByTarget) {
+    // From 1500 an event comes unless the award was drawn; below 100 never.
+    build({1500, 4000, 95, 0}, 60, [&](int t) {
+        if (t >= 1500) {
+            EXPECT_TRUE(b.cbox.event1sw || b.cbox.freespin || b.fell_back()) << t;
+        } else {
+            EXPECT_FALSE(b.cbox.event1sw) << t;
+        }
+    });
+}
+
+TEST_F(G04Builder, PlayModeFourTargetFromThePreRevealValue) {
+    pub_static::loginstr.SeverPlayMode = 4;
+    pub_static::stgs.iPlayWin = 999;
+    struct Case {
+        int level, value, amount;
+    };
+    for (const Case& k : {Case{0, 100, 0}, Case{3, 100, 33}, Case{2, 100, 50}, Case{1, 7, 7}}) {
+        SCOPED_TRACE(testing::Message() << "level " << k.level << " value " << k.value);
+        for (int seed = 1; seed <= 5; ++seed) {
+            engine::Random::seed(uint64_t(seed));
+            pub_static::playstr.gamelevel = k.level;
+            pub_static::stgs.iPreRevealWinValue = k.value;
+            pub_static::freestr = {};
+            games::clear_spin_decisions(b.cbox);
+            b.Cbox();
+            EXPECT_EQ(b.spin_amount(), k.amount);
+            if (b.cbox.freespin) {
+                EXPECT_EQ(pub_static::freestr.jumsu, k.amount) << "the award banks the whole amount";
+                continue;
+            }
+            // Lines pay what they can, the rest is extra win: the spin pays its target.
+            EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, k.amount);
+            EXPECT_EQ(b.cbox.GetJumsu % 5, 0);
+            EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, k.amount * k.level);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scene ----
+
+struct Leg {
+    int state;
+    int frames;
+};
+
+class G04Scene : public ::testing::Test {
+protected:
+    void SetUp() override { open(1); }
+    void TearDown() override {
+        engine::Trace::close();
+        pub_static::GAME_TEST_MODE = false;
+    }
+
+    void open(uint64_t seed) {
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        engine::Random::seed(seed);
+        slot::register_all_classes();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G04_CubrilHaskov.json",
+                                                &err))
+            << err;
+        ASSERT_TRUE(engine::scenes().open_now("G04_CubrilHaskov"));
+        rt.run_frame();
+        engine::GameObject* s = engine::try_find("SCRIPT_");
+        ASSERT_NE(s, nullptr);
+        main = s->try_get<g04_main>();
+        cbox = s->try_get<g04_cbox>();
+        event = s->try_get<g04_event1>();
+        yego = s->try_get<g04_yego>();
+        ASSERT_TRUE(main && cbox && event && yego);
+        pub_static::playstr.credit = 100000000;
+    }
+
+    int state() const { return pub_static::playstr.reelact; }
+
+    // Presses spin for the amount and runs frames until play is back in the
+    // ready state outside free spins; each_frame runs after every frame.
+    template <class F>
+    std::vector<Leg> spin(int amount, int limit, F each_frame) {
+        cbox->use_test_jumsu = true;
+        cbox->test_jumsu = amount;
+        std::vector<Leg> road{{state(), 0}};
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+        for (int f = 0; f < limit; ++f) {
+            if (road.back().state != state()) road.push_back({state(), 0});
+            rt.run_frame();
+            ++road.back().frames;
+            each_frame();
+            if (state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && road.size() > 2) return road;
+        }
+        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
+        return road;
+    }
+    std::vector<Leg> spin(int amount, int limit = 40000) {
+        return spin(amount, limit, [] {});
+    }
+
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    g04_main* main = nullptr;
+    g04_cbox* cbox = nullptr;
+    g04_event1* event = nullptr;
+    g04_yego* yego = nullptr;
+};
+
+int sounds(const std::string& clip) {
+    int n = 0;
+    for (const auto& r : engine::Trace::records("sound")) n += r["clip"] == clip;
+    return n;
+}
+
+TEST_F(G04Scene, AnticipationFromTheSecondBonusReel) {
+    struct Case {
+        std::vector<int> bonus_reels;
+        std::vector<int> added;
+        std::vector<bool> marks;
+    };
+    const Case cases[] = {
+        {{0, 1}, {0, 0, 120, 240, 360}, {true, true, false, false, false}},
+        {{1, 3}, {0, 0, 0, 0, 120}, {false, true, false, true, false}},
+        {{0, 4}, {0, 0, 0, 0, 0}, {true, false, false, false, false}},
+        {{3, 4}, {0, 0, 0, 0, 0}, {false, false, false, false, false}},
+        {{0, 2, 4}, {0, 0, 0, 120, 240}, {true, false, true, false, true}},
+    };
+    for (const Case& k : cases) {
+        games::clear_spin_decisions(cbox->cbox);
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int j = 0; j < 3; ++j) cbox->reeldim[i][j] = cbox->reelattr[i][j] = 1;
+        for (int i : k.bonus_reels) cbox->reeldim[i][1] = R_0B;
+        for (auto& r : main->reelstr) r.stopdly = 60;
+        main->free_stopact_sw.fill(false);
+        main->SpinStartCheck2FreeSymbol();
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            EXPECT_EQ(main->reelstr[size_t(i)].stopdly - 60, k.added[size_t(i)]) << "reel " << i;
+            EXPECT_EQ(main->free_stopact_sw[size_t(i)], k.marks[size_t(i)]) << "reel " << i;
+        }
+        // With the First3 event the landed window decides: it shows no bonus here.
+        cbox->cbox.event1sw = true;
+        cbox->cbox.event1kind = 3;
+        for (auto& r : main->reelstr) r.stopdly = 60;
+        main->SpinStartCheck2FreeSymbol();
+        for (const auto& r : main->reelstr) EXPECT_EQ(r.stopdly, 60);
+    }
+    cbox->cbox.event1sw = false;
+}
+
+TEST_F(G04Scene, ParabolaLandsOnItsTargetAfterItsFrames) {
+    // 0.7 at 0.07 a frame: ten frames, rising then falling, exactly home on the tenth.
+    const engine::Vec3 home{1, 2, 0}, from{1.7f, 2, 0};
+    event->SetMoveParabola(home, from, 0.3f, 0.07f, 0);
+    float top = 0;
+    engine::Vec3 at{};
+    for (int f = 1; f <= 9; ++f) {
+        at = event->MoveToDesParabola(at, 0);
+        top = std::max(top, at.y - 2);
+        EXPECT_GT((at - home).sqr_length(), g04_event1::kLanded) << "frame " << f;
+    }
+    EXPECT_GT(top, 0.3f);
+    EXPECT_EQ(event->MoveToDesParabola(at, 0), home);
+    // A flight of no length lands at once, without a division by zero.
+    event->SetMoveParabola(home, home, 0.3f, 0.07f, 1);
+    EXPECT_EQ(event->MoveToDesParabola(home, 1), home);
+}
+
+
+TEST_F(G04Scene, TeaserDimsForItsFramesWithItsSounds) {
+    engine::Trace::capture();
+    for (int k = 0; k < 200; ++k) {
+        const size_t first = main->spin_records().size();
+        const int yego_start = sounds("49yego_start_snd"), white = sounds("38white_snd");
+        // Frames on which the preview stepped: it ran before or after them.
+        int held = 0;
+        bool was = false, train_shown = false;
+        spin(0, 40000, [&] {
+            const bool now = yego->YegoStr.act_sw;
+            held += was || now;
+            was = now;
+            train_shown = train_shown || (yego->EV_TRAIN_OBJ && yego->EV_TRAIN_OBJ->active_self());
+        });
+        const auto& r = main->spin_records()[first];
+        if (r["preview"].get<int>() != 1) continue;
+        EXPECT_EQ(r["event_kind"].get<int>(), 0);
+        EXPECT_EQ(held, 137) << "15 + 120 + 2 frames";
+        EXPECT_EQ(sounds("49yego_start_snd") - yego_start, 2);
+        EXPECT_EQ(sounds("38white_snd") - white, 1);
+        EXPECT_FALSE(train_shown);
+        return;
+    }
+    ADD_FAILURE() << "no teaser in 200 spins";
+}
+
+TEST_F(G04Scene, First3ShowLastsItsFramesAndNeverDimsReelZero) {
+    PUB_Symbol_Spin& sym = *main->PB_DEF->PB_SYM_SPINF;
+    for (int k = 0; k < 300; ++k) {
+        const size_t first = main->spin_records().size();
+        bool reel0_dimmed = false, others_dimmed = false;
+        const auto road = spin(k % 2 ? 1500 : 2500, 40000, [&] {
+            if (state() != GSEQ::REEL_WILD_EVENT) return;
+            for (int j = 0; j < 5; ++j) {
+                if (auto* s = sym.SymbolStr[0][size_t(j)].symbol_spt.get()) reel0_dimmed |= s->color.r < 1;
+                for (int i = 1; i < REEL_COUNT; ++i)
+                    if (auto* s = sym.SymbolStr[size_t(i)][size_t(j)].symbol_spt.get()) others_dimmed |= s->color.r < 1;
+            }
+        });
+        const auto& r = main->spin_records()[first];
+        if (r["event_kind"].get<int>() != 3) continue;
+        int frames = 0;
+        for (const Leg& l : road)
+            if (l.state == GSEQ::REEL_WILD_EVENT) frames = l.frames;
+        EXPECT_GE(frames, 60 + 420 + 60 + 1 + 60);
+        EXPECT_LE(frames, 60 + 420 + 60 + 1 + 60 + 2);
+        EXPECT_FALSE(reel0_dimmed);
+        EXPECT_TRUE(others_dimmed);
+        EXPECT_EQ(r["preview"].get<int>(), 0);
+        // The final window is the scored one: reel 0's symbol on every named cell.
+        const int f = r["landed"][0][0].get<int>();
+        for (int i = 1; i < REEL_COUNT; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (cbox->wild_str[i][j].stat) {
+                    EXPECT_EQ(r["final"][size_t(i)][size_t(j)].get<int>(), f);
+                }
+        for (int i = 1; i < REEL_COUNT; ++i)
+            for (int j = 0; j < 5; ++j)
+                if (auto* s = sym.SymbolStr[size_t(i)][size_t(j)].symbol_spt.get()) {
+                    EXPECT_EQ(s->color.r, 1.0f);
+                }
+        return;
+    }
+    ADD_FAILURE() << "no First3 event in 300 spins";
+}
+
+// Over many seeds and amounts: every spin returns to ready within its bound,
+// every amount reaches the prize meter exactly as line win plus extra win, a
+// won feature pays out its bank, and each event kind plays to its end.
+TEST_F(G04Scene, EverySpinEndsInReadyAndPaysItsAmount) {
+    const int amounts[] = {0, 5, 25, 95, 150, 210, 320, 550, 700, 1100, 1600, 2400, 5000};
+    std::vector<int> kinds(4, 0);
+    int features = 0;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        if (seed > 1) open(seed);
+        for (int amount : amounts) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
+            const uint64_t prize = pub_static::playstr.prize;
+            const size_t first = main->spin_records().size();
+            spin(amount, 60000);
+            ASSERT_EQ(state(), GSEQ::REEL_READY);
+            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount));
+            const auto& recs = main->spin_records();
+            int paid = 0;
+            for (size_t k = first; k < recs.size(); ++k) {
+                paid += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
+                ++kinds[size_t(recs[k]["event_kind"].get<int>())];
+            }
+            EXPECT_EQ(paid, amount) << "line win + extra win over the spin and its feature";
+            if (recs[first]["free_awarded"].get<int>() > 0) {
+                ++features;
+                EXPECT_EQ(pub_static::freestr.jumsu, 0) << "the feature paid out its whole bank";
+                const int awarded = recs[first]["free_awarded"].get<int>();
+                EXPECT_TRUE(awarded == 7 || awarded == 10 || awarded == 15);
+            }
+            EXPECT_EQ(cbox->cbox.yegonum, 0);
+            EXPECT_FALSE(yego->YegoStr.act_sw);
+        }
+    }
+    EXPECT_GT(features, 0);
+    EXPECT_GT(kinds[1], 0);
+    EXPECT_GT(kinds[2], 0);
+    EXPECT_GT(kinds[3], 0);
+}
+
+}  // namespace
