@@ -526,6 +526,7 @@ void FirstSeriesMain::ResultStep() {
             ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
             StopButton(false);
         } else {
+            if (params_.result_clears_event_view) ps.B_view_sw = false;
             ps.reelact = GSEQ::REEL_READY;
             PB_DEF->P_BUTTONF->ButtonResultReset();
             Message(3);

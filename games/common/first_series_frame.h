@@ -209,6 +209,9 @@ struct FrameParams {
     // With auto play the spin button is switched off at the spin start
     // (else it stays as the panel's spin set-up left it).
     bool auto_play_locks_spin = true;
+    // A base-game result that ends in the ready state clears the shown
+    // server event (playstr.B_view_sw) first.
+    bool result_clears_event_view = false;
 };
 
 class FirstSeriesMain : public engine::Behaviour, public PlayableScene {
