@@ -20,6 +20,7 @@ games::FrameParams g04_params() {
     p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = true;
     p.jackpot_pause = true;
+    p.result_clears_event_view = true;
     return p;
 }
 

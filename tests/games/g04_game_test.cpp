@@ -333,6 +333,27 @@ TEST_F(G04Scene, First3ShowLastsItsFramesAndNeverDimsReelZero) {
     ADD_FAILURE() << "no First3 event in 300 spins";
 }
 
+// A base-game spin whose answer reported a jackpot pauses 60 frames in
+// state 15 with the stop button off, then ends with "GAME OVER".
+TEST_F(G04Scene, JackpotAnswerPausesThenEndsTheGame) {
+    pub_static::playstr.jackpot_game_sw = true;
+    pub_static::playstr.B_view_sw = true;
+    bool stop_on = false;
+    const auto road = spin(25, 40000, [&] {
+        if (state() == GSEQ::REEL_JACKPOT_EVENT) stop_on |= main->PB_DEF->P_BUTTONF->Button_stop->interactable;
+    });
+    int frames = -1;
+    for (const Leg& l : road)
+        if (l.state == GSEQ::REEL_JACKPOT_EVENT) frames = l.frames;
+    EXPECT_EQ(frames, 60);
+    EXPECT_FALSE(stop_on);
+    EXPECT_FALSE(pub_static::playstr.jackpot_game_sw);
+    EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
+    // Without a jackpot the result clears the shown server event.
+    spin(0);
+    EXPECT_FALSE(pub_static::playstr.B_view_sw);
+}
+
 // Over many seeds and amounts: every spin returns to ready within its bound,
 // every amount reaches the prize meter exactly as line win plus extra win, a
 // won feature pays out its bank, and each event kind plays to its end.
@@ -364,6 +385,8 @@ TEST_F(G04Scene, EverySpinEndsInReadyAndPaysItsAmount) {
             }
             EXPECT_EQ(cbox->cbox.yegonum, 0);
             EXPECT_FALSE(yego->YegoStr.act_sw);
+            // The kind-1 show's reel frame is back exactly where it stood.
+            EXPECT_EQ(yego->REELFRAME->transform().local_position(), yego->YegoStr.frame_org_pos);
         }
     }
     EXPECT_GT(features, 0);
