@@ -161,7 +161,8 @@ bool g04_event1::TrainEventAction() {
     case EV_SEQ::READY:
         e.dly += 1;
         if (kind1) {
-            if (train.YegoTrainPosX() <= e.ev_drop_pos_x[size_t(e.ev_index)]) {
+            // Without a train in the scene every reel takes its turn at once.
+            if (!train.HasTrain() || train.YegoTrainPosX() <= e.ev_drop_pos_x[size_t(e.ev_index)]) {
                 Event01WildSet();
                 next(EV_SEQ::START);
             } else {

@@ -61,6 +61,7 @@ public:
     void Action();
     void YegoTrainMove(float speed);
     float YegoTrainPosX() const;
+    bool HasTrain() const { return bool(EV_TRAIN_OBJ); }
     void YegoTranPosEv2(float x);
 
 private:
