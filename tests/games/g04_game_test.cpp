@@ -333,6 +333,32 @@ TEST_F(G04Scene, First3ShowLastsItsFramesAndNeverDimsReelZero) {
     ADD_FAILURE() << "no First3 event in 300 spins";
 }
 
+// Kind 1's train visits all five reels in order, a reel without wild cells
+// too (the miss sound once per reel); kind 2 reveals each wild reel once.
+TEST_F(G04Scene, TrainShowsVisitEveryReel) {
+    bool seen1 = false, seen2 = false;
+    for (int k = 0; k < 300 && !(seen1 && seen2); ++k) {
+        const size_t first = main->spin_records().size();
+        engine::Trace::capture();  // this spin's trace only
+        int wild_reels = 0;
+        spin(1500, 40000, [&] {
+            if (state() != GSEQ::REEL_SPIN || wild_reels) return;
+            for (int i = 0; i < REEL_COUNT; ++i) wild_reels += cbox->wild_str[i][0].reelkind == R_0W;
+        });
+        const int kind = main->spin_records()[first]["event_kind"].get<int>();
+        if (kind == 1) {
+            seen1 = true;
+            EXPECT_EQ(sounds("42ev_draw_miss_snd"), 5);
+            EXPECT_EQ(event->EventStr.ev_index, 5);
+        } else if (kind == 2) {
+            seen2 = true;
+            EXPECT_EQ(sounds("45ev_big_wild_snd"), wild_reels);
+        }
+    }
+    EXPECT_TRUE(seen1);
+    EXPECT_TRUE(seen2);
+}
+
 // A base-game spin whose answer reported a jackpot pauses 60 frames in
 // state 15 with the stop button off, then ends with "GAME OVER".
 TEST_F(G04Scene, JackpotAnswerPausesThenEndsTheGame) {
