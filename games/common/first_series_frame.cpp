@@ -621,7 +621,6 @@ void FirstSeriesMain::SpinStartSet() {
 }
 
 void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
-    const FirstSeriesBuilder& b = cbox();
     std::array<bool, REEL_COUNT> bonus{}, anticipated{};
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int r = 0; r < rows(i); ++r) {
