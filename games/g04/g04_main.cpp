@@ -31,8 +31,10 @@ g04_main::g04_main() : FirstSeriesMain(g04_params()) {}
 bool g04_main::first3() const { return cbox().cbox.event1sw && cbox().cbox.event1kind == 3; }
 
 // The First3 event's reel 0 and its cells are shown only after the stop:
-// until then the reels land on the window the strips show.
-int g04_main::BonusWindowKind() const { return first3() ? 1 : 0; }
+// the reels land on the window the strips show, and the anticipation and
+// the landing marks read that one.
+int g04_main::AnticipationFace(int i, int r) const { return cbox().GetSymbolAttrKind(i, r, first3() ? 1 : 0); }
+int g04_main::LandingMarkFace(int i, int r) const { return AnticipationFace(i, r); }
 
 bool g04_main::QuietLanding(int i) const { return !first3() && FirstSeriesMain::QuietLanding(i); }
 

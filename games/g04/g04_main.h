@@ -13,7 +13,8 @@ public:
 protected:
     void OnEventStopped() override;
     bool WildEventStep() override;
-    int BonusWindowKind() const override;
+    int AnticipationFace(int i, int r) const override;
+    int LandingMarkFace(int i, int r) const override;
     bool QuietLanding(int i) const override;
 
 private:
