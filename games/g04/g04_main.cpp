@@ -11,7 +11,7 @@ games::FrameParams g04_params() {
     p.community_id = "G04_CUBRIL_HASKOV";
     p.free_spins = {7, 10, 15};
     p.first_bonus_label = false;
-    p.spin_bonus_label = false;
+    p.bonus_label = false;
     p.collect_before_spin = false;
     p.auto_play_locks_spin = false;
     p.turbo_auto_start = true;
