@@ -352,8 +352,10 @@ void FirstSeriesMain::PlayGame() {
         break;
     case GSEQ::REEL_WILD_EVENT:
         if (WildEventStep()) {
-            StopButton(false);
-            cbox().cbox.event1sw = false;
+            if (!params_.event_end_keeps_panel) {
+                StopButton(false);
+                cbox().cbox.event1sw = false;
+            }
             ps.reelact = GSEQ::REEL_STOP;
         }
         break;

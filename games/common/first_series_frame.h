@@ -212,6 +212,9 @@ struct FrameParams {
     // A base-game result that ends in the ready state clears the shown
     // server event (playstr.B_view_sw) first.
     bool result_clears_event_view = false;
+    // Leaving state 14 keeps the stop button and the event switch as the
+    // event's show left them.
+    bool event_end_keeps_panel = false;
 };
 
 class FirstSeriesMain : public engine::Behaviour, public PlayableScene {
