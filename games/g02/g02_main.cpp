@@ -1,0 +1,43 @@
+#include "games/g02/g02_main.h"
+
+#include "games/g02/g02_event1.h"
+
+namespace {
+
+games::FrameParams g02_params() {
+    games::FrameParams p;
+    p.module = "g02";
+    p.community_id = "G02_TAMBRO_VESKOR";
+    // The pay table's wild entry keeps the scene's picture.
+    p.help_wild = false;
+    p.free_spins = {7, 10, 15};
+    // After two bonus reels every later reel waits 120 frames more than the
+    // one before; reels 3 and 4 mark their landing once one and two reels
+    // before them have; the glow moves after each of reels 0-3, and every
+    // landing sounds.
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.quiet_covered_reels = false;
+    // The reels land on the window before the event's wilds.
+    p.anticipation_reads_landed = true;
+    p.auto_keeps_spin_button = true;
+    p.event_end_keeps_panel = true;
+    return p;
+}
+
+g02_event1* show(const games::FirstSeriesDef& def) { return dynamic_cast<g02_event1*>(def.EV1F.get()); }
+
+}  // namespace
+
+g02_main::g02_main() : FirstSeriesMain(g02_params()) {}
+
+void g02_main::OnEventStopped() {
+    if (g02_event1* e = show(*G_DEF)) e->SetEvent(cbox().cbox.event1kind);
+}
+
+bool g02_main::WildEventStep() {
+    const g02_event1* e = show(*G_DEF);
+    return !e || !e->GetEventStatus();
+}
+

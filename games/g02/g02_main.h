@@ -1,0 +1,15 @@
+#pragma once
+// Game g02 "TAMBRO VESKOR": the first-series frame with g02's values. When
+// all reels stand on a spin with an event, the animal show starts and play
+// waits in state 14 until it reports its end.
+#include "games/common/first_series_frame.h"
+
+class g02_main : public games::FirstSeriesMain {
+public:
+    ENGINE_CLASS(g02_main);
+    g02_main();
+
+protected:
+    void OnEventStopped() override;
+    bool WildEventStep() override;
+};
