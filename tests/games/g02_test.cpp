@@ -1,0 +1,415 @@
+// Game g02: the builder's event bands and kinds, award sizes and the four
+// rewrites; the wild-run frames of its strips; and, in its scene in strict
+// mode and test mode, the zebra's timeline, the lion's jumps, the stop
+// button during a show and the road of spins over many seeds and amounts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "framework/pg_buttoncheck.h"
+#include "framework/pub_sound.h"
+#include "games/common/line_scorer.h"
+#include "games/g02/g02_cbox.h"
+#include "games/g02/g02_def.h"
+#include "games/g02/g02_event1.h"
+#include "games/g02/g02_main.h"
+#include "games/register_all.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+#include "tests/games/play_state.h"
+
+namespace {
+
+using games::R_0B;
+using games::R_0W;
+using games::REEL_COUNT;
+using games::STRIP_SET_B;
+
+// The builder with its steps open to the tests.
+struct Builder : g02_cbox {
+    using g02_cbox::Cbox_EventRewrite;
+    using g02_cbox::Cbox_SetFreeSpinWinSu;
+    using g02_cbox::CboxEventSet;
+
+    // Fills the window from random stops, as a try of the search does.
+    void draw_window() {
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            reelstr()[i].num = engine::Random::Range(0, games::STRIP_LENGTH);
+            Cbox_GetReel3(i);
+        }
+        std::copy(&reeldim[0][0], &reeldim[0][0] + sizeof reeldim / sizeof(int), &reelattr[0][0]);
+        for (auto& reel : wild_str)
+            for (auto& c : reel) c = WILD_STR{};
+        CbStr.next_sw = true;
+    }
+};
+
+class G02Builder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        games::testing::reset_play_state(30);
+        engine::Random::seed(7);
+    }
+};
+
+struct Band {
+    bool free;
+    int target;
+    int bank;
+    bool win_sw;
+    double chance;          // of an event
+    std::set<int> kinds;    // the kinds that may come
+};
+
+TEST_F(G02Builder, EventBandsAndKinds) {
+    const Band bands[] = {
+        {false, 299, 0, false, 0.0, {}},          {false, 300, 0, false, 0.6, {1, 2}},
+        {false, 600, 0, false, 0.7, {1, 2}},      {false, 1000, 0, false, 0.8, {1, 2}},
+        {false, 1999, 0, false, 0.9, {1, 2}},     {false, 2000, 0, false, 1.0, {1, 2, 3}},
+        {false, 4999, 0, false, 1.0, {1, 2, 3}},  {false, 5000, 0, false, 1.0, {1, 2, 3, 4}},
+        // In free spins the larger of bank and target decides.
+        {true, 0, 0, false, 0.0, {}},             {true, 0, 100, true, 0.6, {1, 2}},
+        {true, 0, 99, true, 0.0, {}},             {true, 200, 0, false, 0.7, {1, 2}},
+        {true, 0, 500, true, 0.8, {1, 2}},        {true, 1000, 300, false, 0.9, {1, 2}},
+        {true, 100, 1500, true, 1.0, {1, 2}},     {true, 0, 2000, true, 1.0, {1, 2, 3}},
+        {true, 5000, 0, false, 1.0, {1, 2, 3, 4}},
+    };
+    Builder b;
+    for (const Band& band : bands) {
+        SCOPED_TRACE(testing::Message() << (band.free ? "free" : "base") << " target " << band.target << " bank "
+                                        << band.bank);
+        pub_static::playstr.freespinsw = band.free;
+        std::set<int> kinds;
+        int events = 0;
+        const int n = 4000;
+        for (int k = 0; k < n; ++k) {
+            pub_static::freestr.jumsu = band.bank;
+            pub_static::freestr.win_sw = band.win_sw;
+            b.cbox.freespin = false;
+            b.cbox.GetJumsu = band.target;
+            b.CboxEventSet();
+            if (!b.cbox.event1sw) continue;
+            ++events;
+            kinds.insert(b.cbox.event1kind);
+        }
+        EXPECT_NEAR(double(events) / n, band.chance, 0.03);
+        EXPECT_EQ(kinds, band.kinds);
+    }
+    // An award made this spin leaves no room for an event.
+    pub_static::playstr.freespinsw = false;
+    b.cbox.freespin = true;
+    b.cbox.GetJumsu = 9000;
+    b.CboxEventSet();
+    EXPECT_FALSE(b.cbox.event1sw);
+}
+
+TEST_F(G02Builder, AwardSizesByAmount) {
+    Builder b;
+    const std::map<int, std::set<int>> sizes = {
+        {9000, {3, 4, 5}}, {5000, {3, 4, 5}}, {4999, {3, 4}}, {2000, {3, 4}}, {1999, {3}}, {300, {3}}, {69, {3}}};
+    for (const auto& [amount, want] : sizes) {
+        std::map<int, int> seen;
+        for (int k = 0; k < 2000; ++k) {
+            b.cbox.freesu = 3;
+            b.Cbox_SetFreeSpinWinSu(amount);
+            ++seen[b.cbox.freesu];
+        }
+        std::set<int> got;
+        for (const auto& [n, c] : seen) got.insert(n);
+        EXPECT_EQ(got, want) << amount;
+        if (amount >= 5000) {
+            EXPECT_NEAR(seen[5] / 2000.0, 0.1, 0.03) << amount;
+        }
+    }
+}
+
+// Every try of each kind either marks cells by its rule or is rejected for
+// the reason the rule gives; kinds 3 and 4 never mark over a strip wild.
+TEST_F(G02Builder, RewritesMarkByKindAndRejectOverStripWilds) {
+    Builder b;
+    for (int kind = 1; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        int accepted = 0, rejected = 0;
+        for (int t = 0; t < 3000; ++t) {
+            b.draw_window();
+            b.cbox.event1kind = kind;
+            b.Cbox_EventRewrite();
+            int marked = 0, strip_wilds = 0;
+            std::set<int> marked_reels;
+            for (int i = 0; i < REEL_COUNT; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    const WILD_STR& c = b.wild_str[i][j];
+                    strip_wilds += b.reelattr[i][j] == R_0W;
+                    if (!c.stat) {
+                        EXPECT_EQ(c.reelkind, -1);
+                        EXPECT_EQ(b.reeldim[i][j], b.reelattr[i][j]);
+                        continue;
+                    }
+                    ++marked;
+                    marked_reels.insert(i);
+                    EXPECT_EQ(c.reelkind, R_0W);
+                    EXPECT_EQ(b.reeldim[i][j], R_0W);
+                    if (b.CbStr.next_sw && kind >= 3) {
+                        EXPECT_NE(b.reelattr[i][j], R_0W) << "a strip wild marked over";
+                    }
+                }
+            if (!b.CbStr.next_sw) {
+                ++rejected;
+                if (kind <= 2) {
+                    EXPECT_LT(marked, 4);
+                } else {
+                    EXPECT_GT(strip_wilds, 0) << "a rejection without a strip wild";
+                }
+                continue;
+            }
+            ++accepted;
+            switch (kind) {
+            case 1:
+            case 2: {
+                const int s = b.CbStr.sym_kind;
+                EXPECT_TRUE(kind == 1 ? s >= 0 && s <= 3 : s >= 4 && s <= 7);
+                EXPECT_GE(marked, 4);
+                for (int i = 0; i < REEL_COUNT; ++i)
+                    for (int j = 0; j < 3; ++j) EXPECT_EQ(b.wild_str[i][j].stat, b.reelattr[i][j] == s);
+                break;
+            }
+            case 3: EXPECT_TRUE(marked >= 4 && marked <= 15) << marked; break;
+            default:
+                EXPECT_TRUE(marked_reels.size() >= 2 && marked_reels.size() <= 5);
+                EXPECT_EQ(marked, int(marked_reels.size()) * 3);
+                for (int i : marked_reels)
+                    for (int j = 0; j < 3; ++j) EXPECT_NE(b.reelattr[i][j], R_0W);
+                break;
+            }
+        }
+        EXPECT_GT(accepted, 100);
+        EXPECT_GT(rejected, 100);
+    }
+}
+
+TEST(G02Strips, WildRunsAreNumberedFromTheirLowestPosition) {
+    int runs = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int p = 0; p < games::STRIP_LENGTH; ++p) {
+            if (STRIP_SET_B[i][p] != R_0W) {
+                EXPECT_EQ(G02_REEL_ANI[i][p], 0);
+                continue;
+            }
+            if (p == 0 || STRIP_SET_B[i][p - 1] != R_0W) {
+                ++runs;
+                ASSERT_LE(p + 2, games::STRIP_LENGTH - 1);
+                EXPECT_EQ(G02_REEL_ANI[i][p], 0);
+                EXPECT_EQ(G02_REEL_ANI[i][p + 1], 1);
+                EXPECT_EQ(G02_REEL_ANI[i][p + 2], 2);
+            }
+        }
+    EXPECT_EQ(runs, 15);
+    // The count starts again at position 0 rather than carrying over from 99.
+    games::StripTable wrap{};
+    wrap[0][99] = wrap[0][0] = wrap[0][1] = R_0W;
+    const games::StripTable f = number_wild_runs(wrap);
+    EXPECT_EQ(f[0][99], 0);
+    EXPECT_EQ(f[0][0], 0);
+    EXPECT_EQ(f[0][1], 1);
+}
+
+// ---------------------------------------------------------------- scene ----
+
+class G02Scene : public ::testing::Test {
+protected:
+    void SetUp() override { open(1); }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+
+    void open(uint64_t seed) {
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        engine::Random::seed(seed);
+        slot::register_all_classes();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G02_TambroVeskor.json",
+                                                &err))
+            << err;
+        ASSERT_TRUE(engine::scenes().open_now("G02_TambroVeskor"));
+        rt.run_frame();
+        engine::GameObject* script = engine::find("SCRIPT_").get();
+        ASSERT_NE(script, nullptr);
+        main = script->try_get<g02_main>();
+        cbox = script->try_get<g02_cbox>();
+        event = script->try_get<g02_event1>();
+        ASSERT_TRUE(main && cbox && event);
+        pub_static::playstr.credit = 100000000;
+    }
+
+    int state() const { return pub_static::playstr.reelact; }
+    engine::Button& stop_button() const { return *main->PB_DEF->P_BUTTONF->Button_stop; }
+
+    // Presses spin for the amount and runs frames until play is back in ready
+    // outside free spins; each frame is passed to watch. Returns the frames.
+    template <class Watch>
+    int spin(int amount, Watch watch, int limit = 60000) {
+        cbox->use_test_jumsu = true;
+        cbox->test_jumsu = amount;
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+        bool left = false;
+        for (int f = 1; f <= limit; ++f) {
+            rt.run_frame();
+            watch();
+            left = left || state() != GSEQ::REEL_READY;
+            if (left && state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw) return f;
+        }
+        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
+        return limit;
+    }
+    int spin(int amount) {
+        return spin(amount, [] {});
+    }
+
+    // Marks cells for a show started by hand.
+    void mark(int i, int r) {
+        cbox->wild_str[i][r].stat = true;
+        cbox->wild_str[i][r].reelkind = R_0W;
+        cbox->reeldim[i][r] = R_0W;
+    }
+
+    // Runs the show until it ends; returns its frames.
+    template <class Watch>
+    int run_show(int kind, Watch watch, int limit = 60 * 60) {
+        event->SetEvent(kind);
+        for (int f = 1; f <= limit; ++f) {
+            rt.run_frame();
+            watch(f);
+            if (!event->GetEventStatus()) return f;
+        }
+        ADD_FAILURE() << "the show did not end within " << limit << " frames";
+        return limit;
+    }
+
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    g02_main* main = nullptr;
+    g02_cbox* cbox = nullptr;
+    g02_event1* event = nullptr;
+};
+
+// The zebra enters for 7 s, the frame slides back for 1 s, then its reels
+// turn from 1.17 s into the act, 0.17 s apart, and the act ends 3 s after
+// the last; its sound runs from its entrance to the end of the act.
+TEST_F(G02Scene, ZebraTimeline) {
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (i != 2) mark(i, i % 3);
+    std::map<int, int> turned;   // reel -> frame
+    int act_start = 0, act_end = 0, sound_from = 0, sound_to = 0;
+    const int frames = run_show(1, [&](int f) {
+        const auto& e = event->EventStr;
+        if (e.seq == g02_event1::EV_SEQ::ACT && !act_start) act_start = f;
+        if (e.seq == g02_event1::EV_SEQ::ADDWIN && !act_end) act_end = f;
+        const bool zebra = main->PB_DEF->PB_SNDF->IsPlay(G02SND::EV_ZEBRA_SND);
+        if (zebra && !sound_from) sound_from = f;
+        if (!zebra && sound_from && !sound_to) sound_to = f;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            if (cbox->wild_str[i][i % 3].act && !turned.count(i)) turned[i] = f;
+    });
+    // 7 s of entrance (its first frame sets it up), then 1 s of the slide back.
+    EXPECT_NEAR(act_start, 1 + 7 * 60 + 60, 3);
+    ASSERT_EQ(turned.size(), 4u) << "reel 2 has no marked cell and stays silent";
+    EXPECT_NEAR(turned[0] - act_start, 70, 2);   // 1.17 s into the act
+    EXPECT_NEAR(turned[1] - turned[0], 10, 1);
+    EXPECT_NEAR(turned[3] - turned[1], 20, 2);   // reel 2's turn passes without a cell
+    EXPECT_NEAR(turned[4] - turned[3], 10, 1);
+    EXPECT_NEAR(act_end - turned[4], 3 * 60, 2);
+    EXPECT_NEAR(sound_from, 60, 1);
+    EXPECT_GE(sound_to, act_end - 1);
+    // ADDWIN for 0.5 s, END for 1 s.
+    EXPECT_NEAR(frames - act_end, 90, 3);
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int r = 0; r < 3; ++r) EXPECT_FALSE(cbox->wild_str[i][r].act);
+}
+
+// A lion with five marked reels jumps five times, alternating its side, and
+// takes each reel once.
+TEST_F(G02Scene, LionVisitsEachMarkedReelOnce) {
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int r = 0; r < 3; ++r) mark(i, r);
+    std::vector<int> order;
+    std::vector<int> starts;
+    int last_seq = -1;
+    run_show(4, [&](int) {
+        const auto& e = event->EventStr;
+        if (e.seq == g02_event1::EV_SEQ::START && last_seq != e.seq) starts.push_back(e.count);
+        last_seq = e.seq;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            if (!cbox->wild_str[i][0].stat && std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+    });
+    EXPECT_EQ(event->EventStr.count, 5);
+    EXPECT_EQ(starts, (std::vector<int>{0, 1, 2, 3, 4}));
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// Over many seeds and amounts: every spin returns to ready within a bound;
+// each spin's line win plus extra win is what the spin was asked to pay (a
+// feature's amount through its free spins); an event spin's shown window
+// scores its line win; the stop button is off exactly while a show runs.
+TEST_F(G02Scene, EverySpinEndsInReadyAndPaysItsAmount) {
+    const int amounts[] = {0, 5, 25, 150, 320, 700, 1100, 1600, 2000, 2600, 5000, 7500};
+    const games::LineScorer scorer(games::tables_5x3(STRIP_SET_B));
+    int spins = 0, events = 0, features = 0;
+    std::set<int> kinds;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        if (seed > 1) open(seed);
+        for (int amount : amounts) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
+            const uint64_t prize = pub_static::playstr.prize;
+            const size_t first = main->spin_records().size();
+            bool showing = false;
+            spin(amount, [&] {
+                const bool now = event->GetEventStatus();
+                if (now) {
+                    EXPECT_FALSE(stop_button().interactable) << "the stop button during a show";
+                }
+                if (showing && !now) {
+                    EXPECT_TRUE(stop_button().interactable) << "the stop button after a show";
+                }
+                showing = now;
+            });
+            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount));
+            const auto& recs = main->spin_records();
+            int paid = 0;
+            for (size_t k = first; k < recs.size(); ++k) {
+                const auto& r = recs[k];
+                paid += r["line_win"].get<int>() + r["extra_win"].get<int>();
+                ++spins;
+                if (r["free_awarded"].get<int>() > 0) {
+                    ++features;
+                    const int bonus = r["bonus"].get<int>();
+                    EXPECT_EQ(r["free_awarded"].get<int>(), bonus == 3 ? 7 : bonus == 4 ? 10 : 15);
+                }
+                const int kind = r["event_kind"].get<int>();
+                if (kind == 0) continue;
+                ++events;
+                kinds.insert(kind);
+                int window[REEL_COUNT][games::MAX_ROWS] = {};
+                for (int i = 0; i < REEL_COUNT; ++i)
+                    for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
+                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
+            }
+            EXPECT_EQ(paid, amount);
+            EXPECT_EQ(pub_static::freestr.jumsu, 0);
+        }
+    }
+    EXPECT_GT(spins, 36);
+    EXPECT_GT(events, 5);
+    EXPECT_GT(features, 0);
+    EXPECT_GE(kinds.size(), 3u);
+}
+
+}  // namespace
