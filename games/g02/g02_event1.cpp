@@ -364,8 +364,9 @@ void g02_event1::EventAction() {
             default: SetEvent04(); break;
             }
             if (!in_free()) {
-                PB_DEF->PB_SNDF->Seek(G02SND::EV_BGM, 20);
+                // Starting resets the clip's time, so the seek follows it.
                 play(G02SND::EV_BGM);
+                PB_DEF->PB_SNDF->Seek(G02SND::EV_BGM, 20);
             }
             return;
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -353,6 +354,45 @@ TEST_F(G02Scene, LionVisitsEachMarkedReelOnce) {
     std::vector<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// The anticipation reads the window the reels land on: after the second
+// reel with a bonus symbol every later reel waits 120 frames more than the
+// one before; reels 3 and 4 mark their landing only after one and two marked
+// reels before them.
+TEST_F(G02Scene, AnticipationAndLandingMarksFromTheLandedWindow) {
+    struct Case {
+        std::vector<int> bonus_reels;
+        std::array<int, REEL_COUNT> delay;
+        std::array<bool, REEL_COUNT> marks;
+    };
+    const Case cases[] = {
+        {{0, 2}, {0, 0, 0, 120, 240}, {true, false, true, false, false}},
+        {{0, 2, 3}, {0, 0, 0, 120, 240}, {true, false, true, true, false}},
+        {{0, 1}, {0, 0, 120, 240, 360}, {true, true, false, false, false}},
+        {{3}, {0, 0, 0, 0, 0}, {false, false, false, false, false}},
+        {{4}, {0, 0, 0, 0, 0}, {false, false, false, false, false}},
+        {{0, 4}, {0, 0, 0, 0, 0}, {true, false, false, false, false}},
+        {{1, 3, 4}, {0, 0, 0, 0, 120}, {false, true, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bonus reels " << testing::PrintToString(c.bonus_reels));
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            main->reelstr[size_t(i)].stopdly = 0;
+            main->free_stopact_sw[size_t(i)] = false;
+            for (int r = 0; r < 3; ++r) cbox->reelattr[i][r] = cbox->reeldim[i][r] = 0;
+        }
+        for (int i : c.bonus_reels) {
+            cbox->reelattr[i][1] = R_0B;
+            // An event may have covered the scored window's bonus symbol.
+            cbox->reeldim[i][1] = R_0W;
+        }
+        main->SpinStartCheck2FreeSymbol();
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            EXPECT_EQ(main->reelstr[size_t(i)].stopdly, c.delay[size_t(i)]) << "reel " << i;
+            EXPECT_EQ(main->free_stopact_sw[size_t(i)], c.marks[size_t(i)]) << "reel " << i;
+        }
+    }
 }
 
 // Over many seeds and amounts: every spin returns to ready within a bound;
