@@ -51,6 +51,14 @@ int OutcomeSearch::threshold(int value) const {
     return params_.convert_thresholds ? pub_static::ConvertJumsu(value) : value;
 }
 
+bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands) const {
+    if (amount >= bands[0]) return true;
+    const bool* flags[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
+    for (size_t k = 0; k < 4; ++k)
+        if (amount >= bands[k + 1]) return flags[k][engine::Random::Range(0, 10)];
+    return false;
+}
+
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
 void OutcomeSearch::clear_overlay(bool with_act) {

@@ -271,6 +271,10 @@ protected:
     void drop_event();
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
     int threshold(int value) const;
+    // The event draw by bands of the amount: from bands[0] always; from
+    // bands[1] to bands[4] one flag drawn from eventdim1 to eventdim4; below
+    // bands[4] none.
+    bool event_by_band(int amount, const std::array<int, 5>& bands) const;
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.
