@@ -38,33 +38,15 @@ void g02_cbox::CboxEventSet() {
     const auto& fs = pub_static::freestr;
     const int target = cbox.GetJumsu;
     if (target <= 0 && !fs.win_sw) return;
-    bool event = false;
     int amount = target;
+    bool event = false;
     if (!pub_static::playstr.freespinsw) {
-        if (amount >= 2000)
-            event = true;
-        else if (amount >= 1500)
-            event = eventdim1[engine::Random::Range(0, 10)];
-        else if (amount >= 1000)
-            event = eventdim2[engine::Random::Range(0, 10)];
-        else if (amount >= 600)
-            event = eventdim3[engine::Random::Range(0, 10)];
-        else if (amount >= 300)
-            event = eventdim4[engine::Random::Range(0, 10)];
+        event = event_by_band(amount, {2000, 1500, 1000, 600, 300});
     } else {
         // The first band that the bank or the spin's target reaches.
         amount = std::max(fs.jumsu, target);
-        const auto at = [&](int v) { return amount >= pub_static::ConvertJumsu(v); };
-        if (at(1500))
-            event = true;
-        else if (at(1000))
-            event = eventdim1[engine::Random::Range(0, 10)];
-        else if (at(500))
-            event = eventdim2[engine::Random::Range(0, 10)];
-        else if (at(200))
-            event = eventdim3[engine::Random::Range(0, 10)];
-        else if (at(100))
-            event = eventdim4[engine::Random::Range(0, 10)];
+        const auto c = [](int v) { return pub_static::ConvertJumsu(v); };
+        event = event_by_band(amount, {c(1500), c(1000), c(500), c(200), c(100)});
     }
     if (!event) return;
     // Larger amounts open the larger animals: kinds 1-2, 1-3 or 1-4.
