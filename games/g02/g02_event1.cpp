@@ -468,7 +468,7 @@ bool g02_event1::Event02Ready() {
     if (at(1, kAt1)) {
         if (c) c->set_active(true);
         if (g02_bgact* b = bg()) b->SetMoveBgCam(true);
-        EV_CROCODILE_ANI->cross_fade("run", kCrossFade);
+        if (engine::Animation* a = EV_CROCODILE_ANI.get()) a->cross_fade("run", kCrossFade);
         shake(2, 0.02f, 6000);
     }
     if (EventStr.dly >= 1) MainReelUpDownAct();
@@ -531,7 +531,7 @@ bool g02_event1::Event03Ready() {
     if (at(1, kAt1)) {
         if (g02_bgact* b = bg()) b->SetMoveBgCam(true);
         if (el) el->set_active(true);
-        EV_ELEPHANT_ANI->cross_fade("amble", kCrossFade);
+        if (engine::Animation* a = EV_ELEPHANT_ANI.get()) a->cross_fade("amble", kCrossFade);
         play(G02SND::EV_ELEPHANT_SND);
     }
     if (EventStr.dly >= 1) {
