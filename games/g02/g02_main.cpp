@@ -19,9 +19,7 @@ games::FrameParams g02_params() {
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = false;
-    // The reels land on the window before the event's wilds.
-    p.anticipation_reads_landed = true;
-    p.auto_keeps_spin_button = true;
+    p.auto_play_locks_spin = false;
     p.event_end_keeps_panel = true;
     return p;
 }
@@ -35,6 +33,11 @@ g02_main::g02_main() : FirstSeriesMain(g02_params()) {}
 void g02_main::OnEventStopped() {
     if (g02_event1* e = show(*G_DEF)) e->SetEvent(cbox().cbox.event1kind);
 }
+
+// The reels land on the window before the event's wilds, so the anticipation
+// and the landing marks read that one.
+int g02_main::AnticipationFace(int i, int r) const { return cbox().GetSymbolAttrKind(i, r, 1); }
+int g02_main::LandingMarkFace(int i, int r) const { return cbox().GetSymbolAttrKind(i, r, 1); }
 
 bool g02_main::WildEventStep() {
     const g02_event1* e = show(*G_DEF);

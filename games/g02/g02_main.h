@@ -12,4 +12,6 @@ public:
 protected:
     void OnEventStopped() override;
     bool WildEventStep() override;
+    int AnticipationFace(int i, int r) const override;
+    int LandingMarkFace(int i, int r) const override;
 };
