@@ -121,7 +121,10 @@ void OutcomeSearch::Cbox() {
     auto& ps = pub_static::playstr;
     ps.jumsu = cbox.GetJumsu * ps.gamelevel;
     ps.addjumsu = cbox.AddJumsu * ps.gamelevel;
-    Cbox_YegoSet();
+    if (params_.preview_in_build)
+        Cbox_YegoSet();
+    else
+        cbox.yegonum = 0;
 }
 
 int OutcomeSearch::spin_target() {

@@ -72,6 +72,9 @@ struct SearchPolicy {
     // In the bounded path a free spin other than the last returns what its
     // lines do not pay to the bank instead of paying it as extra win.
     bool settle_rest_to_bank = false;
+    // The build ends with the preview choice (Cbox_YegoSet); a module whose
+    // preview starts only after the reels stop calls it itself.
+    bool preview_in_build = true;
 };
 
 // The first modules' form of the first series (the plain defaults).
