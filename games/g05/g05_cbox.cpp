@@ -1,0 +1,160 @@
+#include "games/g05/g05_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "games/g05/g05_def.h"
+#include "session/pub_static.h"
+
+namespace {
+
+// Event chances of the bands below the sure one: 9, 8, 7 and 6 in 10.
+constexpr bool kEventChance9[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr bool kEventChance8[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr bool kEventChance7[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+constexpr bool kEventChance6[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+
+constexpr int kEventKind = 3;
+
+games::SearchPolicy g05_policy() {
+    games::SearchPolicy p = games::first_series_later_policy();
+    // The free-spin event is chosen per spin like the base game's, and the
+    // preview starts only in the event state after the reels stop.
+    p.free_spin_event_every_try = false;
+    p.preview_in_build = false;
+    return p;
+}
+
+}  // namespace
+
+g05_cbox::g05_cbox() : FirstSeriesBuilder(*games::module_tables("g05"), g05_policy()) {
+    std::copy(std::begin(kEventChance9), std::end(kEventChance9), eventdim1);
+    std::copy(std::begin(kEventChance8), std::end(kEventChance8), eventdim2);
+    std::copy(std::begin(kEventChance7), std::end(kEventChance7), eventdim3);
+    std::copy(std::begin(kEventChance6), std::end(kEventChance6), eventdim4);
+}
+
+void g05_cbox::CboxEventSet() {
+    FirstSeriesBuilder::CboxEventSet();
+    if (cbox.freespin) return;
+    const bool free = pub_static::playstr.freespinsw;
+    const int target = cbox.GetJumsu;
+    if (target <= 0 && !pub_static::freestr.win_sw) return;
+    // In free spins a band is reached when either the bank or the target
+    // reaches it.
+    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
+    bool event = false;
+    if (amount >= threshold(1500))
+        event = true;
+    else if (amount >= threshold(1000))
+        event = eventdim1[engine::Random::Range(0, 10)];
+    else if (amount >= threshold(500))
+        event = eventdim2[engine::Random::Range(0, 10)];
+    else if (amount >= threshold(200))
+        event = eventdim3[engine::Random::Range(0, 10)];
+    else if (amount >= threshold(100))
+        event = eventdim4[engine::Random::Range(0, 10)];
+    if (!event) return;
+    cbox.event1sw = true;
+    cbox.event1kind = kEventKind;
+}
+
+void g05_cbox::mark(int i, int j) {
+    wild_str[i][j].stat = true;
+    wild_str[i][j].reelkind = games::R_0W;
+    reeldim[i][j] = games::R_0W;
+}
+
+void g05_cbox::Cbox_EventRewrite() {
+    cbox.evsymbol_kind1 = -1;
+    cbox.evsymbol_kind2 = -1;
+    cbox.evsymbol_kind3 = -1;
+    if (pub_static::playstr.freespinsw)
+        rewrite_free_spin();
+    else
+        rewrite_base_game();
+}
+
+void g05_cbox::rewrite_free_spin() {
+    cbox.evsymbol_kind1 = games::R_0W;
+    cbox.evsymbol_kind2 = games::R_0W;
+    cbox.evsymbol_kind3 = games::R_0W;
+    for (int marked = 0; marked < kFreeEventCells;) {
+        const int i = engine::Random::Range(0, games::REEL_COUNT);
+        const int j = engine::Random::Range(0, G05PARA::V_SU);
+        if (wild_str[i][j].stat) continue;
+        // A cell the strip already made wild or a bonus cell spoils the try.
+        if (reeldim[i][j] == games::R_0W || reeldim[i][j] == games::R_0B) {
+            CbStr.next_sw = false;
+            return;
+        }
+        mark(i, j);
+        ++marked;
+    }
+}
+
+void g05_cbox::rewrite_base_game() {
+    const int k1 = engine::Random::Range(0, 10);
+    int k2 = engine::Random::Range(0, 10);
+    while (k2 == k1) k2 = engine::Random::Range(0, 10);
+    int k3 = engine::Random::Range(0, 10);
+    while (k3 == k1 || k3 == k2) k3 = engine::Random::Range(0, 10);
+    cbox.evsymbol_kind1 = k1;
+    cbox.evsymbol_kind2 = k2;
+    cbox.evsymbol_kind3 = k3;
+    const int kinds[3] = {k1, k2, k3};
+    int shown[3] = {};
+    for (int i = 0; i < games::REEL_COUNT; ++i)
+        for (int j = 0; j < G05PARA::V_SU; ++j)
+            for (int n = 0; n < 3; ++n)
+                if (reeldim[i][j] == kinds[n]) {
+                    ++shown[n];
+                    mark(i, j);
+                    break;
+                }
+    // Each of the three symbols has to turn at least one cell wild.
+    if (shown[0] == 0 || shown[1] == 0 || shown[2] == 0) CbStr.next_sw = false;
+}
+
+void g05_cbox::Cbox_EventGuard() {
+    // Only the base game keeps the feature's bonus symbols off an event
+    // window; in free spins they may land (a retrigger).
+    if (pub_static::playstr.freespinsw) return;
+    FirstSeriesBuilder::Cbox_EventGuard();
+}
+
+bool g05_cbox::Cbox_Accept(int target, int h) {
+    const bool free = pub_static::playstr.freespinsw;
+    if (free && cbox.freespin) {
+        // A retrigger: no line win, or one that leaves at least 1 in the bank.
+        int& bank = pub_static::freestr.jumsu;
+        if (h == 0) {
+            cbox.GetJumsu = 0;
+            return true;
+        }
+        if (h > 0 && bank - h >= 1) {
+            cbox.GetJumsu = h;
+            bank -= h;
+            return true;
+        }
+        return false;
+    }
+    const int unit = scorer().line_pay_unit();
+    if (!free && !cbox.freespin && target > 0 && unit > 0 && target % unit != 0) {
+        // No line pays an amount off the pay unit (a pre-reveal value divided
+        // by the level): the lines pay what they can, the rest is extra win.
+        const int lines = target - target % unit;
+        if (h != lines) return false;
+        cbox.GetJumsu = h;
+        cbox.AddJumsu = target - h;
+        return true;
+    }
+    return FirstSeriesBuilder::Cbox_Accept(target, h);
+}
+
+void g05_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (!cbox.event1sw || cbox.event1kind < 1 || cbox.event1kind > 3) return;
+    cbox.yegonum = cbox.event1kind;
+    if (G_DEF && G_DEF->YEGOF) G_DEF->YEGOF->StartSet();
+}
