@@ -1,0 +1,338 @@
+// Game g05 in strict mode: its builder's events and acceptance, the play
+// mode 4 target, the lamp preview in the event state, the background move in
+// world space, and the spin road over many seeds and amounts (back to ready
+// within a bound, every amount paid, every feature paying its bank).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "framework/pg_buttoncheck.h"
+#include "games/g05/g05_bgact.h"
+#include "games/g05/g05_cbox.h"
+#include "games/g05/g05_main.h"
+#include "games/g05/g05_yego.h"
+#include "games/register_all.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+
+namespace {
+
+using games::R_0B;
+using games::R_0W;
+
+// The builder on its own, with its acceptance rule reachable.
+class Builder : public g05_cbox {
+public:
+    using g05_cbox::Cbox_Accept;
+};
+
+class G05Builder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pub_static::reset_run();
+        pub_static::playstr.gamelevel = 1;
+        pub_static::playstr.gamebet = 30;
+        pub_static::playstr.line_par_bet = 1;
+        pub_static::GAME_TEST_MODE = true;
+    }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+
+    // Builds spins for `amount` until one carries an event (at most `tries`).
+    bool build_event(Builder& b, int amount, int tries = 200) {
+        b.test_jumsu = amount;
+        for (int k = 0; k < tries; ++k) {
+            build(b);
+            if (b.cbox.event1sw) return true;
+        }
+        return false;
+    }
+    // One spin's build, its decisions cleared first as a spin start does.
+    static void build(Builder& b) {
+        games::clear_spin_decisions(b.cbox);
+        pub_static::playstr.jumsu = pub_static::playstr.addjumsu = 0;
+        b.Cbox();
+    }
+    engine::testing::StrictScope strict;
+};
+
+TEST_F(G05Builder, BaseEventTurnsEveryCellOfThreeSymbolsWild) {
+    Builder b;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        ASSERT_TRUE(build_event(b, 1000 + 100 * int(seed % 6)));
+        EXPECT_EQ(b.cbox.event1kind, 3);
+        EXPECT_EQ(b.cbox.yegonum, 0) << "no preview while the reels spin";
+        const std::set<int> kinds{b.cbox.evsymbol_kind1, b.cbox.evsymbol_kind2, b.cbox.evsymbol_kind3};
+        ASSERT_EQ(kinds.size(), 3u);
+        for (int k : kinds) EXPECT_TRUE(k >= 0 && k <= 9) << k;
+        std::set<int> turned;
+        int wild = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r) {
+                const bool chosen = kinds.count(b.reelattr[i][r]) != 0;
+                EXPECT_EQ(b.wild_str[i][r].stat, chosen);
+                EXPECT_EQ(b.reeldim[i][r], chosen ? R_0W : b.reelattr[i][r]);
+                EXPECT_EQ(b.wild_str[i][r].reelkind, chosen ? R_0W : -1);
+                if (chosen) {
+                    ++wild;
+                    turned.insert(b.reelattr[i][r]);
+                }
+            }
+        EXPECT_GE(wild, 3);
+        EXPECT_EQ(turned, kinds) << "each of the three symbols showed";
+    }
+}
+
+TEST_F(G05Builder, FreeEventTurnsExactlyFiveStripCellsWild) {
+    Builder b;
+    auto& fs = pub_static::freestr;
+    pub_static::playstr.freespinsw = true;
+    int events = 0;
+    for (uint64_t seed = 1; seed <= 60 && events < 10; ++seed) {
+        engine::Random::seed(seed);
+        fs.su = 6;
+        fs.big_point = 2;
+        fs.jumsu = 2000;
+        b.test_jumsu = 0;
+        build(b);
+        if (!b.cbox.event1sw) continue;
+        ++events;
+        int marked = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r) {
+                if (!b.wild_str[i][r].stat) {
+                    EXPECT_EQ(b.reeldim[i][r], b.reelattr[i][r]);
+                    continue;
+                }
+                ++marked;
+                EXPECT_EQ(b.reeldim[i][r], R_0W);
+                EXPECT_NE(b.reelattr[i][r], R_0W) << "a strip wild is never chosen";
+                EXPECT_NE(b.reelattr[i][r], R_0B) << "a bonus cell is never chosen";
+            }
+        EXPECT_EQ(marked, 5);
+        EXPECT_EQ(b.cbox.evsymbol_kind1, R_0W);
+        EXPECT_EQ(b.cbox.evsymbol_kind3, R_0W);
+    }
+    EXPECT_GE(events, 5);
+}
+
+TEST_F(G05Builder, RetriggerKeepsAtLeastOneInTheBank) {
+    Builder b;
+    auto& fs = pub_static::freestr;
+    pub_static::playstr.freespinsw = true;
+    b.cbox.freespin = true;
+    struct Case {
+        int bank, linewin;
+        bool accepted;
+        int bank_after;
+    };
+    for (const Case& c : {Case{300, 300, false, 300}, Case{300, 0, true, 300}, Case{300, 295, true, 5},
+                          Case{300, 305, false, 300}, Case{1000, 600, true, 400}}) {
+        SCOPED_TRACE(testing::Message() << c.bank << " " << c.linewin);
+        fs.jumsu = c.bank;
+        EXPECT_EQ(b.Cbox_Accept(0, c.linewin), c.accepted);
+        EXPECT_EQ(fs.jumsu, c.bank_after);
+        if (c.accepted) {
+            EXPECT_EQ(b.cbox.GetJumsu, c.linewin);
+        }
+    }
+}
+
+TEST_F(G05Builder, PlayModeFourTargetIsPaidInFull) {
+    pub_static::GAME_TEST_MODE = false;
+    pub_static::loginstr.SeverPlayMode = 4;
+    pub_static::stgs.iPreRevealWinValue = 100;
+    Builder b;
+    struct Case {
+        int level, target;
+    };
+    for (const Case& c : {Case{3, 33}, Case{0, 0}, Case{1, 100}, Case{7, 14}}) {
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << seed);
+            engine::Random::seed(seed);
+            pub_static::playstr.gamelevel = c.level;
+            pub_static::freestr.jumsu = 0;
+            build(b);
+            EXPECT_EQ(b.spin_amount(), c.target);
+            const auto& ps = pub_static::playstr;
+            const int bank = b.cbox.freespin ? pub_static::freestr.jumsu : 0;
+            EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu + bank, c.target) << "paid in full";
+            EXPECT_EQ(ps.jumsu + ps.addjumsu, (b.cbox.GetJumsu + b.cbox.AddJumsu) * c.level);
+            if (c.target == 33 && !b.cbox.freespin) {
+                EXPECT_EQ(b.cbox.GetJumsu, 30) << "the lines pay what they can";
+                EXPECT_EQ(b.cbox.AddJumsu, 3);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scene ----
+
+struct Leg {
+    int state;
+    int frames;
+};
+
+class G05Scene : public ::testing::Test {
+protected:
+    void SetUp() override { open(1); }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+
+    void open(uint64_t seed) {
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        engine::Random::seed(seed);
+        slot::register_all_classes();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G05_NivroTalmek.json",
+                                                &err))
+            << err;
+        ASSERT_TRUE(engine::scenes().open_now("G05_NivroTalmek"));
+        rt.run_frame();
+        main = engine::find("SCRIPT_")->try_get<g05_main>();
+        ASSERT_NE(main, nullptr);
+        cbox = engine::find("SCRIPT_")->try_get<g05_cbox>();
+        yego = engine::find("SCRIPT_")->try_get<g05_yego>();
+        bg = engine::find("SCRIPT_")->try_get<g05_bgact>();
+        ASSERT_TRUE(cbox && yego && bg);
+        pub_static::playstr.credit = 100000000;
+    }
+
+    static int state() { return pub_static::playstr.reelact; }
+
+    // Presses spin for `amount` and runs until ready outside free spins (a
+    // whole feature when the spin awards one); the road of states it took.
+    std::vector<Leg> spin(int amount, int limit = 40000) {
+        cbox->use_test_jumsu = true;
+        cbox->test_jumsu = amount;
+        std::vector<Leg> road{{state(), 0}};
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+        for (int f = 0; f < limit; ++f) {
+            if (road.back().state != state()) road.push_back({state(), 0});
+            rt.run_frame();
+            ++road.back().frames;
+            if (state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && road.size() > 2) return road;
+        }
+        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
+        return road;
+    }
+    static bool visits(const std::vector<Leg>& road, int s) {
+        for (const Leg& l : road)
+            if (l.state == s) return true;
+        return false;
+    }
+
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    g05_main* main = nullptr;
+    g05_cbox* cbox = nullptr;
+    g05_yego* yego = nullptr;
+    g05_bgact* bg = nullptr;
+};
+
+// The event state comes only with an event, plays the lamps to their end,
+// and leaves the faces on the scored window; without an event it is skipped.
+TEST_F(G05Scene, EventStateOnlyWithAnEventAndTheLampsEnd) {
+    int events = 0, plain = 0;
+    for (int k = 0; k < 40 && (events < 3 || plain < 3); ++k) {
+        const size_t first = main->spin_records().size();
+        const std::vector<Leg> road = spin(k % 2 ? 0 : 1500);
+        const auto& rec = main->spin_records()[first];
+        const bool event = rec["event_kind"].get<int>() != 0;
+        if (rec["spin"] != "paid" || rec["free_awarded"].get<int>() != 0) continue;
+        EXPECT_EQ(visits(road, GSEQ::REEL_WILD_EVENT), event);
+        if (!event) {
+            ++plain;
+            EXPECT_EQ(rec["landed"], rec["final"]);
+            continue;
+        }
+        ++events;
+        EXPECT_EQ(rec["event_kind"].get<int>(), 3);
+        EXPECT_EQ(yego->YegoStr.seq, g05_yego::YEVO_SEQ::END);
+        EXPECT_FALSE(yego->YegoStr.act_sw);
+        EXPECT_EQ(cbox->cbox.yegonum, 0);
+        EXPECT_EQ(yego->YegoStr.symbol_color, 1.0f) << "the reels are lit again";
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r)
+                EXPECT_EQ(rec["final"][size_t(i)][size_t(r)].get<int>(), cbox->reeldim[i][r]);
+        EXPECT_NE(rec["landed"], rec["final"]);
+    }
+    EXPECT_GE(events, 3);
+    EXPECT_GE(plain, 3);
+}
+
+// The background centre reaches a world target even when its parent sits
+// away from the origin (the lamp turn waits for it).
+TEST_F(G05Scene, TheLampTurnCameraMoveEndsInWorldSpace) {
+    engine::find("BG_")->transform().set_local_position({7, -3, 2});
+    bg->CamMoveSet(true, -5, 6.5f, 10);
+    int frames = 0;
+    while (!bg->CamMoveEnd() && frames < 600) {
+        bg->FrameUpdate();
+        ++frames;
+    }
+    EXPECT_LT(frames, 600);
+    EXPECT_TRUE(bg->CamMoveEnd());
+}
+
+// Over many seeds and amounts: every spin returns to ready within a bound,
+// every paid spin without an award pays line win + extra win = its amount,
+// and a won feature pays its bank out exactly over its free spins.
+TEST_F(G05Scene, EverySpinEndsInReadyAndPaysItsAmount) {
+    const int amounts[] = {0, 5, 25, 33, 150, 210, 320, 550, 1100, 1600, 2400, 5000};
+    int features = 0, checked = 0;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        if (seed > 1) open(seed);
+        for (int amount : amounts) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
+            const uint64_t prize = pub_static::playstr.prize;
+            const size_t first = main->spin_records().size();
+            const std::vector<Leg> road = spin(amount, 60000);
+            ASSERT_EQ(state(), GSEQ::REEL_READY);
+            for (const Leg& l : road)
+                if (l.state == GSEQ::REEL_SPIN || l.state == GSEQ::REEL_WILD_EVENT) {
+                    EXPECT_LT(l.frames, 3000);
+                }
+            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
+            const auto& recs = main->spin_records();
+            ASSERT_GT(recs.size(), first);
+            const auto& paid = recs[first];
+            int total = 0;
+            for (size_t k = first; k < recs.size(); ++k)
+                total += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
+            if (paid["free_awarded"].get<int>() == 0) {
+                EXPECT_EQ(recs.size(), first + 1);
+                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
+            } else {
+                ++features;
+                EXPECT_TRUE(paid["free_awarded"] == 7 || paid["free_awarded"] == 10 || paid["free_awarded"] == 15);
+                EXPECT_EQ(total, amount) << "the feature pays its bank";
+                EXPECT_EQ(pub_static::freestr.jumsu, 0);
+            }
+            checked += int(recs.size() - first);
+        }
+    }
+    EXPECT_GT(features, 0);
+    EXPECT_GT(checked, 36);
+}
+
+// A spin answer with a jackpot ends with 60 frames in the jackpot state and
+// then game message 3 in the ready state.
+TEST_F(G05Scene, JackpotPausesSixtyFramesAfterTheResult) {
+    pub_static::playstr.jackpot_game_sw = true;
+    const std::vector<Leg> road = spin(25);
+    ASSERT_GE(road.size(), 3u);
+    EXPECT_EQ(road.back().state, GSEQ::REEL_JACKPOT_EVENT);
+    EXPECT_EQ(road.back().frames, 60);
+    EXPECT_FALSE(pub_static::playstr.jackpot_game_sw);
+    EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
+}
+
+}  // namespace
