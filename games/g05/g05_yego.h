@@ -17,20 +17,6 @@ class g05_event1;
 class g05_yego : public games::FirstSeriesPreview {
 public:
     ENGINE_CLASS(g05_yego);
-    struct YEVO_SEQ {
-        enum Value : int {
-            READY = 0,
-            START = 1,
-            MISS = 2,
-            SUCCESS = 3,
-            ACT = 4,
-            EVENT_START = 5,
-            ADDWIN = 6,
-            ACT_END = 7,
-            FINISH = 8,
-            END = 9,
-        };
-    };
     struct YEGOSTR {
         int seq = YEVO_SEQ::READY;
         bool act_sw = false;
