@@ -4,6 +4,7 @@
 // within a bound, every amount paid, every feature paying its bank).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "framework/pg_buttoncheck.h"
+#include "framework/pub_symbol_spin.h"
 #include "games/g05/g05_bgact.h"
 #include "games/g05/g05_cbox.h"
+#include "games/g05/g05_event1.h"
 #include "games/g05/g05_main.h"
 #include "games/g05/g05_yego.h"
 #include "games/register_all.h"
@@ -209,7 +212,7 @@ protected:
 
     // Presses spin for `amount` and runs until ready outside free spins (a
     // whole feature when the spin awards one); the road of states it took.
-    std::vector<Leg> spin(int amount, int limit = 40000) {
+    std::vector<Leg> spin(int amount, int limit = 40000, const std::function<void()>& each_frame = {}) {
         cbox->use_test_jumsu = true;
         cbox->test_jumsu = amount;
         std::vector<Leg> road{{state(), 0}};
@@ -217,6 +220,7 @@ protected:
         for (int f = 0; f < limit; ++f) {
             if (road.back().state != state()) road.push_back({state(), 0});
             rt.run_frame();
+            if (each_frame) each_frame();
             ++road.back().frames;
             if (state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && road.size() > 2) return road;
         }
@@ -231,6 +235,18 @@ protected:
 
     engine::Runtime rt;
     engine::testing::StrictScope strict;
+    // The reels' window as shown now.
+    std::array<std::array<int, 3>, 5> shown() const {
+        std::array<std::array<int, 3>, 5> w{};
+        const PUB_Symbol_Spin& sym = *main->PB_DEF->PB_SYM_SPINF;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) {
+                const int r = sym.GetSymbolDimLoc(i, j, 5);
+                if (r >= 0 && r < 3) w[size_t(i)][size_t(r)] = sym.GetSymbolKind(i, j);
+            }
+        return w;
+    }
+
     g05_main* main = nullptr;
     g05_cbox* cbox = nullptr;
     g05_yego* yego = nullptr;
@@ -266,6 +282,65 @@ TEST_F(G05Scene, EventStateOnlyWithAnEventAndTheLampsEnd) {
     }
     EXPECT_GE(events, 3);
     EXPECT_GE(plain, 3);
+}
+
+// Each lamp's turn sends one copy per cell of its symbol, 10 frames apart in
+// reel-then-row order (base game), or five at once from lamp 3 alone (free
+// spins, without the event music); the faces turn wild only at the finish.
+TEST_F(G05Scene, LampTurnsSendTheirCopies) {
+    auto* event = engine::find("SCRIPT_")->try_get<g05_event1>();
+    ASSERT_NE(event, nullptr);
+    auto* bgm = engine::find("SOUND_/GAME_SOUND/41ev_bgm")->get<engine::AudioSource>().get();
+    int base_events = 0, free_events = 0;
+    bool was_in_event = false;
+    std::vector<int> lamps;
+    std::array<std::array<int, 3>, 5> landed{};
+    int bgm_plays = 0;
+    bool free = false;
+    const auto watch = [&] {
+        const bool in_event = state() == GSEQ::REEL_WILD_EVENT;
+        if (in_event && !was_in_event) {
+            lamps.clear();
+            landed = shown();
+            bgm_plays = bgm->play_count();
+            free = pub_static::playstr.freespinsw;
+        }
+        if (in_event && (yego->YegoStr.seq < g05_yego::YEVO_SEQ::FINISH ||
+                         (yego->YegoStr.seq == g05_yego::YEVO_SEQ::FINISH && yego->YegoStr.dly < 30))) {
+            EXPECT_EQ(shown(), landed) << "the faces change only at the finish";
+        }
+        if (in_event && yego->YegoStr.seq == g05_yego::YEVO_SEQ::EVENT_START && event->EventStr.dly == 1) {
+            lamps.push_back(yego->YegoStr.yego_type_idx);
+            std::vector<int> waits;
+            for (int i = 0; i < 5; ++i)
+                for (int r = 0; r < 3; ++r)
+                    if (cbox->wild_str[i][r].act) waits.push_back(event->EventStr.symbol_dly[i][r]);
+            if (free) {
+                EXPECT_EQ(waits, std::vector<int>(5, 0));
+            } else {
+                int cells = 0;
+                for (int i = 0; i < 5; ++i)
+                    for (int r = 0; r < 3; ++r) cells += cbox->reelattr[i][r] == event->EventStr.symbol_kind;
+                ASSERT_EQ(int(waits.size()), cells);
+                for (size_t n = 0; n < waits.size(); ++n) EXPECT_EQ(waits[n], 10 * int(n));
+            }
+        }
+        if (!in_event && was_in_event) {
+            if (free) {
+                ++free_events;
+                EXPECT_EQ(lamps, std::vector<int>{3});
+                EXPECT_EQ(bgm->play_count(), bgm_plays) << "no event music in free spins";
+            } else {
+                ++base_events;
+                EXPECT_EQ(lamps, (std::vector<int>{1, 2, 3}));
+                EXPECT_EQ(bgm->play_count(), bgm_plays + 1);
+            }
+        }
+        was_in_event = in_event;
+    };
+    for (int k = 0; k < 60 && (base_events < 2 || free_events < 1); ++k) spin(k % 3 ? 1500 : 5000, 60000, watch);
+    EXPECT_GE(base_events, 2);
+    EXPECT_GE(free_events, 1);
 }
 
 // The background centre reaches a world target even when its parent sits
