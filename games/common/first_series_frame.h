@@ -325,6 +325,9 @@ protected:
     virtual bool QuietLanding(int i) const;
 
     // ---- helpers ----
+    // The preview kind the spin record gives, for a module whose preview
+    // starts after the build (in the event state).
+    void NotePreview(int kind) { spin_preview_ = kind; }
     FirstSeriesBuilder& cbox() const;
     // Stop button interactable.
     void StopButton(bool on);
