@@ -32,6 +32,7 @@ bool g05_main::WildEventStep() {
     if (ps.dly++ == 0) {
         StopButton(false);
         static_cast<g05_cbox&>(cbox()).Cbox_YegoSet();
+        NotePreview(cbox().cbox.yegonum);
     }
     if (preview.YegoStr.act_sw) return false;
     ps.dly = 0;

@@ -266,11 +266,13 @@ TEST_F(G05Scene, EventStateOnlyWithAnEventAndTheLampsEnd) {
         EXPECT_EQ(visits(road, GSEQ::REEL_WILD_EVENT), event);
         if (!event) {
             ++plain;
+            EXPECT_EQ(rec["preview"].get<int>(), 0);
             EXPECT_EQ(rec["landed"], rec["final"]);
             continue;
         }
         ++events;
         EXPECT_EQ(rec["event_kind"].get<int>(), 3);
+        EXPECT_EQ(rec["preview"].get<int>(), 3);
         EXPECT_EQ(yego->YegoStr.seq, g05_yego::YEVO_SEQ::END);
         EXPECT_FALSE(yego->YegoStr.act_sw);
         EXPECT_EQ(cbox->cbox.yegonum, 0);
