@@ -5,6 +5,8 @@
 // A module's builder (`g01_cbox`, ...) derives from this class and overrides
 // only its hooks. The policy chooses the form: first_series_policy() for the
 // first modules (the default), first_series_later_policy() for the later ones.
+#include <array>
+
 #include "games/common/outcome_search.h"
 
 namespace games {
@@ -23,6 +25,12 @@ protected:
     bool accept_base_game(int target, int linewin);
     bool accept_free_spin_event(int target, int linewin);
     bool accept_free_spin(int target, int linewin);
+
+    // The banded event draw: the spin's amount (in free spins the larger of
+    // the target and the bank) from bands[0] on always has an event, from
+    // bands[1] to bands[4] one in ten by eventdim1 to eventdim4. None without
+    // a target, unless a switched free spin pays from the bank.
+    bool draw_banded_event(const std::array<int, 5>& bands);
 };
 
 }  // namespace games
