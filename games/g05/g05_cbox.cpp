@@ -36,25 +36,7 @@ g05_cbox::g05_cbox() : FirstSeriesBuilder(*games::module_tables("g05"), g05_poli
 
 void g05_cbox::CboxEventSet() {
     FirstSeriesBuilder::CboxEventSet();
-    if (cbox.freespin) return;
-    const bool free = pub_static::playstr.freespinsw;
-    const int target = cbox.GetJumsu;
-    if (target <= 0 && !pub_static::freestr.win_sw) return;
-    // In free spins a band is reached when either the bank or the target
-    // reaches it.
-    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
-    bool event = false;
-    if (amount >= threshold(1500))
-        event = true;
-    else if (amount >= threshold(1000))
-        event = eventdim1[engine::Random::Range(0, 10)];
-    else if (amount >= threshold(500))
-        event = eventdim2[engine::Random::Range(0, 10)];
-    else if (amount >= threshold(200))
-        event = eventdim3[engine::Random::Range(0, 10)];
-    else if (amount >= threshold(100))
-        event = eventdim4[engine::Random::Range(0, 10)];
-    if (!event) return;
+    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
     cbox.event1sw = true;
     cbox.event1kind = kEventKind;
 }
