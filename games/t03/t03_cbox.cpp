@@ -1,0 +1,118 @@
+#include "games/t03/t03_cbox.h"
+
+#include "engine/random.h"
+#include "session/pub_static.h"
+
+namespace {
+
+// A random integer from a to b, both included.
+int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
+
+games::SearchPolicy t03_policy() {
+    games::SearchPolicy p = games::second_series_policy();
+    // Every free-spin try carries one wild reel or three wild cells.
+    p.free_spin_overlay = true;
+    p.free_spin_overlay_min_reels = 1;
+    return p;
+}
+
+// The event's chance by the target's band: a 0/1 table of ten entries.
+constexpr int kBand1000[10] = {1, 1, 1, 1, 0, 1, 1, 1, 1, 1};
+constexpr int kBand500[10] = {1, 1, 0, 1, 1, 1, 1, 0, 1, 1};
+constexpr int kBand200[10] = {1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
+constexpr int kBand50[10] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 0};
+
+constexpr int kRows = 3;
+
+}  // namespace
+
+t03_cbox::t03_cbox() : SecondSeriesBuilder(*games::module_tables("t03"), t03_policy()) {}
+
+void t03_cbox::CboxEventSet() {
+    SecondSeriesBuilder::CboxEventSet();
+    const int g = cbox.GetJumsu;
+    if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
+    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
+    bool on = false;
+    if (g >= cj(1500)) {
+        on = true;
+    } else {
+        const int* band = g >= cj(1000) ? kBand1000
+                          : g >= cj(500) ? kBand500
+                          : g >= cj(200) ? kBand200
+                          : g >= cj(50)  ? kBand50
+                                         : nullptr;
+        if (band) on = band[from_to(0, 9)] == 1;
+    }
+    if (!on) return;
+    cbox.event1sw = true;
+    // The kind holds for every try until the event is dropped.
+    cbox.event1kind = from_to(1, 2);
+}
+
+void t03_cbox::set_cell(int i, int r) {
+    wild_str[i][r].stat = true;
+    wild_str[i][r].reelkind = games::R_0W;
+    reeldim[i][r] = games::R_0W;
+}
+
+void t03_cbox::wild_reel(int i) {
+    for (int r = 0; r < kRows; ++r) set_cell(i, r);
+}
+
+void t03_cbox::Cbox_FreeSpinOverlay() {
+    clear_overlay(true);
+    cbox.event1kind = from_to(1, 2);
+    if (cbox.event1kind == T03EVENT::WILD_REELS) {
+        wild_reel(from_to(0, 4));
+        return;
+    }
+    for (int n = 3; n > 0;) {
+        const int i = from_to(0, 3);
+        const int r = from_to(0, kRows - 1);
+        if (wild_str[i][r].stat) continue;
+        set_cell(i, r);
+        --n;
+    }
+}
+
+void t03_cbox::Cbox_EventRewrite() {
+    clear_overlay(true);
+    if (cbox.event1kind == T03EVENT::WILD_REELS) {
+        for (int n = from_to(1, 5); n > 0;) {
+            const int i = from_to(0, 4);
+            if (wild_str[i][0].stat) continue;
+            wild_reel(i);
+            --n;
+        }
+        for (int i = 0; i < games::REEL_COUNT; ++i) {
+            bool all = true;
+            for (int r = 0; r < kRows; ++r) all = all && reelattr[i][r] == games::R_0W;
+            if (all) wild_reel(i);
+        }
+        return;
+    }
+    for (int n = from_to(3, 15); n > 0;) {
+        const int i = from_to(0, 4);
+        const int r = from_to(0, kRows - 1);
+        if (wild_str[i][r].stat) continue;
+        set_cell(i, r);
+        --n;
+    }
+    for (int i = 0; i < games::REEL_COUNT; ++i)
+        for (int r = 0; r < kRows; ++r)
+            if (!wild_str[i][r].stat && reeldim[i][r] == games::R_0W) set_cell(i, r);
+}
+
+void t03_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (pub_static::playstr.freespinsw) {
+        cbox.yegonum = 1;
+    } else if (cbox.event1sw) {
+        cbox.yegonum = 2;
+    } else {
+        if (from_to(0, 4) == 1) cbox.yegonum = 1;
+        if (cbox.GetJumsu >= 50 && from_to(0, 1) == 1) cbox.yegonum = 1;
+    }
+    if (cbox.yegonum > 0) StartPreview();
+}

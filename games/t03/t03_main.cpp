@@ -1,0 +1,31 @@
+#include "games/t03/t03_main.h"
+
+#include "games/t03/t03_shows.h"
+
+namespace {
+
+games::SecondFrameParams t03_params() {
+    games::SecondFrameParams p;
+    p.module = "t03";
+    p.community_id = "T03_OLMRIDGE_PAVEK";
+    p.free_spins = {7, 10, 15};
+    // In test mode only the server modes are reset; frame rate and screen stay.
+    p.test_mode_screen = false;
+    // t03's background has no light to switch.
+    p.light_switch = false;
+    return p;
+}
+
+}  // namespace
+
+t03_main::t03_main() : SecondSeriesMain(t03_params()) {}
+
+void t03_main::OnFreeSpinLook(bool start) {
+    if (auto* ev = dynamic_cast<t03_event1*>(G_DEF->EV1F.get())) ev->FreeEventSet(start);
+}
+
+int t03_main::EventWildFrame(int kind, int row) const {
+    // Wild reels show one tall wild (frames 2-4 by row); wild cells are drawn
+    // from the composed window.
+    return kind == T03EVENT::WILD_REELS ? row + 2 : -1;
+}
