@@ -1,0 +1,321 @@
+// Game t03 in its scene, test mode and strict mode: the builder's event and
+// free-spin overlay decisions over many draws, the big-symbol and axe shows
+// against the overlay they were given, and the spin road over many seeds.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "framework/p_def.h"
+#include "games/register_all.h"
+#include "games/t03/t03_cbox.h"
+#include "games/t03/t03_main.h"
+#include "games/t03/t03_shows.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+
+namespace {
+
+// t03's builder with the target chosen by the test and the event kind (base
+// game) or overlay kind (free spins) pinned when `kind` is not 0.
+class PinnedCbox : public t03_cbox {
+public:
+    static inline int target = 0;
+    static inline int kind = 0;
+    // Every base-game spin that is not an award carries an event.
+    static inline bool force_event = false;
+    void Compose() override {
+        test_jumsu = target;
+        use_test_jumsu = true;
+        Cbox();
+    }
+
+protected:
+    void CboxEventSet() override {
+        t03_cbox::CboxEventSet();
+        if (force_event && !cbox.freespin && !pub_static::playstr.freespinsw) cbox.event1sw = true;
+        if (kind != 0 && cbox.event1sw) cbox.event1kind = kind;
+    }
+    void Cbox_FreeSpinOverlay() override {
+        do t03_cbox::Cbox_FreeSpinOverlay();
+        while (kind != 0 && cbox.event1kind != kind);
+    }
+};
+
+int convert(int v) { return pub_static::ConvertJumsu(v); }
+
+class T03Game : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        pub_static::GAME_BUNDLE_MODE = false;
+        pub_static::playstr.sound_sw = true;
+        slot::register_all_classes();
+        PinnedCbox::target = 0;
+        PinnedCbox::kind = 0;
+        PinnedCbox::force_event = false;
+        engine::register_component<PinnedCbox>("t03_cbox");
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/T03_OlmridgePavek.json",
+                                                &err))
+            << err;
+        ASSERT_TRUE(engine::scenes().open_now("T03_OlmridgePavek"));
+        rt.run_frame();
+        main = engine::find("SCRIPT_")->try_get<t03_main>();
+        ASSERT_NE(main, nullptr);
+        cbox = main->G_DEF->CBOXF.get();
+        event = dynamic_cast<t03_event1*>(main->G_DEF->EV1F.get());
+        yego = dynamic_cast<t03_yego*>(main->G_DEF->YEGOF.get());
+        ASSERT_TRUE(cbox && event && yego);
+        pub_static::playstr.credit = 1000000;
+    }
+    void TearDown() override {
+        slot::register_all_classes();
+        pub_static::GAME_TEST_MODE = false;
+    }
+
+    static int reelact() { return pub_static::playstr.reelact; }
+    int run_until(const std::function<bool()>& done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            rt.run_frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+    void spin() { ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press()); }
+    // One spin (paid or free) until its record is written and the reels stand
+    // ready again; the number of frames it took, or -1.
+    int play_spin(int limit) {
+        const size_t before = main->spin_records().size();
+        if (!pub_static::playstr.freespinsw) spin();
+        const int n = run_until([&] { return main->spin_records().size() > before; }, limit);
+        if (n < 0) return -1;
+        const int m = run_until([] { return reelact() == GSEQ::REEL_READY || pub_static::playstr.freespinsw; }, limit);
+        return m < 0 ? -1 : n + m;
+    }
+    int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
+    // Builds one outcome without playing it; the preview it starts is not run.
+    void compose(int target) {
+        PinnedCbox::target = target;
+        cbox->Compose();
+        yego->YegoStr.act_sw = false;
+    }
+    int overlay_cells() const {
+        int n = 0;
+        for (auto& reel : cbox->wild_str)
+            for (auto& c : reel) n += c.stat;
+        return n;
+    }
+    // Reels whose three cells all carry the overlay; -1 when a reel is covered in part.
+    int overlay_reels() const {
+        int n = 0;
+        for (auto& reel : cbox->wild_str) {
+            const int k = reel[0].stat + reel[1].stat + reel[2].stat;
+            if (k == 3) ++n;
+            else if (k != 0) return -1;
+        }
+        return n;
+    }
+    int drawn_bonus() const {
+        int n = 0;
+        for (auto& reel : cbox->reelattr)
+            for (int r = 0; r < 3; ++r) n += reel[r] == games::R_0B;
+        return n;
+    }
+    int shown_bonus() const {
+        int n = 0;
+        for (auto& reel : cbox->reeldim)
+            for (int r = 0; r < 3; ++r) n += reel[r] == games::R_0B;
+        return n;
+    }
+
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    t03_main* main = nullptr;
+    games::SecondSeriesBuilder* cbox = nullptr;
+    t03_event1* event = nullptr;
+    t03_yego* yego = nullptr;
+};
+
+TEST_F(T03Game, TheBaseGameEventFollowsTheTargetAndRewritesTheWindow) {
+    struct Case {
+        int target;
+        bool always;
+        bool never;
+    };
+    const Case cases[] = {{convert(50) - 1, false, true}, {convert(200), false, false}, {convert(1500), true, false}};
+    for (const Case& c : cases)
+        for (uint64_t seed = 1; seed <= 25; ++seed) {
+            SCOPED_TRACE("target " + std::to_string(c.target) + " seed " + std::to_string(seed));
+            engine::Random::seed(seed);
+            compose(c.target);
+            const auto& b = cbox->cbox;
+            if (b.freespin) {
+                EXPECT_FALSE(b.event1sw) << "an award spin has no event";
+                continue;
+            }
+            if (c.never) {
+                EXPECT_FALSE(b.event1sw);
+                EXPECT_EQ(b.event1kind, 0);
+            }
+            if (c.always) {
+                EXPECT_TRUE(b.event1sw || b.event1kind == -1) << "an event, or one dropped by the search";
+            }
+            if (!b.event1sw) {
+                EXPECT_TRUE(b.yegonum == 0 || b.yegonum == 1);
+                continue;
+            }
+            EXPECT_EQ(b.yegonum, 2);
+            EXPECT_LT(drawn_bonus(), 3);
+            if (b.event1kind == T03EVENT::WILD_REELS) {
+                EXPECT_GE(overlay_reels(), 1);
+                EXPECT_LE(overlay_reels(), 5);
+            } else {
+                ASSERT_EQ(b.event1kind, T03EVENT::WILD_CELLS);
+                EXPECT_GE(overlay_cells(), 3);
+                for (int i = 0; i < 5; ++i)
+                    for (int r = 0; r < 3; ++r)
+                        if (cbox->reelattr[i][r] == games::R_0W) {
+                            EXPECT_TRUE(cbox->wild_str[i][r].stat);
+                        }
+            }
+            for (int i = 0; i < 5; ++i)
+                for (int r = 0; r < 3; ++r)
+                    if (cbox->wild_str[i][r].stat) {
+                        EXPECT_EQ(cbox->wild_str[i][r].reelkind, games::R_0W);
+                        EXPECT_EQ(cbox->reeldim[i][r], games::R_0W);
+                    }
+        }
+}
+
+TEST_F(T03Game, EveryFreeSpinTryCarriesOneWildReelOrThreeCellsOnTheFirstFourReels) {
+    auto& fs = pub_static::freestr;
+    pub_static::playstr.freespinsw = true;
+    int kinds[3] = {};
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::seed(seed);
+        fs.su = 5;
+        fs.jumsu = 2000;
+        fs.big_point = 0;
+        compose(0);
+        const auto& b = cbox->cbox;
+        EXPECT_FALSE(b.event1sw);
+        EXPECT_EQ(b.yegonum, 1);
+        ASSERT_TRUE(b.event1kind == 1 || b.event1kind == 2);
+        ++kinds[b.event1kind];
+        if (b.event1kind == T03EVENT::WILD_REELS) {
+            EXPECT_EQ(overlay_reels(), 1);
+        } else {
+            EXPECT_EQ(overlay_cells(), 3);
+            for (int r = 0; r < 3; ++r) EXPECT_FALSE(cbox->wild_str[4][r].stat) << "never on reel 4";
+        }
+        EXPECT_LE(shown_bonus(), b.freespin ? b.freesu : 2) << "never more bonus symbols than the award asks";
+    }
+    EXPECT_GT(kinds[1], 0);
+    EXPECT_GT(kinds[2], 0);
+}
+
+TEST_F(T03Game, TheBigSymbolsSucceedOnTheWildReelsAndMissOnTheOthers) {
+    int shown = 0;
+    PinnedCbox::target = convert(60);
+    PinnedCbox::kind = T03EVENT::WILD_REELS;
+    PinnedCbox::force_event = true;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::seed(seed);
+        const int succ = plays("45ev_end_snd"), miss = plays("48ev_bigwild_miss_snd");
+        const int frames = play_spin(6000);
+        ASSERT_GT(frames, 0) << "state " << reelact();
+        const nlohmann::json& rec = main->spin_records().back();
+        if (rec["event_kind"] != T03EVENT::WILD_REELS) continue;  // dropped by the search
+        ++shown;
+        int wild = 0;
+        for (int i = 0; i < 5; ++i) wild += cbox->wild_str[i][0].stat;
+        EXPECT_EQ(plays("45ev_end_snd") - succ, wild);
+        EXPECT_EQ(plays("48ev_bigwild_miss_snd") - miss, 5 - wild);
+        EXPECT_EQ(event->EventStr.idx_i, -1) << "all five reels visited";
+        EXPECT_EQ(cbox->cbox.yegonum, 0) << "the preview released the reels";
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r)
+                if (cbox->wild_str[i][r].stat) {
+                    EXPECT_EQ(rec["final"][size_t(i)][size_t(r)], games::R_0W);
+                }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST_F(T03Game, TheAxesHitExactlyTheThreeOverlayCells) {
+    auto& fs = pub_static::freestr;
+    fs.su = 2;
+    fs.jumsu = 0;
+    fs.big_point = 0;
+    pub_static::playstr.freespinsw = true;
+    event->FreeEventSet(true);
+    PinnedCbox::kind = T03EVENT::WILD_CELLS;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("free spin " + std::to_string(k + 1));
+        ASSERT_GT(play_spin(6000), 0) << "state " << reelact();
+        const nlohmann::json& rec = main->spin_records().back();
+        EXPECT_EQ(rec["event_kind"], T03EVENT::WILD_CELLS);
+        EXPECT_EQ(event->EventStr.free_axe_count, 3);
+        EXPECT_EQ(overlay_cells(), 0) << "every axe cleared its cell";
+        int wild = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r)
+                if (cbox->wild_str[i][r].reelkind == games::R_0W) {
+                    ++wild;
+                    EXPECT_LT(i, 4);
+                    EXPECT_EQ(rec["final"][size_t(i)][size_t(r)], games::R_0W);
+                }
+        EXPECT_EQ(wild, 3);
+        EXPECT_FALSE(event->ev_free_axe_obj->active_self());
+    }
+}
+
+// Over many seeds and server wins: every spin comes back to ready within a
+// bound, pays the server's amount as line win plus extra win, and a free-spin
+// feature pays exactly the bank its award spin brought.
+TEST_F(T03Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
+    const int targets[] = {0, 40, convert(60), convert(300), convert(1200), convert(1600), convert(2400)};
+    constexpr int kBound = 6000;
+    int features = 0;
+    for (uint64_t seed = 1; seed <= 3; ++seed)
+        for (int target : targets) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
+            engine::Random::seed(seed * 977 + uint64_t(target));
+            PinnedCbox::target = target;
+            ASSERT_GT(play_spin(kBound), 0) << "state " << reelact();
+            const nlohmann::json paid = main->spin_records().back();
+            if (paid["free_awarded"].get<int>() == 0) {
+                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>());
+                continue;
+            }
+            ++features;
+            const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
+            int paid_out = 0;
+            for (int n = 0; n < 40; ++n) {
+                const size_t before = main->spin_records().size();
+                ASSERT_GT(run_until([&] {
+                    return main->spin_records().size() > before ||
+                           (!pub_static::playstr.freespinsw && reelact() == GSEQ::REEL_READY);
+                }, kBound), 0) << "free spin, state " << reelact();
+                if (main->spin_records().size() == before) break;
+                const nlohmann::json& rec = main->spin_records().back();
+                EXPECT_EQ(rec["spin"], "free");
+                paid_out += rec["line_win"].get<int>() + rec["extra_win"].get<int>();
+            }
+            EXPECT_FALSE(pub_static::playstr.freespinsw);
+            EXPECT_EQ(paid_out, bank);
+            ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, kBound), 0);
+        }
+    EXPECT_GT(features, 0) << "the road has crossed a free-spin feature";
+}
+
+}  // namespace
