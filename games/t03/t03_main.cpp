@@ -1,5 +1,6 @@
 #include "games/t03/t03_main.h"
 
+#include "framework/pg_string.h"
 #include "games/t03/t03_shows.h"
 
 namespace {
@@ -19,6 +20,11 @@ games::SecondFrameParams t03_params() {
 }  // namespace
 
 t03_main::t03_main() : SecondSeriesMain(t03_params()) {}
+
+void t03_main::OnSpinStart() {
+    // The panel's texts follow the bet taken by the spin at once.
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+}
 
 void t03_main::OnFreeSpinLook(bool start) {
     if (auto* ev = dynamic_cast<t03_event1*>(G_DEF->EV1F.get())) ev->FreeEventSet(start);

@@ -10,6 +10,7 @@ public:
     t03_main();
 
 protected:
+    void OnSpinStart() override;
     void OnFreeSpinLook(bool start) override;
     int EventWildFrame(int kind, int row) const override;
 };

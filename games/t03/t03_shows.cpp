@@ -151,7 +151,7 @@ void t03_event1::walk_caveman() {
     if (!shown(ev_caveman_walk_ani)) return;
     engine::Transform& t = ev_caveman_walk_ani->transform();
     engine::Vec3 p = t.local_position();
-    p.x += (EventStr.caveman_move_dir == 0 ? -1.0f : 1.0f) * 3.0f * dt();
+    p.x += EventStr.caveman_move_dir == 0 ? -0.1f : 0.1f;
     t.set_local_position(p);
     if (EventStr.seq < EV_SEQ::END) {
         if (p.x <= -3.1f) {
@@ -492,25 +492,23 @@ bool t03_event1::FreeEvent02() {
 }
 
 void t03_event1::SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed) {
+    MoveStr.speed = speed;
+    MoveStr.parabola_ypos = 0;
+    MoveStr.parabola_addy = high;
     MoveStr.start_pos = obj_pos;
     MoveStr.end_pos = target_pos;
-    MoveStr.speed = speed;
-    const float dist = (target_pos - obj_pos).length();
-    const int steps = std::max(1, int(dist / speed + 0.999f));
-    MoveStr.parabola_ypos = 0;
-    MoveStr.parabola_g = 2.0f * high / (float(steps) * float(steps)) * 2.0f;
-    MoveStr.parabola_addy = MoveStr.parabola_g * float(steps) / 2.0f;
+    // The rise falls to nothing halfway, so the flight peaks there and comes
+    // down on the target.
+    const float half = (target_pos - obj_pos).length() / speed * 0.5f;
+    MoveStr.parabola_g = half > 0 ? high / half : high;
 }
 
 engine::Vec3 t03_event1::MoveToDesParabola(engine::Vec3 obj_pos) {
     (void)obj_pos;
     MoveStr.start_pos = engine::move_towards(MoveStr.start_pos, MoveStr.end_pos, MoveStr.speed);
-    if (arrived(MoveStr.start_pos, MoveStr.end_pos)) {
-        MoveStr.parabola_ypos = 0;
-        return MoveStr.end_pos;
-    }
-    MoveStr.parabola_ypos = std::max(0.0f, MoveStr.parabola_ypos + MoveStr.parabola_addy);
+    if (arrived(MoveStr.start_pos, MoveStr.end_pos)) return MoveStr.end_pos;
     MoveStr.parabola_addy -= MoveStr.parabola_g;
+    MoveStr.parabola_ypos += MoveStr.parabola_addy;
     return MoveStr.start_pos + engine::Vec3{0, MoveStr.parabola_ypos, 0};
 }
 
@@ -676,6 +674,7 @@ void t03_bgact::BeginScript() {
     Bgvolcano_ptc = comp<engine::ParticleSystem>("BACKGROUND/volcano_ptc");
     bg_normal_spt = engine::find("BACKGROUND/normal_bg_spt");
     bg_free_spt = engine::find("BACKGROUND/free_bg_spt");
+    if (engine::Scene* scene = engine::scenes().current()) scene->fog.enabled = false;
     BgMove.dir = 0;
     BgMove.target_pos = {0.3f, 0, 0};
     BackFadeSet(false, 0);
@@ -692,7 +691,8 @@ void t03_bgact::BgVocanoBoom() { play(Bgvolcano_ptc); }
 
 void t03_bgact::SetCamTargetPos(int type) {
     BgMove.dir = type;
-    BgMove.target_pos = type == 1 ? engine::Vec3{0, -0.5f, 0} : engine::Vec3{0, 0, 0};
+    if (type == 1) BgMove.target_pos = {0, 0.45f, 1.2f};
+    if (type == 2) BgMove.target_pos = {0, 0, 0};
 }
 
 void t03_bgact::FrameUpdate() {

@@ -142,7 +142,8 @@ public:
 
     void BeginScript() override;
     void FrameUpdate() override;
-    // 1: the camera eases toward the preview's target; 2: back to the centre.
+    // 1: the camera eases toward the preview's close-up; 2: back to the
+    // centre; any other type keeps the target.
     void SetCamTargetPos(int type);
     void BgVocanoBoom();
     void BgKindSet(int kind) override;

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "framework/p_def.h"
+#include "framework/pub_cam.h"
 #include "games/register_all.h"
 #include "games/t03/t03_cbox.h"
 #include "games/t03/t03_main.h"
@@ -247,6 +248,36 @@ TEST_F(T03Game, TheBigSymbolsSucceedOnTheWildReelsAndMissOnTheOthers) {
                 if (cbox->wild_str[i][r].stat) {
                     EXPECT_EQ(rec["final"][size_t(i)][size_t(r)], games::R_0W);
                 }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST_F(T03Game, TheWildCellsShowEveryOverlayCellAndNoShakeOutlivesTheShow) {
+    int shown = 0;
+    PinnedCbox::target = convert(60);
+    PinnedCbox::kind = T03EVENT::WILD_CELLS;
+    PinnedCbox::force_event = true;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::seed(seed);
+        const int booms = plays("44ev_boom_snd");
+        ASSERT_GT(play_spin(6000), 0) << "state " << reelact();
+        const nlohmann::json& rec = main->spin_records().back();
+        if (rec["event_kind"] != T03EVENT::WILD_CELLS) continue;
+        ++shown;
+        EXPECT_EQ(cbox->cbox.yegonum, 0) << "the preview released the reels";
+        EXPECT_EQ(event->EventStr.ev1_wild_su, 0);
+        EXPECT_GE(plays("44ev_boom_snd") - booms, 1);
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r) {
+                EXPECT_FALSE(cbox->wild_str[i][r].act) << "cell " << i << "," << r << " shown or sent up";
+                if (cbox->wild_str[i][r].stat) {
+                    EXPECT_EQ(rec["final"][size_t(i)][size_t(r)], games::R_0W);
+                }
+            }
+        EXPECT_FALSE(event->ev_caveman_walk_ani->active_self());
+        for (const auto& cam : main->PB_DEF->PB_CAM->shake_cam)
+            EXPECT_LE(cam.timer, 30) << "the long shake was ended by the show's last one";
     }
     EXPECT_GT(shown, 0);
 }
