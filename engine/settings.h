@@ -98,11 +98,11 @@ public:
     void clear() { values_.clear(); }
 
     // Reads of a declared setting, else its built-in value: an integer when it
-    // is one within the spec's range, a text when it is a text. A file is
+    // is one within its declared range, a text when it is a text. A file is
     // checked at start-up, so the fallback only meets values that the
     // program set itself.
     int64_t integer(const SettingSpec& spec) const;
-    // True when the setting is absent or its value fits the spec.
+    // True when the setting is absent or its value fits its declaration.
     bool valid(const SettingSpec& spec) const;
     std::string text(const SettingSpec& spec) const { return text(spec, spec.text_def); }
     // A text setting whose built-in value is worked out by the caller.
@@ -119,7 +119,7 @@ private:
         std::string text;
         Type type = Type::Text;
     };
-    // Why the value does not fit the spec, or nothing when it does.
+    // Why the value does not fit its declaration, or nothing when it does.
     static std::optional<std::string> fault(const SettingSpec& spec, const Value& v);
 
     std::map<std::string, Value, std::less<>> values_;
