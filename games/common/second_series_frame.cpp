@@ -741,6 +741,12 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
     }
 }
 
+void SecondSeriesMain::LandingAnticipation(int i) {
+    if (i > 3) return;
+    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
+    snd().Play(P_SND::BONUS_SPIN1_SND);
+}
+
 void SecondSeriesMain::OnReelStopped(int i) {
     const CBOX_STR& c = cbox().cbox;
     if (i == REEL_COUNT - 1 && c.event1sw && c.event1kind == 3) snd().Stop(P_SND::BONUS_SPIN1_SND);
@@ -766,10 +772,7 @@ void SecondSeriesMain::Land(int i) {
             break;
         }
     }
-    if (!ps.faststopsw && pub_static::freestr.stopcnt >= 2 && i <= 3) {
-        PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
-        snd().Play(P_SND::BONUS_SPIN1_SND);
-    }
+    if (!ps.faststopsw && pub_static::freestr.stopcnt >= 2) LandingAnticipation(i);
     // A reel that the event overlay covers whole lands without its stop sound.
     bool covered = true;
     for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;

@@ -266,6 +266,9 @@ protected:
     virtual void OnSpinStart() {}
     // Reel i lands (its last face placed), before its stop clip starts.
     virtual void OnReelLanding(int i) { (void)i; }
+    // Reel i has landed while two bonus symbols stand (not on a fast stop):
+    // the anticipation moves on to reel i + 1.
+    virtual void LandingAnticipation(int i);
     // Reel i's stop clip has ended.
     virtual void OnReelStopped(int i);
     // All reels stand: the state that follows (REEL_WILD_EVENT with an
