@@ -1,0 +1,113 @@
+#include "games/t01/t01_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "session/pub_static.h"
+
+namespace {
+
+// A random integer from a to b, both included.
+int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
+
+games::SearchPolicy t01_policy() {
+    games::SearchPolicy p = games::second_series_policy();
+    // An award is always 3 bonus symbols: strip A shows one at most on each
+    // of reels 0-2.
+    p.sizes_award = false;
+    p.retrigger_sizes_award = false;
+    return p;
+}
+
+// The event's chance by the target's band: a 0/1 table of ten entries.
+constexpr int kBand1000[10] = {1, 1, 1, 1, 0, 1, 1, 1, 1, 1};  // 9 in 10
+constexpr int kBand500[10] = {1, 1, 0, 1, 1, 1, 1, 0, 1, 1};   // 8 in 10
+constexpr int kBand200[10] = {1, 0, 1, 1, 1, 0, 1, 1, 0, 1};   // 7 in 10
+constexpr int kBandLow[10] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0};   // 5 in 10
+
+}  // namespace
+
+t01_cbox::t01_cbox() : SecondSeriesBuilder(*games::module_tables("t01"), t01_policy()) {}
+
+bool t01_cbox::event_chance(int value, int lowest) {
+    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
+    if (value >= cj(1500)) return true;
+    const int* band = value >= cj(1000)   ? kBand1000
+                      : value >= cj(500)  ? kBand500
+                      : value >= cj(200)  ? kBand200
+                      : value >= cj(lowest) ? kBandLow
+                                          : nullptr;
+    return band && band[from_to(0, 9)] == 1;
+}
+
+void t01_cbox::CboxEventSet() {
+    SecondSeriesBuilder::CboxEventSet();
+    const int g = cbox.GetJumsu;
+    const auto& fs = pub_static::freestr;
+    if (cbox.freespin) return;
+    if (g <= 0 && !fs.win_sw) return;
+    if (pub_static::playstr.freespinsw) {
+        // The free-spin event: the switch only, no kind and so no rewrite.
+        if (event_chance(std::max(fs.jumsu, g), 50)) cbox.event1sw = true;
+        return;
+    }
+    if (event_chance(g, 25)) {
+        cbox.event1sw = true;
+        cbox.event1kind = from_to(1, 3);
+    }
+}
+
+void t01_cbox::set_cell(int i, int r, int kind) {
+    wild_str[i][r].stat = true;
+    wild_str[i][r].reelkind = kind;
+    reeldim[i][r] = kind;
+}
+
+void t01_cbox::cells(int m, int first, int kind) {
+    const int rows = tables().shape->symbol_su[0];
+    while (m > 0) {
+        const int i = from_to(first, games::REEL_COUNT - 1);
+        const int r = from_to(0, rows - 1);
+        if (wild_str[i][r].stat) continue;
+        set_cell(i, r, kind);
+        --m;
+    }
+}
+
+void t01_cbox::Cbox_EventRewrite() {
+    clear_overlay(true);
+    const int rows = tables().shape->symbol_su[0];
+    const int s = from_to(0, 10);
+    switch (cbox.event1kind) {
+    case T01EVENT::DYNAMITE: {
+        const int n = from_to(1, 5);
+        for (int i = 0; i < n; ++i)
+            for (int r = 0; r < rows; ++r) set_cell(i, r, s);
+        break;
+    }
+    case T01EVENT::GUN:
+        for (int r = 0; r < rows; ++r) set_cell(0, r, s);
+        cells(from_to(3, 12), 1, s);
+        break;
+    case T01EVENT::GUN_BOMB:
+        cells(from_to(3, 15), 0, s);
+        break;
+    default:
+        break;
+    }
+}
+
+void t01_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (cbox.event1sw) {
+        if (cbox.event1kind >= T01EVENT::DYNAMITE && cbox.event1kind <= T01EVENT::GUN_BOMB) {
+            cbox.yegonum = cbox.event1kind;
+            StartPreview();
+        }
+        return;
+    }
+    const bool teaser = pub_static::playstr.freespinsw ? from_to(0, 3) == 1 : from_to(0, 9) == 5;
+    if (!teaser) return;
+    cbox.yegonum = from_to(1, 3);
+    StartPreview();
+}
