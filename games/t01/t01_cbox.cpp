@@ -7,8 +7,7 @@
 
 namespace {
 
-// A random integer from a to b, both included.
-int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
+using t01_random::from_to;
 
 games::SearchPolicy t01_policy() {
     games::SearchPolicy p = games::second_series_policy();

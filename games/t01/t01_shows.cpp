@@ -14,12 +14,10 @@
 namespace {
 
 using games::REEL_COUNT;
+using t01_random::from_to;
 constexpr int kRows = t01_event1::kRows;
 
 float dt() { return engine::clock().delta(); }
-
-// A random integer from a to b, both included.
-int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
 
 bool arrived(engine::Vec3 a, engine::Vec3 b) { return (a - b).sqr_length() < 1e-10f; }
 
@@ -98,6 +96,7 @@ void t01_event1::SetEvent() {
     EventStr.seq = EV_SEQ::READY;
     EventStr.dly = 0;
     cue_wait_ = 0;
+    first_entry_ = true;
 }
 
 void t01_event1::next(int seq) {
@@ -360,11 +359,11 @@ bool t01_event1::Event03() {
     ++s.dly;
     switch (s.seq) {
     case EV_SEQ::READY:
-        if (s.dly == 1 && !w[0][0].act && cue_wait_ == 0 && MoveStr.sw == false) {
+        if (first_entry_) {
             for (auto& reel : w)
                 for (auto& cell : reel) cell.act = false;
             ev_dynamite_spt->set_active(false);
-            MoveStr.sw = true;  // the first entry is over
+            first_entry_ = false;
         }
         if (!any_pending(0)) {
             next(EV_SEQ::ACT);
@@ -414,7 +413,6 @@ bool t01_event1::Event03() {
         if (s.dly >= 60) {
             ev_dynamite_spt->set_active(false);
             s.dly = 0;
-            MoveStr.sw = false;
             return true;
         }
         break;

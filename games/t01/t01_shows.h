@@ -96,7 +96,10 @@ private:
     // time, runs the cue itself.
     void wolf_cue(const char* param, int waited);
     games::SecondSeriesBuilder& builder() const;
+    // Frames waited for the wolf's cue, or since a shot arrived.
     int cue_wait_ = 0;
+    // The next step of event 3 is its first.
+    bool first_entry_ = false;
 };
 
 // Receives the wolf's animation events ("BombThrow", "GunFire") and the entry
