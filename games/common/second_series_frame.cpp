@@ -854,7 +854,7 @@ nlohmann::json SecondSeriesMain::shown_window() const {
 
 bool SecondSeriesMain::free_spin_change(bool start) {
     auto& ps = pub_static::playstr;
-    const int d = ps.dly++;
+    const int d = ps.dly++ - (start ? 0 : params_.free_end_delay);
     if (d == 0) {
         PB_DEF->PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
         snd().Play(P_SND::FREE_CHANGE_SND);

@@ -201,6 +201,9 @@ struct SecondFrameParams {
     // The background light goes off while a community event runs and in the
     // jackpot pause.
     bool light_switch = true;
+    // Frames from entering the end of free spins to the start of the change
+    // out of their look.
+    int free_end_delay = 0;
 };
 
 class SecondSeriesMain : public engine::Behaviour, public PlayableScene {
