@@ -16,6 +16,8 @@ games::SecondFrameParams t01_params() {
     p.free_spins = {10, 10, 15};
     // A community event runs alone: the background light stays as it is.
     p.light_switch = false;
+    // The change out of free spins begins 30 frames after their end.
+    p.free_end_delay = 30;
     return p;
 }
 
