@@ -287,6 +287,31 @@ TEST_F(T01Game, TheTeaserMissesAndTheReelSoundGoesOn) {
     EXPECT_EQ(cbox->cbox.yegonum, 0);
 }
 
+TEST_F(T01Game, BonusSymbolsOnTheFirstReelsHoldReelTwoAndMarkAnUnbrokenRun) {
+    struct Case {
+        std::array<bool, 3> bonus;
+        std::array<int, 5> stopdly;
+        std::array<bool, 3> marked;
+    };
+    const Case cases[] = {
+        {{true, true, false}, {60, 78, 216, 234, 252}, {true, true, false}},
+        {{true, false, true}, {60, 78, 96, 114, 132}, {true, false, false}},
+        {{false, true, true}, {60, 78, 96, 114, 132}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            for (int r = 0; r < 3; ++r) cbox->reeldim[i][r] = 1;
+            if (i < 3 && c.bonus[size_t(i)]) cbox->reeldim[i][1] = games::R_0B;
+            main->reelstr[size_t(i)].stopdly = 60 + 18 * i;
+            main->free_stopact_sw[size_t(i)] = false;
+        }
+        main->SpinStartCheck2FreeSymbol();
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(main->reelstr[size_t(i)].stopdly, c.stopdly[size_t(i)]) << "reel " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(main->free_stopact_sw[size_t(i)], c.marked[size_t(i)]) << "reel " << i;
+        EXPECT_FALSE(main->free_stopact_sw[3] || main->free_stopact_sw[4]);
+    }
+}
+
 TEST_F(T01Game, AGunCueWithNothingPendingIsIgnored) {
     engine::Ref<engine::GameObject> wolf = engine::find("EVENT1_/EV_WOLF_ANI/ev_wolf_right_spt");
     ASSERT_TRUE(wolf);
