@@ -601,7 +601,7 @@ void SecondSeriesMain::SpinStartSet() {
     ps.autostartdly = 0;
     panel().SpinSet();
     if (cbox().cbox.yegonum > 0) StopButton(false);
-    if (ps.autosw) panel().Button_spin->interactable = false;
+    if (ps.autosw && params_.auto_locks_spin) panel().Button_spin->interactable = false;
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
     PB_DEF->PB_EXTRAF->ExtraWinReset();

@@ -204,6 +204,8 @@ struct SecondFrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // Under auto play a spin makes the spin button non-interactable.
+    bool auto_locks_spin = true;
 };
 
 class SecondSeriesMain : public engine::Behaviour, public PlayableScene {
