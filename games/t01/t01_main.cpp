@@ -1,6 +1,7 @@
 #include "games/t01/t01_main.h"
 
 #include "engine/engine.h"
+#include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
@@ -18,6 +19,8 @@ games::SecondFrameParams t01_params() {
     p.light_switch = false;
     // The change out of free spins begins 30 frames after their end.
     p.free_end_delay = 30;
+    // The spin button stays as it is under auto play.
+    p.auto_locks_spin = false;
     return p;
 }
 
@@ -28,6 +31,8 @@ t01_main::t01_main() : SecondSeriesMain(t01_params()) {}
 void t01_main::OnSceneStart() {
     if (pub_static::GAME_TEST_MODE) pub_static::loginstr.SeverJackpotMode = 0;
 }
+
+void t01_main::OnSpinStart() { PB_DEF->P_STRINGF->UiTextInfoUpdate(); }
 
 void t01_main::SpinStartCheck2FreeSymbol() {
     const games::SecondSeriesBuilder& b = cbox();

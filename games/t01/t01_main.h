@@ -13,6 +13,8 @@ public:
 
 protected:
     void OnSceneStart() override;
+    // The texts are refreshed as soon as a spin starts.
+    void OnSpinStart() override;
     void LandingAnticipation(int i) override;
     void OnReelStopped(int i) override;
     int AllStopNext() override;
