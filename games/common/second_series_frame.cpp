@@ -510,12 +510,12 @@ void SecondSeriesMain::ResultStep() {
         Message(4);
         if (!ps.freespinsw) {
             PB_DEF->PB_FREE_BOARDF->FreeBoardSet(1, fs.view_su, 0, c.freesu, f[0], f[1], f[2]);
-            snd().Play(P_SND::FREE_WAIT_BGM);
+            if (params_.award_wait_music) snd().Play(P_SND::FREE_WAIT_BGM);
         } else {
             PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, fs.view_su, 0, c.freesu, f[0], f[1], f[2]);
         }
     } else if (!ps.freespinsw) {
-        if (ps.jackpot_game_sw) {
+        if (ps.jackpot_game_sw && params_.jackpot_pause) {
             ps.dly = 0;
             ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
             StopButton(false);
@@ -531,7 +531,7 @@ void SecondSeriesMain::ResultStep() {
     } else {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
-        PB_DEF->PB_EXTRAF->ExtraWinRemove();
+        if (params_.remove_extra_win) PB_DEF->PB_EXTRAF->ExtraWinRemove();
         ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
         StopButton(false);
         ps.winjum = 0;

@@ -206,6 +206,12 @@ struct SecondFrameParams {
     int free_end_delay = 0;
     // Under auto play a spin makes the spin button non-interactable.
     bool auto_locks_spin = true;
+    // At the result: an award outside free spins plays the waiting music; a
+    // spin with the jackpot switch set pauses for it; the last free spin
+    // takes the extra win off the screen.
+    bool award_wait_music = true;
+    bool jackpot_pause = true;
+    bool remove_extra_win = true;
 };
 
 class SecondSeriesMain : public engine::Behaviour, public PlayableScene {
