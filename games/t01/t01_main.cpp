@@ -21,6 +21,11 @@ games::SecondFrameParams t01_params() {
     p.free_end_delay = 30;
     // The spin button stays as it is under auto play.
     p.auto_locks_spin = false;
+    // The result has no jackpot pause, no waiting music after an award and
+    // leaves the extra win at the end of free spins.
+    p.award_wait_music = false;
+    p.jackpot_pause = false;
+    p.remove_extra_win = false;
     return p;
 }
 
