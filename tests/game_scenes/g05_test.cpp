@@ -23,6 +23,7 @@
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/game_scene.h"
 
 namespace {
 
@@ -178,54 +179,24 @@ TEST_F(G05Builder, PlayModeFourTargetIsPaidInFull) {
 
 // ---------------------------------------------------------------- scene ----
 
-struct Leg {
-    int state;
-    int frames;
-};
+using gametest::Leg;
 
-class G05Scene : public ::testing::Test {
+class G05Scene : public gametest::GameScene<g05_main, g05_cbox> {
 protected:
+    G05Scene() : GameScene("G05_NivroTalmek") {}
     void SetUp() override { open(1); }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
 
     void open(uint64_t seed) {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        engine::Random::seed(seed);
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G05_NivroTalmek.json",
-                                                &err))
-            << err;
-        ASSERT_TRUE(engine::scenes().open_now("G05_NivroTalmek"));
-        rt.run_frame();
-        main = engine::find("SCRIPT_")->try_get<g05_main>();
-        ASSERT_NE(main, nullptr);
-        cbox = engine::find("SCRIPT_")->try_get<g05_cbox>();
-        yego = engine::find("SCRIPT_")->try_get<g05_yego>();
-        bg = engine::find("SCRIPT_")->try_get<g05_bgact>();
-        ASSERT_TRUE(cbox && yego && bg);
-        pub_static::playstr.credit = 100000000;
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
+        yego = script->try_get<g05_yego>();
+        bg = script->try_get<g05_bgact>();
+        ASSERT_TRUE(yego && bg);
     }
-
-    static int state() { return pub_static::playstr.reelact; }
 
     // Presses spin for `amount` and runs until ready outside free spins (a
     // whole feature when the spin awards one); the road of states it took.
     std::vector<Leg> spin(int amount, int limit = 40000, const std::function<void()>& each_frame = {}) {
-        cbox->use_test_jumsu = true;
-        cbox->test_jumsu = amount;
-        std::vector<Leg> road{{state(), 0}};
-        main->PB_DEF->P_BUTTONF->OnClick_Spin();
-        for (int f = 0; f < limit; ++f) {
-            if (road.back().state != state()) road.push_back({state(), 0});
-            rt.run_frame();
-            if (each_frame) each_frame();
-            ++road.back().frames;
-            if (state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && road.size() > 2) return road;
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return road;
+        return spin_road(amount, limit, [&] { if (each_frame) each_frame(); }, false);
     }
     static bool visits(const std::vector<Leg>& road, int s) {
         for (const Leg& l : road)
@@ -233,8 +204,6 @@ protected:
         return false;
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
     // The reels' window as shown now.
     std::array<std::array<int, 3>, 5> shown() const {
         std::array<std::array<int, 3>, 5> w{};
@@ -247,8 +216,6 @@ protected:
         return w;
     }
 
-    g05_main* main = nullptr;
-    g05_cbox* cbox = nullptr;
     g05_yego* yego = nullptr;
     g05_bgact* bg = nullptr;
 };

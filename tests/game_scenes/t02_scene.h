@@ -11,9 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content.h"
-#include "engine/engine.h"
-#include "engine/testing.h"
 #include "framework/p_def.h"
 #include "framework/p_gameloop.h"
 #include "framework/pg_buttoncheck.h"
@@ -24,6 +21,7 @@
 #include "games/t02/t02_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/game_scene.h"
 
 namespace gametest {
 
@@ -84,47 +82,28 @@ public:
     }
 };
 
-class T02Scene : public ::testing::Test {
+class T02Scene : public gametest::GameScene<t02_main, games::SecondSeriesBuilder> {
 protected:
+    T02Scene() : GameScene("T02_AskevoTrundil") {}
     void SetUp() override {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
+        ASSERT_NO_FATAL_FAILURE(prepare());
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/T02_AskevoTrundil.json",
-                                                &err))
-            << err;
     }
     void TearDown() override {
         ScriptedCbox::plans.clear();
         slot::register_all_classes();
-        pub_static::GAME_TEST_MODE = false;
+        GameScene::TearDown();
     }
 
     // Opens the scene, with the scripted builder when `scripted`.
     void open(bool scripted) {
         if (scripted) engine::register_component<ScriptedCbox>("t02_cbox");
-        ASSERT_TRUE(engine::scenes().open_now("T02_AskevoTrundil"));
-        rt.run_frame();
-        main = engine::find("SCRIPT_")->try_get<t02_main>();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
         def = main->PB_DEF.get();
-        cbox = main->G_DEF->CBOXF.get();
-        ASSERT_NE(cbox, nullptr);
-        pub_static::playstr.credit = 1000000;
     }
 
     static int reelact() { return pub_static::playstr.reelact; }
-    // Frames until `done`, or -1 after `limit`.
-    int run_until(const std::function<bool()>& done, int limit) {
-        for (int i = 1; i <= limit; ++i) {
-            rt.run_frame();
-            if (done()) return i;
-        }
-        return -1;
-    }
     void press(const char* button) { ASSERT_TRUE(engine::find(button)->get<engine::Button>()->press()); }
     void spin() { press("Canvas/UI_DOWN/BUTTON/Button_spin"); }
     // A paid spin from the ready state back to it.
@@ -136,11 +115,7 @@ protected:
     int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
     const nlohmann::json& last_record() const { return main->spin_records().back(); }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    t02_main* main = nullptr;
     P_def* def = nullptr;
-    games::SecondSeriesBuilder* cbox = nullptr;
 };
 
 }  // namespace gametest

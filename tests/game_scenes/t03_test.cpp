@@ -19,6 +19,7 @@
 #include "games/t03/t03_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/game_scene.h"
 
 namespace {
 
@@ -50,45 +51,28 @@ protected:
 
 int convert(int v) { return pub_static::ConvertJumsu(v); }
 
-class T03Game : public ::testing::Test {
+class T03Game : public gametest::GameScene<t03_main, games::SecondSeriesBuilder> {
 protected:
+    T03Game() : GameScene("T03_OlmridgePavek") {}
     void SetUp() override {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
+        ASSERT_NO_FATAL_FAILURE(prepare());
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
-        slot::register_all_classes();
         PinnedCbox::target = 0;
         PinnedCbox::kind = 0;
         PinnedCbox::force_event = false;
         engine::register_component<PinnedCbox>("t03_cbox");
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/T03_OlmridgePavek.json",
-                                                &err))
-            << err;
-        ASSERT_TRUE(engine::scenes().open_now("T03_OlmridgePavek"));
-        rt.run_frame();
-        main = engine::find("SCRIPT_")->try_get<t03_main>();
-        ASSERT_NE(main, nullptr);
-        cbox = main->G_DEF->CBOXF.get();
+        ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
         event = dynamic_cast<t03_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t03_yego*>(main->G_DEF->YEGOF.get());
-        ASSERT_TRUE(cbox && event && yego);
-        pub_static::playstr.credit = 1000000;
+        ASSERT_TRUE(event && yego);
     }
     void TearDown() override {
         slot::register_all_classes();
-        pub_static::GAME_TEST_MODE = false;
+        GameScene::TearDown();
     }
 
     static int reelact() { return pub_static::playstr.reelact; }
-    int run_until(const std::function<bool()>& done, int limit) {
-        for (int i = 1; i <= limit; ++i) {
-            rt.run_frame();
-            if (done()) return i;
-        }
-        return -1;
-    }
     void spin() { ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press()); }
     // One spin (paid or free) until its record is written and the reels stand
     // ready again; the number of frames it took, or -1.
@@ -136,10 +120,6 @@ protected:
         return n;
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    t03_main* main = nullptr;
-    games::SecondSeriesBuilder* cbox = nullptr;
     t03_event1* event = nullptr;
     t03_yego* yego = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/game_scene.h"
 #include "tests/games/play_state.h"
 
 namespace {
@@ -224,47 +225,30 @@ TEST(G02Strips, WildRunsAreNumberedFromTheirLowestPosition) {
 
 // ---------------------------------------------------------------- scene ----
 
-class G02Scene : public ::testing::Test {
+class G02Scene : public gametest::GameScene<g02_main, g02_cbox> {
 protected:
+    G02Scene() : GameScene("G02_TambroVeskor") {}
     void SetUp() override { open(1); }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
 
     void open(uint64_t seed) {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        engine::Random::seed(seed);
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G02_TambroVeskor.json",
-                                                &err))
-            << err;
-        ASSERT_TRUE(engine::scenes().open_now("G02_TambroVeskor"));
-        rt.run_frame();
-        engine::GameObject* script = engine::find("SCRIPT_").get();
-        ASSERT_NE(script, nullptr);
-        main = script->try_get<g02_main>();
-        cbox = script->try_get<g02_cbox>();
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
         event = script->try_get<g02_event1>();
-        ASSERT_TRUE(main && cbox && event);
-        pub_static::playstr.credit = 100000000;
+        ASSERT_NE(event, nullptr);
     }
 
-    int state() const { return pub_static::playstr.reelact; }
     engine::Button& stop_button() const { return *main->PB_DEF->P_BUTTONF->Button_stop; }
 
     // Presses spin for the amount and runs frames until play is back in ready
     // outside free spins; each frame is passed to watch. Returns the frames.
     template <class Watch>
     int spin(int amount, Watch watch, int limit = 60000) {
-        cbox->use_test_jumsu = true;
-        cbox->test_jumsu = amount;
-        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+        press_spin(amount);
         bool left = false;
         for (int f = 1; f <= limit; ++f) {
             rt.run_frame();
             watch();
             left = left || state() != GSEQ::REEL_READY;
-            if (left && state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw) return f;
+            if (left && ready()) return f;
         }
         ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
         return limit;
@@ -293,10 +277,6 @@ protected:
         return limit;
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    g02_main* main = nullptr;
-    g02_cbox* cbox = nullptr;
     g02_event1* event = nullptr;
 };
 

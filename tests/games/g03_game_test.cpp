@@ -24,39 +24,26 @@
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/game_scene.h"
 
 namespace {
 
 using games::R_0B;
 using games::R_0W;
 
-class G03Game : public ::testing::Test {
+class G03Game : public gametest::GameScene<g03_main, g03_cbox> {
 protected:
+    G03Game() : GameScene("G03_OrlavPexim") {}
     void SetUp() override { open(1); }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
 
     void open(uint64_t seed) {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        engine::Random::seed(seed);
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G03_OrlavPexim.json",
-                                                &err))
-            << err;
-        ASSERT_TRUE(engine::scenes().open_now("G03_OrlavPexim"));
-        rt.run_frame();
-        engine::GameObject& script = *engine::find("SCRIPT_");
-        main = script.try_get<g03_main>();
-        cbox = script.try_get<g03_cbox>();
-        event = script.try_get<g03_event1>();
-        yego = script.try_get<g03_yego>();
-        ASSERT_TRUE(main && cbox && event && yego);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
+        event = script->try_get<g03_event1>();
+        yego = script->try_get<g03_yego>();
+        ASSERT_TRUE(event && yego);
         cbox->use_test_jumsu = true;
-        pub_static::playstr.credit = 100000000;
     }
 
-    int state() const { return pub_static::playstr.reelact; }
 
     // Presses spin for `amount` and runs frames until play is back in the
     // ready state outside free spins. Calls watch(frame) every frame. Returns
@@ -70,7 +57,7 @@ protected:
             if (road.back() != state()) road.push_back(state());
             rt.run_frame();
             watch(f);
-            if (state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && road.size() > 2) {
+            if (ready() && road.size() > 2) {
                 road.push_back(state());
                 return road;
             }
@@ -97,10 +84,6 @@ protected:
         return n;
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    g03_main* main = nullptr;
-    g03_cbox* cbox = nullptr;
     g03_event1* event = nullptr;
     g03_yego* yego = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/game_scene.h"
 #include "tests/games/play_state.h"
 
 namespace {
@@ -141,68 +142,34 @@ TEST_F(G04Builder, PlayModeFourTargetFromThePreRevealValue) {
 
 // ---------------------------------------------------------------- scene ----
 
-struct Leg {
-    int state;
-    int frames;
-};
+using gametest::Leg;
 
-class G04Scene : public ::testing::Test {
+class G04Scene : public gametest::GameScene<g04_main, g04_cbox> {
 protected:
+    G04Scene() : GameScene("G04_CubrilHaskov") {}
     void SetUp() override { open(1); }
     void TearDown() override {
         engine::Trace::close();
-        pub_static::GAME_TEST_MODE = false;
+        GameScene::TearDown();
     }
 
     void open(uint64_t seed) {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        engine::Random::seed(seed);
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G04_CubrilHaskov.json",
-                                                &err))
-            << err;
-        ASSERT_TRUE(engine::scenes().open_now("G04_CubrilHaskov"));
-        rt.run_frame();
-        engine::GameObject* s = engine::try_find("SCRIPT_");
-        ASSERT_NE(s, nullptr);
-        main = s->try_get<g04_main>();
-        cbox = s->try_get<g04_cbox>();
-        event = s->try_get<g04_event1>();
-        yego = s->try_get<g04_yego>();
-        ASSERT_TRUE(main && cbox && event && yego);
-        pub_static::playstr.credit = 100000000;
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
+        event = script->try_get<g04_event1>();
+        yego = script->try_get<g04_yego>();
+        ASSERT_TRUE(event && yego);
     }
-
-    int state() const { return pub_static::playstr.reelact; }
 
     // Presses spin for the amount and runs frames until play is back in the
     // ready state outside free spins; each_frame runs after every frame.
     template <class F>
     std::vector<Leg> spin(int amount, int limit, F each_frame) {
-        cbox->use_test_jumsu = true;
-        cbox->test_jumsu = amount;
-        std::vector<Leg> road{{state(), 0}};
-        main->PB_DEF->P_BUTTONF->OnClick_Spin();
-        for (int f = 0; f < limit; ++f) {
-            if (road.back().state != state()) road.push_back({state(), 0});
-            rt.run_frame();
-            ++road.back().frames;
-            each_frame();
-            if (state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && road.size() > 2) return road;
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return road;
+        return spin_road(amount, limit, each_frame, false);
     }
     std::vector<Leg> spin(int amount, int limit = 40000) {
         return spin(amount, limit, [] {});
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    g04_main* main = nullptr;
-    g04_cbox* cbox = nullptr;
     g04_event1* event = nullptr;
     g04_yego* yego = nullptr;
 };

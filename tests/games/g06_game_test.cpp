@@ -25,6 +25,7 @@
 #include "games/g06/g06_yego.h"
 #include "games/register_all.h"
 #include "play_state.h"
+#include "tests/games/game_scene.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 
@@ -164,46 +165,30 @@ TEST_F(G06BuilderTest, NoEventBelowOneHundredNorOnAFreeSpinWithNothingToPay) {
 
 // g06's scene in strict mode and test mode, with a spin played for a chosen
 // amount until play is back in the ready state outside free spins.
-class G06Scene : public ::testing::Test {
+class G06Scene : public gametest::GameScene<g06_main, g06_cbox> {
 protected:
+    G06Scene() : GameScene("G06_WundalFeristo") {}
     void SetUp() override { open(1); }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
 
     void open(uint64_t seed) {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        engine::Random::seed(seed);
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G06_WundalFeristo.json",
-                                                &err))
-            << err;
-        ASSERT_TRUE(engine::scenes().open_now("G06_WundalFeristo"));
-        rt.run_frame();
-        auto script = engine::find("SCRIPT_");
-        main = script->try_get<g06_main>();
-        cbox = script->try_get<g06_cbox>();
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
         yego = script->try_get<g06_yego>();
         event = script->try_get<g06_event1>();
-        ASSERT_TRUE(main && cbox && yego && event);
-        pub_static::playstr.credit = 100000000;
+        ASSERT_TRUE(yego && event);
     }
 
-    int state() const { return pub_static::playstr.reelact; }
 
     // Presses spin and runs frames until ready outside free spins; `each`
     // runs after every frame. False when the bound is passed.
     template <typename F>
     bool spin(int amount, int limit, F&& each) {
-        cbox->use_test_jumsu = true;
-        cbox->test_jumsu = amount;
-        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+        press_spin(amount);
         bool left = false;
         for (int f = 0; f < limit; ++f) {
             rt.run_frame();
             each();
             left = left || state() != GSEQ::REEL_READY;
-            if (left && state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw) return true;
+            if (left && ready()) return true;
         }
         ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
         return false;
@@ -220,10 +205,6 @@ protected:
         return -1;
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    g06_main* main = nullptr;
-    g06_cbox* cbox = nullptr;
     g06_yego* yego = nullptr;
     g06_event1* event = nullptr;
 };

@@ -1,0 +1,133 @@
+#pragma once
+// A game's scene opened in strict mode and test mode (no server), with the
+// game's main class and its builder found on the scene's script object.
+// Main is the game's main class; Builder its builder: a builder of the first
+// series is a component of the script object, one of the second series
+// (games::SecondSeriesBuilder) is reached through the game's definitions, so
+// that a test's stand-in registered under the builder's name is found too.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/testing.h"
+#include "framework/pg_buttoncheck.h"
+#include "games/common/second_series_frame.h"
+#include "games/register_all.h"
+#include "session/enums.h"
+#include "session/pub_static.h"
+
+namespace gametest {
+
+// One state of a spin's road and the frames spent in it.
+struct Leg {
+    int state;
+    int frames;
+    bool operator==(const Leg&) const = default;
+};
+
+template <class Main, class Builder>
+class GameScene : public ::testing::Test {
+protected:
+    // `scene` is the scene's name; its file is assets/scenes/<scene>.json.
+    explicit GameScene(std::string scene) : scene_(std::move(scene)) {}
+
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+
+    // A fresh run in test mode, seeded when a seed is given, with every
+    // script class registered and the scene's file known.
+    void prepare(std::optional<uint64_t> seed = std::nullopt) {
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        if (seed) engine::Random::seed(*seed);
+        slot::register_all_classes();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + scene_ + ".json",
+                                                &err))
+            << err;
+    }
+
+    // Opens the scene, runs its first frame, finds the main class and the
+    // builder and gives the player `credit`.
+    void open_scene(int64_t credit) {
+        ASSERT_TRUE(engine::scenes().open_now(scene_));
+        rt.run_frame();
+        script = engine::try_find("SCRIPT_");
+        ASSERT_NE(script, nullptr);
+        main = script->try_get<Main>();
+        ASSERT_NE(main, nullptr);
+        if constexpr (std::is_same_v<Builder, games::SecondSeriesBuilder>)
+            cbox = main->G_DEF->CBOXF.get();
+        else
+            cbox = script->try_get<Builder>();
+        ASSERT_NE(cbox, nullptr);
+        pub_static::playstr.credit = credit;
+    }
+
+    // The first series' set-up: prepared with `seed` and opened with a large credit.
+    void open_seeded(uint64_t seed) {
+        ASSERT_NO_FATAL_FAILURE(prepare(seed));
+        open_scene(100000000);
+    }
+
+    static int state() { return pub_static::playstr.reelact; }
+    // Play is back in the ready state outside free spins.
+    static bool ready() { return state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw; }
+
+    // Presses spin with the amount the builder is to pay.
+    void press_spin(int amount) {
+        cbox->use_test_jumsu = true;
+        cbox->test_jumsu = amount;
+        main->PB_DEF->P_BUTTONF->OnClick_Spin();
+    }
+
+    // Presses spin for `amount` and runs frames until play is back in ready
+    // (a whole feature when the spin awards one); each_frame runs after every
+    // frame. Returns the road of states, closed by a ready leg of no frames
+    // when `close_with_ready`; fails after `limit` frames.
+    template <class F>
+    std::vector<Leg> spin_road(int amount, int limit, F&& each_frame, bool close_with_ready) {
+        std::vector<Leg> road{{state(), 0}};
+        press_spin(amount);
+        for (int f = 0; f < limit; ++f) {
+            if (road.back().state != state()) road.push_back({state(), 0});
+            rt.run_frame();
+            ++road.back().frames;
+            each_frame();
+            if (ready() && road.size() > 2) {
+                if (close_with_ready) road.push_back({state(), 0});
+                return road;
+            }
+        }
+        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
+        return road;
+    }
+
+    // Frames until `done`, or -1 after `limit`.
+    template <class F>
+    int run_until(F&& done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            rt.run_frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    engine::GameObject* script = nullptr;
+    Main* main = nullptr;
+    Builder* cbox = nullptr;
+
+private:
+    std::string scene_;
+};
+
+}  // namespace gametest
