@@ -19,6 +19,7 @@
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/common/game_frame_links.h"
 #include "games/common/spin_record.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
@@ -45,26 +46,7 @@ bool test_mode() { return pub_static::GAME_TEST_MODE; }
 
 // ---------------------------------------------------------------- tables ---
 
-FirstSeriesDef::FirstSeriesDef(const ReelTables& t) : tables(t) {
-    symbol_su = t.shape->symbol_su;
-    symbol_loc = t.shape->symbol_loc;
-    view_symbolsu = t.shape->view_symbolsu;
-    symbol_stop_cnt = t.shape->symbol_stop_cnt;
-}
-
-void FirstSeriesDef::ScrptLoading() {
-    engine::GameObject* o = script_object();
-    if (!o) {
-        engine::find("SCRIPT_");
-        return;
-    }
-    MAINFUNC = o->get<FirstSeriesMain>();
-    CBOXF = o->get<FirstSeriesBuilder>();
-    SNDF = o->get<FirstSeriesSound>();
-    YEGOF = o->get<FirstSeriesPreview>();
-    EV1F = o->get<FirstSeriesEvent>();
-    BGACTF = o->get<FirstSeriesBgact>();
-}
+template class SeriesDef<FirstSeriesMain, FirstSeriesBuilder, FirstSeriesSound, FirstSeriesPreview, FirstSeriesEvent, FirstSeriesBgact>;
 
 int FirstSeriesBuilder::spin_target() {
     if (pub_static::GAME_TEST_MODE && !use_test_jumsu && PB_DEF) return PB_DEF->P_BUTTONF->TestCboxJumsu();

@@ -33,6 +33,7 @@
 #include "framework/p_def.h"
 #include "games/common/background_veil.h"
 #include "games/common/cbox_records.h"
+#include "games/common/game_frame.h"
 #include "games/common/first_series_cbox.h"
 #include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
@@ -51,33 +52,10 @@ class FirstSeriesSound;
 
 // ---------------------------------------------------------------- tables ---
 
-// The module's tables (strips, frames, window shape, lines, pay table) and
-// the links between its classes.
-class FirstSeriesDef : public engine::Component {
+// The module's tables and the links between its classes (see SeriesDef).
+class FirstSeriesDef : public SeriesDef<FirstSeriesMain, FirstSeriesBuilder, FirstSeriesSound, FirstSeriesPreview, FirstSeriesEvent, FirstSeriesBgact> {
 public:
-    explicit FirstSeriesDef(const ReelTables& tables = tables_5x3(STRIP_SET_A));
-
-    ReelTables tables;
-    // Per reel, from the window shape.
-    std::array<int, REEL_COUNT> symbol_su{};
-    std::array<int, REEL_COUNT> symbol_loc{};
-    std::array<int, REEL_COUNT> view_symbolsu{};
-    std::array<int, REEL_COUNT> symbol_stop_cnt{};
-
-    int D_REEL(int i, int p) const { return (*tables.D_REEL)[size_t(i)][size_t(p)]; }
-    int D_REEL_ANI(int i, int p) const { return (*tables.D_REEL_ANI)[size_t(i)][size_t(p)]; }
-    int WIN_JUMSU_DIM(int kind, int n) const { return (*tables.WIN_JUMSU_DIM)[size_t(kind)][size_t(n)]; }
-    int MAX_LINE() const { return tables.lines; }
-
-    engine::Ref<FirstSeriesMain> MAINFUNC;
-    engine::Ref<FirstSeriesBuilder> CBOXF;
-    engine::Ref<FirstSeriesSound> SNDF;
-    engine::Ref<FirstSeriesPreview> YEGOF;
-    engine::Ref<FirstSeriesEvent> EV1F;
-    engine::Ref<FirstSeriesBgact> BGACTF;
-
-    // Finds the other six classes on "SCRIPT_".
-    void ScrptLoading();
+    explicit FirstSeriesDef(const ReelTables& tables = tables_5x3(STRIP_SET_A)) : SeriesDef(tables) {}
 };
 
 // ---------------------------------------------------------------- builder --

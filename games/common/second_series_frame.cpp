@@ -18,6 +18,7 @@
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/common/game_frame_links.h"
 #include "games/common/spin_record.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
@@ -43,26 +44,7 @@ bool test_mode() { return pub_static::GAME_TEST_MODE; }
 
 // ---------------------------------------------------------------- tables ---
 
-SecondSeriesDef::SecondSeriesDef(const ReelTables& t) : tables(t) {
-    symbol_su = t.shape->symbol_su;
-    symbol_loc = t.shape->symbol_loc;
-    view_symbolsu = t.shape->view_symbolsu;
-    symbol_stop_cnt = t.shape->symbol_stop_cnt;
-}
-
-void SecondSeriesDef::ScrptLoading() {
-    engine::GameObject* o = engine::try_find("SCRIPT_");
-    if (!o) {
-        engine::find("SCRIPT_");
-        return;
-    }
-    MAINFUNC = o->get<SecondSeriesMain>();
-    CBOXF = o->get<SecondSeriesBuilder>();
-    SNDF = o->get<SecondSeriesSound>();
-    YEGOF = o->get<SecondSeriesPreview>();
-    EV1F = o->get<SecondSeriesEvent>();
-    BGACTF = o->get<SecondSeriesBgact>();
-}
+template class SeriesDef<SecondSeriesMain, SecondSeriesBuilder, SecondSeriesSound, SecondSeriesPreview, SecondSeriesEvent, SecondSeriesBgact>;
 
 // ---------------------------------------------------------------- builder --
 

@@ -32,6 +32,7 @@
 #include "framework/p_def.h"
 #include "games/common/background_veil.h"
 #include "games/common/cbox_records.h"
+#include "games/common/game_frame.h"
 #include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
 #include "games/common/second_series_cbox.h"
@@ -51,33 +52,10 @@ class SecondSeriesSound;
 
 // ---------------------------------------------------------------- tables ---
 
-// The module's tables (strips, frames, window shape, lines, pay table) and
-// the links between its classes.
-class SecondSeriesDef : public engine::Component {
+// The module's tables and the links between its classes (see SeriesDef).
+class SecondSeriesDef : public SeriesDef<SecondSeriesMain, SecondSeriesBuilder, SecondSeriesSound, SecondSeriesPreview, SecondSeriesEvent, SecondSeriesBgact> {
 public:
-    explicit SecondSeriesDef(const ReelTables& tables = tables_5x3(STRIP_SET_A, 25));
-
-    ReelTables tables;
-    // Per reel, from the window shape.
-    std::array<int, REEL_COUNT> symbol_su{};
-    std::array<int, REEL_COUNT> symbol_loc{};
-    std::array<int, REEL_COUNT> view_symbolsu{};
-    std::array<int, REEL_COUNT> symbol_stop_cnt{};
-
-    int D_REEL(int i, int p) const { return (*tables.D_REEL)[size_t(i)][size_t(p)]; }
-    int D_REEL_ANI(int i, int p) const { return (*tables.D_REEL_ANI)[size_t(i)][size_t(p)]; }
-    int WIN_JUMSU_DIM(int kind, int n) const { return (*tables.WIN_JUMSU_DIM)[size_t(kind)][size_t(n)]; }
-    int MAX_LINE() const { return tables.lines; }
-
-    engine::Ref<SecondSeriesMain> MAINFUNC;
-    engine::Ref<SecondSeriesBuilder> CBOXF;
-    engine::Ref<SecondSeriesSound> SNDF;
-    engine::Ref<SecondSeriesPreview> YEGOF;
-    engine::Ref<SecondSeriesEvent> EV1F;
-    engine::Ref<SecondSeriesBgact> BGACTF;
-
-    // Finds the other six classes on "SCRIPT_".
-    void ScrptLoading();
+    explicit SecondSeriesDef(const ReelTables& tables = tables_5x3(STRIP_SET_A, 25)) : SeriesDef(tables) {}
 };
 
 // ---------------------------------------------------------------- builder --

@@ -1,0 +1,57 @@
+#pragma once
+// What the two module frames share: the tables class with the links between
+// a module's seven classes, and the steps of the per-frame routine that do
+// not depend on the series.
+#include <array>
+#include <functional>
+
+#include "engine/components.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "framework/p_def.h"
+#include "games/common/reel_tables.h"
+
+class P_gameloop;
+
+namespace games {
+
+// "SCRIPT_", or null after logging that it is missing.
+engine::GameObject* script_object_or_log();
+
+// The module's tables (strips, frames, window shape, lines, pay table) and
+// the links between its classes, over one series' class types.
+template <class Main, class Builder, class Sound, class Preview, class Event, class Bgact>
+class SeriesDef : public engine::Component {
+public:
+    explicit SeriesDef(const ReelTables& t) : tables(t) {
+        symbol_su = t.shape->symbol_su;
+        symbol_loc = t.shape->symbol_loc;
+        view_symbolsu = t.shape->view_symbolsu;
+        symbol_stop_cnt = t.shape->symbol_stop_cnt;
+    }
+
+    ReelTables tables;
+    // Per reel, from the window shape.
+    std::array<int, REEL_COUNT> symbol_su{};
+    std::array<int, REEL_COUNT> symbol_loc{};
+    std::array<int, REEL_COUNT> view_symbolsu{};
+    std::array<int, REEL_COUNT> symbol_stop_cnt{};
+
+    int D_REEL(int i, int p) const { return (*tables.D_REEL)[size_t(i)][size_t(p)]; }
+    int D_REEL_ANI(int i, int p) const { return (*tables.D_REEL_ANI)[size_t(i)][size_t(p)]; }
+    int WIN_JUMSU_DIM(int kind, int n) const { return (*tables.WIN_JUMSU_DIM)[size_t(kind)][size_t(n)]; }
+    int MAX_LINE() const { return tables.lines; }
+
+    engine::Ref<Main> MAINFUNC;
+    engine::Ref<Builder> CBOXF;
+    engine::Ref<Sound> SNDF;
+    engine::Ref<Preview> YEGOF;
+    engine::Ref<Event> EV1F;
+    engine::Ref<Bgact> BGACTF;
+
+    // Finds the other six classes on "SCRIPT_". Defined in
+    // game_frame_links.h, which each frame includes once to instantiate it.
+    void ScrptLoading();
+};
+
+}  // namespace games
