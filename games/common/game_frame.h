@@ -1,8 +1,9 @@
 #pragma once
 // What the two module frames share: the tables class with the links between
-// a module's seven classes, and the steps of the per-frame routine that do
-// not depend on the series.
+// a module's seven classes, and the steps of the per-frame routine and of
+// leaving the game that do not depend on the series.
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/components.h"
@@ -11,12 +12,27 @@
 #include "framework/p_def.h"
 #include "games/common/reel_tables.h"
 
-class P_gameloop;
-
 namespace games {
 
 // "SCRIPT_", or null after logging that it is missing.
 engine::GameObject* script_object_or_log();
+
+// The game loop's frame: steps it, refreshes the user info when it asks,
+// and clears its one-frame switches.
+void step_game_loop(P_def& pb);
+
+// While the network is in play: the play sequence's step (play in
+// GAME_PLAY, the pay table's time bar, the buy screen) and the auto log-out
+// check while the reels wait. exit_switch takes the panel's exit switch in
+// GAME_PLAY and 1 on an auto log-out.
+void play_sequence_step(P_def& pb, int32_t& exit_switch, const std::function<void()>& play);
+
+// Leaves the game: to lobby_scene in test mode, else asks the server.
+void leave_game(P_def& pb, const char* lobby_scene);
+
+// The play sequence's frame updates around the series' own shows and
+// background steps.
+void play_frame_update(P_def& pb, const std::function<void()>& shows, const std::function<void()>& background);
 
 // The module's tables (strips, frames, window shape, lines, pay table) and
 // the links between its classes, over one series' class types.

@@ -218,21 +218,12 @@ void SecondSeriesMain::step() {
 }
 
 void SecondSeriesMain::GameLoop() {
-    P_gameloop& loop = *PB_DEF->GLOOP;
-    loop.GameLoop();
-    if (loop.user_info_update_sw) {
-        PB_DEF->P_STRINGF->UiTextInfoUpdate();
-        loop.user_info_update_sw = false;
-    }
-    loop.notice_update_sw = false;
-    loop.bigwin_inform_update_sw = false;
-    loop.warning_sw = false;
+    step_game_loop(*PB_DEF);
     GameStart();
 }
 
 bool SecondSeriesMain::GameStart() {
     auto& ps = pub_static::playstr;
-    P_gameloop& loop = *PB_DEF->GLOOP;
     if (GAME_EXIT_SWITCH) return false;
     panel().TestCommunityButton();
     if (ps.community_game_sw) {
@@ -243,54 +234,17 @@ bool SecondSeriesMain::GameStart() {
         }
         return false;
     }
-    if (loop.netstr.seq == NETSEQ::NET_GAME_PLAY) {
-        switch (ps.seq) {
-        case PLAYSEQ::GAME_PLAY:
-            GAME_EXIT_SWITCH = panel().GAME_EXIT_SWITCH;
-            PlayGame();
-            PlayFrameUpdate();
-            break;
-        case PLAYSEQ::GAME_PAYTABLE:
-            PB_DEF->P_STRINGF->FeatureTimeBarAct();
-            break;
-        case PLAYSEQ::GAME_BUY:
-            if (PB_DEF->P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
-            PB_DEF->P_BUYF->FrameUpdate();
-            break;
-        default:
-            break;
-        }
-        if (ps.reelact == GSEQ::REEL_READY || ps.reelact == GSEQ::REEL_TWO_TOUCH ||
-            ps.reelact == GSEQ::REEL_PREVIEW_TOUCH) {
-            if (PB_DEF->AUTOOUTF->AutoLogOutCheck(ps.freespinsw || ps.autosw)) GAME_EXIT_SWITCH = 1;
-        }
-    }
+    play_sequence_step(*PB_DEF, GAME_EXIT_SWITCH, [this] {
+        PlayGame();
+        PlayFrameUpdate();
+    });
     if (GAME_EXIT_SWITCH != 1) return false;
-    if (test_mode()) {
-        engine::scenes().load("To_lobby");
-        loop.netstr.seq = NETSEQ::NET_APPLOAD_WAIT;
-    } else {
-        pub_static::NetWork.SendServiceLeave();
-        loop.netstr.seq = NETSEQ::NET_WAIT_LEAVE;
-        loop.netstr.waittimer = 0;
-        loop.netstr.timeoutcnt = 0;
-    }
+    leave_game(*PB_DEF, "To_lobby");
     return true;
 }
 
 void SecondSeriesMain::PlayFrameUpdate() {
-    PG_string& texts = *PB_DEF->P_STRINGF;
-    texts.GameMassageUpdate(false);
-    texts.FeatureTimeBarAct();
-    PB_DEF->BIGWINF->FrameUpdate();
-    PB_DEF->PB_BNS_EFXF->FrameUpdate();
-    ShowsFrameUpdate();
-    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
-    texts.GameWinAct();
-    texts.UiTextInfoUpdate();
-    G_DEF->BGACTF->FrameUpdate();
-    PB_DEF->PB_EXTRAF->FrameUpdate();
-    reels().CheckFreeStopAni();
+    play_frame_update(*PB_DEF, [this] { ShowsFrameUpdate(); }, [this] { G_DEF->BGACTF->FrameUpdate(); });
 }
 
 void SecondSeriesMain::ShowsFrameUpdate() { G_DEF->YEGOF->FrameUpdate(); }
