@@ -84,19 +84,6 @@ void FirstSeriesBgact::BackFadeAct() { veil_step(fadewhite_spt.get(), BgStr); }
 
 // ---------------------------------------------------------------- sounds ---
 
-void FirstSeriesSound::BeginScript() {
-    PB_SNDF = on_script<PUB_Sound>();
-    PB_SNDF->SoundLoad();
-    GameSoundLoad();
-}
-
-void FirstSeriesSound::GameSoundLoad() {
-    PB_SNDF->SetGameSound(32, "02reelroll_snd");
-    PB_SNDF->SetGameSound(33, "03reelstop_snd");
-    PB_SNDF->SetGameSound(34, "17free_bgm");
-    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
-}
-
 int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows) {
     int n = 0;
     for (int i = 0; i < REEL_COUNT; ++i)

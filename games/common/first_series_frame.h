@@ -145,18 +145,10 @@ public:
     virtual void FrameUpdate() { BackFadeAct(); }
 };
 
-// The module's sounds: slots 0-31 from the shared table, then the module's
-// own (slot 32 "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm", then
-// its list from 35).
-class FirstSeriesSound : public engine::Component {
+// The module's sounds (see SeriesSound).
+class FirstSeriesSound : public SeriesSound {
 public:
-    explicit FirstSeriesSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
-    engine::Ref<PUB_Sound> PB_SNDF;
-    void BeginScript();
-    void GameSoundLoad();
-
-private:
-    std::vector<std::string> names_;
+    explicit FirstSeriesSound(std::vector<std::string> names_from_35 = {}) : SeriesSound(std::move(names_from_35)) {}
 };
 
 // ---------------------------------------------------------------- main -----

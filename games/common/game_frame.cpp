@@ -9,6 +9,7 @@
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
+#include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
@@ -85,6 +86,20 @@ void play_frame_update(P_def& pb, const std::function<void()>& shows, const std:
     background();
     pb.PB_EXTRAF->FrameUpdate();
     pb.PB_SYM_SPINF->CheckFreeStopAni();
+}
+
+void SeriesSound::BeginScript() {
+    engine::GameObject* o = script_object_or_log();
+    PB_SNDF = o ? o->get<PUB_Sound>() : engine::Ref<PUB_Sound>{};
+    PB_SNDF->SoundLoad();
+    GameSoundLoad();
+}
+
+void SeriesSound::GameSoundLoad() {
+    PB_SNDF->SetGameSound(32, "02reelroll_snd");
+    PB_SNDF->SetGameSound(33, "03reelstop_snd");
+    PB_SNDF->SetGameSound(34, "17free_bgm");
+    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
 }
 
 }  // namespace games

@@ -1,16 +1,21 @@
 #pragma once
 // What the two module frames share: the tables class with the links between
-// a module's seven classes, and the steps of the per-frame routine and of
-// leaving the game that do not depend on the series.
+// a module's seven classes, the sound slots, and the steps of the per-frame
+// routine and of leaving the game that do not depend on the series.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/components.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "framework/p_def.h"
 #include "games/common/reel_tables.h"
+
+class PUB_Sound;
 
 namespace games {
 
@@ -68,6 +73,20 @@ public:
     // Finds the other six classes on "SCRIPT_". Defined in
     // game_frame_links.h, which each frame includes once to instantiate it.
     void ScrptLoading();
+};
+
+// The module's sounds: slots 0-31 from the shared table, then 32
+// "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm" and the module's
+// own list from 35.
+class SeriesSound : public engine::Component {
+public:
+    explicit SeriesSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
+    engine::Ref<PUB_Sound> PB_SNDF;
+    void BeginScript();
+    void GameSoundLoad();
+
+private:
+    std::vector<std::string> names_;
 };
 
 }  // namespace games

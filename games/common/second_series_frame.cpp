@@ -93,19 +93,6 @@ void SecondSeriesBgact::BackFadeAct() { veil_step(fadewhite_bg_spt.get(), BgStr)
 
 // ---------------------------------------------------------------- sounds ---
 
-void SecondSeriesSound::BeginScript() {
-    PB_SNDF = on_script<PUB_Sound>();
-    PB_SNDF->SoundLoad();
-    GameSoundLoad();
-}
-
-void SecondSeriesSound::GameSoundLoad() {
-    PB_SNDF->SetGameSound(32, "02reelroll_snd");
-    PB_SNDF->SetGameSound(33, "03reelstop_snd");
-    PB_SNDF->SetGameSound(34, "17free_bgm");
-    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
-}
-
 // ---------------------------------------------------------------- main -----
 
 SecondSeriesMain::SecondSeriesMain(SecondFrameParams params) : params_(std::move(params)) {}

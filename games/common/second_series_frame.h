@@ -140,18 +140,10 @@ public:
 
 };
 
-// The module's sounds: slots 0-31 from the shared table, then 32
-// "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm" and the module's
-// own list from 35.
-class SecondSeriesSound : public engine::Component {
+// The module's sounds (see SeriesSound).
+class SecondSeriesSound : public SeriesSound {
 public:
-    explicit SecondSeriesSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
-    engine::Ref<PUB_Sound> PB_SNDF;
-    void BeginScript();
-    void GameSoundLoad();
-
-private:
-    std::vector<std::string> names_;
+    explicit SecondSeriesSound(std::vector<std::string> names_from_35 = {}) : SeriesSound(std::move(names_from_35)) {}
 };
 
 // ---------------------------------------------------------------- main -----
