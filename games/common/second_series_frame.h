@@ -101,6 +101,21 @@ public:
 // not 0 the reels do not count down their stops.
 class SecondSeriesPreview : public engine::Component {
 public:
+    // The preview's states (a module uses those its show needs).
+    struct YEGO_SEQ {
+        enum Value : int {
+            READY = 0,
+            START = 1,
+            MISS = 2,
+            SUCCESS = 3,
+            ACT = 4,
+            EVENT_START = 5,
+            EXTRA_WIN = 6,
+            ACT_END = 7,
+            FINISH = 8,
+            END = 9,
+        };
+    };
     engine::Ref<SecondSeriesDef> G_DEF;
     engine::Ref<P_def> PB_DEF;
     virtual void BeginScript();

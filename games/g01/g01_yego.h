@@ -18,20 +18,6 @@ class g01_event1;
 class g01_yego : public games::FirstSeriesPreview {
 public:
     ENGINE_CLASS(g01_yego);
-    struct YEVO_SEQ {
-        enum Value : int {
-            READY = 0,
-            START = 1,
-            MISS = 2,
-            SUCCESS = 3,
-            ACT = 4,
-            EVENT_START = 5,
-            ADDWIN = 6,
-            ACT_END = 7,
-            FINISH = 8,
-            END = 9,
-        };
-    };
     struct YEGOSTR {
         int seq = YEVO_SEQ::READY;
         bool act_sw = false;

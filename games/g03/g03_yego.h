@@ -17,20 +17,6 @@ public:
     // Frames after which a run that has not reached its mark ends anyway.
     static constexpr int kCrossingBound = 1200;
 
-    struct YEVO_SEQ {
-        enum Value : int {
-            READY = 0,
-            START = 1,
-            MISS = 2,
-            SUCCESS = 3,
-            ACT = 4,
-            EVENT_START = 5,
-            ADDWIN = 6,
-            ACT_END = 7,
-            FINISH = 8,
-            END = 9,
-        };
-    };
     struct YEGOSTR {
         int seq = YEVO_SEQ::END;
         bool act_sw = false;

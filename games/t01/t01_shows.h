@@ -120,20 +120,6 @@ private:
 class t01_yego : public games::SecondSeriesPreview {
 public:
     ENGINE_CLASS(t01_yego);
-    struct YEGO_SEQ {
-        enum Value : int {
-            READY = 0,
-            START = 1,
-            MISS = 2,
-            SUCCESS = 3,
-            ACT = 4,
-            EVENT_START = 5,
-            EXTRA_WIN = 6,
-            ACT_END = 7,
-            FINISH = 8,
-            END = 9,
-        };
-    };
     struct YEGOSTR {
         int seq = 0;
         bool act_sw = false;
