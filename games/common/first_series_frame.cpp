@@ -93,6 +93,17 @@ int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows) {
 
 // ---------------------------------------------------------------- main -----
 
+FrameParams first_series_later_frame() {
+    FrameParams p;
+    p.turbo_auto_start = true;
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.jackpot_pause = true;
+    p.community_preview_pause = true;
+    return p;
+}
+
 FirstSeriesMain::FirstSeriesMain(FrameParams params) : params_(std::move(params)) {}
 
 FirstSeriesBuilder& FirstSeriesMain::cbox() const { return *G_DEF->CBOXF; }
@@ -317,23 +328,15 @@ void FirstSeriesMain::PlayGame() {
         BigWinCheck(true);
         break;
     case GSEQ::REEL_PREVIEW_COMMUNITY_EVENT:
-        // No preview community step exists: the result ends as a plain one.
-        engine::log_debug("preview community result: no step, the result ends as a normal one");
-        G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
-        ps.reelact = GSEQ::REEL_READY;
-        PB_DEF->P_BUTTONF->ButtonResultReset();
-        Message(3);
+        if (!params_.community_preview_pause) {
+            // Not a state of this module: the result ends as a plain one.
+            engine::log_debug("preview community result: no step, the result ends as a normal one");
+            ps.dly = kJackpotFrames;
+        }
+        ResultPause();
         break;
     case GSEQ::REEL_JACKPOT_EVENT:
-        // The jackpot pause ends after its frames like a plain result.
-        if (++ps.dly >= kJackpotFrames) {
-            ps.jackpot_game_sw = false;
-            PB_DEF->P_BUTTONF->ButtonResultReset();
-            Message(3);
-            G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
-            ps.dly = 0;
-            ps.reelact = GSEQ::REEL_READY;
-        }
+        ResultPause();
         break;
     case GSEQ::REEL_FREESPIN_WIN:
         if (PB_DEF->P_RESULTF->ResultFreeSpinWin()) {
@@ -383,6 +386,18 @@ void FirstSeriesMain::PlayGame() {
         ExtraState(ps.reelact);
         break;
     }
+}
+
+void FirstSeriesMain::ResultPause() {
+    auto& ps = pub_static::playstr;
+    if (++ps.dly < kJackpotFrames) return;
+    ps.jackpot_game_sw = false;
+    if (params_.community_preview_pause) ps.pre_community_game_sw = false;
+    PB_DEF->P_BUTTONF->ButtonResultReset();
+    Message(3);
+    G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
+    ps.dly = 0;
+    ps.reelact = GSEQ::REEL_READY;
 }
 
 bool FirstSeriesMain::WildEventStep() {
@@ -446,7 +461,12 @@ void FirstSeriesMain::ResultStep() {
             PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, c.freesu, f[0], f[1], f[2]);
         }
     } else if (!ps.freespinsw) {
-        if (params_.jackpot_pause && ps.jackpot_game_sw) {
+        if (params_.community_preview_pause && pub_static::loginstr.SeverPlayMode == 2 && ps.pre_community_game_sw) {
+            ps.dly = 0;
+            ps.reelact = GSEQ::REEL_PREVIEW_COMMUNITY_EVENT;
+            StopButton(false);
+            G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
+        } else if (params_.jackpot_pause && ps.jackpot_game_sw) {
             ps.dly = 0;
             ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
             StopButton(false);

@@ -189,6 +189,10 @@ struct FrameParams {
     bool quiet_covered_reels = true;
     // A result whose spin answer reported a jackpot pauses in state 15.
     bool jackpot_pause = false;
+    // A base-game result with play mode 2 and a community event announced
+    // (playstr.pre_community_game_sw) pauses in state 21; both pauses end by
+    // clearing the jackpot and the announced community event.
+    bool community_preview_pause = false;
     // Seconds into the reel-roll sound at which a base-game spin starts it.
     float roll_sound_from = 0;
     // With auto play the spin button is switched off at the spin start
@@ -201,6 +205,15 @@ struct FrameParams {
     // event's show left them.
     bool event_end_keeps_panel = false;
 };
+
+// The form of the later first-series games (g07 on): turbo auto play starts
+// the next spin at once after a loss and 40 frames after a win, the
+// anticipation after two bonus reels delays every later reel by 120 x k,
+// reels 3 and 4 are marked too while three bonus symbols can be reached,
+// the landing glow follows each of reels 0-3, and a result pauses for a
+// jackpot (state 15) or an announced community event (state 21). A module
+// sets its name, root object and the values its rules change on top.
+FrameParams first_series_later_frame();
 
 class FirstSeriesMain : public engine::Behaviour, public PlayableScene {
 public:
@@ -311,6 +324,8 @@ protected:
 
 private:
     void ResultStep();
+    // States 15 and 21: the pause after a result, then the ready state.
+    void ResultPause();
     void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
     void Land(int i);
     void step_count(REEL_STR& r) const;
