@@ -6,18 +6,16 @@
 namespace {
 
 games::FrameParams g03_params() {
-    games::FrameParams p;
+    // The later first-series form, without its pause for an announced
+    // community event.
+    games::FrameParams p = games::first_series_later_frame();
+    p.community_preview_pause = false;
     p.module = "g03";
     p.community_id = "G03_ORLAV_PEXIM";
     p.free_spins = {7, 10, 15};
     p.first_bonus_label = false;
     p.bonus_label = false;
-    p.turbo_auto_start = true;
-    p.anticipation_cap = false;
-    p.marks_first_three = false;
-    p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = true;
-    p.jackpot_pause = true;
     return p;
 }
 

@@ -6,7 +6,10 @@
 namespace {
 
 games::FrameParams g04_params() {
-    games::FrameParams p;
+    // The later first-series form, without its pause for an announced
+    // community event.
+    games::FrameParams p = games::first_series_later_frame();
+    p.community_preview_pause = false;
     p.module = "g04";
     p.community_id = "G04_CUBRIL_HASKOV";
     p.free_spins = {7, 10, 15};
@@ -14,12 +17,7 @@ games::FrameParams g04_params() {
     p.bonus_label = false;
     p.collect_before_spin = false;
     p.auto_play_locks_spin = false;
-    p.turbo_auto_start = true;
-    p.anticipation_cap = false;
-    p.marks_first_three = false;
-    p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = true;
-    p.jackpot_pause = true;
     p.result_clears_event_view = true;
     return p;
 }

@@ -8,17 +8,15 @@
 namespace {
 
 games::FrameParams g05_params() {
-    games::FrameParams p;
+    // The later first-series form, without its pause for an announced
+    // community event.
+    games::FrameParams p = games::first_series_later_frame();
+    p.community_preview_pause = false;
     p.module = "g05";
     p.community_id = "G05_NIVRO_TALMEK";
     p.free_spins = {7, 10, 15};
     p.first_bonus_label = true;
-    p.turbo_auto_start = true;
-    p.anticipation_cap = false;
-    p.marks_first_three = false;
-    p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = false;
-    p.jackpot_pause = true;
     return p;
 }
 

@@ -3,17 +3,15 @@
 namespace {
 
 games::FrameParams g06_params() {
-    games::FrameParams p;
+    // The later first-series form, without its pause for an announced
+    // community event.
+    games::FrameParams p = games::first_series_later_frame();
+    p.community_preview_pause = false;
     p.module = "g06";
     p.community_id = "G06_WUNDAL_FERISTO";
     p.help_wild = true;
     p.free_spins = {7, 10, 15};
-    p.turbo_auto_start = true;
-    p.anticipation_cap = false;
-    p.marks_first_three = false;
-    p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = true;
-    p.jackpot_pause = true;
     p.roll_sound_from = 8.5f;
     return p;
 }
