@@ -218,6 +218,27 @@ static_assert(STRIP_SET_A[0] == STRIP_SET_C[0] && STRIP_SET_A[1] == STRIP_SET_C[
 // Sprite frame of every strip position where a module has no numbering of its own.
 inline constexpr StripTable REEL_ANI_ZERO{};
 
+// The wild frames of a strip set, for modules that draw a run of wilds as
+// one tall wild: along each strip from position 0, a wild gets the count of
+// wilds directly before it on the strip (0, 1, 2 in a run of three), any
+// other symbol 0. The count starts again on every reel and does not carry
+// from the strip's end round to its start.
+constexpr StripTable number_wild_runs(const StripTable& strips) {
+    StripTable frames{};
+    for (size_t i = 0; i < strips.size(); ++i) {
+        int run = 0;
+        for (size_t p = 0; p < strips[i].size(); ++p) {
+            if (strips[i][p] == R_0W) {
+                frames[i][p] = run++;
+            } else {
+                frames[i][p] = 0;
+                run = 0;
+            }
+        }
+    }
+    return frames;
+}
+
 // Every 5 x 3 module.
 inline constexpr std::array<LineRow, 30> WIN_LINE_30 = detail::parse_lines<30>(
     "1 1 1 1 1; 0 0 0 0 0; 2 2 2 2 2; 0 1 2 1 0; 2 1 0 1 2; 1 0 1 2 1; 1 2 1 0 1; 0 0 1 2 2; 2 2 1 0 0; 0 1 0 1 0;"

@@ -47,27 +47,7 @@ struct G02SND {
     };
 };
 
-// The wild frames of a strip set: along each strip from position 0, a wild
-// gets the count of wilds directly before it on the strip (0, 1, 2 in a run
-// of three), any other symbol 0. The count starts again on every reel and
-// does not carry from the strip's end round to its start.
-constexpr games::StripTable number_wild_runs(const games::StripTable& strips) {
-    games::StripTable frames{};
-    for (size_t i = 0; i < strips.size(); ++i) {
-        int run = 0;
-        for (size_t p = 0; p < strips[i].size(); ++p) {
-            if (strips[i][p] == games::R_0W) {
-                frames[i][p] = run++;
-            } else {
-                frames[i][p] = 0;
-                run = 0;
-            }
-        }
-    }
-    return frames;
-}
-
-inline constexpr games::StripTable G02_REEL_ANI = number_wild_runs(games::STRIP_SET_B);
+inline constexpr games::StripTable G02_REEL_ANI = games::number_wild_runs(games::STRIP_SET_B);
 
 class g02_def : public games::FirstSeriesDef {
 public:

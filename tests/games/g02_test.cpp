@@ -217,7 +217,7 @@ TEST(G02Strips, WildRunsAreNumberedFromTheirLowestPosition) {
     // The count starts again at position 0 rather than carrying over from 99.
     games::StripTable wrap{};
     wrap[0][99] = wrap[0][0] = wrap[0][1] = R_0W;
-    const games::StripTable f = number_wild_runs(wrap);
+    const games::StripTable f = games::number_wild_runs(wrap);
     EXPECT_EQ(f[0][99], 0);
     EXPECT_EQ(f[0][0], 0);
     EXPECT_EQ(f[0][1], 1);
