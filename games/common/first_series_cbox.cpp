@@ -10,12 +10,12 @@ namespace games {
 bool FirstSeriesCbox::Cbox_Accept(int target, int linewin) {
     if (cbox.freespin) return accept_award(linewin);
     if (!pub_static::playstr.freespinsw) return accept_base_game(target, linewin);
-    if (cbox.event1sw && params().free_spin_event_rows) return accept_free_spin_event(target, linewin);
+    if (event_rows_apply() && params().free_spin_event_rows) return accept_free_spin_event(target, linewin);
     return accept_free_spin(target, linewin);
 }
 
 bool FirstSeriesCbox::accept_base_game(int T, int h) {
-    if (cbox.event1sw) {
+    if (event_rows_apply()) {
         // An event spin may pay from half of the amount up, the rest as extra win.
         if (!pub_static::ADDWIN_USE) return h == T;
         if (h >= T / 2 && h <= T) {

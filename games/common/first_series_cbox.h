@@ -26,6 +26,11 @@ protected:
     bool accept_free_spin_event(int target, int linewin);
     bool accept_free_spin(int target, int linewin);
 
+    // Whether the spin's event is judged by the event rows of the acceptance
+    // rule (by default any event; a module whose events keep the plain rows
+    // names those that do not).
+    virtual bool event_rows_apply() const { return cbox.event1sw; }
+
     // The banded event draw: the spin's amount (in free spins the larger of
     // the target and the bank) from bands[0] on always has an event, from
     // bands[1] to bands[4] one in ten by eventdim1 to eventdim4. None without
