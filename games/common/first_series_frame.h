@@ -255,7 +255,9 @@ public:
     virtual void SpinStartCheck2FreeSymbol();
     void ReelSpinFunc();
     void ReelAllstopCheck();
-    void ChangeEventSymbol();
+    // Redraws the window's faces from the builder's final window (a module
+    // whose event redraws its own way replaces it).
+    virtual void ChangeEventSymbol();
     bool FreeSpinStart();
     bool FreeSpinResult();
 
