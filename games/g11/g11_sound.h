@@ -1,0 +1,9 @@
+#pragma once
+// Game g11's sounds: the shared slots, then its own from slot 35 on.
+#include "games/common/first_series_frame.h"
+
+class g11_sound : public games::FirstSeriesSound {
+public:
+    ENGINE_CLASS(g11_sound);
+    g11_sound();
+};

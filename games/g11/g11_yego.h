@@ -1,0 +1,48 @@
+#pragma once
+// Game g11's preview: a spinning meteor that ends every spin, as the last
+// reel lands, with the icon of the drawn event kind ("success") or a miss.
+// It never holds the reels.
+#include "engine/components.h"
+#include "games/common/first_series_frame.h"
+
+class g11_yego : public games::FirstSeriesPreview {
+public:
+    ENGINE_CLASS(g11_yego);
+    // The preview's steps as this game runs them: READY, START, then END.
+    struct YEVO_SEQ {
+        enum Value : int {
+            READY = 0,
+            START = 1,
+            MISS = 2,
+            SUCCESS = 3,
+            EVENT_START = 4,
+            END = 5,
+        };
+    };
+    struct YEGOSTR {
+        int seq = YEVO_SEQ::READY;
+        bool act_sw = false;
+        int dly = 0;
+        int kind = 0;  // the drawn event kind; 0 a miss
+    };
+    YEGOSTR YegoStr;
+
+    // Degrees per frame about x while the reels spin, and after.
+    static constexpr float kSpinTurn = -10.0f;
+    static constexpr float kIdleTurn = -0.2f;
+    static constexpr float kGrow = 0.1f;
+
+    engine::Ref<engine::ParticleSystem> yego_efx_fail_ptc;
+    engine::Ref<engine::ParticleSystem> yego_efx_success_ptc;
+    engine::Ref<engine::GameObject> yego_meteor_obj;
+    engine::Ref<engine::SpriteRenderer> yego_icon_spt;
+
+    void BeginScript() override;
+    // Called by the builder on every spin with the accepted try's kind.
+    void StartSet(int kind);
+    void StartSet() override { StartSet(0); }
+    void Action();
+    void FrameUpdate() override;
+    // Every spin start: the meteor shown, the icon hidden.
+    void Reset();
+};
