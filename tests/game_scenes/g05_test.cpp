@@ -331,40 +331,10 @@ TEST_F(G05Scene, TheLampTurnCameraMoveEndsInWorldSpace) {
 // and a won feature pays its bank out exactly over its free spins.
 TEST_F(G05Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 33, 150, 210, 320, 550, 1100, 1600, 2400, 5000};
-    int features = 0, checked = 0;
-    for (uint64_t seed = 1; seed <= 3; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            const std::vector<Leg> road = spin(amount, 60000);
-            ASSERT_EQ(state(), GSEQ::REEL_READY);
-            for (const Leg& l : road)
-                if (l.state == GSEQ::REEL_SPIN || l.state == GSEQ::REEL_WILD_EVENT) {
-                    EXPECT_LT(l.frames, 3000);
-                }
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
-            const auto& recs = main->spin_records();
-            ASSERT_GT(recs.size(), first);
-            const auto& paid = recs[first];
-            int total = 0;
-            for (size_t k = first; k < recs.size(); ++k)
-                total += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(recs.size(), first + 1);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
-            } else {
-                ++features;
-                EXPECT_TRUE(paid["free_awarded"] == 7 || paid["free_awarded"] == 10 || paid["free_awarded"] == 15);
-                EXPECT_EQ(total, amount) << "the feature pays its bank";
-                EXPECT_EQ(pub_static::freestr.jumsu, 0);
-            }
-            checked += int(recs.size() - first);
-        }
-    }
-    EXPECT_GT(features, 0);
-    EXPECT_GT(checked, 36);
+    RoadTally tally;
+    check_spin_roads(amounts, 3, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.features, 0);
+    EXPECT_GT(tally.checked, 36);
 }
 
 // A spin answer with a jackpot ends with 60 frames in the jackpot state and

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -110,6 +111,31 @@ protected:
         return road;
     }
 
+    // What the spin-road property met: features won and spins checked.
+    struct RoadTally {
+        int features = 0;
+        int checked = 0;
+    };
+
+    // The spin-road property over seeds 1 to `seeds` (`reopen(seed)` opens
+    // the scene anew for every seed after the first) and every amount:
+    // every spin returns to ready within `limit` frames with no spin or
+    // event state of 3000 frames or more, the amount reaches the prize,
+    // a paid spin without an award pays line win + extra win = its amount,
+    // and a won feature pays its bank out exactly over its free spins.
+    template <class Reopen>
+    void check_spin_roads(std::span<const int> amounts, uint64_t seeds, Reopen&& reopen, RoadTally& tally,
+                          int limit = 60000) {
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            if (seed > 1) reopen(seed);
+            for (int amount : amounts) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
+                check_spin_road(amount, limit, tally);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+        }
+    }
+
     // Frames until `done`, or -1 after `limit`.
     template <class F>
     int run_until(F&& done, int limit) {
@@ -118,6 +144,34 @@ protected:
             if (done()) return i;
         }
         return -1;
+    }
+
+    void check_spin_road(int amount, int limit, RoadTally& tally) {
+        const uint64_t prize = pub_static::playstr.prize;
+        const size_t first = main->spin_records().size();
+        const std::vector<Leg> road = spin_road(amount, limit, [] {}, false);
+        ASSERT_EQ(state(), GSEQ::REEL_READY);
+        for (const Leg& l : road)
+            if (l.state == GSEQ::REEL_SPIN || l.state == GSEQ::REEL_WILD_EVENT) {
+                EXPECT_LT(l.frames, 3000);
+            }
+        EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
+        const auto& recs = main->spin_records();
+        ASSERT_GT(recs.size(), first);
+        const auto& paid = recs[first];
+        int total = 0;
+        for (size_t k = first; k < recs.size(); ++k)
+            total += recs[k]["line_win"].template get<int>() + recs[k]["extra_win"].template get<int>();
+        if (paid["free_awarded"].template get<int>() == 0) {
+            EXPECT_EQ(recs.size(), first + 1);
+            EXPECT_EQ(paid["line_win"].template get<int>() + paid["extra_win"].template get<int>(), amount);
+        } else {
+            ++tally.features;
+            EXPECT_TRUE(paid["free_awarded"] == 7 || paid["free_awarded"] == 10 || paid["free_awarded"] == 15);
+            EXPECT_EQ(total, amount) << "the feature pays its bank";
+            EXPECT_EQ(pub_static::freestr.jumsu, 0);
+        }
+        tally.checked += int(recs.size() - first);
     }
 
     engine::Runtime rt;
