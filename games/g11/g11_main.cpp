@@ -1,6 +1,7 @@
 #include "games/g11/g11_main.h"
 
 #include "framework/pub_symbol_spin.h"
+#include "games/g11/g11_bgact.h"
 #include "games/g11/g11_cbox.h"
 #include "games/g11/g11_event1.h"
 #include "games/g11/g11_yego.h"
@@ -35,10 +36,15 @@ void g11_main::OnSpinStart() {
 
 void g11_main::OnEventStopped() {
     StopButton(false);
+    static_cast<g11_bgact&>(*G_DEF->BGACTF).zoomsw = true;
     event_of(*G_DEF).SetEvent();
 }
 
-bool g11_main::WildEventStep() { return event_of(*G_DEF).EventShowAction(); }
+bool g11_main::WildEventStep() {
+    if (!event_of(*G_DEF).EventShowAction()) return false;
+    static_cast<g11_bgact&>(*G_DEF->BGACTF).zoomsw = false;
+    return true;
+}
 
 void g11_main::ShowsFrameUpdate() {
     event_of(*G_DEF).FrameUpdate();
