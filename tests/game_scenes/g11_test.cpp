@@ -388,6 +388,38 @@ TEST_F(G11Scene, PreviewIconMatchesTheKindOrTheMiss) {
     EXPECT_GE(kinds.size(), 4u);
 }
 
+// A push of reel 4 alone: 60 frames of rumble, reels 0-3 passed one a
+// frame, the meteor's flight and strike, then the push starting at 195
+// thousandths a frame, two faces on, the pause and the way back.
+TEST_F(G11Scene, APushOfReelFourAlonePassesTheOthersAndEnds) {
+    cbox->cbox.event1kind = 1;
+    WILD_STR& c = cbox->wild_str[4][0];
+    c.stat = true;
+    c.group = 0;
+    c.reelkind = 2;
+    event->SetEvent();
+    auto& e = event->EventStr;
+    for (int n = 0; n < 60; ++n) EXPECT_FALSE(event->EventShowAction());
+    EXPECT_EQ(e.seq, g11_event1::EV_SEQ::START);
+    for (int n = 0; n < 4; ++n) event->EventShowAction();
+    EXPECT_EQ(e.index, 4) << "reels 0-3 passed in four frames";
+    event->EventShowAction();
+    EXPECT_TRUE(event->ev_meteor_obj[4]->active_self());
+    int frames = 0;
+    while (e.seq == g11_event1::EV_SEQ::START && frames++ < 2000) event->EventShowAction();
+    ASSERT_EQ(e.seq, g11_event1::EV_SEQ::ACT);
+    EXPECT_EQ(e.speed, g11_event1::kPushSpeed);
+    event->EventShowAction();
+    EXPECT_EQ(e.speed, 195);
+    frames = 0;
+    bool ended = false;
+    while (!ended && frames++ < 3000) ended = event->EventShowAction();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(main->reelstr[4].stopcnt, 2);
+    EXPECT_TRUE(on_grid(4));
+    EXPECT_EQ(event->REELFRAME->transform().local_position(), e.mreel_org_pos) << "the reel frame is home";
+}
+
 // A push fast enough to pass two faces in one frame still ends.
 TEST_F(G11Scene, APushPassingTwoFacesInOneFrameEnds) {
     WILD_STR& c = cbox->wild_str[2][0];
