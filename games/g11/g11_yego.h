@@ -8,17 +8,7 @@
 class g11_yego : public games::FirstSeriesPreview {
 public:
     ENGINE_CLASS(g11_yego);
-    // The preview's steps as this game runs them: READY, START, then END.
-    struct YEVO_SEQ {
-        enum Value : int {
-            READY = 0,
-            START = 1,
-            MISS = 2,
-            SUCCESS = 3,
-            EVENT_START = 4,
-            END = 5,
-        };
-    };
+    // The preview runs the steps READY and START and ends in END.
     struct YEGOSTR {
         int seq = YEVO_SEQ::READY;
         bool act_sw = false;
