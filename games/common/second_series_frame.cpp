@@ -73,11 +73,11 @@ void SecondSeriesPreview::BeginScript() {
     PB_DEF = on_script<P_def>();
 }
 
-void SecondSeriesPreview::ReleaseReels() {
+void SecondSeriesPreview::ReleaseReels(int per_reel) {
     G_DEF->CBOXF->cbox.yegonum = 0;
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
     auto& reels = G_DEF->MAINFUNC->reelstr;
-    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += i;
+    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += per_reel * i;
 }
 
 // ---------------------------------------------------------------- background
@@ -735,6 +735,8 @@ int SecondSeriesMain::EventWildFrame(int kind, int row) const {
     return -1;
 }
 
+bool SecondSeriesMain::EventWildCell(int i, int row) const { return cbox().wild_str[i][row].reelkind == R_0W; }
+
 void SecondSeriesMain::ChangeEventSymbol() {
     const SecondSeriesDef& def = *G_DEF;
     PUB_Symbol_Spin& sym = reels();
@@ -748,7 +750,7 @@ void SecondSeriesMain::ChangeEventSymbol() {
             const int frame = EventWildFrame(b.cbox.event1kind, row);
             if (frame < 0)
                 sym.SymbolKindSet(i, j, kind, 0);
-            else if (b.wild_str[i][row].reelkind == R_0W)
+            else if (EventWildCell(i, row))
                 sym.SymbolKindSet(i, j, R_0W, frame);
             sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, kind == R_0B);
         }

@@ -124,8 +124,8 @@ public:
 
 protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
-    // reel i's stop countdown i frames longer.
-    void ReleaseReels();
+    // reel i's stop countdown per_reel x i frames longer.
+    void ReleaseReels(int per_reel = 1);
 };
 
 // The background: the black veil over it, the normal and free-spin looks and
@@ -276,6 +276,9 @@ protected:
     // The frame of the face drawn in window row `row` by ChangeEventSymbol
     // for a cell the event turned wild; -1 draws the composed face.
     virtual int EventWildFrame(int kind, int row) const;
+    // Whether ChangeEventSymbol draws the event's wild face (EventWildFrame)
+    // on cell (i, row); by default the cells whose overlay shows the wild.
+    virtual bool EventWildCell(int i, int row) const;
     // The preview and event steps of the per-frame update.
     virtual void ShowsFrameUpdate();
     // Frame 64 of the change into (start) or out of the free-spin look.
