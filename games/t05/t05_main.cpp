@@ -1,0 +1,39 @@
+#include "games/t05/t05_main.h"
+
+#include "framework/pg_string.h"
+#include "games/t05/t05_shows.h"
+
+namespace {
+
+games::SecondFrameParams t05_params() {
+    games::SecondFrameParams p;
+    p.module = "t05";
+    p.community_id = "T05_SOLVIK_RUMAZ";
+    p.free_spins = {7, 10, 15};
+    // In test mode only the server modes are reset; frame rate and screen stay.
+    p.test_mode_screen = false;
+    // t05's background has no light to switch.
+    p.light_switch = false;
+    return p;
+}
+
+}  // namespace
+
+t05_main::t05_main() : SecondSeriesMain(t05_params()) {}
+
+void t05_main::OnSpinStart() {
+    // The panel's texts follow the bet taken by the spin at once.
+    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+}
+
+void t05_main::OnFreeSpinLook(bool start) {
+    if (auto* ev = dynamic_cast<t05_event1*>(G_DEF->EV1F.get())) ev->FreeSpinEventStartSet(start);
+}
+
+int t05_main::EventWildFrame(int kind, int row) const {
+    (void)row;
+    // A bull cell shows the wild in the spin's colour: frame 1 red, 2 black.
+    return kind == kT05BullOverlay ? cbox().cbox.evsymbol_kind1 + 1 : -1;
+}
+
+bool t05_main::EventWildCell(int i, int row) const { return cbox().wild_str[i][row].reelkind >= 0; }
