@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
+#include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
 namespace {
 
-using t01_random::from_to;
+using games::shows::from_to;
 
 games::SearchPolicy t01_policy() {
     games::SearchPolicy p = games::second_series_policy();

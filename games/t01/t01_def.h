@@ -3,13 +3,7 @@
 // only on reels 0-2, at most once in a reel's window), the first 25 lines of
 // the 30-line table and the common pay table, bet 25. Its parameters, sound
 // slots and tables class.
-#include "engine/random.h"
 #include "games/common/second_series_frame.h"
-
-namespace t01_random {
-// A random integer from a to b, both included.
-inline int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
-}  // namespace t01_random
 
 struct T01PARA {
     enum Value : int {

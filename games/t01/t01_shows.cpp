@@ -9,28 +9,18 @@
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
+#include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
 namespace {
 
 using games::REEL_COUNT;
-using t01_random::from_to;
+using games::shows::arrived;
+using games::shows::comp;
+using games::shows::dt;
+using games::shows::from_to;
+using games::shows::show;
 constexpr int kRows = t01_event1::kRows;
-
-float dt() { return engine::clock().delta(); }
-
-bool arrived(engine::Vec3 a, engine::Vec3 b) { return (a - b).sqr_length() < 1e-10f; }
-
-template <class T>
-engine::Ref<T> comp(std::string_view path) {
-    engine::Ref<engine::GameObject> o = engine::find(path);
-    return o ? o->get<T>() : engine::Ref<T>{};
-}
-
-template <class T>
-void show(const engine::Ref<T>& c, bool on) {
-    if (T* p = c.get()) p->object().set_active(on);
-}
 
 void turn_z(engine::GameObject& o, float degrees) {
     engine::Transform& t = o.transform();

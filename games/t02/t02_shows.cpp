@@ -8,31 +8,21 @@
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
+#include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
 namespace {
 
 using games::REEL_COUNT;
-
-float dt() { return engine::clock().delta(); }
+using games::shows::arrived;
+using games::shows::comp;
+using games::shows::dt;
+using games::shows::show;
 
 // The factor of the remaining distance that an easing move covers per frame.
 float ease() { return std::clamp(dt() * 5.0f, 0.0f, 1.0f); }
 
-bool arrived(engine::Vec3 a, engine::Vec3 b) { return (a - b).sqr_length() < 1e-10f; }
-
 bool ended(const engine::Ref<engine::Animation>& a) { return !a->is_playing(); }
-
-template <class T>
-engine::Ref<T> comp(std::string_view path) {
-    engine::Ref<engine::GameObject> o = engine::find(path);
-    return o ? o->get<T>() : engine::Ref<T>{};
-}
-
-template <class T>
-void show(const engine::Ref<T>& c, bool on) {
-    if (T* p = c.get()) p->object().set_active(on);
-}
 
 PUB_Sound& snd(P_def& fw) { return *fw.PB_SNDF; }
 

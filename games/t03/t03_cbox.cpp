@@ -1,12 +1,11 @@
 #include "games/t03/t03_cbox.h"
 
-#include "engine/random.h"
+#include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
 namespace {
 
-// A random integer from a to b, both included.
-int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
+using games::shows::from_to;
 
 games::SearchPolicy t03_policy() {
     games::SearchPolicy p = games::second_series_policy();

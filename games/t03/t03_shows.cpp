@@ -8,53 +8,14 @@
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
+#include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
 namespace {
 
 using games::REEL_COUNT;
+using namespace games::shows;
 constexpr int kRows = t03_event1::kRows;
-
-float dt() { return engine::clock().delta(); }
-int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
-bool arrived(engine::Vec3 a, engine::Vec3 b) { return (a - b).sqr_length() < 1e-10f; }
-
-template <class T>
-engine::Ref<T> comp(std::string_view path) {
-    engine::Ref<engine::GameObject> o = engine::find(path);
-    return o ? o->get<T>() : engine::Ref<T>{};
-}
-
-template <class T>
-void show(const engine::Ref<T>& c, bool on) {
-    if (T* p = c.get()) p->object().set_active(on);
-}
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-template <class T>
-bool shown(const engine::Ref<T>& c) {
-    return c && c->object().active_self();
-}
-bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->active_self(); }
-
-void play(const engine::Ref<engine::ParticleSystem>& p) {
-    if (p) p->play();
-}
-
-void clip(const engine::Ref<engine::Animation>& a, const char* name) {
-    if (!a) return;
-    a->object().set_active(true);
-    a->set_enabled(true);
-    a->play(name);
-}
-
-// Moves `o` locally toward `to` at `speed` units per second; true on arrival.
-bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {
-    engine::Transform& t = o.transform();
-    t.set_local_position(engine::move_towards(t.local_position(), to, speed * dt()));
-    return arrived(t.local_position(), to);
-}
 
 }  // namespace
 
