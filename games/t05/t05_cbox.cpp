@@ -1,5 +1,8 @@
 #include "games/t05/t05_cbox.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
@@ -15,33 +18,30 @@ games::SearchPolicy t05_policy() {
     return p;
 }
 
-// The fight's chance by the target's band: a 0/1 table of ten entries.
-constexpr int kBand1000[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr int kBand500[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr int kBand200[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr int kBand100[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+// The fight's chance in the bands from 1000, 500, 200 and 100 up: a 0/1
+// table of ten entries each (9, 8, 7 and 6 in 10).
+constexpr bool kBand1000[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr bool kBand500[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr bool kBand200[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+constexpr bool kBand100[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
 
 constexpr int kRows = 3;
 
 }  // namespace
 
-t05_cbox::t05_cbox() : SecondSeriesBuilder(*games::module_tables("t05"), t05_policy()) {}
+t05_cbox::t05_cbox() : SecondSeriesBuilder(*games::module_tables("t05"), t05_policy()) {
+    std::copy(std::begin(kBand1000), std::end(kBand1000), eventdim1);
+    std::copy(std::begin(kBand500), std::end(kBand500), eventdim2);
+    std::copy(std::begin(kBand200), std::end(kBand200), eventdim3);
+    std::copy(std::begin(kBand100), std::end(kBand100), eventdim4);
+}
 
 void t05_cbox::CboxEventSet() {
     SecondSeriesBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    if (g >= cj(1500)) {
-        cbox.event1sw = true;
-        return;
-    }
-    const int* band = g >= cj(1000) ? kBand1000
-                      : g >= cj(500) ? kBand500
-                      : g >= cj(200) ? kBand200
-                      : g >= cj(100) ? kBand100
-                                     : nullptr;
-    if (band) cbox.event1sw = band[from_to(0, 9)] == 1;
+    // Always from 1500 up, by the band's table down to 100, never below.
+    cbox.event1sw = event_by_band(g, {threshold(1500), threshold(1000), threshold(500), threshold(200), threshold(100)});
 }
 
 void t05_cbox::BullOverlay() {
