@@ -73,17 +73,6 @@ protected:
     }
 
     static int reelact() { return pub_static::playstr.reelact; }
-    void spin() { ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press()); }
-    // One spin (paid or free) until its record is written and the reels stand
-    // ready again; the number of frames it took, or -1.
-    int play_spin(int limit) {
-        const size_t before = main->spin_records().size();
-        if (!pub_static::playstr.freespinsw) spin();
-        const int n = run_until([&] { return main->spin_records().size() > before; }, limit);
-        if (n < 0) return -1;
-        const int m = run_until([] { return reelact() == GSEQ::REEL_READY || pub_static::playstr.freespinsw; }, limit);
-        return m < 0 ? -1 : n + m;
-    }
     int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {

@@ -79,7 +79,6 @@ protected:
     }
 
     static int reelact() { return pub_static::playstr.reelact; }
-    void spin() { ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press()); }
     // While the preview runs no reel may begin to stop.
     void check_held() {
         if (cbox->cbox.yegonum == 0) return;
@@ -89,18 +88,9 @@ protected:
                 return;
             }
     }
-    // One spin (paid or free) until its record is written and the reels stand
-    // ready again; the number of frames it took, or -1.
+    // One spin, checking on every frame that the fight holds the reels.
     int play_spin(int limit) {
-        const size_t before = main->spin_records().size();
-        if (!pub_static::playstr.freespinsw) spin();
-        const int n = run_until([&] {
-            check_held();
-            return main->spin_records().size() > before;
-        }, limit);
-        if (n < 0) return -1;
-        const int m = run_until([] { return reelact() == GSEQ::REEL_READY || pub_static::playstr.freespinsw; }, limit);
-        return m < 0 ? -1 : n + m;
+        return GameScene::play_spin(limit, [this] { check_held(); });
     }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {

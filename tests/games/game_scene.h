@@ -136,6 +136,31 @@ protected:
         }
     }
 
+    // Presses the panel's spin button.
+    void press_spin_button() {
+        ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press());
+    }
+
+    // One spin (pressed here, or the next free spin) until its spin record is
+    // written and play waits again (ready, or the next free spin to come);
+    // each_frame runs after every frame until the record. The frames it took,
+    // or -1 when either half takes more than `limit` frames.
+    template <class F>
+    int play_spin(int limit, F&& each_frame) {
+        const size_t before = main->spin_records().size();
+        if (!pub_static::playstr.freespinsw) press_spin_button();
+        const int n = run_until([&] {
+            each_frame();
+            return main->spin_records().size() > before;
+        }, limit);
+        if (n < 0) return -1;
+        const int m = run_until([] { return state() == GSEQ::REEL_READY || pub_static::playstr.freespinsw; }, limit);
+        return m < 0 ? -1 : n + m;
+    }
+    int play_spin(int limit) {
+        return play_spin(limit, [] {});
+    }
+
     // Frames until `done`, or -1 after `limit`.
     template <class F>
     int run_until(F&& done, int limit) {
