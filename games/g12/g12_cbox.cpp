@@ -1,0 +1,108 @@
+#include "games/g12/g12_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "games/g12/g12_def.h"
+#include "session/pub_static.h"
+
+namespace {
+
+// One in ten of these is false at each band from 1000 down to 100.
+constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+
+constexpr int kWildReels = 4;
+
+}  // namespace
+
+g12_cbox::g12_cbox() : FirstSeriesBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {
+    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
+    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
+    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
+    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
+}
+
+int g12_cbox::PreviewGrade(int win) {
+    if (win >= 5000) return 6;
+    if (win >= 3000) return 5;
+    if (win >= 1000) return 4;
+    if (win >= 300) return 3;
+    return 2;
+}
+
+void g12_cbox::CboxEventSet() {
+    FirstSeriesBuilder::CboxEventSet();
+    if (pub_static::playstr.freespinsw) {
+        // Every try of a free spin carries the wild reels (the search sets
+        // event1sw on each).
+        cbox.event1kind = kWildReels;
+        return;
+    }
+    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
+    cbox.event1sw = true;
+    cbox.event1kind = engine::Random::Range(1, 5);
+}
+
+void g12_cbox::strike(int i, int kind) {
+    for (int j = 0; j < G12PARA::V_SU; ++j) {
+        reeldim[i][j] = kind;
+        wild_str[i][j].stat = true;
+        wild_str[i][j].reelkind = kind;
+    }
+}
+
+void g12_cbox::strike_random_reels(int n, int kind) {
+    // At most four of the five reels are wanted, so the draw always ends.
+    CbStr.sym_su = n;
+    while (CbStr.sym_su > 0) {
+        const int i = engine::Random::Range(0, G12PARA::H_SU);
+        if (wild_str[i][0].stat) continue;
+        strike(i, kind);
+        --CbStr.sym_su;
+    }
+}
+
+void g12_cbox::Cbox_EventRewrite() {
+    const int kind = pub_static::playstr.freespinsw ? kWildReels : cbox.event1kind;
+    int s = games::R_0W;
+    switch (kind) {
+    case 1:
+        s = engine::Random::Range(0, 11);
+        strike_random_reels(engine::Random::Range(1, 5), s);
+        break;
+    case 2: {
+        s = engine::Random::Range(0, 11);
+        const int c = engine::Random::Range(0, G12PARA::H_SU);
+        cbox.evsymbol_kind2 = c;
+        for (int i = std::max(0, c - 1); i <= std::min(G12PARA::H_SU - 1, c + 1); ++i) strike(i, s);
+        break;
+    }
+    case 3: {
+        s = engine::Random::Range(0, 11);
+        const int n = engine::Random::Range(1, 5);
+        for (int i = G12PARA::H_SU - 1; i >= G12PARA::H_SU - n; --i) strike(i, s);
+        break;
+    }
+    case kWildReels: strike_random_reels(engine::Random::Range(1, 5), games::R_0W); break;
+    default: return;
+    }
+    cbox.evsymbol_kind1 = s;
+}
+
+void g12_cbox::Cbox_EventGuard() {
+    // The wild reels (also every free spin's event) take any window.
+    if (pub_static::playstr.freespinsw || cbox.event1kind == kWildReels) return;
+    FirstSeriesBuilder::Cbox_EventGuard();
+}
+
+void g12_cbox::Cbox_YegoSet() {
+    cbox.yegonum = 0;
+    if (cbox.event1sw)
+        cbox.yegonum = PreviewGrade(cbox.GetJumsu + cbox.AddJumsu);
+    else if (!pub_static::playstr.freespinsw && engine::Random::Range(0, 20) == 10)
+        cbox.yegonum = 1;
+    if (cbox.yegonum != 0 && G_DEF && G_DEF->YEGOF) G_DEF->YEGOF->StartSet();
+}

@@ -1,0 +1,31 @@
+#include "games/g12/g12_main.h"
+
+#include "games/g12/g12_event1.h"
+
+namespace {
+
+games::FrameParams g12_params() {
+    games::FrameParams p = games::first_series_later_frame();
+    p.module = "g12";
+    p.community_id = "G12_VARUTEN_DRASK";
+    p.help_wild = true;
+    p.free_spins = {7, 10, 15};
+    // Every reel lands with the stop sound, struck or not.
+    p.quiet_covered_reels = false;
+    p.result_clears_event_view = true;
+    return p;
+}
+
+}  // namespace
+
+g12_main::g12_main() : FirstSeriesMain(g12_params()) {}
+
+void g12_main::SpinFace(int i, int& kind, int& frame) {
+    if (!cbox().cbox.event1sw) return;
+    const auto* ev = dynamic_cast<const g12_event1*>(G_DEF->EV1F.get());
+    if (!ev) return;
+    const int struck = ev->GetEvReelSymbolLKind(i);
+    if (struck == -1) return;
+    kind = struck;
+    frame = 0;
+}

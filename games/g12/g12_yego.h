@@ -1,0 +1,50 @@
+#pragma once
+// Game g12's preview, played while the reels spin at full speed and holding
+// their stops: a cyan flash, the window dimmed and the reel frame lowered;
+// a teaser then brings it back; an event spin shows graded spear stages
+// (grade 2 none, grade 6 four), raises the frame, runs the spear event and
+// brightens the window again before it releases the reels. In free spins
+// the frame stays and the event starts 30 frames in.
+#include "engine/components.h"
+#include "engine/vec.h"
+#include "games/common/first_series_frame.h"
+
+class g12_bgact;
+class g12_event1;
+
+class g12_yego : public games::FirstSeriesPreview {
+public:
+    ENGINE_CLASS(g12_yego);
+    struct YEVO_SEQ {
+        enum Value : int { READY = 0, START = 1, ACT = 2, EVENT_START = 3, FINISH = 4, END = 5 };
+    };
+    struct YEGOSTR {
+        int seq = YEVO_SEQ::END;
+        bool act_sw = false;
+        int dly = 0;
+        engine::Vec3 target_pos{};
+        engine::Vec3 frame_org_pos{};
+        int num_cnt = 0;
+    };
+    YEGOSTR YegoStr;
+
+    engine::Ref<engine::GameObject> REELFRAME;
+    engine::Ref<engine::Animation> YEGO_SPEAR_ANI;
+
+    void BeginScript() override;
+    void StartSet() override;
+    void FrameUpdate() override;
+    // One frame of the preview.
+    void Action();
+
+private:
+    void next(int seq);
+    void end();
+    void flash() const;
+    void tint_all(engine::Rgba c) const;
+    // Moves the reel frame towards `to` at 10 units a second; true once there.
+    bool move_frame(engine::Vec3 to) const;
+    void play(int slot) const;
+    g12_bgact* bg() const;
+    g12_event1* event() const;
+};
