@@ -13,6 +13,8 @@ games::FrameParams g12_params() {
     // Every reel lands with the stop sound, struck or not.
     p.quiet_covered_reels = false;
     p.result_clears_event_view = true;
+    // Under auto play the spin button keeps the state the panel gave it.
+    p.auto_play_locks_spin = false;
     return p;
 }
 
