@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -174,7 +175,7 @@ protected:
     void check_spin_road(int amount, int limit, RoadTally& tally) {
         const uint64_t prize = pub_static::playstr.prize;
         const size_t first = main->spin_records().size();
-        const std::vector<Leg> road = spin_road(amount, limit, [] {}, false);
+        const std::vector<Leg> road = spin_road(amount, limit, [this] { if (road_frame) road_frame(); }, false);
         ASSERT_EQ(state(), GSEQ::REEL_READY);
         for (const Leg& l : road)
             if (l.state == GSEQ::REEL_SPIN || l.state == GSEQ::REEL_WILD_EVENT) {
@@ -198,6 +199,9 @@ protected:
         }
         tally.checked += int(recs.size() - first);
     }
+
+    // A game's own check on every frame of the spin-road property.
+    std::function<void()> road_frame;
 
     engine::Runtime rt;
     engine::testing::StrictScope strict;
