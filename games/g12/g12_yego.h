@@ -15,9 +15,8 @@ class g12_event1;
 class g12_yego : public games::FirstSeriesPreview {
 public:
     ENGINE_CLASS(g12_yego);
-    struct YEVO_SEQ {
-        enum Value : int { READY = 0, START = 1, ACT = 2, EVENT_START = 3, FINISH = 4, END = 5 };
-    };
+    // The preview runs the steps READY, START, ACT, EVENT_START and FINISH
+    // and ends in END.
     struct YEGOSTR {
         int seq = YEVO_SEQ::END;
         bool act_sw = false;

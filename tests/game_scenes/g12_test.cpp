@@ -507,48 +507,28 @@ TEST_F(G12Scene, TurboAutoPlayAfterALossAndAfterAWin) {
 // extra win equal to its amount, and a won feature pays exactly its bank.
 TEST_F(G12Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 40, 150, 210, 320, 550, 1100, 1600, 2400, 5200};
-    int features = 0, checked = 0, events = 0;
-    for (uint64_t seed = 1; seed <= 3; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            size_t compared = first;
-            const std::vector<Leg> road = spin(amount, [&] {
-                const auto& recs = main->spin_records();
-                if (recs.size() <= compared) return;
-                compared = recs.size();
-                for (int i = 0; i < 5; ++i)
-                    for (int r = 0; r < kRows; ++r)
-                        EXPECT_EQ(recs.back()["final"][size_t(i)][size_t(r)].get<int>(), cbox->reeldim[i][r]);
-                EXPECT_EQ(recs.back()["landed"], recs.back()["final"]);
-            });
-            ASSERT_TRUE(ready());
-            for (const Leg& l : road) EXPECT_LT(l.frames, 3000) << "state " << l.state;
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
-            const auto& recs = main->spin_records();
-            ASSERT_GT(recs.size(), first);
-            int total = 0;
-            for (size_t n = first; n < recs.size(); ++n) {
-                total += recs[n]["line_win"].get<int>() + recs[n]["extra_win"].get<int>();
-                events += recs[n]["event_kind"].get<int>() != 0;
-            }
-            const auto& paid = recs[first];
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(recs.size(), first + 1);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
-            } else {
-                ++features;
-                EXPECT_EQ(total, amount) << "the feature pays its bank";
-                EXPECT_EQ(pub_static::freestr.jumsu, 0);
-            }
-            checked += int(recs.size() - first);
+    int events = 0;
+    size_t compared = 0;
+    const g12_main* scene = nullptr;
+    road_frame = [&] {
+        if (main != scene) {
+            scene = main;
+            compared = 0;
         }
-    }
-    EXPECT_GT(features, 0);
+        const auto& recs = main->spin_records();
+        if (recs.size() <= compared) return;
+        compared = recs.size();
+        const auto& rec = recs.back();
+        events += rec["event_kind"].get<int>() != 0;
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < kRows; ++r) EXPECT_EQ(rec["final"][size_t(i)][size_t(r)].get<int>(), cbox->reeldim[i][r]);
+        EXPECT_EQ(rec["landed"], rec["final"]);
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 3, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.features, 0);
+    EXPECT_GT(tally.checked, 36);
     EXPECT_GT(events, 6);
-    EXPECT_GT(checked, 36);
 }
 
 }  // namespace
