@@ -261,6 +261,7 @@ struct PreviewWatch {
     float lowest = 0;       // the reel frame's lowest y
     bool grey = false;      // the window was dimmed
     bool changed = false;   // a reel showed the event's faces
+    std::vector<std::string> clips;  // the spear stages' clips, in order
     std::array<int, 5> stopdly_at_release{};
 };
 
@@ -296,6 +297,10 @@ TEST_F(G12Scene, EachPreviewGradeAndTheTeaserRunToTheirEnd) {
             }
             ++w.frames;
             w.stages = std::max(w.stages, yego->YegoStr.num_cnt - 2);
+            if (engine::Animation* a = yego->YEGO_SPEAR_ANI.get()) {
+                const std::string clip(a->current());
+                if (!clip.empty() && (w.clips.empty() || w.clips.back() != clip)) w.clips.push_back(clip);
+            }
             w.lowest = std::min(w.lowest, frame_pos().y);
             w.grey = w.grey || face_color(2, 2).r < 0.5f;
             for (int i = 0; i < 5; ++i) w.changed = w.changed || event->GetEvReelSymbolLKind(i) != -1;
@@ -332,6 +337,9 @@ TEST_F(G12Scene, EachPreviewGradeAndTheTeaserRunToTheirEnd) {
         } else {
             EXPECT_NE(rec["event_kind"].get<int>(), 0);
             EXPECT_EQ(w.stages, w.grade - 2);
+            std::vector<std::string> stages;
+            for (int n = 1; n <= w.grade - 2; ++n) stages.push_back("g12_yego" + std::to_string(n));
+            EXPECT_EQ(w.clips, stages);
             EXPECT_EQ(hole.play_count(), holes + std::max(0, w.grade - 3));
             EXPECT_EQ(miss.play_count(), misses);
             EXPECT_TRUE(w.changed);
@@ -351,6 +359,8 @@ TEST_F(G12Scene, EachEventKindStrikesItsReelsAndTheyLandAsComposed) {
         std::vector<std::vector<int>> strikes;  // reels struck, frame by frame
         std::array<bool, 5> marked{};
         int visits = 0, last_reel = -1;
+        engine::AudioSource& miss = sound("43ev_hit_miss_snd");
+        const int misses = miss.play_count();
         bool built = false;
         const size_t first = main->spin_records().size();
         const std::vector<Leg> road = spin(k % 2 ? 400 : 900, [&] {
@@ -387,6 +397,7 @@ TEST_F(G12Scene, EachEventKindStrikesItsReelsAndTheyLandAsComposed) {
         EXPECT_EQ(sorted, want) << "each marked reel struck once";
         if (kind == 1) {
             EXPECT_EQ(visits, 5) << "the spear visits every reel";
+            EXPECT_EQ(miss.play_count() - misses, 5 - int(want.size())) << "and misses the others";
             EXPECT_EQ(got, want);
         }
         if (kind == 2) {
