@@ -513,6 +513,32 @@ TEST_F(G12Scene, TurboAutoPlayAfterALossAndAfterAWin) {
     EXPECT_GE(std::count_if(wins.begin(), wins.end(), [](int w) { return w >= 1; }), 2);
 }
 
+// A result with a jackpot, or in play mode 2 with an announced community
+// event, pauses 60 frames and returns to ready with "GAME OVER", the switch
+// cleared.
+TEST_F(G12Scene, ResultPausesEndInReady) {
+    auto& ps = pub_static::playstr;
+    struct Case {
+        int state;
+        bool* sw;
+        int play_mode;
+    };
+    for (const Case& c : {Case{GSEQ::REEL_JACKPOT_EVENT, &ps.jackpot_game_sw, 0},
+                          Case{GSEQ::REEL_PREVIEW_COMMUNITY_EVENT, &ps.pre_community_game_sw, 2}}) {
+        SCOPED_TRACE(c.state);
+        pub_static::loginstr.SeverPlayMode = c.play_mode;
+        *c.sw = true;
+        const std::vector<Leg> road = spin(25);
+        ASSERT_GE(road.size(), 3u);
+        EXPECT_EQ(road.back().state, c.state);
+        EXPECT_EQ(road.back().frames, 60);
+        EXPECT_FALSE(*c.sw);
+        EXPECT_EQ(ps.game_msg_kind, 3);
+        EXPECT_TRUE(ready());
+    }
+    pub_static::loginstr.SeverPlayMode = 0;
+}
+
 // Over many seeds and amounts every spin returns to ready within a bound,
 // lands on its composed window (struck reels included), pays line win plus
 // extra win equal to its amount, and a won feature pays exactly its bank.
