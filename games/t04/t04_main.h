@@ -1,0 +1,17 @@
+#pragma once
+// t04's main class: the second-series frame with t04's values; the slots'
+// backs fade with the spinning symbols, only a spin with an event goes
+// through the event state (also in free spins), and the event's faces are
+// drawn from the composed window.
+#include "games/t04/t04_def.h"
+
+class t04_main : public games::SecondSeriesMain {
+public:
+    ENGINE_CLASS(t04_main);
+    t04_main();
+
+protected:
+    void OnSpinStart() override;
+    int AllStopNext() override;
+    int EventWildFrame(int kind, int row) const override;
+};
