@@ -19,6 +19,24 @@ class PUB_Sound;
 
 namespace games {
 
+// A module's parameters (its <M>PARA): the bet, the rows of its window and
+// its lines; the reels, the strip length, the play and pay-table modes and
+// the search's cycle limit are the same in every module.
+template <int Bet, int Rows, int Lines>
+struct ModulePara {
+    enum Value : int {
+        GAME_BET = Bet,
+        REEL_SU = 5,
+        MAX_SYMBOL_SU = 100,
+        GAME_PLAY = 1,
+        GAME_PAYTABLE = 2,
+        H_SU = 5,
+        V_SU = Rows,
+        MAX_LINE = Lines,
+        CBOX_MAX_LOOP = 10000,
+    };
+};
+
 // "SCRIPT_", or null after logging that it is missing.
 engine::GameObject* script_object_or_log();
 
