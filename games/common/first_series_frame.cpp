@@ -290,7 +290,7 @@ void FirstSeriesMain::PlayGame() {
                 StopButton(false);
                 cbox().cbox.event1sw = false;
             }
-            ps.reelact = GSEQ::REEL_STOP;
+            ps.reelact = EventEndState();
         }
         break;
     case GSEQ::REEL_STOP:
@@ -757,6 +757,7 @@ void FirstSeriesMain::ReelAllstopCheck() {
         ps.reelact = GSEQ::REEL_WILD_EVENT;
     } else {
         StopButton(false);
+        ps.reelact = PlainStopState();
     }
 }
 

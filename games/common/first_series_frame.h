@@ -37,6 +37,7 @@
 #include "games/common/first_series_cbox.h"
 #include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
+#include "session/enums.h"
 
 class PUB_Sound;
 class PUB_Symbol_Spin;
@@ -289,6 +290,11 @@ protected:
     virtual void OnEventStopped() {}
     // State 14, each frame: true when the event's part after the stop is over.
     virtual bool WildEventStep();
+    // The state after state 14 (by default the result's REEL_STOP).
+    virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    // The state after all reels stood without an event (by default REEL_STOP;
+    // a module with a symbol change after the stop may go there first).
+    virtual int PlainStopState() const { return GSEQ::REEL_STOP; }
     // The module's event and preview steps of the per-frame update.
     virtual void ShowsFrameUpdate();
     // Frame 64 of the change into (start) or out of the free-spin look.
