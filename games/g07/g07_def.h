@@ -1,0 +1,58 @@
+#pragma once
+// Game g07: a 5 x 3 window on strip set G7 with the 30 lines and the common
+// pay table, bet 30. Reel 0 carries the mystery symbol 13, reels 1-4 the
+// mystery symbol 12; both turn into the spin's change symbol after the stop.
+// Its parameters and sound slots, and its tables class.
+#include "games/common/first_series_frame.h"
+
+struct G07PARA {
+    enum Value : int {
+        GAME_BET = 30,
+        REEL_SU = 5,
+        MAX_SYMBOL_SU = 100,
+        GAME_PLAY = 1,
+        GAME_PAYTABLE = 2,
+        H_SU = 5,
+        V_SU = 3,
+        MAX_LINE = 30,
+        CBOX_MAX_LOOP = 10000,
+    };
+};
+
+// Slots of the shared sound table: 32-34 as in every first-series game, the
+// game's own from 35; 44-81 stay empty.
+struct G07SND {
+    enum Value : int {
+        REEL_ROLL_SND = 32,
+        REEL_STOP_SND = 33,
+        FREESPIN_BGM = 34,
+        EV_BOX_STOP_SND = 35,
+        EV_BGM = 36,
+        EV_SYMBOL_CHANGE_SND = 37,
+        EV_BALLOON_MOVE_SND = 38,
+        EV_CAR_MOVE_SND = 39,
+        EV_BOX_DROP_SND = 40,
+        EV_BOX_DOWN_SND = 41,
+        EV_BOX_SMOG_SND = 42,
+        EV_OBJECT_UP_SND = 43,
+        END = 44,
+    };
+};
+
+// The event kinds of the builder (cbox.event1kind).
+struct G07EVENT {
+    enum Value : int {
+        NONE = -1,
+        CAR = 1,
+        BALLOON = 2,
+    };
+};
+
+class g07_def : public games::FirstSeriesDef {
+public:
+    ENGINE_CLASS(g07_def);
+    g07_def();
+
+    static constexpr int R_QB = games::R_QB;  // mystery symbol of reels 1-4
+    static constexpr int R_EB = games::R_EB;  // mystery symbol of reel 0
+};
