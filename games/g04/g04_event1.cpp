@@ -115,29 +115,12 @@ void g04_event1::next(int seq) {
 // ---------------------------------------------------------------- flights --
 
 void g04_event1::SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed, int j) {
-    MOVESTR& m = MoveStr[size_t(j)];
-    m.speed = speed;
-    m.parabola_addy = high;
-    m.parabola_ypos = 0;
-    m.start_pos = obj_pos;
-    m.end_pos = target_pos;
-    // Over the d / speed frames of the flight the vertical step falls from
-    // high through 0 at half-time. A flight of no length (or no speed) has
-    // no arc, rather than a step divided by zero.
-    const float frames = speed > 0 ? (target_pos - obj_pos).length() / speed : 0.0f;
-    m.parabola_g = frames > 0 ? high / (frames * 0.5f) : 0.0f;
+    MoveStr[size_t(j)].set(target_pos, obj_pos, high, speed);
 }
 
 engine::Vec3 g04_event1::MoveToDesParabola(engine::Vec3 obj_pos, int j) {
     (void)obj_pos;
-    MOVESTR& m = MoveStr[size_t(j)];
-    m.start_pos = engine::move_towards(m.start_pos, m.end_pos, m.speed);
-    if ((m.start_pos - m.end_pos).sqr_length() >= kLanded) {
-        m.parabola_addy -= m.parabola_g;
-        m.parabola_ypos += m.parabola_addy;
-        return m.start_pos + engine::Vec3{0, m.parabola_ypos, 0};
-    }
-    return m.end_pos;
+    return MoveStr[size_t(j)].step();
 }
 
 // ---------------------------------------------------------------- kinds 1, 2

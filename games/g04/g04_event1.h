@@ -13,6 +13,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/first_series_frame.h"
+#include "games/common/parabola_flight.h"
 
 class g04_yego;
 
@@ -46,14 +47,7 @@ public:
         std::string temp_sym;
     };
     // One flight on a parabola.
-    struct MOVESTR {
-        engine::Vec3 start_pos{};
-        engine::Vec3 end_pos{};
-        float speed = 0;
-        float parabola_addy = 0;
-        float parabola_ypos = 0;
-        float parabola_g = 0;
-    };
+    struct MOVESTR : games::ParabolaFlight {};
     EVENTSTR EventStr;
     std::array<MOVESTR, kRows> MoveStr{};
 

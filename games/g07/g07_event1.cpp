@@ -130,29 +130,10 @@ void g07_event1::reel_white(int i) const {
 // ---------------------------------------------------------------- flight ---
 
 void g07_event1::SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed) {
-    MoveStr.speed = speed;
-    MoveStr.parabola_ypos = 0;
-    MoveStr.parabola_addy = high;
-    MoveStr.start_pos = obj_pos;
-    MoveStr.end_pos = target_pos;
-    // 2 x high over the flight's frames, so the box comes down where it
-    // rose; a flight of no length or speed has no arc.
-    const float frames = speed > 0 ? (target_pos - obj_pos).length() / speed : 0;
-    MoveStr.parabola_g = frames > 0 ? high / (frames * 0.5f) : 0;
+    MoveStr.set(target_pos, obj_pos, high, speed);
 }
 
-bool g07_event1::FlightEnded() const { return (MoveStr.start_pos - MoveStr.end_pos).sqr_length() < kArrived; }
-
-engine::Vec3 g07_event1::MoveToDesParabola(engine::Vec3) {
-    MoveStr.start_pos = engine::move_towards(MoveStr.start_pos, MoveStr.end_pos, MoveStr.speed);
-    if (FlightEnded()) {
-        MoveStr.start_pos = MoveStr.end_pos;
-        return MoveStr.end_pos;
-    }
-    MoveStr.parabola_addy -= MoveStr.parabola_g;
-    MoveStr.parabola_ypos += MoveStr.parabola_addy;
-    return MoveStr.start_pos + engine::Vec3{0, MoveStr.parabola_ypos, 0};
-}
+engine::Vec3 g07_event1::MoveToDesParabola(engine::Vec3) { return MoveStr.step(); }
 
 void g07_event1::move_box() {
     if (engine::GameObject* o = box_ani_obj())
@@ -207,7 +188,7 @@ bool g07_event1::CarEventAct() {
     WILD_STR& w = G_DEF->CBOXF->wild_str[r][0];
     if (!w.act) return true;
     move_box();
-    if (!FlightEnded()) return false;
+    if (!MoveStr.ended()) return false;
     PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 15);
     if (engine::Animation* a = EV_QUARN_ZIB_ANI.get()) a->play(kBoxStop);
     w.act = false;
@@ -295,7 +276,7 @@ void g07_event1::BalloonEventQuarnzibSet() {
 
 bool g07_event1::BalloonEventActSet() {
     move_box();
-    if (!FlightEnded()) return false;
+    if (!MoveStr.ended()) return false;
     PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 15);
     if (engine::Animation* a = EV_QUARN_ZIB_ANI.get()) a->play(kBoxStop);
     play(ev_quarnzib_drop_ptc.get());

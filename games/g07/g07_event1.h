@@ -14,6 +14,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/first_series_frame.h"
+#include "games/common/parabola_flight.h"
 
 class g07_event1 : public games::FirstSeriesEvent {
 public:
@@ -39,13 +40,7 @@ public:
         engine::Vec3 obj_target_pos{};       // where the car drives to
         std::string temp_sym;
     };
-    struct MOVESTR {
-        engine::Vec3 start_pos{};
-        engine::Vec3 end_pos{};
-        float speed = 0;
-        float parabola_addy = 0;
-        float parabola_ypos = 0;
-        float parabola_g = 0;
+    struct MOVESTR : games::ParabolaFlight {
         float cam_speed = 0;
     };
     EVENTSTR EventStr;
@@ -86,7 +81,6 @@ public:
     void SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed);
     // One frame of the flight: the box's position.
     engine::Vec3 MoveToDesParabola(engine::Vec3 obj_pos);
-    bool FlightEnded() const;
 
 private:
     void next(int seq);

@@ -190,24 +190,10 @@ void t01_event1::wolf_cue(const char* param, int waited) {
 }
 
 void t01_event1::SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed) {
-    MoveStr.speed = speed;
-    MoveStr.parabola_ypos = 0;
-    MoveStr.parabola_addy = high;
-    MoveStr.start_pos = obj_pos;
-    MoveStr.end_pos = target_pos;
-    const float frames = speed > 0 ? (target_pos - obj_pos).length() / speed : 0;
-    MoveStr.parabola_g = frames > 0 ? high / (frames * 0.5f) : 0;
+    MoveStr.set(target_pos, obj_pos, high, speed);
 }
 
-engine::Vec3 t01_event1::MoveToDesParabola(engine::Vec3) {
-    MoveStr.start_pos = engine::move_towards(MoveStr.start_pos, MoveStr.end_pos, MoveStr.speed);
-    if (arrived(MoveStr.start_pos, MoveStr.end_pos)) return MoveStr.end_pos;
-    MoveStr.parabola_addy -= MoveStr.parabola_g;
-    MoveStr.parabola_ypos += MoveStr.parabola_addy;
-    engine::Vec3 p = MoveStr.start_pos;
-    p.y += MoveStr.parabola_ypos;
-    return p;
-}
+engine::Vec3 t01_event1::MoveToDesParabola(engine::Vec3) { return MoveStr.step(); }
 
 void t01_event1::Event01ThrowBomb() {
     if (!ev_dynamite_spt->active_self()) PB_DEF->PB_SNDF->Play(T01SND::EV_DYNA_DRAW_SND);

@@ -9,6 +9,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/parabola_flight.h"
 #include "games/t01/t01_def.h"
 
 class t01_yego;
@@ -30,14 +31,8 @@ public:
         int idx_j = 0;  // row of the current shot
     };
     // The dynamite's throw arc.
-    struct MOVESTR {
+    struct MOVESTR : games::ParabolaFlight {
         bool sw = false;
-        engine::Vec3 start_pos{};
-        engine::Vec3 end_pos{};
-        float speed = 0;  // distance per frame
-        float parabola_addy = 0;
-        float parabola_ypos = 0;
-        float parabola_g = 0;
     };
     static constexpr int kRows = 3;
     // Frames the event waits for the wolf's throw or shot before it goes on

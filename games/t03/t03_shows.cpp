@@ -453,25 +453,10 @@ bool t03_event1::FreeEvent02() {
 }
 
 void t03_event1::SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed) {
-    MoveStr.speed = speed;
-    MoveStr.parabola_ypos = 0;
-    MoveStr.parabola_addy = high;
-    MoveStr.start_pos = obj_pos;
-    MoveStr.end_pos = target_pos;
-    // The rise falls to nothing halfway, so the flight peaks there and comes
-    // down on the target.
-    const float half = (target_pos - obj_pos).length() / speed * 0.5f;
-    MoveStr.parabola_g = half > 0 ? high / half : high;
+    MoveStr.set(target_pos, obj_pos, high, speed);
 }
 
-engine::Vec3 t03_event1::MoveToDesParabola(engine::Vec3 obj_pos) {
-    (void)obj_pos;
-    MoveStr.start_pos = engine::move_towards(MoveStr.start_pos, MoveStr.end_pos, MoveStr.speed);
-    if (arrived(MoveStr.start_pos, MoveStr.end_pos)) return MoveStr.end_pos;
-    MoveStr.parabola_addy -= MoveStr.parabola_g;
-    MoveStr.parabola_ypos += MoveStr.parabola_addy;
-    return MoveStr.start_pos + engine::Vec3{0, MoveStr.parabola_ypos, 0};
-}
+engine::Vec3 t03_event1::MoveToDesParabola(engine::Vec3) { return MoveStr.step(); }
 
 void t03_event1::FreeEventSet(bool sw) {
     show(ev_free_caveman_ani, sw);

@@ -8,6 +8,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/parabola_flight.h"
 #include "games/t03/t03_def.h"
 
 class t03_event1 : public games::SecondSeriesEvent {
@@ -33,14 +34,8 @@ public:
     // A parabolic flight: the ground point moves toward end_pos at `speed`
     // per frame while the height rises by parabola_addy, which falls by
     // parabola_g per frame.
-    struct MOVESTR {
+    struct MOVESTR : games::ParabolaFlight {
         bool sw = false;
-        engine::Vec3 start_pos{};
-        engine::Vec3 end_pos{};
-        float speed = 0;
-        float parabola_addy = 0;
-        float parabola_ypos = 0;
-        float parabola_g = 0;
     };
     static constexpr int kRows = 3;
 
