@@ -307,15 +307,18 @@ protected:
     g07_event1* event = nullptr;
 };
 
-// The car passes every reel of 1-4 and drops a box only on the chosen ones,
-// which spin on and land showing 12s; the others land on their strip faces.
+// The preview lands reel 0 alone on its 13 (marked with its sound) and
+// brings the car in where the 13 stands; the car passes every reel of 1-4
+// and drops a box only on the chosen ones, which spin on and land showing
+// 12s; the others land on their strip faces.
 TEST_F(G07Scene, TheCarDropsBoxesOnlyOnTheChosenReels) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         std::array<bool, 5> chosen{};
         int drops = 0, misses = 0;
         std::array<std::array<int, 3>, 5> stops{};
-        int downs_before = 0, miss_before = 0;
+        int downs_before = 0, miss_before = 0, marks_before = 0, row13 = -1;
+        bool reel0_alone = false;
         engine::ParticleSystem* miss = nullptr;
         ASSERT_TRUE(event_spin(
             G07EVENT::CAR, 1 + 100 * uint64_t(round),
@@ -325,11 +328,19 @@ TEST_F(G07Scene, TheCarDropsBoxesOnlyOnTheChosenReels) {
                     for (int r = 0; r < 3; ++r) stops[size_t(i)][size_t(r)] = cbox->reelattr[i][r];
                 }
                 EXPECT_FALSE(chosen[0]);
+                for (int r = 0; r < 3; ++r)
+                    if (stops[0][size_t(r)] == EB) row13 = r;
+                marks_before = sound(G07SND::EV_BOX_STOP_SND).play_count();
                 miss = event->ev_quarnzib_miss_ptc.get();
                 miss_before = miss ? miss->play_count() : 0;
                 downs_before = sound(G07SND::EV_BOX_DOWN_SND).play_count();
             },
             [&] {
+                const auto& reel = main->reelstr;
+                if (!reel0_alone && reel[0].stat == 6) {
+                    reel0_alone = true;
+                    for (int i = 1; i < 5; ++i) EXPECT_EQ(reel[size_t(i)].stat, 3) << "reel " << i << " still spins";
+                }
                 if (state() == GSEQ::REEL_WILD_EVENT) {
                     for (int i = 0; i < 5; ++i)
                         for (int r = 0; r < 3; ++r)
@@ -339,6 +350,11 @@ TEST_F(G07Scene, TheCarDropsBoxesOnlyOnTheChosenReels) {
                 }
             }));
         ASSERT_NE(miss, nullptr);
+        EXPECT_TRUE(reel0_alone);
+        ASSERT_NE(row13, -1);
+        EXPECT_EQ(sound(G07SND::EV_BOX_STOP_SND).play_count() - marks_before, 1) << "the 13 lands marked";
+        EXPECT_NEAR(yego->ev_symbol_come_ptc->object().transform().local_position().y, 0.975f - 0.975f * float(row13),
+                    1e-5f);
         for (bool c : chosen) drops += c;
         misses = miss->play_count() - miss_before;
         EXPECT_EQ(sound(G07SND::EV_BOX_DOWN_SND).play_count() - downs_before, drops);
@@ -350,7 +366,8 @@ TEST_F(G07Scene, TheCarDropsBoxesOnlyOnTheChosenReels) {
 
 // The balloon's box lands on the centre cell the builder chose; the struck
 // cells show 12s over the reels and, after the stop, in the landed faces
-// (a 13 stays a 13), before every one of them changes.
+// (a 13 stays a 13), before every one of them changes. A reel whose every
+// cell it struck lands without its stop sound.
 TEST_F(G07Scene, TheBalloonStrikesTheCentreCell) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
@@ -358,9 +375,11 @@ TEST_F(G07Scene, TheBalloonStrikesTheCentreCell) {
         std::array<std::array<bool, 3>, 5> struck{};
         std::array<std::array<int, 3>, 5> stops{};
         bool landed_checked = false, box_checked = false;
+        int stops_before = 0;
         ASSERT_TRUE(event_spin(
             G07EVENT::BALLOON, 1 + 100 * uint64_t(round),
             [&] {
+                stops_before = sound(G07SND::REEL_STOP_SND).play_count();
                 for (int i = 0; i < 5; ++i)
                     for (int r = 0; r < 3; ++r) {
                         struck[size_t(i)][size_t(r)] = cbox->wild_str[i][r].stat;
@@ -401,6 +420,9 @@ TEST_F(G07Scene, TheBalloonStrikesTheCentreCell) {
                 }
             }));
         EXPECT_NE(centre.first, -1);
+        int covered = 0;
+        for (const auto& reel : struck) covered += reel[0] && reel[1] && reel[2];
+        EXPECT_EQ(sound(G07SND::REEL_STOP_SND).play_count() - stops_before, 5 - covered);
         EXPECT_TRUE(box_checked);
         EXPECT_TRUE(landed_checked);
     }
