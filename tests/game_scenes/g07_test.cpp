@@ -227,6 +227,19 @@ TEST_F(G07Builder, AcceptedWindowsAreChangedScoreTheLineWinAndCarryOnlyTheirOwnM
     EXPECT_GT(awards, 5);
 }
 
+// A negative amount from the server is taken as 0: the spin pays nothing
+// and the search ends.
+TEST_F(G07Builder, ANegativeAmountPaysNothing) {
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        engine::Random::seed(seed);
+        build(-50);
+        EXPECT_EQ(b.spin_amount(), 0);
+        EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
+        EXPECT_FALSE(b.cbox.freespin);
+        EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 0);
+    }
+}
+
 // During free spins an event always pays from the bank: on an ordinary
 // spin with an empty bank no window with an event is taken.
 TEST_F(G07Builder, AFreeSpinEventPaysFromTheBankAndNeverStandsOnAnEmptyOne) {
