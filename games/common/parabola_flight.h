@@ -5,6 +5,7 @@
 // nearer) while its height rises by parabola_addy, which falls by
 // parabola_g a frame, so that it peaks halfway and comes down on the target.
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 
 namespace games {
 
@@ -22,7 +23,7 @@ struct ParabolaFlight {
     // One frame of the flight: the object's position (end_pos once landed).
     engine::Vec3 step();
     // The ground point stands on the target.
-    bool ended() const { return (start_pos - end_pos).sqr_length() < 1e-10f; }
+    bool ended() const { return shows::arrived(start_pos, end_pos); }
 };
 
 }  // namespace games

@@ -1,12 +1,7 @@
 #include "games/g07/g07_bgact.h"
 
 #include "engine/engine.h"
-
-namespace {
-
-constexpr float kArrived = 1e-10f;
-
-}  // namespace
+#include "games/common/show_helpers.h"
 
 void g07_bgact::BeginScript() {
     FirstSeriesBgact::BeginScript();
@@ -51,6 +46,6 @@ void g07_bgact::FrameUpdate() {
     if (!cam) return;
     engine::Transform& t = cam->transform();
     const engine::Vec3 target = Move.dir == 0 ? Move.pos1 : Move.pos2;
-    t.set_local_position(engine::move_towards(t.local_position(), target, Move.move_speed * engine::clock().delta()));
-    if ((t.local_position() - target).sqr_length() < kArrived) Move.dir = Move.dir == 0 ? 1 : 0;
+    t.set_local_position(engine::move_towards(t.local_position(), target, Move.move_speed * games::shows::dt()));
+    if (games::shows::arrived(t.local_position(), target)) Move.dir = Move.dir == 0 ? 1 : 0;
 }

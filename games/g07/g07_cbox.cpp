@@ -1,10 +1,12 @@
 #include "games/g07/g07_cbox.h"
 
-#include "engine/random.h"
+#include "games/common/show_helpers.h"
 #include "games/g07/g07_def.h"
 #include "session/pub_static.h"
 
 namespace {
+
+using games::shows::from_to;
 
 // The later first-series search, with g07's differences: awards are always
 // three bonus symbols, and in free spins no event is laid on every try (the
@@ -38,9 +40,9 @@ bool g07_cbox::reel0_shows_13() const {
 
 void g07_cbox::car_rewrite() {
     // One to four distinct reels among 1-4, each 12 on all three rows.
-    CbStr.sym_su = engine::Random::Range(1, 5);
+    CbStr.sym_su = from_to(1, 4);
     while (CbStr.sym_su > 0) {
-        const int r = engine::Random::Range(1, 5);
+        const int r = from_to(1, 4);
         WILD_STR& top = wild_str[r][0];
         if (top.stat) continue;
         top.stat = true;
@@ -53,8 +55,8 @@ void g07_cbox::car_rewrite() {
 void g07_cbox::balloon_rewrite() {
     // A cell and its neighbours inside the window become 12; a 13 at the
     // centre stays 13 (it changes with the others all the same).
-    const int a = engine::Random::Range(0, G07PARA::H_SU);
-    const int b = engine::Random::Range(0, G07PARA::V_SU);
+    const int a = from_to(0, G07PARA::H_SU - 1);
+    const int b = from_to(0, G07PARA::V_SU - 1);
     for (int da = -1; da <= 1; ++da)
         for (int db = -1; db <= 1; ++db) {
             const int i = a + da, j = b + db;
@@ -69,7 +71,7 @@ void g07_cbox::balloon_rewrite() {
 
 void g07_cbox::change_mystery() {
     cbox.changeevsw = false;
-    cbox.changedsymbol = pub_static::playstr.freespinsw ? games::R_0W : engine::Random::Range(0, 10);
+    cbox.changedsymbol = pub_static::playstr.freespinsw ? games::R_0W : from_to(0, 9);
     for (int i = 0; i < G07PARA::H_SU; ++i)
         for (int j = 0; j < G07PARA::V_SU; ++j) {
             int& k = reeldim[i][j];
@@ -88,13 +90,13 @@ void g07_cbox::Cbox_TryEvent() {
     if (reel0_shows_13()) {
         if (cbox.freespin || cbox.GetJumsu != 0)
             cbox.event1sw = true;
-        else if (engine::Random::Range(0, 3) == 1)
+        else if (from_to(0, 2) == 1)
             cbox.event1sw = true;
         else
             CbStr.next_sw = false;
     }
     if (cbox.event1sw) {
-        cbox.event1kind = engine::Random::Range(1, 3);
+        cbox.event1kind = from_to(1, 2);
         if (cbox.event1kind == G07EVENT::CAR)
             car_rewrite();
         else

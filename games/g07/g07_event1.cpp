@@ -6,12 +6,12 @@
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/common/show_helpers.h"
 #include "games/g07/g07_cbox.h"
 #include "games/g07/g07_def.h"
 
 namespace {
 
-constexpr float kArrived = 1e-10f;
 // The car drives at this many units a second.
 constexpr float kCarSpeed = 2.0f;
 // The balloon rises this much a frame as it leaves.
@@ -19,11 +19,10 @@ constexpr float kBalloonRise = 0.1f;
 constexpr const char* kBoxStop = "g07_ev_quarnzib_stop";
 constexpr const char* kEventSymbolClip = "g07_ev_symbol_ani1";
 
-void play(engine::ParticleSystem* p) {
-    if (p) p->play();
-}
+using games::shows::dt;
+using games::shows::play;
 
-void place(engine::ParticleSystem* p, engine::Vec3 at) {
+void place(const engine::Ref<engine::ParticleSystem>& p, engine::Vec3 at) {
     if (p) p->object().transform().set_local_position(at);
 }
 
@@ -148,9 +147,9 @@ bool g07_event1::CarMove() {
     engine::GameObject* car = yego_car_obj.get();
     if (!car) return true;
     engine::Transform& t = car->transform();
-    if ((t.local_position() - EventStr.obj_target_pos).sqr_length() < kArrived) return true;
+    if (games::shows::arrived(t.local_position(), EventStr.obj_target_pos)) return true;
     t.set_local_position(engine::move_towards(t.local_position(), EventStr.obj_target_pos,
-                                              kCarSpeed * engine::clock().delta()));
+                                              kCarSpeed * dt()));
     return false;
 }
 
@@ -161,18 +160,18 @@ void g07_event1::CarEventQuarnzibSet() {
     if (!w.stat) {
         // Not a chosen reel: the car passes it in a puff of smoke.
         play_sound(G07SND::EV_BOX_SMOG_SND);
-        place(ev_quarnzib_miss_ptc.get(), {x, -0.3f, -3.01f});
-        play(ev_quarnzib_miss_ptc.get());
+        place(ev_quarnzib_miss_ptc, {x, -0.3f, -3.01f});
+        play(ev_quarnzib_miss_ptc);
         return;
     }
     w.stat = false;
     w.act = true;
-    place(ev_quarnzib_come_ptc.get(), {x, -0.3f, -3.01f});
-    play(ev_quarnzib_come_ptc.get());
+    place(ev_quarnzib_come_ptc, {x, -0.3f, -3.01f});
+    play(ev_quarnzib_come_ptc);
     engine::GameObject* box = box_ani_obj();
     if (box) box->transform().set_local_position({x, -0.3f, -3});
     EventStr.quarnzib_target_pos = {x, 0, 0};
-    place(ev_quarnzib_stop_ptc.get(), EventStr.quarnzib_target_pos);
+    place(ev_quarnzib_stop_ptc, EventStr.quarnzib_target_pos);
     SetMoveParabola(EventStr.quarnzib_target_pos, box ? box->transform().local_position() : engine::Vec3{x, -0.3f, -3},
                     0.2f, 0.05f);
     EventStr.reel_idx = p;
@@ -192,7 +191,7 @@ bool g07_event1::CarEventAct() {
     PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 15);
     if (engine::Animation* a = EV_QUARN_ZIB_ANI.get()) a->play(kBoxStop);
     w.act = false;
-    play(ev_quarnzib_stop_ptc.get());
+    play(ev_quarnzib_stop_ptc);
     // From now on the spinning reel draws the struck face.
     EventStr.car_symbol[size_t(r)] = w.reelkind;
     reel_white(r);
@@ -268,10 +267,10 @@ void g07_event1::BalloonEventQuarnzibSet() {
             target = {float(i) - 2.01f, p ? p->object().transform().local_position().y : 0.0f, 0};
         }
     EventStr.quarnzib_target_pos = target;
-    place(ev_quarnzib_drop_ptc.get(), target);
+    place(ev_quarnzib_drop_ptc, target);
     SetMoveParabola(target, from, 0.1f, 0.05f);
-    place(ev_quarnzib_come_ptc.get(), from);
-    play(ev_quarnzib_come_ptc.get());
+    place(ev_quarnzib_come_ptc, from);
+    play(ev_quarnzib_come_ptc);
 }
 
 bool g07_event1::BalloonEventActSet() {
@@ -279,7 +278,7 @@ bool g07_event1::BalloonEventActSet() {
     if (!MoveStr.ended()) return false;
     PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 15);
     if (engine::Animation* a = EV_QUARN_ZIB_ANI.get()) a->play(kBoxStop);
-    play(ev_quarnzib_drop_ptc.get());
+    play(ev_quarnzib_drop_ptc);
     const auto& b = *G_DEF->CBOXF;
     for (int i = 0; i < kReels; ++i)
         for (int j = 0; j < kRows; ++j)
