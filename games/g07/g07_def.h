@@ -5,19 +5,7 @@
 // Its parameters and sound slots, and its tables class.
 #include "games/common/first_series_frame.h"
 
-struct G07PARA {
-    enum Value : int {
-        GAME_BET = 30,
-        REEL_SU = 5,
-        MAX_SYMBOL_SU = 100,
-        GAME_PLAY = 1,
-        GAME_PAYTABLE = 2,
-        H_SU = 5,
-        V_SU = 3,
-        MAX_LINE = 30,
-        CBOX_MAX_LOOP = 10000,
-    };
-};
+using G07PARA = games::ModulePara<30, 3, 30>;
 
 // Slots of the shared sound table: 32-34 as in every first-series game, the
 // game's own from 35; 44-81 stay empty.
