@@ -372,6 +372,13 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
     CbStr.freesu = 0;
     cbox.AddJumsu = 0;
     if (!CbStr.next_sw) return false;
+    if (from_window) {
+        bool accepted = false;
+        if (Cbox_OwnCheck(target, accepted)) {
+            if (accepted) pub_static::playstr.line_num = 0;
+            return accepted;
+        }
+    }
 
     // The bonus symbols must agree with the award; they are counted before
     // the lines, which most tries of an award's search need not be scored for.

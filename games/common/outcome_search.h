@@ -247,6 +247,15 @@ protected:
     // The acceptance rule of the series (the bonus count has already been
     // checked against the award); sets GetJumsu, AddJumsu and the bank on success.
     virtual bool Cbox_Accept(int target, int linewin) = 0;
+    // A module that judges a try's window its own way (neither by the award
+    // agreement nor by the lines) decides here, for tries whose window is
+    // filled: true when it has decided, its verdict in `accepted`. On
+    // acceptance it writes GetJumsu, AddJumsu, the bank and LineStr itself.
+    virtual bool Cbox_OwnCheck(int target, bool& accepted) {
+        (void)target;
+        (void)accepted;
+        return false;
+    }
     // After a cycle of misses. Returns false to end the search in the bounded path.
     virtual bool Cbox_GiveUp();
     // The most bonus symbols a window of this situation can show: the strips'

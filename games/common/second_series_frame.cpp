@@ -95,7 +95,8 @@ void SecondSeriesBgact::BackFadeAct() { veil_step(fadewhite_bg_spt.get(), BgStr)
 
 // ---------------------------------------------------------------- main -----
 
-SecondSeriesMain::SecondSeriesMain(SecondFrameParams params) : params_(std::move(params)) {}
+SecondSeriesMain::SecondSeriesMain(SecondFrameParams params)
+    : params_(std::move(params)), max_speed_(params_.max_speed) {}
 
 SecondSeriesBuilder& SecondSeriesMain::cbox() const { return *G_DEF->CBOXF; }
 PG_buttoncheck& SecondSeriesMain::panel() const { return *PB_DEF->P_BUTTONF; }
@@ -252,6 +253,7 @@ void SecondSeriesMain::FrameKindSet(int kind) {
 void SecondSeriesMain::PlayGame() {
     auto& ps = pub_static::playstr;
     const auto& f = params_.free_spins;
+    if (OwnStateStep(ps.reelact)) return;
     switch (ps.reelact) {
     case GSEQ::REEL_READY: {
         if (ps.freespinsw) {
@@ -293,14 +295,14 @@ void SecondSeriesMain::PlayGame() {
             StopButton(false);
         } else {
             ps.reelact = GSEQ::REEL_RESULT;
-            BigWinCheck();
+            if (!ps.freespinsw || params_.free_spin_big_win) BigWinCheck();
         }
         ps.dly = 0;
         break;
     case GSEQ::REEL_EXTRA_WIN:
         if (PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
             ps.reelact = GSEQ::REEL_RESULT;
-            BigWinCheck();
+            if (!ps.freespinsw || params_.free_spin_big_win) BigWinCheck();
         }
         break;
     case GSEQ::REEL_RESULT:
@@ -497,14 +499,16 @@ void SecondSeriesMain::SpinStartSet() {
     spin_event_ = cbox().cbox.event1sw || ps.freespinsw ? std::max(0, cbox().cbox.event1kind) : 0;
     spin_preview_ = cbox().cbox.yegonum;
 
+    max_speed_ = ps.freespinsw ? params_.free_max_speed : params_.max_speed;
+    const int stop_step = ps.freespinsw ? params_.free_stop_step : params_.stop_step;
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
         r.speed = params_.start_speed;
         r.al = 1.0f;
         r.dir = 0;
-        r.startdly = 0;
+        r.startdly = params_.start_step * i;
         r.stat = 3;
-        r.stopdly = kBaseStopDelay + STOP_DLY * i;
+        r.stopdly = kBaseStopDelay + stop_step * i;
         r.stopcnt = 0;
         free_stopact_sw[size_t(i)] = false;
     }
@@ -608,6 +612,8 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
         if (r.al < 1.0f) {
             r.al = std::min(1.0f, r.al + 0.1f);
             TintReel(i, r.al);
+        } else if (params_.tint_every_frame) {
+            TintReel(i, r.al);
         }
         if (!sym.GetReelStopAniStat(i)) {
             r.stat = 6;
@@ -625,6 +631,8 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
         if (r.al < 1.0f) {
             r.al = std::min(1.0f, r.al + 0.1f);
             TintReel(i, r.al);
+        } else if (params_.tint_every_frame) {
+            TintReel(i, r.al);
         }
         if (!wrapped) break;
         if (r.stopcnt++ == stop_cnt)
@@ -637,7 +645,7 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
             --r.startdly;
             break;
         }
-        if (ps.faststopsw && r.speed >= MAXSPEED) {
+        if (ps.faststopsw && r.speed >= float(max_speed_)) {
             const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
             if (!left || left->stat == 5 || left->stat == 6 || (left->stat == 4 && wrapped_now[size_t(i - 1)]))
                 r.stopdly = 0;
@@ -646,10 +654,12 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
         if (r.al > params_.spin_alpha) {
             r.al = std::max(params_.spin_alpha, r.al - 0.05f);
             TintReel(i, r.al);
+        } else if (params_.tint_every_frame) {
+            TintReel(i, r.al);
         }
         r.speed += params_.accel;
-        if (r.speed > MAXSPEED) {
-            r.speed = MAXSPEED;
+        if (r.speed > float(max_speed_)) {
+            r.speed = float(max_speed_);
             if (cbox().cbox.yegonum == 0) --r.stopdly;
             if (r.stopdly <= 0) {
                 r.stat = 4;
@@ -689,13 +699,17 @@ void SecondSeriesMain::Land(int i) {
             const int row = sym.GetSymbolDimLoc(i, j, slots);
             if (row < 0 || row > def.symbol_loc[size_t(i)] || sym.GetSymbolKind(i, j) != R_0B) continue;
             sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-            snd().Play(std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+            const int sound = params_.bonus_land_sound >= 0
+                                  ? params_.bonus_land_sound
+                                  : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
+            snd().Play(sound);
             PB_DEF->PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
             ++pub_static::freestr.stopcnt;
+            OnBonusLanding(i, row);
             break;
         }
     }
-    if (!ps.faststopsw && pub_static::freestr.stopcnt >= 2) LandingAnticipation(i);
+    if (!ps.faststopsw && pub_static::freestr.stopcnt >= params_.anticipation_after) LandingAnticipation(i);
     // A reel that the event overlay covers whole lands without its stop sound.
     bool covered = true;
     for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;

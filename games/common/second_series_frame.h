@@ -197,6 +197,24 @@ struct SecondFrameParams {
     bool award_wait_music = true;
     bool jackpot_pause = true;
     bool remove_extra_win = true;
+    // The top reel speed in normal play and in free spins; the frames between
+    // neighbouring reels' stops in normal play and in free spins; the frames
+    // between neighbouring reels' starts.
+    int max_speed = 300;
+    int free_max_speed = 300;
+    int stop_step = 18;
+    int free_stop_step = 18;
+    int start_step = 0;
+    // A moving reel is tinted on every frame, not only while its alpha changes.
+    bool tint_every_frame = false;
+    // The sound slot of a bonus symbol's landing; -1 counts up from FREE01_SND
+    // with the landings of the spin.
+    int bonus_land_sound = -1;
+    // Bonus landings of a spin after which the anticipation follows the stops.
+    int anticipation_after = 2;
+    // In free spins the stop leads to the big-win check (a module whose free
+    // spins show no big win turns it off).
+    bool free_spin_big_win = true;
 };
 
 class SecondSeriesMain : public engine::Behaviour, public PlayableScene {
@@ -267,6 +285,14 @@ protected:
     virtual void LandingAnticipation(int i);
     // Reel i's stop clip has ended.
     virtual void OnReelStopped(int i);
+    // A bonus symbol that can still count has landed on reel i, window row
+    // `row` (after freestr.stopcnt has counted it).
+    virtual void OnBonusLanding(int i, int row) {
+        (void)i;
+        (void)row;
+    }
+    // Tints every slot of reel i while it moves: white with alpha `al`.
+    virtual void TintReel(int i, float al);
     // All reels stand: the state that follows (REEL_WILD_EVENT with an
     // event or in free spins, else REEL_STOP); a module may prepare its show.
     virtual int AllStopNext();
@@ -283,6 +309,12 @@ protected:
     virtual void ShowsFrameUpdate();
     // Frame 64 of the change into (start) or out of the free-spin look.
     virtual void OnFreeSpinLook(bool start) { (void)start; }
+    // The module's own step for a state the frame handles, run in place of
+    // the frame's; false lets the frame's step run.
+    virtual bool OwnStateStep(int state) {
+        (void)state;
+        return false;
+    }
     // A step for a state the frame does not handle; false when the module
     // has none either.
     virtual bool ExtraState(int state) {
@@ -307,7 +339,6 @@ private:
     void ResultStep();
     void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
     void Land(int i);
-    void TintReel(int i, float al);
     void step_count(REEL_STR& r) const;
     bool in_free() const;
     void record_spin();
@@ -320,6 +351,8 @@ private:
     nlohmann::json landed_;
     bool free_spin_ = false;
     int spin_target_ = 0;
+    // The top speed of the current spin.
+    int max_speed_ = MAXSPEED;
     int spin_event_ = 0;
     int spin_preview_ = 0;
     int free_left_ = 0;
