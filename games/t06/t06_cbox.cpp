@@ -1,0 +1,118 @@
+#include "games/t06/t06_cbox.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "games/common/show_kit.h"
+#include "games/t06/t06_shows.h"
+#include "session/pub_static.h"
+
+namespace {
+
+using games::show::from_to;
+
+games::SearchPolicy t06_policy() {
+    games::SearchPolicy p = games::second_series_policy();
+    // Below 150 a spin never becomes a free-spin award.
+    p.award_bands = {1500, 700, 300, 150};
+    return p;
+}
+
+// The event's chance by the target's band: k in 10 true.
+constexpr bool kBand1000[10] = {true, true, true, true, true, true, true, true, false, true};
+constexpr bool kBand500[10] = {true, true, false, true, true, true, true, false, true, true};
+constexpr bool kBand200[10] = {true, false, true, true, false, true, true, false, true, true};
+constexpr bool kBand15[10] = {true, false, true, false, false, false, true, false, false, true};
+
+constexpr int kRows = T06PARA::V_SU;
+
+}  // namespace
+
+t06_cbox::t06_cbox() : SecondSeriesBuilder(*games::module_tables("t06"), t06_policy()) {
+    std::memcpy(eventdim1, kBand1000, sizeof eventdim1);
+    std::memcpy(eventdim2, kBand500, sizeof eventdim2);
+    std::memcpy(eventdim3, kBand200, sizeof eventdim3);
+    std::memcpy(eventdim4, kBand15, sizeof eventdim4);
+}
+
+t06_event1* t06_cbox::ladder() const { return G_DEF ? dynamic_cast<t06_event1*>(G_DEF->EV1F.get()) : nullptr; }
+
+void t06_cbox::Cbox_Getjumsu() {
+    if (!pub_static::playstr.freespinsw) {
+        SecondSeriesBuilder::Cbox_Getjumsu();
+        return;
+    }
+    // Free spins pay the ladder, not a target: no bank pay-out, no
+    // retrigger, no switched spin.
+    CbStr.rnd = 0;
+    cbox.GetJumsu = 0;
+}
+
+void t06_cbox::CboxEventSet() {
+    SecondSeriesBuilder::CboxEventSet();
+    const int g = cbox.GetJumsu;
+    if (cbox.freespin || pub_static::playstr.freespinsw) return;
+    if (g <= 0 && !pub_static::freestr.win_sw) return;
+    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
+    if (event_by_band(g, {cj(1500), cj(1000), cj(500), cj(200), cj(15)})) cbox.event1sw = true;
+}
+
+void t06_cbox::Cbox_EventRewrite() {
+    clear_overlay(true);
+    cbox.event1kind = T06EVENT::BIG_WILD;
+    for (int m = from_to(1, 4); m > 0;) {
+        const int i = from_to(0, games::REEL_COUNT - 1);
+        if (wild_str[i][0].stat) continue;
+        for (int r = 0; r < kRows; ++r) {
+            wild_str[i][r].stat = true;
+            wild_str[i][r].reelkind = games::R_0W;
+            reeldim[i][r] = games::R_0W;
+        }
+        --m;
+    }
+}
+
+void t06_cbox::Cbox_YegoSet() {
+    // The preview is the big-wild reveal; there is no teaser.
+    cbox.yegonum = cbox.event1sw ? 1 : 0;
+    if (cbox.yegonum) StartPreview();
+}
+
+bool t06_cbox::try_uses_window() {
+    // A free spin is judged by the bonus symbols of its window.
+    return pub_static::playstr.freespinsw || SecondSeriesBuilder::try_uses_window();
+}
+
+bool t06_cbox::Cbox_OwnCheck(int, bool& accepted) {
+    if (!pub_static::playstr.freespinsw) return false;
+    cbox.AddJumsu = 0;
+    for (LINE_STR& line : LineStr) line = LINE_STR{};
+    cbox.freecheck = false;
+    const int s = count_bonus(reeldim);
+    const t06_event1* ev = ladder();
+    const int p = ev ? ev->FreeSuCheck(s) : (s == 0 ? 0 : -1);
+    accepted = p >= 0;
+    if (!accepted) return true;
+    // The ladder never plans more than the bank holds; the bank is guarded
+    // all the same.
+    int& bank = pub_static::freestr.jumsu;
+    bank = std::max(0, bank);
+    cbox.GetJumsu = std::min(p, bank);
+    bank -= cbox.GetJumsu;
+    if (last_free_spin()) {
+        cbox.AddJumsu = bank;
+        bank = 0;
+    }
+    return true;
+}
+
+bool t06_cbox::Cbox_GiveUp() {
+    // A free spin searches on with the same plan (every planned count can be
+    // drawn); it is never turned into an award, whose ladder would start from
+    // an empty bank.
+    if (pub_static::playstr.freespinsw) {
+        drop_event();
+        return true;
+    }
+    return SecondSeriesBuilder::Cbox_GiveUp();
+}
