@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "games/common/show_kit.h"
+#include "games/common/show_helpers.h"
 #include "games/t06/t06_shows.h"
 #include "session/pub_static.h"
 
 namespace {
 
-using games::show::from_to;
+using games::shows::from_to;
 
 games::SearchPolicy t06_policy() {
     games::SearchPolicy p = games::second_series_policy();

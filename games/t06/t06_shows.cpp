@@ -6,13 +6,13 @@
 #include "engine/engine.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
-#include "games/common/show_kit.h"
+#include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
 namespace {
 
 using games::REEL_COUNT;
-using namespace games::show;
+using namespace games::shows;
 
 // The big wilds fade in by this much a frame (143 frames to full).
 constexpr float kWildFade = 0.007f;
@@ -105,7 +105,8 @@ bool t06_event1::EventAction() {
         }
         return false;
     }
-    for (auto& p : ev_big_ptc) stop(p);
+    for (auto& p : ev_big_ptc)
+        if (p) p->stop();
     e.dly = 0;
     return true;
 }
