@@ -72,7 +72,7 @@ void t06_main::TintReel(int i, float al) {
     PUB_Symbol_Spin& sym = reels();
     for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
         engine::Rgba col{1, 1, 1, a};
-        if (free && sym.GetSymbolKind(i, j) != games::R_0B) col = {0, 0, 0.7f, 1};
+        if (free) col = sym.GetSymbolKind(i, j) == games::R_0B ? engine::Rgba::white() : engine::Rgba{0, 0, 0.7f, 1};
         sym.SetSymbolColor(i, j, col);
     }
 }

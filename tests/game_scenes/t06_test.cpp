@@ -4,7 +4,8 @@
 // road over many seeds and server wins.
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/content.h"
@@ -331,6 +332,48 @@ TEST_F(T06Game, TheRevealHoldsTheReelsForItsWholeLength) {
         ASSERT_GT(run_until([] { return ready(); }, 6000), 0);
     }
     EXPECT_GT(shown, 0);
+}
+
+// Normal play turns the reels at 300 and starts and stops them 10 and 18
+// frames apart; free spins at 200, starting 10 and stopping 90 frames apart.
+TEST_F(T06Game, TheReelsTurnAndStopAtTheirOwnPaceInNormalPlayAndFreeSpins) {
+    struct Case {
+        bool free;
+        float top;
+        int stop_apart;
+    };
+    for (const Case c : {Case{false, 300, 18}, Case{true, 200, 90}}) {
+        SCOPED_TRACE(c.free ? "free spins" : "normal play");
+        PinnedCbox::target = 0;
+        if (c.free) {
+            open_ladder(1000, 3);
+            pub_static::playstr.freespinsw = true;
+            pub_static::freestr.su = 3;
+            pub_static::playstr.reelact = GSEQ::REEL_READY;
+        } else {
+            press_spin(0);
+        }
+        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 100), 0);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(main->reelstr[size_t(i)].startdly, 10 * i);
+        std::array<int, 5> stop_frame{};
+        std::array<float, 5> top{};
+        for (int f = 1; f <= 2000 && reelact() == GSEQ::REEL_SPIN; ++f) {
+            rt.run_frame();
+            for (int i = 0; i < 5; ++i) {
+                const REEL_STR& r = main->reelstr[size_t(i)];
+                top[size_t(i)] = std::max(top[size_t(i)], r.speed);
+                if (r.stat >= 4 && stop_frame[size_t(i)] == 0) stop_frame[size_t(i)] = f;
+            }
+        }
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FLOAT_EQ(top[size_t(i)], c.top);
+            if (i > 0) {
+                EXPECT_EQ(stop_frame[size_t(i)] - stop_frame[size_t(i - 1)], c.stop_apart) << "reel " << i;
+            }
+        }
+        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, 6000), 0);
+        pub_static::playstr.freespinsw = false;
+    }
 }
 
 // Over many seeds and server wins: every spin comes back to ready within a
