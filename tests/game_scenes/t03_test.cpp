@@ -55,21 +55,13 @@ class T03Game : public gametest::GameScene<t03_main, games::SecondSeriesBuilder>
 protected:
     T03Game() : GameScene("T03_OlmridgePavek") {}
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(prepare());
-        pub_static::GAME_BUNDLE_MODE = false;
-        pub_static::playstr.sound_sw = true;
         PinnedCbox::target = 0;
         PinnedCbox::kind = 0;
         PinnedCbox::force_event = false;
-        engine::register_component<PinnedCbox>("t03_cbox");
-        ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
+        ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t03_cbox", 1000000));
         event = dynamic_cast<t03_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t03_yego*>(main->G_DEF->YEGOF.get());
         ASSERT_TRUE(event && yego);
-    }
-    void TearDown() override {
-        slot::register_all_classes();
-        GameScene::TearDown();
     }
 
     static int reelact() { return pub_static::playstr.reelact; }

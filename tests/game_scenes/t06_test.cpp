@@ -49,21 +49,13 @@ class T06Game : public gametest::GameScene<t06_main, games::SecondSeriesBuilder>
 protected:
     T06Game() : GameScene("T06_JembraUllot") {}
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(prepare());
-        pub_static::GAME_BUNDLE_MODE = false;
-        pub_static::playstr.sound_sw = true;
         PinnedCbox::target = 0;
         PinnedCbox::force_event = false;
-        engine::register_component<PinnedCbox>("t06_cbox");
-        ASSERT_NO_FATAL_FAILURE(open_scene(100000000));
+        ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t06_cbox", 100000000));
         event = dynamic_cast<t06_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t06_yego*>(main->G_DEF->YEGOF.get());
         pinned = dynamic_cast<PinnedCbox*>(cbox);
         ASSERT_TRUE(event && yego && pinned);
-    }
-    void TearDown() override {
-        slot::register_all_classes();
-        GameScene::TearDown();
     }
 
     static int reelact() { return pub_static::playstr.reelact; }

@@ -41,7 +41,11 @@ protected:
     // `scene` is the scene's name; its file is assets/scenes/<scene>.json.
     explicit GameScene(std::string scene) : scene_(std::move(scene)) {}
 
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+    void TearDown() override {
+        // A stand-in class gives its name back to the game's own class.
+        if (stand_in_) slot::register_all_classes();
+        pub_static::GAME_TEST_MODE = false;
+    }
 
     // A fresh run in test mode, seeded when a seed is given, with every
     // script class registered and the scene's file known.
@@ -71,6 +75,20 @@ protected:
             cbox = script->try_get<Builder>();
         ASSERT_NE(cbox, nullptr);
         pub_static::playstr.credit = credit;
+    }
+
+    // A fresh run with the scene files read from the source folder and the
+    // sound on, opened with the test's stand-in S registered under the name
+    // of one of the game's classes (the game's own class is registered again
+    // at tear-down).
+    template <class S>
+    void open_with_stand_in(const char* class_name, int64_t credit) {
+        ASSERT_NO_FATAL_FAILURE(prepare());
+        pub_static::GAME_BUNDLE_MODE = false;
+        pub_static::playstr.sound_sw = true;
+        engine::register_component<S>(class_name);
+        stand_in_ = true;
+        open_scene(credit);
     }
 
     // The first series' set-up: prepared with `seed` and opened with a large credit.
@@ -211,6 +229,7 @@ protected:
 
 private:
     std::string scene_;
+    bool stand_in_ = false;
 };
 
 }  // namespace gametest
