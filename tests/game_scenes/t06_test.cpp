@@ -375,7 +375,7 @@ TEST_F(T06Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
     const int targets[] = {0, 40, convert(15), convert(200), convert(700), convert(1600), convert(5000)};
     constexpr int kBound = 20000;
     int features = 0;
-    for (uint64_t seed = 1; seed <= 3; ++seed)
+    for (uint64_t seed = 1; seed <= 6; ++seed)
         for (int target : targets) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
             engine::Random::seed(seed * 977 + uint64_t(target));
@@ -392,8 +392,23 @@ TEST_F(T06Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
             ++features;
             EXPECT_EQ(paid["free_awarded"].get<int>(), 3);
             const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            EXPECT_EQ(main->spin_records().size() - first, 4u) << "three free spins";
-            EXPECT_EQ(total, bank) << "the feature pays its bank";
+            ASSERT_EQ(main->spin_records().size() - first, 4u) << "three free spins";
+            // The ladder's starting rung and the free spins pay the bank; the
+            // feature's total, shown as one result, also carries the award
+            // spin's own line win, so it is the amount the server asked for.
+            const int start = std::min(event->jumdim[size_t(paid["bonus"].get<int>() - 3)], bank);
+            int free_paid = 0;
+            for (size_t k = first + 1; k < main->spin_records().size(); ++k)
+                free_paid += main->spin_records()[k]["line_win"].get<int>() + main->spin_records()[k]["extra_win"].get<int>();
+            EXPECT_EQ(start + free_paid, bank) << "the free spins pay the bank";
+            EXPECT_EQ(total, paid["target"].get<int>()) << "the feature pays its award";
+            // The bonus symbols landed are the hits the ladder counted, and the
+            // ladder reached the rung it planned.
+            int hits = paid["bonus"].get<int>();
+            for (size_t k = first + 1; k < main->spin_records().size(); ++k)
+                hits += main->spin_records()[k]["bonus"].get<int>();
+            EXPECT_EQ(event->EventStr.free_hit_su, hits);
+            EXPECT_EQ(hits, std::max(event->EventStr.free_hit_max, paid["bonus"].get<int>()));
         }
     EXPECT_GT(features, 0) << "the road has crossed a free-spin feature";
 }
