@@ -381,8 +381,10 @@ TEST_F(T06Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
             engine::Random::seed(seed * 977 + uint64_t(target));
             PinnedCbox::target = target;
             const size_t first = main->spin_records().size();
+            const uint64_t prize = pub_static::playstr.prize;
             int total = -1;
             ASSERT_GT(play_spin(kBound, &total), 0) << "state " << reelact();
+            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(target)) << "the amount reaches the prize";
             const nlohmann::json paid = main->spin_records()[first];
             EXPECT_EQ(paid["spin"], "paid");
             if (paid["free_awarded"].get<int>() == 0) {
