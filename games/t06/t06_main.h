@@ -27,6 +27,7 @@ protected:
     void TintReel(int i, float al) override;
     void OnBonusLanding(int i, int row) override;
     void LandingAnticipation(int i) override;
+    // The reels' stop clips end without a sound of their own.
     void OnReelStopped(int) override {}
     int AllStopNext() override;
     int EventWildFrame(int kind, int row) const override;
