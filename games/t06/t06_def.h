@@ -4,19 +4,7 @@
 // sound slots, and its tables class.
 #include "games/common/second_series_frame.h"
 
-struct T06PARA {
-    enum Value : int {
-        GAME_BET = 40,
-        REEL_SU = 5,
-        MAX_SYMBOL_SU = 100,
-        GAME_PLAY = 1,
-        GAME_PAYTABLE = 2,
-        H_SU = 5,
-        V_SU = 4,
-        MAX_LINE = 40,
-        CBOX_MAX_LOOP = 10000,
-    };
-};
+using T06PARA = games::ModulePara<40, 4, 40>;
 
 // Slots of the shared sound table: 32-34 as in every second-series game, the
 // game's own from 35.
