@@ -165,7 +165,7 @@ void OutcomeSearch::Cbox_Getjumsu() {
             fs.jumsu = 0;
         }
     } else {
-        CbStr.rnd = engine::Random::Range(0, 3);
+        CbStr.rnd = engine::Random::Range(0, params_.win_sw_odds);
         if (CbStr.rnd == 1) fs.win_sw = true;
     }
 }
@@ -391,14 +391,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         scorer_.columns_of_stops(stops_, try_cols_);
         bonus = try_cols_.bonus;
     }
-    const bool freecheck = bonus >= 3;
-    CbStr.freesu = freecheck ? bonus : 0;
-    cbox.freecheck = freecheck;
-    if (cbox.freespin) {
-        if (!freecheck || CbStr.freesu != cbox.freesu) return false;
-    } else if (freecheck) {
-        return false;
-    }
+    if (!Cbox_BonusGate(bonus)) return false;
 
     const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
     window_cols_ready_ = false;
@@ -423,6 +416,14 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
     }
     scorer_.write_lines(reeldim, LineStr.data());
     return true;
+}
+
+bool OutcomeSearch::Cbox_BonusGate(int bonus) {
+    const bool freecheck = bonus >= 3;
+    CbStr.freesu = freecheck ? bonus : 0;
+    cbox.freecheck = freecheck;
+    if (cbox.freespin) return freecheck && CbStr.freesu == cbox.freesu;
+    return !freecheck;
 }
 
 bool OutcomeSearch::accept_award(int h) {
@@ -489,6 +490,7 @@ bool OutcomeSearch::cycle_missed() {
 }
 
 void OutcomeSearch::enter_fallback() {
+    Cbox_EnterFallback();
     fallback_ = true;
     drop_event();
     cbox.AddwinSw = false;

@@ -75,6 +75,9 @@ struct SearchPolicy {
     // The build ends with the preview choice (Cbox_YegoSet); a module whose
     // preview starts only after the reels stop calls it itself.
     bool preview_in_build = true;
+    // A free spin other than the last and the big-point spin may pay part of
+    // the bank with chance 1 in win_sw_odds (freestr.win_sw).
+    int win_sw_odds = 3;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -244,6 +247,15 @@ protected:
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
+    // The bonus symbols of a scored window (`bonus` of them) against the
+    // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
+    // the try may go on. By default an award needs exactly its count of
+    // three or more, any other spin fewer than three.
+    virtual bool Cbox_BonusGate(int bonus);
+    // The bounded path is about to start: a module that holds part of the
+    // amount elsewhere (a feature's amount in the bank) moves it into
+    // cbox.GetJumsu here, while the planned event still stands.
+    virtual void Cbox_EnterFallback() {}
     // The acceptance rule of the series (the bonus count has already been
     // checked against the award); sets GetJumsu, AddJumsu and the bank on success.
     virtual bool Cbox_Accept(int target, int linewin) = 0;
