@@ -458,7 +458,8 @@ void FirstSeriesMain::ResultStep() {
             PB_DEF->PB_FREE_BOARDF->FreeBoardSet(1, pub_static::freestr.view_su, 0, c.freesu, f[0], f[1], f[2]);
             snd().Play(P_SND::FREE_WAIT_BGM);
         } else {
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, c.freesu, f[0], f[1], f[2]);
+            const auto& m = board_spins();
+            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, c.freesu, m[0], m[1], m[2]);
         }
     } else if (!ps.freespinsw) {
         if (params_.community_preview_pause && pub_static::loginstr.SeverPlayMode == 2 && ps.pre_community_game_sw) {
@@ -704,7 +705,9 @@ void FirstSeriesMain::Land(int i) {
             const int row = sym.GetSymbolDimLoc(i, j, slots);
             if (row < 0 || row > def.symbol_loc[size_t(i)] || sym.GetSymbolKind(i, j) != R_0B) continue;
             sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-            snd().Play(std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+            snd().Play(params_.landing_mark_sound >= 0
+                           ? params_.landing_mark_sound
+                           : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
             PB_DEF->PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
             ++pub_static::freestr.stopcnt;
             break;
@@ -795,6 +798,7 @@ bool FirstSeriesMain::free_spin_change(bool start) {
     if (d == 0) {
         PB_DEF->PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
         snd().Play(P_SND::FREE_CHANGE_SND);
+        OnFreeSpinChange(start);
     }
     if (d == 64) free_spin_change_at_64(start);
     return d >= 114;
@@ -811,6 +815,11 @@ void FirstSeriesMain::free_spin_change_at_64(bool start) {
     reels().SymbolBackSet(start ? 1 : 0);
     G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
     OnFreeSpinLook(start);
+}
+
+const std::array<int, 3>& FirstSeriesMain::board_spins() const {
+    if (pub_static::playstr.freespinsw && params_.more_free_spins) return *params_.more_free_spins;
+    return params_.free_spins;
 }
 
 bool FirstSeriesMain::FreeSpinStart() { return free_spin_change(true); }
@@ -838,7 +847,7 @@ void FirstSeriesMain::record_spin() {
     f.extra_win = ps.addjumsu;
     f.event = spin_event_;
     f.preview = spin_preview_;
-    if (b.cbox.freespin) f.free_awarded = params_.free_spins[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    if (b.cbox.freespin) f.free_awarded = board_spins()[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
     f.free_left = free_left_;
     f.bank = pub_static::freestr.jumsu;
     nlohmann::json rec = make_spin_record(f);

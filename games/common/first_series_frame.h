@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,12 @@ struct FrameParams {
     bool help_wild = true;
     // Free spins for 3, 4 and 5 bonus symbols (award and retrigger boards).
     std::array<int, 3> free_spins{7, 10, 15};
+    // Free spins a retrigger adds for 3, 4 and 5 bonus symbols, where they
+    // differ from the award's.
+    std::optional<std::array<int, 3>> more_free_spins;
+    // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
+    // on from the symbols landed so far).
+    int landing_mark_sound = -1;
     // Speed of the reels in the first window (before any spin).
     float first_speed = -13.0f;
     // A bonus face of the first window shows its label.
@@ -299,6 +306,8 @@ protected:
     virtual void ShowsFrameUpdate();
     // Frame 64 of the change into (start) or out of the free-spin look.
     virtual void OnFreeSpinLook(bool start) { (void)start; }
+    // Frame 0 of that change, as the white cover starts to grow.
+    virtual void OnFreeSpinChange(bool start) { (void)start; }
     // Reel i's face at row r as the anticipation after two bonus reels
     // reads it (by default the final window).
     virtual int AnticipationFace(int i, int r) const;
@@ -340,6 +349,9 @@ private:
     bool in_free() const;
     void record_spin();
     void free_spin_change_at_64(bool start);
+    // Free spins of the board for 3, 4 and 5 bonus symbols (a retrigger's
+    // during free spins).
+    const std::array<int, 3>& board_spins() const;
     bool free_spin_change(bool start);
 
     FrameParams params_;
