@@ -69,6 +69,17 @@ void FirstSeriesPreview::BeginScript() {
     PB_DEF = on_script<P_def>();
 }
 
+bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
+    if (!obj) return true;
+    engine::Transform& t = obj->transform();
+    if ((t.local_position() - target).sqr_length() < 1e-10f) return true;
+    const float k = std::clamp(engine::clock().delta() * 10.0f, 0.0f, 1.0f);
+    engine::Vec3 at = engine::lerp(t.local_position(), target, k);
+    if ((at - target).length() <= 0.01f) at = target;
+    t.set_local_position(at);
+    return false;
+}
+
 // ---------------------------------------------------------------- background
 
 void FirstSeriesBgact::BeginScript() {

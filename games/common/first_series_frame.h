@@ -122,6 +122,12 @@ public:
     virtual void FrameUpdate() {}
 };
 
+// The reel frame's glide of the previews: each call moves `obj` a fraction
+// min(1, 10 x frame time) of the way to `target` (its local position) and
+// snaps onto it within 0.01; true once it stands there (squared distance
+// below 1e-10), and when there is no object.
+bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target);
+
 // The background: a black fade sprite in front of it, the base and free-spin
 // looks and the light.
 class FirstSeriesBgact : public engine::Component {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kArrived = 1e-10f;
 constexpr engine::Rgba kWhite{1, 1, 1, 1};
 
 }  // namespace
@@ -70,18 +69,7 @@ void g03_yego::MainReelUpDownSet(bool down, float x, float y, float z) {
     YegoStr.mainreel_target_pos = down ? engine::Vec3{x, y, z} : YegoStr.mainreel_org_pos;
 }
 
-bool g03_yego::MainReelUpDownAct() {
-    engine::GameObject* f = REELFRAME.get();
-    if (!f) return true;
-    engine::Transform& t = f->transform();
-    const engine::Vec3 target = YegoStr.mainreel_target_pos;
-    if ((t.local_position() - target).sqr_length() < kArrived) return true;
-    const float k = std::clamp(engine::clock().delta() * 10, 0.0f, 1.0f);
-    engine::Vec3 at = engine::lerp(t.local_position(), target, k);
-    if ((at - target).sqr_length() <= 0.01f * 0.01f) at = target;
-    t.set_local_position(at);
-    return false;
-}
+bool g03_yego::MainReelUpDownAct() { return games::glide_reel_frame(REELFRAME.get(), YegoStr.mainreel_target_pos); }
 
 void g03_yego::next(int seq) {
     YegoStr.seq = seq;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kArrived = 1e-10f;
-constexpr float kSnap = 0.01f;
 constexpr const char* kCome[] = {"g06_hammer_come_r", "g06_hammer_come_d", "g06_hammer_come_l", "g06_hammer_come_u"};
 
 }  // namespace
@@ -76,18 +74,7 @@ void g06_yego::YegoMainSymbolBright(int type, float dark) {
         }
 }
 
-bool g06_yego::MainReelUpDownAct() {
-    engine::GameObject* f = REELFRAME.get();
-    if (!f) return true;
-    engine::Transform& t = f->transform();
-    const engine::Vec3 target = YegoStr.mainreel_target_pos;
-    if ((t.local_position() - target).sqr_length() < kArrived) return true;
-    const float k = std::clamp(engine::clock().delta() * 10.0f, 0.0f, 1.0f);
-    engine::Vec3 at = engine::lerp(t.local_position(), target, k);
-    if ((at - target).length() <= kSnap) at = target;
-    t.set_local_position(at);
-    return false;
-}
+bool g06_yego::MainReelUpDownAct() { return games::glide_reel_frame(REELFRAME.get(), YegoStr.mainreel_target_pos); }
 
 // The window dims and the reel frame goes down while the wheel turns to
 // the event's hammer; the hammer is raised once the wheel stands.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kArrived = 1e-10f;
-constexpr float kSnap = 0.01f;
 constexpr engine::Vec3 kReelsDown{0, -3, 8.35f};
 constexpr engine::Vec3 kReelsUp{0, -0.6f, 12};
 constexpr engine::Vec3 kEvent3dHome{0, 0.05f, 8.35f};
@@ -59,18 +57,7 @@ void g08_yego::MainReelMoveSet(bool move, engine::Vec3 t_pos) {
     YegoStr.mainreel_target_pos = move ? t_pos : YegoStr.mainreel_org_pos;
 }
 
-bool g08_yego::MainReelMoveAct() {
-    engine::GameObject* f = REELFRAME.get();
-    if (!f) return true;
-    engine::Transform& t = f->transform();
-    const engine::Vec3 target = YegoStr.mainreel_target_pos;
-    if ((t.local_position() - target).sqr_length() < kArrived) return true;
-    const float k = std::clamp(engine::clock().delta() * 10.0f, 0.0f, 1.0f);
-    engine::Vec3 at = engine::lerp(t.local_position(), target, k);
-    if ((at - target).length() <= kSnap) at = target;
-    t.set_local_position(at);
-    return false;
-}
+bool g08_yego::MainReelMoveAct() { return games::glide_reel_frame(REELFRAME.get(), YegoStr.mainreel_target_pos); }
 
 void g08_yego::place_event3d(engine::Vec3 p) {
     if (engine::GameObject* e = EVENT3D.get()) e->transform().set_local_position(p);
