@@ -51,6 +51,22 @@ int OutcomeSearch::threshold(int value) const {
     return params_.convert_thresholds ? pub_static::ConvertJumsu(value) : value;
 }
 
+bool OutcomeSearch::award_draw() {
+    CbStr.eventsw = 0;
+    if (pub_static::playstr.freespinsw) return false;
+    const int target = cbox.GetJumsu;
+    if (target <= 0) return false;
+    const auto& bands = params_.award_bands;
+    const int* table = nullptr;
+    if (target >= threshold(bands[0])) table = eventsel1;
+    else if (target >= threshold(bands[1])) table = eventsel2;
+    else if (target >= threshold(bands[2])) table = eventsel3;
+    else if (target >= threshold(bands[3])) table = eventsel4;
+    if (!table) return false;
+    CbStr.eventsw = table[engine::Random::Range(0, 10)];
+    return CbStr.eventsw == 1;
+}
+
 bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands) const {
     if (amount >= bands[0]) return true;
     const bool* flags[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
@@ -171,19 +187,8 @@ void OutcomeSearch::Cbox_Getjumsu() {
 }
 
 void OutcomeSearch::Cbox_BonusAndJumsuSet() {
-    CbStr.eventsw = 0;
-    if (pub_static::playstr.freespinsw) return;
+    if (!award_draw()) return;
     const int target = cbox.GetJumsu;
-    if (target <= 0) return;
-    const auto& bands = params_.award_bands;
-    const int* table = nullptr;
-    if (target >= threshold(bands[0])) table = eventsel1;
-    else if (target >= threshold(bands[1])) table = eventsel2;
-    else if (target >= threshold(bands[2])) table = eventsel3;
-    else if (target >= threshold(bands[3])) table = eventsel4;
-    if (!table) return;
-    CbStr.eventsw = table[engine::Random::Range(0, 10)];
-    if (CbStr.eventsw != 1) return;
     cbox.freespin = true;
     cbox.freesu = 3;
     if (params_.sizes_award) Cbox_SetFreeSpinWinSu(target);

@@ -295,6 +295,10 @@ protected:
     void drop_event();
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
     int threshold(int value) const;
+    // The award's draw: outside free spins, a target from the policy's lowest
+    // award band up draws one entry of its band's table (eventsel1 from the
+    // first band down to eventsel4) into CbStr.eventsw; true on a hit.
+    bool award_draw();
     // The event draw by bands of the amount: from bands[0] always; from
     // bands[1] to bands[4] one flag drawn from eventdim1 to eventdim4; below
     // bands[4] none.

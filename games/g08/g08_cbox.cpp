@@ -43,22 +43,14 @@ void g08_cbox::Cbox_Getjumsu() {
 }
 
 void g08_cbox::Cbox_BonusAndJumsuSet() {
-    CbStr.eventsw = 0;
     if (free_spins()) {
+        CbStr.eventsw = 0;
         cbox.event1sw = true;  // every free spin has the wild boxes
         return;
     }
+    // The feature takes the award's draw: free spins come only from the wheel.
+    if (!award_draw()) return;
     const int target = cbox.GetJumsu;
-    if (target <= 0) return;
-    const auto& bands = params().award_bands;
-    const int* table = nullptr;
-    if (target >= threshold(bands[0])) table = eventsel1;
-    else if (target >= threshold(bands[1])) table = eventsel2;
-    else if (target >= threshold(bands[2])) table = eventsel3;
-    else if (target >= threshold(bands[3])) table = eventsel4;
-    if (!table) return;
-    CbStr.eventsw = table[engine::Random::Range(0, 10)];
-    if (CbStr.eventsw != 1) return;
     cbox.event1sw = true;
     pub_static::freestr.jumsu = target;
     cbox.GetJumsu = 0;
