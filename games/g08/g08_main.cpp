@@ -1,7 +1,6 @@
 #include "games/g08/g08_main.h"
 
 #include "engine/random.h"
-#include "framework/pg_buttoncheck.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"

@@ -1,7 +1,5 @@
 #include "games/g08/g08_yego.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_cam.h"

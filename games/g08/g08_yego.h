@@ -43,8 +43,7 @@ public:
     engine::Ref<engine::GameObject> REELFRAME;
     engine::Ref<engine::GameObject> EVENT3D;
 
-    // Frames the reels are held after the flash, and how far a reel move
-    // goes per frame (a fraction of the rest of the way per second).
+    // The frame of the first step on which the white flash comes.
     static constexpr int kFlashFrame = 60;
 
     void BeginScript() override;

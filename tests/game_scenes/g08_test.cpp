@@ -17,8 +17,6 @@
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "framework/p_bigwin.h"
-#include "framework/pub_sound.h"
-#include "framework/pub_symbol_spin.h"
 #include "games/g08/g08_bgact.h"
 #include "games/g08/g08_cbox.h"
 #include "games/g08/g08_event1.h"
@@ -304,18 +302,22 @@ protected:
 
 // The wheel turns for at least 360 frames of its second step, stops exactly
 // on the result's angle at one degree a frame and plays that angle's clip.
+// The beam then serves all 15 cells for small wilds (1000 frames) and all
+// five reels for wild reels (569), revealing every wild cell, and the shown
+// window scores the spin's line win.
 TEST_F(G08Scene, WheelStopsOnItsAngleWithTheMatchingClip) {
     auto* wheel = engine::find("EV_STONE_WHEEL")->try_get<engine::Animation>();
     ASSERT_NE(wheel, nullptr);
     std::set<int> angles;
     for (int kind : {g08_cbox::FREE_SPIN, g08_cbox::CASH, g08_cbox::SMALL_WILD, g08_cbox::WILD_REEL}) {
         SCOPED_TRACE(kind);
-        int start_frames = 0, stops = 0;
+        int start_frames = 0, stops = 0, beam_frames = 0;
         int last_seq = -1;
         const bool found = spin_feature(kind, 400, [&] {
             const auto& e = event->EventStr;
             if (state() != GSEQ::REEL_WILD_EVENT) return;
             if (e.seq == g08_event1::EV_SEQ::START) start_frames = e.dly;
+            if (e.seq == g08_event1::EV_SEQ::ACT2) beam_frames = e.dly + 1;
             if (e.seq == g08_event1::EV_SEQ::ACT1 && last_seq == g08_event1::EV_SEQ::START) {
                 ++stops;
                 EXPECT_GE(start_frames, 359);
@@ -331,6 +333,18 @@ TEST_F(G08Scene, WheelStopsOnItsAngleWithTheMatchingClip) {
         });
         ASSERT_TRUE(found);
         EXPECT_EQ(stops, 1);
+        if (kind == g08_cbox::SMALL_WILD) { EXPECT_EQ(beam_frames, 1000); }
+        if (kind == g08_cbox::WILD_REEL) { EXPECT_EQ(beam_frames, 569); }
+        if (kind != g08_cbox::SMALL_WILD && kind != g08_cbox::WILD_REEL) continue;
+        const auto& rec = main->spin_records().back();
+        Window w{};
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r) {
+                EXPECT_FALSE(cbox->wild_str[i][r].stat) << "every wild cell was revealed";
+                w[i][r] = rec["final"][size_t(i)][size_t(r)].get<int>();
+                EXPECT_EQ(w[i][r], cbox->reeldim[i][r]);
+            }
+        EXPECT_EQ(line_win(w) * pub_static::playstr.gamelevel, rec["line_win"].get<int>());
     }
     for (int a : angles) EXPECT_EQ(a % 45, 0);
 }
