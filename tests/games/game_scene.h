@@ -130,6 +130,10 @@ protected:
         return road;
     }
 
+    // The spin-road property's bound on one spin or event state (a game
+    // whose event state counts up an amount sets a larger one).
+    int road_state_frames = 3000;
+
     // What the spin-road property met: features won and spins checked.
     struct RoadTally {
         int features = 0;
@@ -139,7 +143,7 @@ protected:
     // The spin-road property over seeds 1 to `seeds` (`reopen(seed)` opens
     // the scene anew for every seed after the first) and every amount:
     // every spin returns to ready within `limit` frames with no spin or
-    // event state of 3000 frames or more, the amount reaches the prize,
+    // event state of road_state_frames or more, the amount reaches the prize,
     // a paid spin without an award pays line win + extra win = its amount,
     // and a won feature pays its bank out exactly over its free spins.
     template <class Reopen>
@@ -197,7 +201,7 @@ protected:
         ASSERT_EQ(state(), GSEQ::REEL_READY);
         for (const Leg& l : road)
             if (l.state == GSEQ::REEL_SPIN || l.state == GSEQ::REEL_WILD_EVENT) {
-                EXPECT_LT(l.frames, 3000);
+                EXPECT_LT(l.frames, road_state_frames) << "state " << l.state;
             }
         EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
         const auto& recs = main->spin_records();
