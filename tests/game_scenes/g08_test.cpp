@@ -452,48 +452,16 @@ TEST_F(G08Scene, RetriggersAddFiveTenOrFifteenSpins) {
 // Over many seeds and amounts: every spin returns to ready within a bound,
 // every paid spin pays line win + extra win = its amount (a cash feature on
 // its lines), and a free-spin feature pays exactly its bank over its spins.
+// The event state may hold the cash count-up: 5000 points take about 6200
+// frames at its pace.
 TEST_F(G08Scene, EverySpinEndsInReadyAndPaysItsAmount) {
-    const int amounts[] = {0, 5, 25, 35, 120, 310, 720, 1500, 2500};
-    int features = 0, checked = 0;
-    std::set<int> kinds;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            const std::vector<Leg> road = spin(amount, 150000);
-            ASSERT_TRUE(ready());
-            for (const Leg& l : road)
-                if (l.state == GSEQ::REEL_SPIN) { EXPECT_LT(l.frames, 2000); }
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
-            EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
-            const auto& recs = main->spin_records();
-            ASSERT_GT(recs.size(), first);
-            const auto& paid = recs[first];
-            if (paid["event_kind"].get<int>() > 0 || paid["preview"].get<int>() > 0)
-                kinds.insert(paid["preview"].get<int>() == 1 ? 0 : paid["event_kind"].get<int>());
-            int total = 0;
-            for (size_t k = first; k < recs.size(); ++k)
-                total += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(recs.size(), first + 1);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
-            } else {
-                ++features;
-                EXPECT_TRUE(paid["free_awarded"] == 7 || paid["free_awarded"] == 10);
-                EXPECT_EQ(total, amount) << "the feature pays its bank";
-                for (size_t k = first + 1; k < recs.size(); ++k) {
-                    EXPECT_TRUE(recs[k]["spin"] == "free");
-                    if (recs[k]["free_awarded"].get<int>() != 0) { EXPECT_EQ(recs[k]["free_awarded"].get<int>(), 5); }
-                }
-            }
-            checked += int(recs.size() - first);
-        }
-    }
-    EXPECT_GT(features, 0);
-    EXPECT_GE(kinds.size(), 3u);
-    EXPECT_GT(checked, 36);
+    const int amounts[] = {0, 5, 25, 35, 120, 310, 720, 1500, 2500, 5000};
+    road_state_frames = 40000;
+    RoadTally tally;
+    check_spin_roads(amounts, 4, [this](uint64_t seed) { open(seed); }, tally, 200000);
+    EXPECT_GT(tally.features, 0);
+    EXPECT_GT(tally.checked, 40);
+    EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
 }
 
 }  // namespace
