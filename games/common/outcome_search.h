@@ -194,10 +194,12 @@ public:
     int eventsel2[10] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 0};
     int eventsel3[10] = {0, 0, 1, 0, 1, 1, 0, 1, 0, 0};
     int eventsel4[10] = {0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
-    bool eventdim1[10] = {};
-    bool eventdim2[10] = {};
-    bool eventdim3[10] = {};
-    bool eventdim4[10] = {};
+    // The event's chance in the four bands below the sure one, 9, 8, 7 and 6
+    // in 10 as most games have them; a game with other chances sets its own.
+    bool eventdim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+    bool eventdim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+    bool eventdim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
+    bool eventdim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     // The base-game target in test mode (set by the control panel's test keys).
     int test_jumsu = 0;
     // In test mode, keep test_jumsu in place of the control panel's test

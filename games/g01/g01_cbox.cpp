@@ -6,43 +6,13 @@
 #include "games/g01/g01_def.h"
 #include "session/pub_static.h"
 
-namespace {
-
-constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
-}  // namespace
-
-g01_cbox::g01_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_A), games::CboxParams{}) {
-    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
-    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
-    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
-    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
-}
+g01_cbox::g01_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_A), games::CboxParams{}) {}
 
 void g01_cbox::CboxEventSet() {
     FirstSeriesBuilder::CboxEventSet();
-    if (cbox.freespin) return;
-    const bool free = pub_static::playstr.freespinsw;
-    const int target = cbox.GetJumsu;
-    if (!(target > 0 || (free && pub_static::freestr.win_sw))) return;
     // In free spins a band is reached when either the target or the bank
     // reaches it.
-    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
-    bool event = false;
-    if (amount >= 2000)
-        event = true;
-    else if (amount >= 1500)
-        event = eventdim1[engine::Random::Range(0, 10)];
-    else if (amount >= 1000)
-        event = eventdim2[engine::Random::Range(0, 10)];
-    else if (amount >= 600)
-        event = eventdim3[engine::Random::Range(0, 10)];
-    else if (amount >= 300)
-        event = eventdim4[engine::Random::Range(0, 10)];
-    if (!event) return;
+    if (cbox.freespin || !draw_banded_event({2000, 1500, 1000, 600, 300})) return;
     cbox.event1sw = true;
     cbox.event1kind = engine::Random::Range(1, 4);
 }

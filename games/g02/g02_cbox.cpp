@@ -8,12 +8,6 @@
 
 namespace {
 
-// One flag is drawn from these for a chance of 9, 8, 7 or 6 in 10.
-constexpr bool kNineIn10[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEightIn10[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kSevenIn10[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kSixIn10[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 games::SearchPolicy g02_policy() {
     games::SearchPolicy p = games::first_series_policy();
     // An award asks for 3, 4 or 5 bonus symbols by its amount; a retrigger
@@ -24,12 +18,7 @@ games::SearchPolicy g02_policy() {
 
 }  // namespace
 
-g02_cbox::g02_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_B), g02_policy()) {
-    std::copy(std::begin(kNineIn10), std::end(kNineIn10), eventdim1);
-    std::copy(std::begin(kEightIn10), std::end(kEightIn10), eventdim2);
-    std::copy(std::begin(kSevenIn10), std::end(kSevenIn10), eventdim3);
-    std::copy(std::begin(kSixIn10), std::end(kSixIn10), eventdim4);
-}
+g02_cbox::g02_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_B), g02_policy()) {}
 
 void g02_cbox::CboxEventSet() {
     FirstSeriesBuilder::CboxEventSet();

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 // Converted award bands, sized awards; the base-game target always comes
 // from the spin answer (no pre-reveal value).
 games::SearchPolicy g03_policy() {
@@ -26,35 +21,13 @@ games::SearchPolicy g03_policy() {
 
 }  // namespace
 
-g03_cbox::g03_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_C), g03_policy()) {
-    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
-    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
-    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
-    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
-}
+g03_cbox::g03_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_C), g03_policy()) {}
 
 void g03_cbox::CboxEventSet() {
     FirstSeriesBuilder::CboxEventSet();
-    if (cbox.freespin) return;
-    const bool free = pub_static::playstr.freespinsw;
-    const int target = cbox.GetJumsu;
-    if (!(target > 0 || (free && pub_static::freestr.win_sw))) return;
-    // In free spins a band is reached when either the bank or the target
+    // In free spins a band is reached when either the target or the bank
     // reaches it.
-    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    bool event = false;
-    if (amount >= cj(1500))
-        event = true;
-    else if (amount >= cj(1000))
-        event = eventdim1[engine::Random::Range(0, 10)];
-    else if (amount >= cj(500))
-        event = eventdim2[engine::Random::Range(0, 10)];
-    else if (amount >= cj(200))
-        event = eventdim3[engine::Random::Range(0, 10)];
-    else if (amount >= cj(100))
-        event = eventdim4[engine::Random::Range(0, 10)];
-    if (!event) return;
+    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
     cbox.event1sw = true;
     cbox.event1kind = engine::Random::Range(0, 4) == 1 ? 2 : 1;
 }

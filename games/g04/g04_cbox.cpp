@@ -8,13 +8,6 @@
 
 namespace {
 
-// The event draws by amount: 1000, 500, 200 and 100 (each through
-// ConvertJumsu); from 1500 an event always happens.
-constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 // The later first-series form (converted thresholds, sized awards, the
 // pre-reveal target) with the event chosen per spin, not on every free try,
 // and the free-spin event rows of the acceptance rule.
@@ -27,12 +20,7 @@ games::CboxParams g04_policy() {
 
 }  // namespace
 
-g04_cbox::g04_cbox() : FirstSeriesBuilder(*games::module_tables("g04"), g04_policy()) {
-    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
-    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
-    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
-    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
-}
+g04_cbox::g04_cbox() : FirstSeriesBuilder(*games::module_tables("g04"), g04_policy()) {}
 
 int g04_cbox::spin_target() {
     const int target = FirstSeriesBuilder::spin_target();

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Event chances of the bands below the sure one: 9, 8, 7 and 6 in 10.
-constexpr bool kEventChance9[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEventChance8[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kEventChance7[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kEventChance6[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 constexpr int kEventKind = 3;
 
 games::SearchPolicy g05_policy() {
@@ -27,12 +21,7 @@ games::SearchPolicy g05_policy() {
 
 }  // namespace
 
-g05_cbox::g05_cbox() : FirstSeriesBuilder(*games::module_tables("g05"), g05_policy()) {
-    std::copy(std::begin(kEventChance9), std::end(kEventChance9), eventdim1);
-    std::copy(std::begin(kEventChance8), std::end(kEventChance8), eventdim2);
-    std::copy(std::begin(kEventChance7), std::end(kEventChance7), eventdim3);
-    std::copy(std::begin(kEventChance6), std::end(kEventChance6), eventdim4);
-}
+g05_cbox::g05_cbox() : FirstSeriesBuilder(*games::module_tables("g05"), g05_policy()) {}
 
 void g05_cbox::CboxEventSet() {
     FirstSeriesBuilder::CboxEventSet();

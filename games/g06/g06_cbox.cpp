@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 games::SearchPolicy g06_policy() {
     games::SearchPolicy p = games::first_series_policy();
     p.convert_thresholds = true;
@@ -25,12 +20,7 @@ games::SearchPolicy g06_policy() {
 
 }  // namespace
 
-g06_cbox::g06_cbox() : FirstSeriesBuilder(*games::module_tables("g06"), g06_policy()) {
-    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
-    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
-    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
-    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
-}
+g06_cbox::g06_cbox() : FirstSeriesBuilder(*games::module_tables("g06"), g06_policy()) {}
 
 int g06_cbox::EventKindFor(bool free, int target, int bank) {
     if ((free && bank >= 10000) || target >= 10000) return engine::Random::Range(3, 5);

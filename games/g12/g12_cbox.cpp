@@ -8,22 +8,11 @@
 
 namespace {
 
-// One in ten of these is false at each band from 1000 down to 100.
-constexpr bool kEventDim1[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kEventDim2[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kEventDim3[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kEventDim4[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 constexpr int kWildReels = 4;
 
 }  // namespace
 
-g12_cbox::g12_cbox() : FirstSeriesBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {
-    std::copy(std::begin(kEventDim1), std::end(kEventDim1), eventdim1);
-    std::copy(std::begin(kEventDim2), std::end(kEventDim2), eventdim2);
-    std::copy(std::begin(kEventDim3), std::end(kEventDim3), eventdim3);
-    std::copy(std::begin(kEventDim4), std::end(kEventDim4), eventdim4);
-}
+g12_cbox::g12_cbox() : FirstSeriesBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {}
 
 int g12_cbox::PreviewGrade(int win) {
     if (win >= 5000) return 6;

@@ -18,23 +18,11 @@ games::SearchPolicy t05_policy() {
     return p;
 }
 
-// The fight's chance in the bands from 1000, 500, 200 and 100 up: a 0/1
-// table of ten entries each (9, 8, 7 and 6 in 10).
-constexpr bool kBand1000[10] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
-constexpr bool kBand500[10] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-constexpr bool kBand200[10] = {1, 0, 1, 1, 1, 1, 0, 1, 1, 0};
-constexpr bool kBand100[10] = {1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-
 constexpr int kRows = 3;
 
 }  // namespace
 
-t05_cbox::t05_cbox() : SecondSeriesBuilder(*games::module_tables("t05"), t05_policy()) {
-    std::copy(std::begin(kBand1000), std::end(kBand1000), eventdim1);
-    std::copy(std::begin(kBand500), std::end(kBand500), eventdim2);
-    std::copy(std::begin(kBand200), std::end(kBand200), eventdim3);
-    std::copy(std::begin(kBand100), std::end(kBand100), eventdim4);
-}
+t05_cbox::t05_cbox() : SecondSeriesBuilder(*games::module_tables("t05"), t05_policy()) {}
 
 void t05_cbox::CboxEventSet() {
     SecondSeriesBuilder::CboxEventSet();
