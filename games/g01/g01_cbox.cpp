@@ -1,7 +1,5 @@
 #include "games/g01/g01_cbox.h"
 
-#include <algorithm>
-
 #include "engine/random.h"
 #include "games/g01/g01_def.h"
 #include "session/pub_static.h"

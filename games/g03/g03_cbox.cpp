@@ -1,7 +1,5 @@
 #include "games/g03/g03_cbox.h"
 
-#include <algorithm>
-
 #include "engine/random.h"
 #include "games/g03/g03_def.h"
 #include "session/pub_static.h"
