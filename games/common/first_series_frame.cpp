@@ -122,12 +122,9 @@ PUB_Sound& FirstSeriesMain::snd() const { return *PB_DEF->PB_SNDF; }
 PUB_Symbol_Spin& FirstSeriesMain::reels() const { return *PB_DEF->PB_SYM_SPINF; }
 bool FirstSeriesMain::in_free() const { return pub_static::playstr.freespinsw; }
 
-void FirstSeriesMain::StopButton(bool on) { PB_DEF->P_BUTTONF->Button_stop->interactable = on; }
+void FirstSeriesMain::StopButton(bool on) { set_stop_button(*PB_DEF, on); }
 
-void FirstSeriesMain::Message(int kind) {
-    pub_static::playstr.game_msg_kind = kind;
-    PB_DEF->P_STRINGF->GameMassageUpdate(true);
-}
+void FirstSeriesMain::Message(int kind) { show_message(*PB_DEF, kind); }
 
 void FirstSeriesMain::start() {
     if (test_mode()) {
@@ -252,16 +249,9 @@ void FirstSeriesMain::ShowsFrameUpdate() {
     G_DEF->YEGOF->FrameUpdate();
 }
 
-void FirstSeriesMain::FrameObjectLoad() {
-    FRAME_OBJECT[0] = engine::find("FRAME_NORMAL");
-    FRAME_OBJECT[1] = engine::find("FRAME_FREE");
-    FrameKindSet(0);
-}
+void FirstSeriesMain::FrameObjectLoad() { load_frame_objects(FRAME_OBJECT); }
 
-void FirstSeriesMain::FrameKindSet(int kind) {
-    FRAME_OBJECT[0]->set_active(kind == 0);
-    FRAME_OBJECT[1]->set_active(kind != 0);
-}
+void FirstSeriesMain::FrameKindSet(int kind) { set_frame_kind(FRAME_OBJECT, kind); }
 
 // ---------------------------------------------------------------- states ---
 
@@ -307,11 +297,7 @@ void FirstSeriesMain::PlayGame() {
     case GSEQ::REEL_STOP:
         record_spin();
         ps.winjum = 0;
-        if (ps.addjumsu != 0) {
-            PB_DEF->PB_EXTRAF->ExtraWinStartSet();
-            StopButton(false);
-            ps.reelact = GSEQ::REEL_EXTRA_WIN;
-        } else {
+        if (!start_extra_win(*PB_DEF)) {
             const int skill = pub_static::loginstr.SeverSkillMode;
             if ((skill == 2 || skill == 3) && !ps.freespinsw && ps.jumsu + ps.addjumsu >= 1 && !cbox().cbox.freespin) {
                 ps.reelact = GSEQ::REEL_GAME_SKILL;
@@ -351,46 +337,19 @@ void FirstSeriesMain::PlayGame() {
         break;
     case GSEQ::REEL_FREESPIN_WIN:
         if (PB_DEF->P_RESULTF->ResultFreeSpinWin()) {
-            ps.dly = 0;
-            if (ps.freespinsw) {
-                G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
-                ps.reelact = GSEQ::REEL_READY;
-                Message(0);
-            } else {
-                ps.reelact = GSEQ::REEL_FREESPIN_START;
-                PB_DEF->P_BUTTONF->Button_stop->object().set_active(true);
-                StopButton(false);
-            }
-            const auto& f = params_.free_spins;
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
-            cbox().cbox.freespin = false;
-            PB_DEF->P_RESULTF->freespin = false;
+            if (ps.freespinsw) G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
+            free_spin_award_shown(*PB_DEF, cbox(), params_.free_spins);
         }
         break;
     case GSEQ::REEL_FREESPIN_START:
-        if (FreeSpinStart()) {
-            snd().Stop(P_SND::FREE_WAIT_BGM);
-            snd().Play(34);
-            ps.freespinsw = true;
-            ps.dly = 0;
-            ps.reelact = GSEQ::REEL_READY;
-            Message(0);
-        }
+        if (FreeSpinStart()) free_spins_begin(*PB_DEF);
         break;
     case GSEQ::REEL_FREESPIN_RESULT:
         if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
         if (FreeSpinResult()) {
-            ps.dly = 0;
-            ps.winjum = 0;
-            ps.addjumsu = 0;
-            ps.line_num = G_DEF->MAX_LINE();
-            ps.jumsu = pub_static::freestr.totjum;
-            pub_static::freestr.totjum = 0;
-            ps.reelact = GSEQ::REEL_RESULT;
+            free_spins_total(G_DEF->MAX_LINE());
             BigWinCheck(true);
-            const auto& f = params_.free_spins;
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
-            ps.freespinsw = false;
+            close_free_board(*PB_DEF, cbox().cbox.freesu, params_.free_spins);
         }
         break;
     default:
@@ -417,61 +376,22 @@ bool FirstSeriesMain::WildEventStep() {
 }
 
 void FirstSeriesMain::BigWinCheck(bool stop_music) {
-    auto& ps = pub_static::playstr;
-    auto& big = *PB_DEF->BIGWINF;
-    big.SetBigWinSkipStat(true);
-    big.BigWinReset(ps.gamelevel > 0 ? (ps.jumsu + ps.addjumsu) / ps.gamelevel : 0);
-    if (big.GetBigWinStatus()) {
+    if (big_win_check(*PB_DEF)) {
         G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
-        if (stop_music && ps.freespinsw) snd().Stop(34);
+        if (stop_music && pub_static::playstr.freespinsw) snd().Stop(34);
     }
 }
 
 void FirstSeriesMain::ResultStep() {
     auto& ps = pub_static::playstr;
-    auto& big = *PB_DEF->BIGWINF;
-    const int win = ps.jumsu + ps.addjumsu;
-    if (big.GetBigWinSkipStat()) {
-        ++ps.dly;
-        if (ps.dly == (win < 1 ? 2 : 30)) {
-            ps.skipsw = true;
-            StopButton(true);
-        }
-        if (ps.dly == 1) {
-            PB_DEF->P_RESULTF->freespin = cbox().cbox.freespin;
-            const int w = ps.gamelevel > 0 ? win / ps.gamelevel : 0;
-            if (!big.GetBigWinStatus() && !ps.freespinsw && w >= 1) {
-                const int bet = ps.gamebet;
-                if (w >= 30 * bet) snd().Play(P_SND::WINUP03_BGM);
-                else if (w >= 20 * bet) snd().Play(P_SND::WINUP02_BGM);
-                else if (w >= 10 * bet) snd().Play(P_SND::WINUP01_BGM);
-                else if (w >= bet) snd().Play(P_SND::WINUP00_BGM);
-            }
-        }
-    }
-    if (!PB_DEF->P_RESULTF->GameReseutFunc()) return;
-
-    ps.skipsw = false;
-    ps.dly = 0;
-    ps.winjum = win;
-    big.BigWinActionStop();
-    if (big.GetBigWinEndSw()) G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
-    for (int s : {P_SND::WINUP03_BGM, P_SND::WINUP02_BGM, P_SND::WINUP01_BGM, P_SND::WINUP00_BGM}) snd().Stop(s);
+    if (!result_shown(*PB_DEF, cbox(), true)) return;
+    if (PB_DEF->BIGWINF->GetBigWinEndSw()) G_DEF->BGACTF->BackFadeSet(true, 0, 0.0f);
 
     const auto& f = params_.free_spins;
     CBOX_STR& c = cbox().cbox;
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
-        ps.reelact = GSEQ::REEL_FREESPIN_WIN;
-        StopButton(false);
-        Message(4);
-        if (!ps.freespinsw) {
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(1, pub_static::freestr.view_su, 0, c.freesu, f[0], f[1], f[2]);
-            snd().Play(P_SND::FREE_WAIT_BGM);
-        } else {
-            const auto& m = board_spins();
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, c.freesu, m[0], m[1], m[2]);
-        }
+        free_spin_award(*PB_DEF, c, f, board_spins(), true);
     } else if (!ps.freespinsw) {
         if (params_.community_preview_pause && pub_static::loginstr.SeverPlayMode == 2 && ps.pre_community_game_sw) {
             ps.dly = 0;
@@ -494,10 +414,7 @@ void FirstSeriesMain::ResultStep() {
     } else {
         G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
         pub_static::freestr.su = 0;
-        ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
-        StopButton(false);
-        ps.winjum = 0;
-        PB_DEF->PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, c.freesu, f[0], f[1], f[2]);
+        free_spins_over(*PB_DEF, c, f);
     }
 }
 
@@ -508,31 +425,17 @@ void FirstSeriesMain::SpinStartFreeSpin() {
     PB_DEF->P_STRINGF->UiTextInfoUpdate();
 }
 
-void FirstSeriesMain::ReelSpinStartReset() {
-    auto& ps = pub_static::playstr;
-    clear_spin_decisions(cbox().cbox);
-    ps.winbox_scalesw = 0;
-    ps.winbox_scale = 0;
-    ps.win_addang = 0;
-    ps.dly = 0;
-    ps.winjum = 0;
-    ps.jumsu = 0;
-    ps.addjumsu = 0;
-    ps.win_ang = 0;
-    ps.win_scale = 1;
-    pub_static::freestr.stopnum = 0;
-    pub_static::freestr.stopcnt = 0;
-}
+void FirstSeriesMain::ReelSpinStartReset() { reset_spin_start(cbox().cbox); }
 
 void FirstSeriesMain::SpinStartSet() {
     auto& ps = pub_static::playstr;
     if (params_.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
-    free_spin_ = ps.freespinsw;
+    spin_.free = ps.freespinsw;
     cbox().Cbox();
-    spin_target_ = cbox().spin_amount();
-    spin_event_ = cbox().cbox.event1sw ? cbox().cbox.event1kind : 0;
-    spin_preview_ = cbox().cbox.yegonum;
+    spin_.target = cbox().spin_amount();
+    spin_.event = cbox().cbox.event1sw ? cbox().cbox.event1kind : 0;
+    spin_.preview = cbox().cbox.yegonum;
 
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
@@ -546,20 +449,8 @@ void FirstSeriesMain::SpinStartSet() {
         free_stopact_sw[size_t(i)] = false;
     }
     SpinStartCheck2FreeSymbol();
-    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    if (ps.freespinsw) {
-        pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
-        PB_DEF->P_STRINGF->FreeRemainingUpdate(true);
-    } else {
-        snd().Play(P_SND::REEL_SPIN_SND);
-        snd().Play(32);
-        if (params_.roll_sound_from > 0) snd().Seek(32, params_.roll_sound_from);
-    }
-    free_left_ = pub_static::freestr.su;
-    ps.reelact = GSEQ::REEL_SPIN;
-    ps.faststopsw = false;
-    ps.skipsw = false;
-    ps.autostartdly = 0;
+    spin_.free_left = start_spin_sounds(*PB_DEF, params_.roll_sound_from);
+    enter_spin_state();
     const int yego = cbox().cbox.yegonum;
     if ((ps.turbo_spin_sw || ps.fast_spin_sw) && ps.autosw && !ps.freespinsw && yego == 0) {
         for (REEL_STR& r : reelstr) r.startdly = r.stopdly = 0;
@@ -569,8 +460,7 @@ void FirstSeriesMain::SpinStartSet() {
     }
     PB_DEF->P_BUTTONF->SpinSet();
     PB_DEF->P_STRINGF->UiTextInfoUpdate();
-    if (yego > 0) StopButton(false);
-    if (ps.autosw && params_.auto_play_locks_spin) PB_DEF->P_BUTTONF->Button_spin->interactable = false;
+    lock_panel_for_spin(*PB_DEF, yego, params_.auto_play_locks_spin);
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
     PB_DEF->PB_EXTRAF->ExtraWinReset();
@@ -616,13 +506,6 @@ void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
 
 // ---------------------------------------------------------------- motion ---
 
-void FirstSeriesMain::step_count(REEL_STR& r) const {
-    if (r.dir == 0)
-        r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
-    else
-        r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
-}
-
 void FirstSeriesMain::ReelSpinFunc() {
     std::array<bool, REEL_COUNT> wrapped{};
     for (int i = 0; i < REEL_COUNT; ++i) ReelMove(i, wrapped[size_t(i)], wrapped);
@@ -659,42 +542,22 @@ void FirstSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL
             --r.startdly;
             break;
         }
-        if (ps.faststopsw && r.speed >= MAXSPEED) {
-            const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
-            if (!left || left->stat == 5 || left->stat == 6 || (left->stat == 4 && wrapped_now[size_t(i - 1)]))
-                r.stopdly = 0;
-        }
-        if (wrapped) step_count(r);
+        if (ps.faststopsw && r.speed >= MAXSPEED && fast_stop_reached(reelstr, i, wrapped_now)) r.stopdly = 0;
+        if (wrapped) step_reel_count(r);
         r.speed += (ps.turbo_spin_sw && ps.autosw && !ps.freespinsw) ? float(MAXSPEED) : float(kAccel);
-        if (r.speed > MAXSPEED) {
-            r.speed = MAXSPEED;
-            if (cbox().cbox.yegonum == 0) --r.stopdly;
-            if (r.stopdly <= 0) {
-                r.stat = 4;
-                r.stopdly = 0;
-                r.stopcnt = 0;
-                r.count = r.num == 0 ? STRIP_LENGTH - 1 : r.num - 1;
-            }
-        }
+        if (r.speed > MAXSPEED) top_speed_step(r, MAXSPEED, cbox().cbox.yegonum);
         break;
     case 4:
         if (!wrapped) break;
         if (r.stopcnt++ < stop_cnt)
-            step_count(r);
+            step_reel_count(r);
         else
             Land(i);
         break;
     case 5:
         if (!sym.GetReelStopAniStat(i)) {
             OnReelStopped(i);
-            r.stat = 6;
-            const int rws = def.symbol_su[size_t(i)];
-            if (r.dir == 0) {
-                r.count = (r.num + rws + 1) % STRIP_LENGTH;
-            } else {
-                r.count = r.num - rws - 3;
-                if (r.count < 0) r.count += STRIP_LENGTH;
-            }
+            settle_reel(r, def.symbol_su[size_t(i)]);
         }
         break;
     default:
@@ -710,20 +573,9 @@ void FirstSeriesMain::Land(int i) {
     OnReelLanding(i);
     r.stat = 5;
     sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
-    if (free_stopact_sw[size_t(i)]) {
-        const int slots = def.view_symbolsu[size_t(i)];
-        for (int j = 0; j < slots; ++j) {
-            const int row = sym.GetSymbolDimLoc(i, j, slots);
-            if (row < 0 || row > def.symbol_loc[size_t(i)] || sym.GetSymbolKind(i, j) != R_0B) continue;
-            sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-            snd().Play(params_.landing_mark_sound >= 0
-                           ? params_.landing_mark_sound
-                           : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
-            PB_DEF->PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
-            ++pub_static::freestr.stopcnt;
-            break;
-        }
-    }
+    if (free_stopact_sw[size_t(i)])
+        mark_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)],
+                           params_.landing_mark_sound);
     if (!ps.faststopsw && pub_static::freestr.stopcnt > 1) {
         if (params_.glow_hides_after_reel3) {
             if (i < 2) {
@@ -741,31 +593,14 @@ void FirstSeriesMain::Land(int i) {
     if (!QuietLanding(i)) snd().Play(33);
 }
 
-bool FirstSeriesMain::QuietLanding(int i) const {
-    bool covered = params_.quiet_covered_reels;
-    for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;
-    return covered;
-}
+bool FirstSeriesMain::QuietLanding(int i) const { return params_.quiet_covered_reels && reel_covered(cbox(), i, rows(i)); }
 
 void FirstSeriesMain::ReelAllstopCheck() {
     auto& ps = pub_static::playstr;
-    for (const REEL_STR& r : reelstr)
-        if (r.stat != 6) return;
-    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    snd().Stop(P_SND::BONUS_SPIN1_SND);
-    snd().Stop(32);
-    ps.reelact = GSEQ::REEL_STOP;
-    ps.faststopsw = false;
-    ps.line_dly = 0;
-    ps.dly = 0;
-    for (REEL_STR& r : reelstr) r.stat = 0;
+    if (!all_reels_stood(reelstr)) return;
+    end_reel_spin(*PB_DEF, reelstr);
     // The window as the reels landed, before any event redraws it.
-    landed_ = nlohmann::json::array();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        nlohmann::json col = nlohmann::json::array();
-        for (int row = 0; row < rows(i); ++row) col.push_back(shown_kind(i, row));
-        landed_.push_back(std::move(col));
-    }
+    spin_.landed = shown_window(reels(), G_DEF->view_symbolsu, G_DEF->symbol_su);
     if (cbox().cbox.event1sw) {
         OnEventStopped();
         ps.reelact = GSEQ::REEL_WILD_EVENT;
@@ -795,10 +630,7 @@ int FirstSeriesMain::AnticipationFace(int i, int r) const { return cbox().reeldi
 int FirstSeriesMain::LandingMarkFace(int i, int r) const { return cbox().reeldim[i][r]; }
 
 int FirstSeriesMain::shown_kind(int i, int r) const {
-    const int slots = G_DEF->view_symbolsu[size_t(i)];
-    for (int j = 0; j < slots; ++j)
-        if (reels().GetSymbolDimLoc(i, j, slots) == r) return reels().GetSymbolKind(i, j);
-    return -1;
+    return games::shown_kind(reels(), G_DEF->view_symbolsu[size_t(i)], i, r);
 }
 
 // ---------------------------------------------------------------- free spins
@@ -807,8 +639,7 @@ bool FirstSeriesMain::free_spin_change(bool start) {
     auto& ps = pub_static::playstr;
     const int d = ps.dly++;
     if (d == 0) {
-        PB_DEF->PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
-        snd().Play(P_SND::FREE_CHANGE_SND);
+        free_spin_cover(*PB_DEF);
         OnFreeSpinChange(start);
     }
     if (d == 64) free_spin_change_at_64(start);
@@ -817,13 +648,7 @@ bool FirstSeriesMain::free_spin_change(bool start) {
 
 void FirstSeriesMain::free_spin_change_at_64(bool start) {
     G_DEF->BGACTF->BackFadeSet(false, 0, 0);
-    PB_DEF->PB_CAM->FadeSet(true, 1, {1, 1, 1, 1}, 0.02f);
-    PB_DEF->P_STRINGF->FreeRemainingUpdate(start);
-    auto& panel = *PB_DEF->P_BUTTONF;
-    for (auto* b : {&panel.Button_help, &panel.Button_home, &panel.Button_buy})
-        if (engine::Button* btn = b->get()) btn->object().set_active(!start);
-    FrameKindSet(start ? 1 : 0);
-    reels().SymbolBackSet(start ? 1 : 0);
+    free_spin_look_swap(*PB_DEF, FRAME_OBJECT, start);
     G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
     OnFreeSpinLook(start);
 }
@@ -839,30 +664,9 @@ bool FirstSeriesMain::FreeSpinResult() { return free_spin_change(false); }
 // ---------------------------------------------------------------- record ---
 
 void FirstSeriesMain::record_spin() {
-    const auto& ps = pub_static::playstr;
-    const FirstSeriesBuilder& b = cbox();
-    SpinFacts f;
-    f.game = params_.module;
-    f.free = free_spin_;
-    f.level = ps.gamelevel;
-    f.target = spin_target_;
-    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
-    f.landed = landed_;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        nlohmann::json col = nlohmann::json::array();
-        for (int row = 0; row < rows(i); ++row) col.push_back(shown_kind(i, row));
-        f.final_window.push_back(std::move(col));
-    }
-    f.lines = &b.LineStr;
-    f.line_win = ps.jumsu;
-    f.extra_win = ps.addjumsu;
-    f.event = spin_event_;
-    f.preview = spin_preview_;
-    if (b.cbox.freespin) f.free_awarded = board_spins()[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
-    f.free_left = free_left_;
-    f.bank = pub_static::freestr.jumsu;
-    nlohmann::json rec = make_spin_record(f);
-    write_spin_record(rec);
+    nlohmann::json rec = games::record_spin(params_.module, spin_, reelstr,
+                                            shown_window(reels(), G_DEF->view_symbolsu, G_DEF->symbol_su), cbox(),
+                                            board_spins());
     spin_records_.push_back(std::move(rec));
 }
 

@@ -248,7 +248,7 @@ public:
     std::array<bool, REEL_COUNT> free_stopact_sw{};
     engine::Ref<FirstSeriesDef> G_DEF;
     engine::Ref<P_def> PB_DEF;
-    std::array<engine::Ref<engine::GameObject>, 2> FRAME_OBJECT;
+    FrameObjects FRAME_OBJECT;
 
     const FrameParams& params() const { return params_; }
 
@@ -333,7 +333,7 @@ protected:
     // ---- helpers ----
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
-    void NotePreview(int kind) { spin_preview_ = kind; }
+    void NotePreview(int kind) { spin_.preview = kind; }
     FirstSeriesBuilder& cbox() const;
     // Stop button interactable.
     void StopButton(bool on);
@@ -351,7 +351,6 @@ private:
     void ResultPause();
     void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
     void Land(int i);
-    void step_count(REEL_STR& r) const;
     bool in_free() const;
     void record_spin();
     void free_spin_change_at_64(bool start);
@@ -363,12 +362,7 @@ private:
     FrameParams params_;
     std::vector<nlohmann::json> spin_records_;
     // Per spin, for its record.
-    nlohmann::json landed_;
-    bool free_spin_ = false;
-    int spin_target_ = 0;
-    int spin_event_ = 0;
-    int spin_preview_ = 0;
-    int free_left_ = 0;
+    SpinNotes spin_;
 };
 
 // The bonus symbols a window shows, counted per reel row by row.

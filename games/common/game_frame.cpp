@@ -1,16 +1,22 @@
 #include "games/common/game_frame.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "framework/p_bigwin.h"
 #include "framework/p_gameloop.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pg_buyfunc.h"
+#include "framework/pg_result.h"
 #include "framework/pg_string.h"
+#include "framework/pub_cam.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/common/outcome_search.h"
+#include "games/common/spin_record.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 #include "shell/p_autoback.h"
@@ -100,6 +106,312 @@ void SeriesSound::GameSoundLoad() {
     PB_SNDF->SetGameSound(33, "03reelstop_snd");
     PB_SNDF->SetGameSound(34, "17free_bgm");
     for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
+}
+
+// ---------------------------------------------------------------- spin road
+
+void show_message(P_def& pb, int kind) {
+    pub_static::playstr.game_msg_kind = kind;
+    pb.P_STRINGF->GameMassageUpdate(true);
+}
+
+void set_stop_button(P_def& pb, bool on) { pb.P_BUTTONF->Button_stop->interactable = on; }
+
+void load_frame_objects(FrameObjects& frames) {
+    frames[0] = engine::find("FRAME_NORMAL");
+    frames[1] = engine::find("FRAME_FREE");
+    set_frame_kind(frames, 0);
+}
+
+void set_frame_kind(FrameObjects& frames, int kind) {
+    frames[0]->set_active(kind == 0);
+    frames[1]->set_active(kind != 0);
+}
+
+void reset_spin_start(CBOX_STR& c) {
+    auto& ps = pub_static::playstr;
+    clear_spin_decisions(c);
+    ps.winbox_scalesw = 0;
+    ps.winbox_scale = 0;
+    ps.win_addang = 0;
+    ps.dly = 0;
+    ps.winjum = 0;
+    ps.jumsu = 0;
+    ps.addjumsu = 0;
+    ps.win_ang = 0;
+    ps.win_scale = 1;
+    pub_static::freestr.stopnum = 0;
+    pub_static::freestr.stopcnt = 0;
+}
+
+int start_spin_sounds(P_def& pb, float roll_from) {
+    pb.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    if (pub_static::playstr.freespinsw) {
+        pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
+        pb.P_STRINGF->FreeRemainingUpdate(true);
+    } else {
+        pb.PB_SNDF->Play(P_SND::REEL_SPIN_SND);
+        pb.PB_SNDF->Play(32);
+        if (roll_from > 0) pb.PB_SNDF->Seek(32, roll_from);
+    }
+    return pub_static::freestr.su;
+}
+
+void enter_spin_state() {
+    auto& ps = pub_static::playstr;
+    ps.reelact = GSEQ::REEL_SPIN;
+    ps.faststopsw = false;
+    ps.skipsw = false;
+    ps.autostartdly = 0;
+}
+
+void lock_panel_for_spin(P_def& pb, int yegonum, bool lock_spin) {
+    if (yegonum > 0) set_stop_button(pb, false);
+    if (pub_static::playstr.autosw && lock_spin) pb.P_BUTTONF->Button_spin->interactable = false;
+}
+
+void step_reel_count(REEL_STR& r) {
+    if (r.dir == 0)
+        r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
+    else
+        r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
+}
+
+bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
+                       const std::array<bool, REEL_COUNT>& wrapped_now) {
+    const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
+    return !left || left->stat == 5 || left->stat == 6 || (left->stat == 4 && wrapped_now[size_t(i - 1)]);
+}
+
+void top_speed_step(REEL_STR& r, float max_speed, int yegonum) {
+    r.speed = max_speed;
+    if (yegonum == 0) --r.stopdly;
+    if (r.stopdly <= 0) {
+        r.stat = 4;
+        r.stopdly = 0;
+        r.stopcnt = 0;
+        r.count = r.num == 0 ? STRIP_LENGTH - 1 : r.num - 1;
+    }
+}
+
+void settle_reel(REEL_STR& r, int rows) {
+    r.stat = 6;
+    if (r.dir == 0) {
+        r.count = (r.num + rows + 1) % STRIP_LENGTH;
+    } else {
+        r.count = r.num - rows - 3;
+        if (r.count < 0) r.count += STRIP_LENGTH;
+    }
+}
+
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+    PUB_Symbol_Spin& sym = *pb.PB_SYM_SPINF;
+    for (int j = 0; j < slots; ++j) {
+        const int row = sym.GetSymbolDimLoc(i, j, slots);
+        if (row < 0 || row > last_row || sym.GetSymbolKind(i, j) != R_0B) continue;
+        sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
+        pb.PB_SNDF->Play(sound >= 0 ? sound
+                                    : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+        pb.PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
+        ++pub_static::freestr.stopcnt;
+        return row;
+    }
+    return -1;
+}
+
+bool reel_covered(const OutcomeSearch& b, int i, int rows) {
+    bool covered = true;
+    for (int row = 0; covered && row < rows; ++row) covered = b.wild_str[i][row].reelkind != -1;
+    return covered;
+}
+
+bool all_reels_stood(const std::array<REEL_STR, REEL_COUNT>& reelstr) {
+    for (const REEL_STR& r : reelstr)
+        if (r.stat != 6) return false;
+    return true;
+}
+
+void end_reel_spin(P_def& pb, std::array<REEL_STR, REEL_COUNT>& reelstr) {
+    auto& ps = pub_static::playstr;
+    pb.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    pb.PB_SNDF->Stop(P_SND::BONUS_SPIN1_SND);
+    pb.PB_SNDF->Stop(32);
+    ps.reelact = GSEQ::REEL_STOP;
+    ps.faststopsw = false;
+    ps.line_dly = 0;
+    ps.dly = 0;
+    for (REEL_STR& r : reelstr) r.stat = 0;
+}
+
+int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r) {
+    for (int j = 0; j < slots; ++j)
+        if (sym.GetSymbolDimLoc(i, j, slots) == r) return sym.GetSymbolKind(i, j);
+    return -1;
+}
+
+nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,
+                            const std::array<int, REEL_COUNT>& rows) {
+    nlohmann::json w = nlohmann::json::array();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        nlohmann::json col = nlohmann::json::array();
+        for (int row = 0; row < rows[size_t(i)]; ++row) col.push_back(shown_kind(sym, slots[size_t(i)], i, row));
+        w.push_back(std::move(col));
+    }
+    return w;
+}
+
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
+                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+                           const OutcomeSearch& b, const std::array<int, 3>& awarded) {
+    SpinFacts f;
+    f.game = module;
+    f.free = n.free;
+    f.level = pub_static::playstr.gamelevel;
+    f.target = n.target;
+    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    f.landed = n.landed;
+    f.final_window = std::move(final_window);
+    f.lines = &b.LineStr;
+    f.line_win = pub_static::playstr.jumsu;
+    f.extra_win = pub_static::playstr.addjumsu;
+    f.event = n.event;
+    f.preview = n.preview;
+    if (b.cbox.freespin) f.free_awarded = awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    f.free_left = n.free_left;
+    f.bank = pub_static::freestr.jumsu;
+    nlohmann::json rec = make_spin_record(f);
+    write_spin_record(rec);
+    return rec;
+}
+
+bool start_extra_win(P_def& pb) {
+    auto& ps = pub_static::playstr;
+    if (ps.addjumsu == 0) return false;
+    pb.PB_EXTRAF->ExtraWinStartSet();
+    set_stop_button(pb, false);
+    ps.reelact = GSEQ::REEL_EXTRA_WIN;
+    return true;
+}
+
+bool big_win_check(P_def& pb) {
+    auto& ps = pub_static::playstr;
+    P_bigwin& big = *pb.BIGWINF;
+    big.SetBigWinSkipStat(true);
+    big.BigWinReset(ps.gamelevel > 0 ? (ps.jumsu + ps.addjumsu) / ps.gamelevel : 0);
+    return big.GetBigWinStatus();
+}
+
+bool result_shown(P_def& pb, OutcomeSearch& b, bool level_win) {
+    auto& ps = pub_static::playstr;
+    P_bigwin& big = *pb.BIGWINF;
+    PUB_Sound& snd = *pb.PB_SNDF;
+    const int win = ps.jumsu + ps.addjumsu;
+    if (big.GetBigWinSkipStat()) {
+        ++ps.dly;
+        if (ps.dly == (win < 1 ? 2 : 30)) {
+            ps.skipsw = true;
+            set_stop_button(pb, true);
+        }
+        if (ps.dly == 1) {
+            pb.P_RESULTF->freespin = b.cbox.freespin;
+            const int w = ps.gamelevel > 0 ? win / ps.gamelevel : 0;
+            if (!big.GetBigWinStatus() && !ps.freespinsw && (level_win ? w >= 1 : win > 0)) {
+                const int bet = ps.gamebet;
+                if (w >= 30 * bet) snd.Play(P_SND::WINUP03_BGM);
+                else if (w >= 20 * bet) snd.Play(P_SND::WINUP02_BGM);
+                else if (w >= 10 * bet) snd.Play(P_SND::WINUP01_BGM);
+                else if (w >= bet) snd.Play(P_SND::WINUP00_BGM);
+            }
+        }
+    }
+    if (!pb.P_RESULTF->GameReseutFunc()) return false;
+
+    ps.skipsw = false;
+    ps.dly = 0;
+    ps.winjum = win;
+    big.BigWinActionStop();
+    for (int s : {P_SND::WINUP03_BGM, P_SND::WINUP02_BGM, P_SND::WINUP01_BGM, P_SND::WINUP00_BGM}) snd.Stop(s);
+    return true;
+}
+
+void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award,
+                     const std::array<int, 3>& retrigger, bool wait_music) {
+    auto& ps = pub_static::playstr;
+    ps.reelact = GSEQ::REEL_FREESPIN_WIN;
+    set_stop_button(pb, false);
+    show_message(pb, 4);
+    if (!ps.freespinsw) {
+        pb.PB_FREE_BOARDF->FreeBoardSet(1, pub_static::freestr.view_su, 0, c.freesu, award[0], award[1], award[2]);
+        if (wait_music) pb.PB_SNDF->Play(P_SND::FREE_WAIT_BGM);
+    } else {
+        pb.PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, c.freesu, retrigger[0], retrigger[1],
+                                        retrigger[2]);
+    }
+}
+
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award) {
+    auto& ps = pub_static::playstr;
+    ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
+    set_stop_button(pb, false);
+    ps.winjum = 0;
+    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, c.freesu, award[0], award[1], award[2]);
+}
+
+void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award) {
+    auto& ps = pub_static::playstr;
+    ps.dly = 0;
+    if (ps.freespinsw) {
+        ps.reelact = GSEQ::REEL_READY;
+        show_message(pb, 0);
+    } else {
+        ps.reelact = GSEQ::REEL_FREESPIN_START;
+        pb.P_BUTTONF->Button_stop->object().set_active(true);
+        set_stop_button(pb, false);
+    }
+    pb.PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, b.cbox.freesu, award[0], award[1], award[2]);
+    b.cbox.freespin = false;
+    pb.P_RESULTF->freespin = false;
+}
+
+void free_spins_begin(P_def& pb) {
+    auto& ps = pub_static::playstr;
+    pb.PB_SNDF->Stop(P_SND::FREE_WAIT_BGM);
+    pb.PB_SNDF->Play(34);
+    ps.freespinsw = true;
+    ps.dly = 0;
+    ps.reelact = GSEQ::REEL_READY;
+    show_message(pb, 0);
+}
+
+void free_spins_total(int lines) {
+    auto& ps = pub_static::playstr;
+    ps.dly = 0;
+    ps.winjum = 0;
+    ps.addjumsu = 0;
+    ps.line_num = lines;
+    ps.jumsu = pub_static::freestr.totjum;
+    pub_static::freestr.totjum = 0;
+    ps.reelact = GSEQ::REEL_RESULT;
+}
+
+void close_free_board(P_def& pb, int freesu, const std::array<int, 3>& award) {
+    pb.PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, freesu, award[0], award[1], award[2]);
+    pub_static::playstr.freespinsw = false;
+}
+
+void free_spin_cover(P_def& pb) {
+    pb.PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
+    pb.PB_SNDF->Play(P_SND::FREE_CHANGE_SND);
+}
+
+void free_spin_look_swap(P_def& pb, FrameObjects& frames, bool start) {
+    pb.PB_CAM->FadeSet(true, 1, {1, 1, 1, 1}, 0.02f);
+    pb.P_STRINGF->FreeRemainingUpdate(start);
+    auto& panel = *pb.P_BUTTONF;
+    for (auto* b : {&panel.Button_help, &panel.Button_home, &panel.Button_buy})
+        if (engine::Button* btn = b->get()) btn->object().set_active(!start);
+    set_frame_kind(frames, start ? 1 : 0);
+    pb.PB_SYM_SPINF->SymbolBackSet(start ? 1 : 0);
 }
 
 }  // namespace games

@@ -9,15 +9,21 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/components.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "framework/p_def.h"
+#include "games/common/cbox_records.h"
 #include "games/common/reel_tables.h"
 
 class PUB_Sound;
+class PUB_Symbol_Spin;
 
 namespace games {
+
+class OutcomeSearch;
 
 // A module's parameters (its <M>PARA): the bet, the rows of its window and
 // its lines; the reels, the strip length, the play and pay-table modes and
@@ -56,6 +62,100 @@ void leave_game(P_def& pb, const char* lobby_scene);
 // The play sequence's frame updates around the series' own shows and
 // background steps.
 void play_frame_update(P_def& pb, const std::function<void()>& shows, const std::function<void()>& background);
+
+// ---- steps of the spin road that both series take alike ----
+// The shown game message (playstr.game_msg_kind) and the stop button.
+void show_message(P_def& pb, int kind);
+void set_stop_button(P_def& pb, bool on);
+
+// The frame objects "FRAME_NORMAL" and "FRAME_FREE", and which one shows.
+using FrameObjects = std::array<engine::Ref<engine::GameObject>, 2>;
+void load_frame_objects(FrameObjects& frames);
+void set_frame_kind(FrameObjects& frames, int kind);
+
+// Spin start: clears the builder's decisions of the last spin, the win
+// amounts and their box motion, and the bonus landings.
+void reset_spin_start(CBOX_STR& c);
+// Spin start, once the reels are set: the glow off, then in free spins one
+// spin off the count, else the spin sounds (the roll from roll_from seconds
+// when above 0); the state goes to the spin. Returns the free spins left.
+int start_spin_sounds(P_def& pb, float roll_from);
+void enter_spin_state();
+// Spin start, at its end: the stop button off while a preview holds the
+// reels, the spin button off under auto play when lock_spin.
+void lock_panel_for_spin(P_def& pb, int yegonum, bool lock_spin);
+
+// The strip count one slot on in the reel's direction.
+void step_reel_count(REEL_STR& r);
+// A reel at top speed under a fast stop stops counting down once its left
+// neighbour lands (or has landed, or just wrapped while landing).
+bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
+                       const std::array<bool, REEL_COUNT>& wrapped_now);
+// The top-speed step: the speed capped, the stop delay counted down (not
+// while a preview holds the reels) and the reel sent to its stop at 0.
+void top_speed_step(REEL_STR& r, float max_speed, int yegonum);
+// Reel i's stop clip ended: it stands, its count past its window.
+void settle_reel(REEL_STR& r, int rows);
+// Reel i lands with a landing mark: the first bonus face within its rows
+// plays its stop clip, the landing sound (sound, or -1 for FREE01_SND on by
+// the landings so far) and the effect; returns its row, or -1.
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound);
+// Every cell of reel i is covered by the event overlay.
+bool reel_covered(const OutcomeSearch& b, int i, int rows);
+
+// All reels stand: true once every one is in state 6; then the glow and
+// the spin sounds stop and the reels are reset for the next spin.
+bool all_reels_stood(const std::array<REEL_STR, REEL_COUNT>& reelstr);
+void end_reel_spin(P_def& pb, std::array<REEL_STR, REEL_COUNT>& reelstr);
+// Reel i's kind at window row r as the reels show it now (-1 none), and
+// the whole window so, [reel][row].
+int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r);
+nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,
+                            const std::array<int, REEL_COUNT>& rows);
+
+// What a spin's record needs from its start and landing.
+struct SpinNotes {
+    bool free = false;
+    int target = 0;
+    int event = 0;
+    int preview = 0;
+    int free_left = 0;
+    nlohmann::json landed;
+};
+// Writes the spin's record (trace and on_spin_record) and returns it;
+// awarded holds the free spins for 3, 4 and 5 bonus symbols.
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
+                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+                           const OutcomeSearch& b, const std::array<int, 3>& awarded);
+
+// The result's first state: with an extra win its show starts (true).
+bool start_extra_win(P_def& pb);
+// The big win for this spin's win; true when it shows.
+bool big_win_check(P_def& pb);
+// The result's show: the skip after 2 (no win) or 30 frames, the win-up
+// music on frame 1 outside free spins and big wins (with level_win only
+// for a win of one bet level or more), then the result lines. True once
+// they are done: the win is set and the big win and its music stop.
+bool result_shown(P_def& pb, OutcomeSearch& b, bool level_win);
+// A free-spin award at the result: the award's state, and the board for a
+// first award (with the waiting music when wait_music) or a retrigger.
+void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award,
+                     const std::array<int, 3>& retrigger, bool wait_music);
+// The last free spin's result: the total's board and state.
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award);
+// The award's board has ended: in free spins play goes on, else the
+// change into free spins starts; the board and the award are cleared.
+void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award);
+// The change into free spins is over: their music and the ready state.
+void free_spins_begin(P_def& pb);
+// The change out of free spins is over: their total becomes the result.
+void free_spins_total(int lines);
+// The free-spin board hidden and free spins off.
+void close_free_board(P_def& pb, int freesu, const std::array<int, 3>& award);
+// The change into or out of the free-spin look: frame 0 starts the white
+// cover; frame 64 swaps the panel, frames and reel backs under it.
+void free_spin_cover(P_def& pb);
+void free_spin_look_swap(P_def& pb, FrameObjects& frames, bool start);
 
 // The module's tables (strips, frames, window shape, lines, pay table) and
 // the links between its classes, over one series' class types.

@@ -104,12 +104,9 @@ PUB_Sound& SecondSeriesMain::snd() const { return *PB_DEF->PB_SNDF; }
 PUB_Symbol_Spin& SecondSeriesMain::reels() const { return *PB_DEF->PB_SYM_SPINF; }
 bool SecondSeriesMain::in_free() const { return pub_static::playstr.freespinsw; }
 
-void SecondSeriesMain::StopButton(bool on) { panel().Button_stop->interactable = on; }
+void SecondSeriesMain::StopButton(bool on) { set_stop_button(*PB_DEF, on); }
 
-void SecondSeriesMain::Message(int kind) {
-    pub_static::playstr.game_msg_kind = kind;
-    PB_DEF->P_STRINGF->GameMassageUpdate(true);
-}
+void SecondSeriesMain::Message(int kind) { show_message(*PB_DEF, kind); }
 
 void SecondSeriesMain::start() {
     if (test_mode()) {
@@ -237,16 +234,9 @@ void SecondSeriesMain::PlayFrameUpdate() {
 
 void SecondSeriesMain::ShowsFrameUpdate() { G_DEF->YEGOF->FrameUpdate(); }
 
-void SecondSeriesMain::FrameObjectLoad() {
-    FRAME_OBJECT[0] = engine::find("FRAME_NORMAL");
-    FRAME_OBJECT[1] = engine::find("FRAME_FREE");
-    FrameKindSet(0);
-}
+void SecondSeriesMain::FrameObjectLoad() { load_frame_objects(FRAME_OBJECT); }
 
-void SecondSeriesMain::FrameKindSet(int kind) {
-    FRAME_OBJECT[0]->set_active(kind == 0);
-    FRAME_OBJECT[1]->set_active(kind != 0);
-}
+void SecondSeriesMain::FrameKindSet(int kind) { set_frame_kind(FRAME_OBJECT, kind); }
 
 // ---------------------------------------------------------------- states ---
 
@@ -289,11 +279,7 @@ void SecondSeriesMain::PlayGame() {
         ++ps.dly;
         record_spin();
         ps.winjum = 0;
-        if (ps.addjumsu != 0) {
-            PB_DEF->PB_EXTRAF->ExtraWinStartSet();
-            ps.reelact = GSEQ::REEL_EXTRA_WIN;
-            StopButton(false);
-        } else {
+        if (!start_extra_win(*PB_DEF)) {
             ps.reelact = GSEQ::REEL_RESULT;
             if (!ps.freespinsw || params_.free_spin_big_win) BigWinCheck();
         }
@@ -330,44 +316,19 @@ void SecondSeriesMain::PlayGame() {
         break;
     case GSEQ::REEL_FREESPIN_WIN:
         if (PB_DEF->P_RESULTF->ResultFreeSpinWin()) {
-            ps.dly = 0;
-            if (ps.freespinsw) {
-                G_DEF->BGACTF->BackFadeSet(true, 0);
-                ps.reelact = GSEQ::REEL_READY;
-                Message(0);
-            } else {
-                ps.reelact = GSEQ::REEL_FREESPIN_START;
-                panel().Button_stop->object().set_active(true);
-                StopButton(false);
-            }
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
-            cbox().cbox.freespin = false;
-            PB_DEF->P_RESULTF->freespin = false;
+            if (ps.freespinsw) G_DEF->BGACTF->BackFadeSet(true, 0);
+            free_spin_award_shown(*PB_DEF, cbox(), f);
         }
         break;
     case GSEQ::REEL_FREESPIN_START:
-        if (FreeSpinStart()) {
-            snd().Stop(P_SND::FREE_WAIT_BGM);
-            snd().Play(34);
-            ps.freespinsw = true;
-            ps.dly = 0;
-            ps.reelact = GSEQ::REEL_READY;
-            Message(0);
-        }
+        if (FreeSpinStart()) free_spins_begin(*PB_DEF);
         break;
     case GSEQ::REEL_FREESPIN_RESULT:
         if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
         if (FreeSpinResult()) {
-            ps.reelact = GSEQ::REEL_RESULT;
-            ps.dly = 0;
-            ps.winjum = 0;
-            ps.jumsu = pub_static::freestr.totjum;
-            ps.addjumsu = 0;
-            ps.line_num = G_DEF->MAX_LINE();
-            pub_static::freestr.totjum = 0;
+            free_spins_total(G_DEF->MAX_LINE());
             BigWinCheck();
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(0, 0, 0, cbox().cbox.freesu, f[0], f[1], f[2]);
-            ps.freespinsw = false;
+            close_free_board(*PB_DEF, cbox().cbox.freesu, f);
         }
         break;
     case GSEQ::REEL_TWO_TOUCH:
@@ -383,62 +344,23 @@ void SecondSeriesMain::PlayGame() {
 }
 
 void SecondSeriesMain::BigWinCheck() {
-    auto& ps = pub_static::playstr;
-    P_bigwin& big = *PB_DEF->BIGWINF;
-    big.SetBigWinSkipStat(true);
-    big.BigWinReset(ps.gamelevel > 0 ? (ps.jumsu + ps.addjumsu) / ps.gamelevel : 0);
-    if (big.GetBigWinStatus()) {
+    if (big_win_check(*PB_DEF)) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
-        if (ps.freespinsw) snd().Stop(34);
+        if (pub_static::playstr.freespinsw) snd().Stop(34);
     }
 }
 
 void SecondSeriesMain::ResultStep() {
     auto& ps = pub_static::playstr;
-    P_bigwin& big = *PB_DEF->BIGWINF;
-    PG_result& result = *PB_DEF->P_RESULTF;
-    const int win = ps.jumsu + ps.addjumsu;
-    if (big.GetBigWinSkipStat()) {
-        ++ps.dly;
-        if (ps.dly == (win <= 0 ? 2 : 30)) {
-            ps.skipsw = true;
-            StopButton(true);
-        }
-        if (ps.dly == 1) {
-            result.freespin = cbox().cbox.freespin;
-            const int w = ps.gamelevel > 0 ? win / ps.gamelevel : 0;
-            if (!big.GetBigWinStatus() && !ps.freespinsw && win > 0) {
-                const int bet = ps.gamebet;
-                if (w >= 30 * bet) snd().Play(P_SND::WINUP03_BGM);
-                else if (w >= 20 * bet) snd().Play(P_SND::WINUP02_BGM);
-                else if (w >= 10 * bet) snd().Play(P_SND::WINUP01_BGM);
-                else if (w >= bet) snd().Play(P_SND::WINUP00_BGM);
-            }
-        }
-    }
-    if (!result.GameReseutFunc()) return;
-
-    ps.skipsw = false;
-    ps.dly = 0;
-    ps.winjum = win;
-    big.BigWinActionStop();
-    if (big.GetBigWinEndSw()) G_DEF->BGACTF->BackFadeSet(true, 0);
-    for (int s : {P_SND::WINUP03_BGM, P_SND::WINUP02_BGM, P_SND::WINUP01_BGM, P_SND::WINUP00_BGM}) snd().Stop(s);
+    if (!result_shown(*PB_DEF, cbox(), false)) return;
+    if (PB_DEF->BIGWINF->GetBigWinEndSw()) G_DEF->BGACTF->BackFadeSet(true, 0);
 
     const auto& f = params_.free_spins;
     CBOX_STR& c = cbox().cbox;
     auto& fs = pub_static::freestr;
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
-        ps.reelact = GSEQ::REEL_FREESPIN_WIN;
-        StopButton(false);
-        Message(4);
-        if (!ps.freespinsw) {
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(1, fs.view_su, 0, c.freesu, f[0], f[1], f[2]);
-            if (params_.award_wait_music) snd().Play(P_SND::FREE_WAIT_BGM);
-        } else {
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, fs.view_su, 0, c.freesu, f[0], f[1], f[2]);
-        }
+        free_spin_award(*PB_DEF, c, f, f, params_.award_wait_music);
     } else if (!ps.freespinsw) {
         if (ps.jackpot_game_sw && params_.jackpot_pause) {
             ps.dly = 0;
@@ -457,10 +379,7 @@ void SecondSeriesMain::ResultStep() {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
         if (params_.remove_extra_win) PB_DEF->PB_EXTRAF->ExtraWinRemove();
-        ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
-        StopButton(false);
-        ps.winjum = 0;
-        PB_DEF->PB_FREE_BOARDF->FreeBoardSet(3, 0, fs.totjum, c.freesu, f[0], f[1], f[2]);
+        free_spins_over(*PB_DEF, c, f);
     }
 }
 
@@ -472,32 +391,20 @@ void SecondSeriesMain::SpinStartFreeSpin() {
 }
 
 void SecondSeriesMain::ReelSpinStartReset() {
-    auto& ps = pub_static::playstr;
     CBOX_STR& c = cbox().cbox;
-    clear_spin_decisions(c);
+    reset_spin_start(c);
     c.bonusjum = 0;
-    ps.dly = 0;
-    ps.winjum = 0;
-    ps.jumsu = 0;
-    ps.addjumsu = 0;
-    ps.winbox_scalesw = 0;
-    ps.winbox_scale = 0;
-    ps.win_ang = 0;
-    ps.win_addang = 0;
-    ps.win_scale = 1;
-    pub_static::freestr.stopnum = 0;
-    pub_static::freestr.stopcnt = 0;
 }
 
 void SecondSeriesMain::SpinStartSet() {
     auto& ps = pub_static::playstr;
     ReelSpinStartReset();
-    free_spin_ = ps.freespinsw;
+    spin_.free = ps.freespinsw;
     cbox().Compose();
-    spin_target_ = cbox().spin_amount();
+    spin_.target = cbox().spin_amount();
     // The event kind; in free spins the free-spin overlay's.
-    spin_event_ = cbox().cbox.event1sw || ps.freespinsw ? std::max(0, cbox().cbox.event1kind) : 0;
-    spin_preview_ = cbox().cbox.yegonum;
+    spin_.event = cbox().cbox.event1sw || ps.freespinsw ? std::max(0, cbox().cbox.event1kind) : 0;
+    spin_.preview = cbox().cbox.yegonum;
 
     max_speed_ = ps.freespinsw ? params_.free_max_speed : params_.max_speed;
     const int stop_step = ps.freespinsw ? params_.free_stop_step : params_.stop_step;
@@ -513,22 +420,10 @@ void SecondSeriesMain::SpinStartSet() {
         free_stopact_sw[size_t(i)] = false;
     }
     SpinStartCheck2FreeSymbol();
-    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    if (ps.freespinsw) {
-        pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
-        PB_DEF->P_STRINGF->FreeRemainingUpdate(true);
-    } else {
-        snd().Play(P_SND::REEL_SPIN_SND);
-        snd().Play(32);
-    }
-    free_left_ = pub_static::freestr.su;
-    ps.faststopsw = false;
-    ps.reelact = GSEQ::REEL_SPIN;
-    ps.skipsw = false;
-    ps.autostartdly = 0;
+    spin_.free_left = start_spin_sounds(*PB_DEF, 0);
+    enter_spin_state();
     panel().SpinSet();
-    if (cbox().cbox.yegonum > 0) StopButton(false);
-    if (ps.autosw && params_.auto_locks_spin) panel().Button_spin->interactable = false;
+    lock_panel_for_spin(*PB_DEF, cbox().cbox.yegonum, params_.auto_locks_spin);
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
     PB_DEF->PB_EXTRAF->ExtraWinReset();
@@ -562,13 +457,6 @@ void SecondSeriesMain::SpinStartCheck2FreeSymbol() {
 }
 
 // ---------------------------------------------------------------- motion ---
-
-void SecondSeriesMain::step_count(REEL_STR& r) const {
-    if (r.dir == 0)
-        r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
-    else
-        r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
-}
 
 void SecondSeriesMain::TintReel(int i, float al) {
     const engine::Rgba col{1, 1, 1, al};
@@ -616,14 +504,7 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
             TintReel(i, r.al);
         }
         if (!sym.GetReelStopAniStat(i)) {
-            r.stat = 6;
-            const int rws = def.symbol_su[size_t(i)];
-            if (r.dir == 0) {
-                r.count = (r.num + rws + 1) % STRIP_LENGTH;
-            } else {
-                r.count = r.num - rws - 3;
-                if (r.count < 0) r.count += STRIP_LENGTH;
-            }
+            settle_reel(r, def.symbol_su[size_t(i)]);
             OnReelStopped(i);
         }
         break;
@@ -638,19 +519,16 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
         if (r.stopcnt++ == stop_cnt)
             Land(i);
         else
-            step_count(r);
+            step_reel_count(r);
         break;
     case 3:
         if (r.startdly > 0) {
             --r.startdly;
             break;
         }
-        if (ps.faststopsw && r.speed >= float(max_speed_)) {
-            const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
-            if (!left || left->stat == 5 || left->stat == 6 || (left->stat == 4 && wrapped_now[size_t(i - 1)]))
-                r.stopdly = 0;
-        }
-        if (wrapped) step_count(r);
+        if (ps.faststopsw && r.speed >= float(max_speed_) && fast_stop_reached(reelstr, i, wrapped_now))
+            r.stopdly = 0;
+        if (wrapped) step_reel_count(r);
         if (r.al > params_.spin_alpha) {
             r.al = std::max(params_.spin_alpha, r.al - 0.05f);
             TintReel(i, r.al);
@@ -658,16 +536,7 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
             TintReel(i, r.al);
         }
         r.speed += params_.accel;
-        if (r.speed > float(max_speed_)) {
-            r.speed = float(max_speed_);
-            if (cbox().cbox.yegonum == 0) --r.stopdly;
-            if (r.stopdly <= 0) {
-                r.stat = 4;
-                r.stopdly = 0;
-                r.stopcnt = 0;
-                r.count = r.num == 0 ? STRIP_LENGTH - 1 : r.num - 1;
-            }
-        }
+        if (r.speed > float(max_speed_)) top_speed_step(r, float(max_speed_), cbox().cbox.yegonum);
         break;
     default:
         break;
@@ -694,42 +563,21 @@ void SecondSeriesMain::Land(int i) {
     r.stat = 5;
     sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
     if (free_stopact_sw[size_t(i)]) {
-        const int slots = def.view_symbolsu[size_t(i)];
-        for (int j = 0; j < slots; ++j) {
-            const int row = sym.GetSymbolDimLoc(i, j, slots);
-            if (row < 0 || row > def.symbol_loc[size_t(i)] || sym.GetSymbolKind(i, j) != R_0B) continue;
-            sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-            const int sound = params_.bonus_land_sound >= 0
-                                  ? params_.bonus_land_sound
-                                  : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
-            snd().Play(sound);
-            PB_DEF->PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
-            ++pub_static::freestr.stopcnt;
-            OnBonusLanding(i, row);
-            break;
-        }
+        const int row = mark_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)],
+                                           params_.bonus_land_sound);
+        if (row >= 0) OnBonusLanding(i, row);
     }
     if (!ps.faststopsw && pub_static::freestr.stopcnt >= params_.anticipation_after) LandingAnticipation(i);
     // A reel that the event overlay covers whole lands without its stop sound.
-    bool covered = true;
-    for (int row = 0; covered && row < rows(i); ++row) covered = cbox().wild_str[i][row].reelkind != -1;
-    if (!covered) snd().Play(33);
+    if (!reel_covered(cbox(), i, rows(i))) snd().Play(33);
 }
 
 void SecondSeriesMain::ReelAllstopCheck() {
     auto& ps = pub_static::playstr;
-    for (const REEL_STR& r : reelstr)
-        if (r.stat != 6) return;
-    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    snd().Stop(P_SND::BONUS_SPIN1_SND);
-    snd().Stop(32);
-    ps.reelact = GSEQ::REEL_STOP;
-    ps.faststopsw = false;
-    ps.line_dly = 0;
-    ps.dly = 0;
-    for (REEL_STR& r : reelstr) r.stat = 0;
+    if (!all_reels_stood(reelstr)) return;
+    end_reel_spin(*PB_DEF, reelstr);
     // The window as the reels landed, before any event redraws it.
-    landed_ = shown_window();
+    spin_.landed = shown_window();
     ps.reelact = AllStopNext();
     if (ps.reelact != GSEQ::REEL_WILD_EVENT) StopButton(false);
 }
@@ -773,20 +621,11 @@ void SecondSeriesMain::ChangeEventSymbol() {
 }
 
 int SecondSeriesMain::shown_kind(int i, int r) const {
-    const int slots = G_DEF->view_symbolsu[size_t(i)];
-    for (int j = 0; j < slots; ++j)
-        if (reels().GetSymbolDimLoc(i, j, slots) == r) return reels().GetSymbolKind(i, j);
-    return -1;
+    return games::shown_kind(reels(), G_DEF->view_symbolsu[size_t(i)], i, r);
 }
 
 nlohmann::json SecondSeriesMain::shown_window() const {
-    nlohmann::json w = nlohmann::json::array();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        nlohmann::json col = nlohmann::json::array();
-        for (int row = 0; row < rows(i); ++row) col.push_back(shown_kind(i, row));
-        w.push_back(std::move(col));
-    }
-    return w;
+    return games::shown_window(reels(), G_DEF->view_symbolsu, G_DEF->symbol_su);
 }
 
 // ---------------------------------------------------------------- free spins
@@ -794,19 +633,10 @@ nlohmann::json SecondSeriesMain::shown_window() const {
 bool SecondSeriesMain::free_spin_change(bool start) {
     auto& ps = pub_static::playstr;
     const int d = ps.dly++ - (start ? 0 : params_.free_end_delay);
-    if (d == 0) {
-        PB_DEF->PB_CAM->FadeSet(true, 0, {1, 1, 1, 0}, 0.02f);
-        snd().Play(P_SND::FREE_CHANGE_SND);
-    }
+    if (d == 0) free_spin_cover(*PB_DEF);
     if (d == 64) {
         G_DEF->BGACTF->BackFadeSet(false, 0);
-        PB_DEF->PB_CAM->FadeSet(true, 1, {1, 1, 1, 1}, 0.02f);
-        PB_DEF->P_STRINGF->FreeRemainingUpdate(start);
-        PG_buttoncheck& p = panel();
-        for (auto* b : {&p.Button_help, &p.Button_home, &p.Button_buy})
-            if (engine::Button* btn = b->get()) btn->object().set_active(!start);
-        FrameKindSet(start ? 1 : 0);
-        reels().SymbolBackSet(start ? 1 : 0);
+        free_spin_look_swap(*PB_DEF, FRAME_OBJECT, start);
         G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
         OnFreeSpinLook(start);
     }
@@ -858,26 +688,8 @@ void SecondSeriesMain::FreeViewNextAct() {
 // ---------------------------------------------------------------- record ---
 
 void SecondSeriesMain::record_spin() {
-    const auto& ps = pub_static::playstr;
-    const SecondSeriesBuilder& b = cbox();
-    SpinFacts f;
-    f.game = params_.module;
-    f.free = free_spin_;
-    f.level = ps.gamelevel;
-    f.target = spin_target_;
-    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
-    f.landed = landed_;
-    f.final_window = shown_window();
-    f.lines = &b.LineStr;
-    f.line_win = ps.jumsu;
-    f.extra_win = ps.addjumsu;
-    f.event = spin_event_;
-    f.preview = spin_preview_;
-    if (b.cbox.freespin) f.free_awarded = params_.free_spins[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
-    f.free_left = free_left_;
-    f.bank = pub_static::freestr.jumsu;
-    nlohmann::json rec = make_spin_record(f);
-    write_spin_record(rec);
+    nlohmann::json rec =
+        games::record_spin(params_.module, spin_, reelstr, shown_window(), cbox(), params_.free_spins);
     spin_records_.push_back(std::move(rec));
 }
 

@@ -233,7 +233,7 @@ public:
     std::array<bool, REEL_COUNT> free_stopact_sw{};
     engine::Ref<SecondSeriesDef> G_DEF;
     engine::Ref<P_def> PB_DEF;
-    std::array<engine::Ref<engine::GameObject>, 2> FRAME_OBJECT;
+    FrameObjects FRAME_OBJECT;
 
     const SecondFrameParams& params() const { return params_; }
 
@@ -339,7 +339,6 @@ private:
     void ResultStep();
     void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
     void Land(int i);
-    void step_count(REEL_STR& r) const;
     bool in_free() const;
     void record_spin();
     bool free_spin_change(bool start);
@@ -348,14 +347,9 @@ private:
     SecondFrameParams params_;
     std::vector<nlohmann::json> spin_records_;
     // Per spin, for its record.
-    nlohmann::json landed_;
-    bool free_spin_ = false;
-    int spin_target_ = 0;
+    SpinNotes spin_;
     // The top speed of the current spin.
     int max_speed_ = MAXSPEED;
-    int spin_event_ = 0;
-    int spin_preview_ = 0;
-    int free_left_ = 0;
 };
 
 }  // namespace games
