@@ -28,18 +28,6 @@
 namespace games {
 namespace {
 
-engine::GameObject* script_object() { return engine::try_find("SCRIPT_"); }
-
-template <class T>
-engine::Ref<T> on_script() {
-    engine::GameObject* o = script_object();
-    if (!o) {
-        engine::find("SCRIPT_");  // logs the missing name
-        return {};
-    }
-    return o->get<T>();
-}
-
 bool test_mode() { return pub_static::GAME_TEST_MODE; }
 
 }  // namespace
@@ -54,19 +42,16 @@ int FirstSeriesBuilder::spin_target() {
 }
 
 void FirstSeriesBuilder::BeginScript() {
-    G_DEF = on_script<FirstSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
     if (G_DEF && G_DEF->MAINFUNC) bind_reels(G_DEF->MAINFUNC->reelstr.data());
 }
 
 void FirstSeriesEvent::BeginScript() {
-    G_DEF = on_script<FirstSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
 }
 
 void FirstSeriesPreview::BeginScript() {
-    G_DEF = on_script<FirstSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
 }
 
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
@@ -83,8 +68,7 @@ bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
 // ---------------------------------------------------------------- background
 
 void FirstSeriesBgact::BeginScript() {
-    G_DEF = on_script<FirstSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
 }
 
 void FirstSeriesBgact::BackFadeSet(bool sw, int type, float limit_al) {
@@ -144,25 +128,7 @@ void FirstSeriesMain::start() {
     FirstSeriesDef& def = *G_DEF;
     const int lines = def.MAX_LINE();
 
-    PB_DEF->PB_CAM->BeginScript();
-    PB_DEF->PB_CAM->ShakeCameraResetSet();
-    PB_DEF->BIGWINF->BeginScript();
-    PB_DEF->PB_CMNT_GAMEF->BeginScript(params_.community_id);
-    PB_DEF->AUTOOUTF->BeginScript();
-    PB_DEF->P_HELPF->BeginScript(params_.help_wild);
-    reels().BeginScript();
-    PB_DEF->PB_BNS_EFXF->BeginScript();
-    PB_DEF->PB_FREE_BOARDF->BeginScript();
-    PB_DEF->P_STRINGF->BeginScript(lines);
-    PB_DEF->P_STRINGF->FreeRemainingUpdate(false);
-    PB_DEF->P_BUTTONF->BeginScript();
-    PB_DEF->P_RESULTF->BeginScript(lines, REEL_COUNT);
-    auto& result = *PB_DEF->P_RESULTF;
-    result.view_symbolsu = def.view_symbolsu;
-    result.symbol_su = def.symbol_su;
-    result.symbol_loc = def.symbol_loc;
-    result.LineStr = &cbox().LineStr;
-    result.WIN_LINE = std::span<const PG_result::LineRow>(def.tables.WIN_LINE, size_t(lines));
+    begin_framework(*PB_DEF, def, cbox(), params_.community_id, params_.help_wild);
 
     cbox().BeginScript();
     G_DEF->SNDF->BeginScript();
@@ -182,29 +148,11 @@ void FirstSeriesMain::start() {
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
         r.count = 0;
-        for (int j = 0; j < def.view_symbolsu[size_t(i)]; ++j) {
-            const int face = def.D_REEL(i, 5 - j);
-            reels().SymbolKindSet(i, j, face, def.D_REEL_ANI(i, 5 - j));
-            if (face == R_0W) reels().SetSymbolSubObject(i, j, 0, 1, false);
-            if (face == R_0B) reels().SetSymbolSubObject(i, j, 0, 0, params_.first_bonus_label);
-        }
-        r = REEL_STR{};
-        r.count = 6 - def.view_symbolsu[size_t(i)];
-        r.speed = params_.first_speed;
-        r.stopdly = 30;
-        r.num = 8;
+        show_first_reel(*PB_DEF, def, i, params_.first_bonus_label);
+        r = first_reel_motion(def, i, params_.first_speed);
     }
 
-    if (test_mode()) {
-        PB_DEF->GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
-        if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
-    } else {
-        PB_DEF->GLOOP->SetNetworkData();
-    }
-    PB_DEF->P_STRINGF->ResultStringUpdate(false, 0, 0);
-    PB_DEF->P_STRINGF->GameMassageUpdate(true);
-    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    PB_DEF->P_STRINGF->UiTextInfoUpdate();
+    finish_scene_start(*PB_DEF);
     OnSceneStart();
 }
 

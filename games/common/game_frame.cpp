@@ -8,8 +8,10 @@
 #include "framework/pg_buttoncheck.h"
 #include "framework/pg_buyfunc.h"
 #include "framework/pg_result.h"
+#include "framework/p_help.h"
 #include "framework/pg_string.h"
 #include "framework/pub_cam.h"
+#include "framework/pub_com_game.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
@@ -95,8 +97,7 @@ void play_frame_update(P_def& pb, const std::function<void()>& shows, const std:
 }
 
 void SeriesSound::BeginScript() {
-    engine::GameObject* o = script_object_or_log();
-    PB_SNDF = o ? o->get<PUB_Sound>() : engine::Ref<PUB_Sound>{};
+    PB_SNDF = script_component<PUB_Sound>();
     PB_SNDF->SoundLoad();
     GameSoundLoad();
 }
@@ -106,6 +107,64 @@ void SeriesSound::GameSoundLoad() {
     PB_SNDF->SetGameSound(33, "03reelstop_snd");
     PB_SNDF->SetGameSound(34, "17free_bgm");
     for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
+}
+
+// ---------------------------------------------------------------- scene start
+
+void begin_framework(P_def& fw, const SeriesTables& def, OutcomeSearch& b, const std::string& community_id,
+                     bool help_wild) {
+    const int lines = def.MAX_LINE();
+    fw.PB_CAM->BeginScript();
+    fw.PB_CAM->ShakeCameraResetSet();
+    fw.BIGWINF->BeginScript();
+    fw.PB_CMNT_GAMEF->BeginScript(community_id);
+    fw.AUTOOUTF->BeginScript();
+    fw.P_HELPF->BeginScript(help_wild);
+    fw.PB_SYM_SPINF->BeginScript();
+    fw.PB_BNS_EFXF->BeginScript();
+    fw.PB_FREE_BOARDF->BeginScript();
+    fw.P_STRINGF->BeginScript(lines);
+    fw.P_STRINGF->FreeRemainingUpdate(false);
+    fw.P_BUTTONF->BeginScript();
+    fw.P_RESULTF->BeginScript(lines, REEL_COUNT);
+    PG_result& result = *fw.P_RESULTF;
+    result.view_symbolsu = def.view_symbolsu;
+    result.symbol_su = def.symbol_su;
+    result.symbol_loc = def.symbol_loc;
+    result.LineStr = &b.LineStr;
+    result.WIN_LINE = std::span<const PG_result::LineRow>(def.tables.WIN_LINE, size_t(lines));
+}
+
+void show_first_reel(P_def& fw, const SeriesTables& def, int i, bool bonus_label) {
+    PUB_Symbol_Spin& sym = *fw.PB_SYM_SPINF;
+    for (int j = 0; j < def.view_symbolsu[size_t(i)]; ++j) {
+        const int face = def.D_REEL(i, 5 - j);
+        sym.SymbolKindSet(i, j, face, def.D_REEL_ANI(i, 5 - j));
+        if (face == R_0W) sym.SetSymbolSubObject(i, j, 0, 1, false);
+        if (face == R_0B) sym.SetSymbolSubObject(i, j, 0, 0, bonus_label);
+    }
+}
+
+REEL_STR first_reel_motion(const SeriesTables& def, int i, float speed) {
+    REEL_STR r;
+    r.count = 6 - def.view_symbolsu[size_t(i)];
+    r.speed = speed;
+    r.stopdly = 30;
+    r.num = 8;
+    return r;
+}
+
+void finish_scene_start(P_def& fw) {
+    if (pub_static::GAME_TEST_MODE) {
+        fw.GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
+        if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
+    } else {
+        fw.GLOOP->SetNetworkData();
+    }
+    fw.P_STRINGF->ResultStringUpdate(false, 0, 0);
+    fw.P_STRINGF->GameMassageUpdate(true);
+    fw.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
+    fw.P_STRINGF->UiTextInfoUpdate();
 }
 
 // ---------------------------------------------------------------- spin road

@@ -24,6 +24,7 @@ class PUB_Symbol_Spin;
 namespace games {
 
 class OutcomeSearch;
+class SeriesTables;
 
 // A module's parameters (its <M>PARA): the bet, the rows of its window and
 // its lines; the reels, the strip length, the play and pay-table modes and
@@ -46,6 +47,20 @@ struct ModulePara {
 // "SCRIPT_", or null after logging that it is missing.
 engine::GameObject* script_object_or_log();
 
+// A class on "SCRIPT_" (empty, after the log, when it is missing).
+template <class T>
+engine::Ref<T> script_component() {
+    engine::GameObject* o = script_object_or_log();
+    return o ? o->get<T>() : engine::Ref<T>{};
+}
+
+// A module class's links: its tables class and the registry on "SCRIPT_".
+template <class Def>
+void link_script(engine::Ref<Def>& def, engine::Ref<P_def>& pb) {
+    def = script_component<Def>();
+    pb = script_component<P_def>();
+}
+
 // The game loop's frame: steps it, refreshes the user info when it asks,
 // and clears its one-frame switches.
 void step_game_loop(P_def& pb);
@@ -63,7 +78,20 @@ void leave_game(P_def& pb, const char* lobby_scene);
 // background steps.
 void play_frame_update(P_def& pb, const std::function<void()>& shows, const std::function<void()>& background);
 
-// ---- steps of the spin road that both series take alike ----
+// ---- steps of the scene start and the spin road that both series take alike ----
+// Scene start: the framework's classes in their order, the result phase
+// linked to the module's window shape, lines and builder.
+void begin_framework(P_def& fw, const SeriesTables& def, OutcomeSearch& b, const std::string& community_id,
+                     bool help_wild);
+// The first window: slot j of reel i shows strip position 5 - j (a bonus
+// face with its label when bonus_label).
+void show_first_reel(P_def& fw, const SeriesTables& def, int i, bool bonus_label);
+// Reel i's motion before the first spin.
+REEL_STR first_reel_motion(const SeriesTables& def, int i, float speed);
+// Scene start, at its end: play at once in test mode, else the network's
+// data; the first texts and no glow.
+void finish_scene_start(P_def& fw);
+
 // The shown game message (playstr.game_msg_kind) and the stop button.
 void show_message(P_def& pb, int kind);
 void set_stop_button(P_def& pb, bool on);
@@ -157,12 +185,10 @@ void close_free_board(P_def& pb, int freesu, const std::array<int, 3>& award);
 void free_spin_cover(P_def& pb);
 void free_spin_look_swap(P_def& pb, FrameObjects& frames, bool start);
 
-// The module's tables (strips, frames, window shape, lines, pay table) and
-// the links between its classes, over one series' class types.
-template <class Main, class Builder, class Sound, class Preview, class Event, class Bgact>
-class SeriesDef : public engine::Component {
+// The module's tables (strips, frames, window shape, lines, pay table).
+class SeriesTables : public engine::Component {
 public:
-    explicit SeriesDef(const ReelTables& t) : tables(t) {
+    explicit SeriesTables(const ReelTables& t) : tables(t) {
         symbol_su = t.shape->symbol_su;
         symbol_loc = t.shape->symbol_loc;
         view_symbolsu = t.shape->view_symbolsu;
@@ -180,6 +206,14 @@ public:
     int D_REEL_ANI(int i, int p) const { return (*tables.D_REEL_ANI)[size_t(i)][size_t(p)]; }
     int WIN_JUMSU_DIM(int kind, int n) const { return (*tables.WIN_JUMSU_DIM)[size_t(kind)][size_t(n)]; }
     int MAX_LINE() const { return tables.lines; }
+};
+
+// The module's tables and the links between its classes, over one series'
+// class types.
+template <class Main, class Builder, class Sound, class Preview, class Event, class Bgact>
+class SeriesDef : public SeriesTables {
+public:
+    explicit SeriesDef(const ReelTables& t) : SeriesTables(t) {}
 
     engine::Ref<Main> MAINFUNC;
     engine::Ref<Builder> CBOXF;

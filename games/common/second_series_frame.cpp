@@ -28,16 +28,6 @@
 namespace games {
 namespace {
 
-template <class T>
-engine::Ref<T> on_script() {
-    engine::GameObject* o = engine::try_find("SCRIPT_");
-    if (!o) {
-        engine::find("SCRIPT_");  // logs the missing name
-        return {};
-    }
-    return o->get<T>();
-}
-
 bool test_mode() { return pub_static::GAME_TEST_MODE; }
 
 }  // namespace
@@ -49,8 +39,7 @@ template class SeriesDef<SecondSeriesMain, SecondSeriesBuilder, SecondSeriesSoun
 // ---------------------------------------------------------------- builder --
 
 void SecondSeriesBuilder::BeginScript() {
-    G_DEF = on_script<SecondSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
     if (G_DEF && G_DEF->MAINFUNC) bind_reels(G_DEF->MAINFUNC->reelstr.data());
 }
 
@@ -64,13 +53,11 @@ void SecondSeriesBuilder::StartPreview() {
 }
 
 void SecondSeriesEvent::BeginScript() {
-    G_DEF = on_script<SecondSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
 }
 
 void SecondSeriesPreview::BeginScript() {
-    G_DEF = on_script<SecondSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
 }
 
 void SecondSeriesPreview::ReleaseReels(int per_reel) {
@@ -83,8 +70,7 @@ void SecondSeriesPreview::ReleaseReels(int per_reel) {
 // ---------------------------------------------------------------- background
 
 void SecondSeriesBgact::BeginScript() {
-    G_DEF = on_script<SecondSeriesDef>();
-    PB_DEF = on_script<P_def>();
+    link_script(G_DEF, PB_DEF);
 }
 
 void SecondSeriesBgact::BackFadeSet(bool sw, int type) { veil_set(fadewhite_bg_spt.get(), BgStr, sw, type); }
@@ -128,25 +114,7 @@ void SecondSeriesMain::start() {
     P_def& fw = *PB_DEF;
     const int lines = def.MAX_LINE();
 
-    fw.PB_CAM->BeginScript();
-    fw.PB_CAM->ShakeCameraResetSet();
-    fw.BIGWINF->BeginScript();
-    fw.PB_CMNT_GAMEF->BeginScript(params_.community_id);
-    fw.AUTOOUTF->BeginScript();
-    fw.P_HELPF->BeginScript(true);
-    reels().BeginScript();
-    fw.PB_BNS_EFXF->BeginScript();
-    fw.PB_FREE_BOARDF->BeginScript();
-    fw.P_STRINGF->BeginScript(lines);
-    fw.P_STRINGF->FreeRemainingUpdate(false);
-    fw.P_BUTTONF->BeginScript();
-    fw.P_RESULTF->BeginScript(lines, REEL_COUNT);
-    PG_result& result = *fw.P_RESULTF;
-    result.view_symbolsu = def.view_symbolsu;
-    result.symbol_su = def.symbol_su;
-    result.symbol_loc = def.symbol_loc;
-    result.LineStr = &cbox().LineStr;
-    result.WIN_LINE = std::span<const LineRow>(def.tables.WIN_LINE, size_t(lines));
+    begin_framework(fw, def, cbox(), params_.community_id, true);
 
     cbox().BeginScript();
     def.SNDF->BeginScript();
@@ -165,29 +133,11 @@ void SecondSeriesMain::start() {
 
     // The first window: slot j of every reel shows strip position 5 - j.
     for (int i = 0; i < REEL_COUNT; ++i) {
-        for (int j = 0; j < def.view_symbolsu[size_t(i)]; ++j) {
-            const int face = def.D_REEL(i, 5 - j);
-            reels().SymbolKindSet(i, j, face, def.D_REEL_ANI(i, 5 - j));
-            if (face == R_0W) reels().SetSymbolSubObject(i, j, 0, 1, false);
-            if (face == R_0B) reels().SetSymbolSubObject(i, j, 0, 0, true);
-        }
-        REEL_STR& r = reelstr[size_t(i)];
-        r = REEL_STR{};
-        r.count = 6 - def.view_symbolsu[size_t(i)];
-        r.stopdly = 30;
-        r.num = 8;
+        show_first_reel(fw, def, i, true);
+        reelstr[size_t(i)] = first_reel_motion(def, i, 0.0f);
     }
 
-    if (test_mode()) {
-        fw.GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
-        if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
-    } else {
-        fw.GLOOP->SetNetworkData();
-    }
-    fw.P_STRINGF->ResultStringUpdate(false, 0, 0);
-    fw.P_STRINGF->GameMassageUpdate(true);
-    fw.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    fw.P_STRINGF->UiTextInfoUpdate();
+    finish_scene_start(fw);
     engine::app().set_sleep_timeout(engine::Application::kNeverSleep);
     if (engine::Scene* scene = engine::scenes().current()) {
         scene->ambient_color = {0, 0, 0, 1};
