@@ -168,22 +168,13 @@ void FirstSeriesMain::GameLoop() {
 }
 
 bool FirstSeriesMain::GameStart() {
-    auto& ps = pub_static::playstr;
-    if (GAME_EXIT_SWITCH) return false;
-    PB_DEF->P_BUTTONF->TestCommunityButton();
-    if (ps.community_game_sw) {
-        G_DEF->BGACTF->BgLightOnOff(false);
-        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) {
-            G_DEF->BGACTF->BgLightOnOff(true);
-            ps.community_game_sw = false;
-        }
-        return false;
-    }
-    play_sequence_step(*PB_DEF, GAME_EXIT_SWITCH, [this] {
-        PlayGame();
-        PlayFrameUpdate();
-    });
-    if (GAME_EXIT_SWITCH != 1) return false;
+    const bool leave = game_start_step(
+        *PB_DEF, GAME_EXIT_SWITCH, [this](bool on) { G_DEF->BGACTF->BgLightOnOff(on); },
+        [this] {
+            PlayGame();
+            PlayFrameUpdate();
+        });
+    if (!leave) return false;
     leave_game(*PB_DEF, pub_static::GAME_BUNDLE_MODE ? "To_lobby" : "lobby");
     return true;
 }
@@ -423,9 +414,7 @@ void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
             anticipated[size_t(i)] = anticipated[size_t(i)] || AnticipationFace(i, r) == R_0B;
         }
 
-    int seen = 0, next = REEL_COUNT;
-    for (int i = 0; i < REEL_COUNT && next == REEL_COUNT; ++i)
-        if (anticipated[size_t(i)] && ++seen == 2) next = i + 1;
+    const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
         if (params_.anticipation_cap && k >= 3)
@@ -441,14 +430,7 @@ void FirstSeriesMain::SpinStartCheck2FreeSymbol() {
             all_before = free_stopact_sw[size_t(i)];
         }
     } else {
-        int c = 0;
-        for (int i = 0; i < REEL_COUNT; ++i) {
-            if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
-            if (bonus[size_t(i)]) {
-                free_stopact_sw[size_t(i)] = true;
-                ++c;
-            }
-        }
+        mark_reachable_bonus(bonus, free_stopact_sw);
     }
 }
 
@@ -469,7 +451,7 @@ void FirstSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL
 
     if ((r.stat == 3 || r.stat == 4) && r.startdly == 0) {
         const float v = float(int(r.speed));
-        for (int j = 0; j < slots; ++j) sym.SymbolPositionFirstSet(i, j);
+        begin_reel_frame(sym, i, slots);
         for (int j = 0; j < slots; ++j) {
             int face = def.D_REEL(i, r.count);
             int frame = def.D_REEL_ANI(i, r.count);
@@ -479,9 +461,7 @@ void FirstSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL
                 wrapped = true;
             }
         }
-        if (r.stat == 4 && r.stopcnt == stop_cnt && wrapped)
-            for (int j = 0; j < slots; ++j) sym.SymbolPositionStop(i, j, r.dir);
-        for (int j = 0; j < slots; ++j) sym.SymbolPositionSet(i, j);
+        end_reel_frame(sym, r, i, slots, stop_cnt, wrapped);
     }
 
     switch (r.stat) {

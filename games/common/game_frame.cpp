@@ -68,6 +68,23 @@ void play_sequence_step(P_def& pb, int32_t& exit_switch, const std::function<voi
     }
 }
 
+bool game_start_step(P_def& pb, int32_t& exit_switch, const std::function<void(bool)>& light,
+                     const std::function<void()>& play) {
+    auto& ps = pub_static::playstr;
+    if (exit_switch) return false;
+    pb.P_BUTTONF->TestCommunityButton();
+    if (ps.community_game_sw) {
+        light(false);
+        if (pb.PB_CMNT_GAMEF->CommunityGame()) {
+            light(true);
+            ps.community_game_sw = false;
+        }
+        return false;
+    }
+    play_sequence_step(pb, exit_switch, play);
+    return exit_switch == 1;
+}
+
 void leave_game(P_def& pb, const char* lobby_scene) {
     P_gameloop& loop = *pb.GLOOP;
     if (pub_static::GAME_TEST_MODE) {
@@ -227,6 +244,34 @@ void enter_spin_state() {
 void lock_panel_for_spin(P_def& pb, int yegonum, bool lock_spin) {
     if (yegonum > 0) set_stop_button(pb, false);
     if (pub_static::playstr.autosw && lock_spin) pb.P_BUTTONF->Button_spin->interactable = false;
+}
+
+int anticipation_from(const std::array<bool, REEL_COUNT>& bonus) {
+    int seen = 0, next = REEL_COUNT;
+    for (int i = 0; i < REEL_COUNT && next == REEL_COUNT; ++i)
+        if (bonus[size_t(i)] && ++seen == 2) next = i + 1;
+    return next;
+}
+
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks) {
+    int c = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+        if (bonus[size_t(i)]) {
+            marks[size_t(i)] = true;
+            ++c;
+        }
+    }
+}
+
+void begin_reel_frame(PUB_Symbol_Spin& sym, int i, int slots) {
+    for (int j = 0; j < slots; ++j) sym.SymbolPositionFirstSet(i, j);
+}
+
+void end_reel_frame(PUB_Symbol_Spin& sym, const REEL_STR& r, int i, int slots, int stop_cnt, bool wrapped) {
+    if (r.stat == 4 && r.stopcnt == stop_cnt && wrapped)
+        for (int j = 0; j < slots; ++j) sym.SymbolPositionStop(i, j, r.dir);
+    for (int j = 0; j < slots; ++j) sym.SymbolPositionSet(i, j);
 }
 
 void step_reel_count(REEL_STR& r) {

@@ -71,6 +71,13 @@ void step_game_loop(P_def& pb);
 // GAME_PLAY and 1 on an auto log-out.
 void play_sequence_step(P_def& pb, int32_t& exit_switch, const std::function<void()>& play);
 
+// The game start's frame, until the game is left: the community game while
+// it runs (with the background light off, light(false), and back on after),
+// else the play sequence's step with play. True when the player leaves
+// (exit_switch 1), false otherwise or once the exit is under way.
+bool game_start_step(P_def& pb, int32_t& exit_switch, const std::function<void(bool)>& light,
+                     const std::function<void()>& play);
+
 // Leaves the game: to lobby_scene in test mode, else asks the server.
 void leave_game(P_def& pb, const char* lobby_scene);
 
@@ -112,6 +119,19 @@ void enter_spin_state();
 // Spin start, at its end: the stop button off while a preview holds the
 // reels, the spin button off under auto play when lock_spin.
 void lock_panel_for_spin(P_def& pb, int yegonum, bool lock_spin);
+
+// Spin start, from the reels that show a bonus symbol: the first reel that
+// the anticipation after the second bonus reel delays (REEL_COUNT: none).
+int anticipation_from(const std::array<bool, REEL_COUNT>& bonus);
+// Landing marks on the bonus reels while three bonus symbols can still be
+// reached: reel 3 needs one earlier bonus reel, reel 4 two.
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks);
+
+// A moving reel's frame around the faces it wraps in: the slots' positions
+// taken first, then, on the wrap that ends the stop count, snapped onto the
+// stop, and set.
+void begin_reel_frame(PUB_Symbol_Spin& sym, int i, int slots);
+void end_reel_frame(PUB_Symbol_Spin& sym, const REEL_STR& r, int i, int slots, int stop_cnt, bool wrapped);
 
 // The strip count one slot on in the reel's direction.
 void step_reel_count(REEL_STR& r);

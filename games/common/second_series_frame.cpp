@@ -158,22 +158,16 @@ void SecondSeriesMain::GameLoop() {
 }
 
 bool SecondSeriesMain::GameStart() {
-    auto& ps = pub_static::playstr;
-    if (GAME_EXIT_SWITCH) return false;
-    panel().TestCommunityButton();
-    if (ps.community_game_sw) {
-        if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(false);
-        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) {
-            if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(true);
-            ps.community_game_sw = false;
-        }
-        return false;
-    }
-    play_sequence_step(*PB_DEF, GAME_EXIT_SWITCH, [this] {
-        PlayGame();
-        PlayFrameUpdate();
-    });
-    if (GAME_EXIT_SWITCH != 1) return false;
+    const bool leave = game_start_step(
+        *PB_DEF, GAME_EXIT_SWITCH,
+        [this](bool on) {
+            if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(on);
+        },
+        [this] {
+            PlayGame();
+            PlayFrameUpdate();
+        });
+    if (!leave) return false;
     leave_game(*PB_DEF, "To_lobby");
     return true;
 }
@@ -389,21 +383,12 @@ void SecondSeriesMain::SpinStartCheck2FreeSymbol() {
 
     // After the second bonus reel every later reel waits 120 frames more per
     // reel of distance.
-    int seen = 0, next = REEL_COUNT;
-    for (int i = 0; i < REEL_COUNT && next == REEL_COUNT; ++i)
-        if (bonus[size_t(i)] && ++seen == 2) next = i + 1;
+    const int next = anticipation_from(bonus);
     for (int k = next; k < REEL_COUNT; ++k) reelstr[size_t(k)].stopdly += kAnticipation * (k - next + 1);
 
     // A bonus symbol is celebrated on landing only while three can still be
     // reached: reel 3 needs one earlier bonus reel, reel 4 two.
-    int c = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
-        if (bonus[size_t(i)]) {
-            free_stopact_sw[size_t(i)] = true;
-            ++c;
-        }
-    }
+    mark_reachable_bonus(bonus, free_stopact_sw);
 }
 
 // ---------------------------------------------------------------- motion ---
@@ -432,7 +417,7 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
 
     if ((r.stat == 3 || r.stat == 4) && r.startdly == 0) {
         const float v = r.speed;
-        for (int j = 0; j < slots; ++j) sym.SymbolPositionFirstSet(i, j);
+        begin_reel_frame(sym, i, slots);
         for (int j = 0; j < slots; ++j) {
             const int face = def.D_REEL(i, r.count);
             if (sym.SpinSymbolLoop(i, j, v, face, def.D_REEL_ANI(i, r.count), r.dir)) {
@@ -440,9 +425,7 @@ void SecondSeriesMain::ReelMove(int i, bool& wrapped, const std::array<bool, REE
                 wrapped = true;
             }
         }
-        if (r.stat == 4 && r.stopcnt == stop_cnt && wrapped)
-            for (int j = 0; j < slots; ++j) sym.SymbolPositionStop(i, j, r.dir);
-        for (int j = 0; j < slots; ++j) sym.SymbolPositionSet(i, j);
+        end_reel_frame(sym, r, i, slots, stop_cnt, wrapped);
     }
 
     switch (r.stat) {
