@@ -1,7 +1,10 @@
 #pragma once
 // What the two module frames share: the tables class with the links between
-// a module's seven classes, the sound slots, and the steps of the per-frame
-// routine and of leaving the game that do not depend on the series.
+// a module's seven classes, the sound slots, and the steps of the scene
+// start, the per-frame routine, the spin road (spin start, reel motion,
+// stop, result, free spins, the spin record) and of leaving the game that do
+// not depend on the series. Each frame calls them around its own hooks and
+// keeps only what its series does differently.
 #include <array>
 #include <cstdint>
 #include <functional>
