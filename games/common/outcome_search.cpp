@@ -67,12 +67,30 @@ bool OutcomeSearch::award_draw() {
     return CbStr.eventsw == 1;
 }
 
-bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands) const {
+namespace {
+
+bool draw_band(int amount, const std::array<int, 5>& bands, const bool* const (&flags)[4]) {
     if (amount >= bands[0]) return true;
-    const bool* flags[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
     for (size_t k = 0; k < 4; ++k)
         if (amount >= bands[k + 1]) return flags[k][engine::Random::Range(0, 10)];
     return false;
+}
+
+}  // namespace
+
+bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands) const {
+    const bool* const flags[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
+    return draw_band(amount, bands, flags);
+}
+
+bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands, const EventBands& chances) {
+    const bool* const flags[4] = {chances[0], chances[1], chances[2], chances[3]};
+    return draw_band(amount, bands, flags);
+}
+
+void OutcomeSearch::set_event_bands(const EventBands& bands) {
+    bool* dims[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
+    for (size_t k = 0; k < 4; ++k) std::memcpy(dims[k], bands[k], sizeof eventdim1);
 }
 
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }

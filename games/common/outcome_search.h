@@ -121,6 +121,10 @@ inline SearchPolicy second_series_policy() {
 // The first series' name for the policy.
 using CboxParams = SearchPolicy;
 
+// The event's chance in the four bands below the sure one: ten entries each,
+// one drawn.
+using EventBands = bool[4][10];
+
 class OutcomeSearch {
 public:
     // The search's working values.
@@ -305,6 +309,10 @@ protected:
     // bands[1] to bands[4] one flag drawn from eventdim1 to eventdim4; below
     // bands[4] none.
     bool event_by_band(int amount, const std::array<int, 5>& bands) const;
+    // The same draw from four tables of the caller's own.
+    static bool event_by_band(int amount, const std::array<int, 5>& bands, const EventBands& chances);
+    // Replaces eventdim1 to eventdim4, the tables that event_by_band draws from.
+    void set_event_bands(const EventBands& bands);
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.

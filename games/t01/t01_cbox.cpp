@@ -18,11 +18,14 @@ games::SearchPolicy t01_policy() {
     return p;
 }
 
-// The event's chance by the target's band: a 0/1 table of ten entries.
-constexpr int kBand1000[10] = {1, 1, 1, 1, 0, 1, 1, 1, 1, 1};  // 9 in 10
-constexpr int kBand500[10] = {1, 1, 0, 1, 1, 1, 1, 0, 1, 1};   // 8 in 10
-constexpr int kBand200[10] = {1, 0, 1, 1, 1, 0, 1, 1, 0, 1};   // 7 in 10
-constexpr int kBandLow[10] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0};   // 5 in 10
+// The event's chance by the target's band (1000, 500, 200 and the lowest
+// up): ten entries each, one drawn.
+constexpr games::EventBands kBands = {
+    {1, 1, 1, 1, 0, 1, 1, 1, 1, 1},  // 9 in 10
+    {1, 1, 0, 1, 1, 1, 1, 0, 1, 1},  // 8 in 10
+    {1, 0, 1, 1, 1, 0, 1, 1, 0, 1},  // 7 in 10
+    {1, 0, 1, 0, 1, 0, 1, 0, 1, 0},  // 5 in 10
+};
 
 }  // namespace
 
@@ -30,13 +33,7 @@ t01_cbox::t01_cbox() : SecondSeriesBuilder(*games::module_tables("t01"), t01_pol
 
 bool t01_cbox::event_chance(int value, int lowest) {
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    if (value >= cj(1500)) return true;
-    const int* band = value >= cj(1000)   ? kBand1000
-                      : value >= cj(500)  ? kBand500
-                      : value >= cj(200)  ? kBand200
-                      : value >= cj(lowest) ? kBandLow
-                                          : nullptr;
-    return band && band[from_to(0, 9)] == 1;
+    return event_by_band(value, {cj(1500), cj(1000), cj(500), cj(200), cj(lowest)}, kBands);
 }
 
 void t01_cbox::CboxEventSet() {

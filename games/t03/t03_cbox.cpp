@@ -15,35 +15,27 @@ games::SearchPolicy t03_policy() {
     return p;
 }
 
-// The event's chance by the target's band: a 0/1 table of ten entries.
-constexpr int kBand1000[10] = {1, 1, 1, 1, 0, 1, 1, 1, 1, 1};
-constexpr int kBand500[10] = {1, 1, 0, 1, 1, 1, 1, 0, 1, 1};
-constexpr int kBand200[10] = {1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
-constexpr int kBand50[10] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 0};
+// The event's chance by the target's band (1000, 500, 200, 50 up): ten
+// entries each, one drawn.
+constexpr games::EventBands kBands = {
+    {1, 1, 1, 1, 0, 1, 1, 1, 1, 1},
+    {1, 1, 0, 1, 1, 1, 1, 0, 1, 1},
+    {1, 0, 1, 1, 0, 1, 1, 0, 1, 1},
+    {0, 1, 1, 0, 1, 0, 1, 0, 1, 0},
+};
 
 constexpr int kRows = 3;
 
 }  // namespace
 
-t03_cbox::t03_cbox() : SecondSeriesBuilder(*games::module_tables("t03"), t03_policy()) {}
+t03_cbox::t03_cbox() : SecondSeriesBuilder(*games::module_tables("t03"), t03_policy()) { set_event_bands(kBands); }
 
 void t03_cbox::CboxEventSet() {
     SecondSeriesBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    bool on = false;
-    if (g >= cj(1500)) {
-        on = true;
-    } else {
-        const int* band = g >= cj(1000) ? kBand1000
-                          : g >= cj(500) ? kBand500
-                          : g >= cj(200) ? kBand200
-                          : g >= cj(50)  ? kBand50
-                                         : nullptr;
-        if (band) on = band[from_to(0, 9)] == 1;
-    }
-    if (!on) return;
+    if (!event_by_band(g, {cj(1500), cj(1000), cj(500), cj(200), cj(50)})) return;
     cbox.event1sw = true;
     // The kind holds for every try until the event is dropped.
     cbox.event1kind = from_to(1, 2);

@@ -14,7 +14,9 @@ constexpr int kCells = games::REEL_COUNT * kRows;
 
 }  // namespace
 
-t04_cbox::t04_cbox() : SecondSeriesBuilder(*games::module_tables("t04"), games::second_series_policy()) {}
+t04_cbox::t04_cbox() : SecondSeriesBuilder(*games::module_tables("t04"), games::second_series_policy()) {
+    set_event_bands(kBands);
+}
 
 void t04_cbox::CboxEventSet() {
     SecondSeriesBuilder::CboxEventSet();
@@ -25,20 +27,9 @@ void t04_cbox::CboxEventSet() {
     // In free spins the bank counts too: a switched spin may pay from it.
     const int w = free ? std::max(fs.jumsu, cbox.GetJumsu) : cbox.GetJumsu;
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    bool on = false;
-    if (w >= cj(1500)) {
-        on = true;
-    } else {
-        const bool* band = w >= cj(1000) ? kNineIn10
-                           : w >= cj(500) ? kEightIn10
-                           : w >= cj(200) ? kSevenIn10
-                           : w >= cj(100) ? kSixIn10
-                           : (w >= cj(50) && !free) ? kSixIn10
-                                                    : nullptr;
-        if (band) on = band[from_to(0, 9)];
-    }
+    // The lowest band starts at 100 in free spins, at 50 outside them.
     // The kind is drawn by the rewrite on every try.
-    if (on) cbox.event1sw = true;
+    if (event_by_band(w, {cj(1500), cj(1000), cj(500), cj(200), cj(free ? 100 : 50)})) cbox.event1sw = true;
 }
 
 void t04_cbox::set_cell(int i, int r, int kind) {

@@ -13,10 +13,17 @@ public:
 
     // The event's chance by its band: ten entries, k of them true, one drawn
     // by a random index from 0 to 9.
-    static constexpr bool kNineIn10[10] = {true, true, true, true, false, true, true, true, true, true};
-    static constexpr bool kEightIn10[10] = {true, true, false, true, true, true, true, false, true, true};
-    static constexpr bool kSevenIn10[10] = {true, false, true, true, true, false, true, true, false, true};
-    static constexpr bool kSixIn10[10] = {true, false, true, true, false, false, true, true, false, true};
+    // Nine, eight, seven and six in ten.
+    static constexpr games::EventBands kBands = {
+        {true, true, true, true, false, true, true, true, true, true},
+        {true, true, false, true, true, true, true, false, true, true},
+        {true, false, true, true, true, false, true, true, false, true},
+        {true, false, true, true, false, false, true, true, false, true},
+    };
+    static constexpr const bool (&kNineIn10)[10] = kBands[0];
+    static constexpr const bool (&kEightIn10)[10] = kBands[1];
+    static constexpr const bool (&kSevenIn10)[10] = kBands[2];
+    static constexpr const bool (&kSixIn10)[10] = kBands[3];
 
 protected:
     void CboxEventSet() override;

@@ -1,7 +1,6 @@
 #include "games/t06/t06_cbox.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "games/common/show_helpers.h"
 #include "games/t06/t06_shows.h"
@@ -18,21 +17,20 @@ games::SearchPolicy t06_policy() {
     return p;
 }
 
-// The event's chance by the target's band: k in 10 true.
-constexpr bool kBand1000[10] = {true, true, true, true, true, true, true, true, false, true};
-constexpr bool kBand500[10] = {true, true, false, true, true, true, true, false, true, true};
-constexpr bool kBand200[10] = {true, false, true, true, false, true, true, false, true, true};
-constexpr bool kBand15[10] = {true, false, true, false, false, false, true, false, false, true};
+// The event's chance by the target's band (1000, 500, 200, 15 up): k in 10 true.
+constexpr games::EventBands kBands = {
+    {true, true, true, true, true, true, true, true, false, true},
+    {true, true, false, true, true, true, true, false, true, true},
+    {true, false, true, true, false, true, true, false, true, true},
+    {true, false, true, false, false, false, true, false, false, true},
+};
 
 constexpr int kRows = T06PARA::V_SU;
 
 }  // namespace
 
 t06_cbox::t06_cbox() : SecondSeriesBuilder(*games::module_tables("t06"), t06_policy()) {
-    std::memcpy(eventdim1, kBand1000, sizeof eventdim1);
-    std::memcpy(eventdim2, kBand500, sizeof eventdim2);
-    std::memcpy(eventdim3, kBand200, sizeof eventdim3);
-    std::memcpy(eventdim4, kBand15, sizeof eventdim4);
+    set_event_bands(kBands);
 }
 
 t06_event1* t06_cbox::ladder() const { return G_DEF ? dynamic_cast<t06_event1*>(G_DEF->EV1F.get()) : nullptr; }
