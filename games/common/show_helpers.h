@@ -56,6 +56,25 @@ inline void clip(const engine::Ref<engine::Animation>& a, std::string_view name)
     a->play(name);
 }
 
+// A show's step machine: its step, whether it runs, and the frames spent
+// in the step so far. `End` is the step it rests in.
+template <int End>
+struct StepSeq {
+    int seq = End;
+    bool act_sw = false;
+    int dly = 0;
+    // Runs from step `first`.
+    void start(int first) {
+        next(first);
+        act_sw = true;
+    }
+    // Moves to step `s`, its frame count from zero.
+    void next(int s) {
+        seq = s;
+        dly = 0;
+    }
+};
+
 // Moves `o` locally toward `to` at `speed` units a second; true on arrival.
 inline bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {
     engine::Transform& t = o.transform();

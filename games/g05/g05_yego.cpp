@@ -30,9 +30,7 @@ void g05_yego::BeginScript() {
 }
 
 void g05_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEVO_SEQ::READY);
 }
 
 bool g05_yego::free_spins() const { return pub_static::playstr.freespinsw; }

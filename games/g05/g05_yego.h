@@ -10,6 +10,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/first_series_frame.h"
+#include "games/common/show_helpers.h"
 
 class g05_bgact;
 class g05_event1;
@@ -17,10 +18,7 @@ class g05_event1;
 class g05_yego : public games::FirstSeriesPreview {
 public:
     ENGINE_CLASS(g05_yego);
-    struct YEGOSTR {
-        int seq = YEVO_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::READY> {
         int yego_type_idx = 1;
         int event_type = 0;   // 0 base game, 1 free spins
         float symbol_color = 1;

@@ -24,9 +24,7 @@ void g07_yego::BeginScript() {
 }
 
 void g07_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEVO_SEQ::READY);
 }
 
 void g07_yego::FrameUpdate() {
@@ -45,8 +43,7 @@ void g07_yego::ComeParticleSet(engine::Vec3 pos, bool sw) {
 }
 
 void g07_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 bool g07_yego::balloon() const { return G_DEF->CBOXF->cbox.event1kind == G07EVENT::BALLOON; }

@@ -7,6 +7,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/first_series_frame.h"
+#include "games/common/show_helpers.h"
 
 class g07_event1;
 
@@ -21,10 +22,7 @@ public:
     // The longest wait for the car's or balloon's entry clip to end.
     static constexpr int kEntryClipLimit = 600;
 
-    struct YEGOSTR {
-        int seq = YEVO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
         float symbol_color = 1.0f;
         int ev_symbol_loc = 0;   // window row of reel 0's 13
         bool addwin_sw = false;

@@ -31,9 +31,7 @@ void g08_yego::BeginScript() {
 }
 
 void g08_yego::StartSet() {
-    YegoStr.dly = 0;
-    YegoStr.seq = YEVO_SEQ::READY;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEVO_SEQ::READY);
 }
 
 void g08_yego::FrameUpdate() {
@@ -47,8 +45,7 @@ bool g08_yego::wheel() const { return kind() != g08_cbox::WILD_BOX; }
 bool g08_yego::free() const { return pub_static::playstr.freespinsw; }
 
 void g08_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void g08_yego::MainReelMoveSet(bool move, engine::Vec3 t_pos) {

@@ -8,6 +8,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/first_series_frame.h"
+#include "games/common/show_helpers.h"
 
 class g08_bgact;
 class g08_event1;
@@ -27,10 +28,7 @@ public:
             END = 6,
         };
     };
-    struct YEGOSTR {
-        int seq = YEVO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
         engine::Rgba bg_color{};
         float efx_al = 0;
         bool efx_al_sw = false;

@@ -35,9 +35,7 @@ void g12_yego::BeginScript() {
 }
 
 void g12_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEVO_SEQ::READY);
 }
 
 void g12_yego::FrameUpdate() {
@@ -49,8 +47,7 @@ g12_event1* g12_yego::event() const { return dynamic_cast<g12_event1*>(G_DEF->EV
 void g12_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g12_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void g12_yego::flash() const { PB_DEF->PB_CAM->FadeSet(true, 1, {0, 1, 1, 1}, 0.02f); }

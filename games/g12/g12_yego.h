@@ -8,6 +8,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/first_series_frame.h"
+#include "games/common/show_helpers.h"
 
 class g12_bgact;
 class g12_event1;
@@ -17,10 +18,7 @@ public:
     ENGINE_CLASS(g12_yego);
     // The preview runs the steps READY, START, ACT, EVENT_START and FINISH
     // and ends in END.
-    struct YEGOSTR {
-        int seq = YEVO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
         engine::Vec3 target_pos{};
         engine::Vec3 frame_org_pos{};
         int num_cnt = 0;

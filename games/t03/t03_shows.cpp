@@ -494,9 +494,7 @@ void t03_yego::BeginScript() {
 }
 
 void t03_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 void t03_yego::FrameUpdate() {
@@ -504,8 +502,7 @@ void t03_yego::FrameUpdate() {
 }
 
 void t03_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void t03_yego::finish() {

@@ -9,6 +9,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/parabola_flight.h"
+#include "games/common/show_helpers.h"
 #include "games/t03/t03_def.h"
 
 class t03_event1 : public games::SecondSeriesEvent {
@@ -84,10 +85,7 @@ private:
 class t03_yego : public games::SecondSeriesPreview {
 public:
     ENGINE_CLASS(t03_yego);
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         float symbol_color = 1;
         engine::Vec3 reelmain_org_pos{};
     };

@@ -427,9 +427,7 @@ void t04_yego::BeginScript() {
 }
 
 void t04_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 void t04_yego::FrameUpdate() {
@@ -437,8 +435,7 @@ void t04_yego::FrameUpdate() {
 }
 
 void t04_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 bool t04_yego::ball_done() const {

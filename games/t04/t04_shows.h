@@ -11,6 +11,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/t04/t04_def.h"
 
 class t04_event1 : public games::SecondSeriesEvent {
@@ -81,10 +82,7 @@ private:
 class t04_yego : public games::SecondSeriesPreview {
 public:
     ENGINE_CLASS(t04_yego);
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         int count = 0;
         float move_speed = 0;
         engine::Vec3 traget_pos{};

@@ -528,8 +528,7 @@ void t05_yego::YegoBullEnable(bool sw) {
 }
 
 void t05_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void t05_yego::finish(int per_reel) {

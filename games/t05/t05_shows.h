@@ -8,6 +8,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/t05/t05_def.h"
 
 class t05_yego;
@@ -107,10 +108,7 @@ private:
 class t05_yego : public games::SecondSeriesPreview {
 public:
     ENGINE_CLASS(t05_yego);
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         float symbol_color = 1;
         std::array<engine::Vec3, 2> bull_org_pos{};
     };

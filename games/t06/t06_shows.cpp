@@ -213,14 +213,11 @@ void t06_yego::BeginScript() {
 }
 
 void t06_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 void t06_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void t06_yego::Action() {

@@ -9,6 +9,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/t06/t06_def.h"
 
 class t06_event1 : public games::SecondSeriesEvent {
@@ -75,10 +76,7 @@ public:
     ENGINE_CLASS(t06_yego);
     // Of the frame's preview steps t06 uses READY, EVENT_START, EXTRA_WIN,
     // FINISH and END.
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         int kind = 0;
     };
     YEGOSTR YegoStr;
