@@ -51,10 +51,8 @@ void g03_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g03_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g03_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
-    YegoStr.dly = 0;
+    YegoStr.start(YEVO_SEQ::READY);
     YegoStr.run = 0;
-    YegoStr.act_sw = true;
     YegoStr.first_reel_start_sw = false;
     if (engine::GameObject* g = YEGO_GROUP.get()) g->transform().set_local_position(YegoStr.yego_group_org_pos);
     if (engine::GameObject* f = REELFRAME.get()) f->transform().set_local_position(YegoStr.mainreel_org_pos);
@@ -72,8 +70,7 @@ void g03_yego::MainReelUpDownSet(bool down, float x, float y, float z) {
 bool g03_yego::MainReelUpDownAct() { return games::glide_reel_frame(REELFRAME.get(), YegoStr.mainreel_target_pos); }
 
 void g03_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
     YegoStr.run = 0;
 }
 

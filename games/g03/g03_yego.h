@@ -6,6 +6,7 @@
 // 3 the kind-2 show. At its end the reels stop from left to right.
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/common/first_series_frame.h"
 
 class g03_bgact;
@@ -17,10 +18,7 @@ public:
     // Frames after which a run that has not reached its mark ends anyway.
     static constexpr int kCrossingBound = 1200;
 
-    struct YEGOSTR {
-        int seq = YEVO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
         engine::Vec3 yego_dino_org_pos{};
         bool first_reel_start_sw = false;
         engine::Vec3 mainreel_target_pos{};

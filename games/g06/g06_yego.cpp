@@ -27,9 +27,7 @@ void g06_yego::BeginScript() {
 }
 
 void g06_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEVO_SEQ::READY);
     YegoStr.dark_color = {1, 1, 1, 1};
 }
 
@@ -47,8 +45,7 @@ void g06_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g06_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g06_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void g06_yego::YegoMainSymbolBright(int type, float dark) {

@@ -7,6 +7,7 @@
 // releases the reels. Its steps are counted in frames.
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/common/first_series_frame.h"
 
 class g06_bgact;
@@ -32,10 +33,7 @@ public:
             END = 8,
         };
     };
-    struct YEGOSTR {
-        int seq = YEVO_SEQ::END;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
         engine::Rgba dark_color{1, 1, 1, 1};
         engine::Vec3 mainreel_org_pos{};
         engine::Vec3 mainreel_target_pos{};

@@ -459,9 +459,7 @@ void t01_yego::BeginScript() {
 }
 
 void t01_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.act_sw = true;
-    YegoStr.dly = 0;
+    YegoStr.start(YEGO_SEQ::READY);
     YegoStr.count = 0;
     YegoStr.move_speed = 10;
     engine::Transform& up = yego_target_up_ani->object().transform();
@@ -496,8 +494,7 @@ void t01_yego::MoveReelFrameUpdate() {
 }
 
 void t01_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void t01_yego::turn_targets(float degrees) {

@@ -9,6 +9,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/common/parabola_flight.h"
 #include "games/t01/t01_def.h"
 
@@ -115,10 +116,7 @@ private:
 class t01_yego : public games::SecondSeriesPreview {
 public:
     ENGINE_CLASS(t01_yego);
-    struct YEGOSTR {
-        int seq = 0;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<0> {
         int count = 0;
         float move_speed = 10;
         engine::Vec3 traget_pos{};

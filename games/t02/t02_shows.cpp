@@ -502,9 +502,7 @@ void t02_yego::BeginScript() {
 }
 
 void t02_yego::StartSet() {
-    YegoStr.seq = 0;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(0);
     YegoStr.ycolor = {1, 1, 1, 0};
     YegoStr.count = 0;
     YegoStr.move_speed = 10;
@@ -528,8 +526,7 @@ void t02_yego::YegoWolfSet(bool sw) {
 }
 
 void t02_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
+    YegoStr.next(seq);
 }
 
 void t02_yego::shiver() {

@@ -7,6 +7,7 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
+#include "games/common/show_helpers.h"
 #include "games/t02/t02_def.h"
 
 class t02_yego;
@@ -89,10 +90,7 @@ private:
 class t02_yego : public games::SecondSeriesPreview {
 public:
     ENGINE_CLASS(t02_yego);
-    struct YEGOSTR {
-        int seq = 0;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<0> {
         engine::Rgba ycolor{1, 1, 1, 0};
         int count = 0;
         float move_speed = 10;
