@@ -187,10 +187,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        yego = script->try_get<g05_yego>();
-        bg = script->try_get<g05_bgact>();
-        ASSERT_TRUE(yego && bg);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, yego, bg));
     }
 
     // Presses spin for `amount` and runs until ready outside free spins (a

@@ -273,10 +273,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        yego = script->try_get<g07_yego>();
-        event = script->try_get<g07_event1>();
-        ASSERT_TRUE(yego && event);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, yego, event));
     }
 
     // Presses spin for `amount` and runs until ready outside free spins; the

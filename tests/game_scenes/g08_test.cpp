@@ -271,11 +271,7 @@ protected:
     G08Scene() : GameScene("G08_MirventOskal") {}
     void SetUp() override { open(1); }
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        event = script->try_get<g08_event1>();
-        yego = script->try_get<g08_yego>();
-        bg = script->try_get<g08_bgact>();
-        ASSERT_TRUE(event && yego && bg);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, event, yego, bg));
     }
     std::vector<Leg> spin(int amount, int limit = 40000, const std::function<void()>& each = [] {}) {
         return spin_road(amount, limit, each, false);

@@ -261,10 +261,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        event = script->try_get<g11_event1>();
-        yego = script->try_get<g11_yego>();
-        ASSERT_TRUE(event && yego);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, event, yego));
     }
 
     std::vector<Leg> spin(int amount, int limit = 60000, const std::function<void()>& each_frame = {}) {

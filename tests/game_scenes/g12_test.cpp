@@ -232,10 +232,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        yego = script->try_get<g12_yego>();
-        event = script->try_get<g12_event1>();
-        ASSERT_TRUE(yego && event);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, yego, event));
         sym = main->PB_DEF->PB_SYM_SPINF.get();
     }
 

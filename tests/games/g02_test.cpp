@@ -231,9 +231,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        event = script->try_get<g02_event1>();
-        ASSERT_NE(event, nullptr);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, event));
     }
 
     engine::Button& stop_button() const { return *main->PB_DEF->P_BUTTONF->Button_stop; }

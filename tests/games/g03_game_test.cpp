@@ -37,10 +37,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        event = script->try_get<g03_event1>();
-        yego = script->try_get<g03_yego>();
-        ASSERT_TRUE(event && yego);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, event, yego));
         cbox->use_test_jumsu = true;
     }
 

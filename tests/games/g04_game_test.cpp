@@ -154,10 +154,7 @@ protected:
     }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        event = script->try_get<g04_event1>();
-        yego = script->try_get<g04_yego>();
-        ASSERT_TRUE(event && yego);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, event, yego));
     }
 
     // Presses spin for the amount and runs frames until play is back in the

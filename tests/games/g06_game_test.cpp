@@ -171,10 +171,7 @@ protected:
     void SetUp() override { open(1); }
 
     void open(uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
-        yego = script->try_get<g06_yego>();
-        event = script->try_get<g06_event1>();
-        ASSERT_TRUE(yego && event);
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed, yego, event));
     }
 
 

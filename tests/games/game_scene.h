@@ -96,6 +96,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(prepare(seed));
         open_scene(100000000);
     }
+    // The same, then each of the game's classes named by `parts` found on
+    // the script object; the test fails when one is missing.
+    template <class... C>
+    void open_seeded(uint64_t seed, C*&... parts) {
+        ASSERT_NO_FATAL_FAILURE(open_seeded(seed));
+        (find_part(parts), ...);
+    }
+    template <class C>
+    void find_part(C*& part) {
+        part = script->try_get<C>();
+        ASSERT_NE(part, nullptr);
+    }
 
     static int state() { return pub_static::playstr.reelact; }
     // Play is back in the ready state outside free spins.
