@@ -36,17 +36,8 @@ public:
     using g05_cbox::Cbox_Accept;
 };
 
-class G05Builder : public ::testing::Test {
+class G05Builder : public gametest::BuilderTest {
 protected:
-    void SetUp() override {
-        pub_static::reset_run();
-        pub_static::playstr.gamelevel = 1;
-        pub_static::playstr.gamebet = 30;
-        pub_static::playstr.line_par_bet = 1;
-        pub_static::GAME_TEST_MODE = true;
-    }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
-
     // Builds spins for `amount` until one carries an event (at most `tries`).
     bool build_event(Builder& b, int amount, int tries = 200) {
         b.test_jumsu = amount;

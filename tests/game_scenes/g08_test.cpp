@@ -54,17 +54,8 @@ int line_win(const Window& w) {
     return pub_static::ConvertJumsu(games::testing::plain_score(*games::module_tables("g08"), w, lines.data()).raw);
 }
 
-class G08Builder : public ::testing::Test {
+class G08Builder : public gametest::BuilderTest {
 protected:
-    void SetUp() override {
-        pub_static::reset_run();
-        pub_static::playstr.gamelevel = 1;
-        pub_static::playstr.gamebet = 30;
-        pub_static::playstr.line_par_bet = 1;
-        pub_static::GAME_TEST_MODE = true;
-    }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
-
     // One spin's build, its decisions cleared first as a spin start does.
     static void build(g08_cbox& b, int amount) {
         games::clear_spin_decisions(b.cbox);

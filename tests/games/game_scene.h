@@ -35,6 +35,20 @@ struct Leg {
     bool operator==(const Leg&) const = default;
 };
 
+// A builder tried without its scene: a fresh run at level 1, bet 30, one
+// per line, in test mode.
+class BuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pub_static::reset_run();
+        pub_static::playstr.gamelevel = 1;
+        pub_static::playstr.gamebet = 30;
+        pub_static::playstr.line_par_bet = 1;
+        pub_static::GAME_TEST_MODE = true;
+    }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+};
+
 template <class Main, class Builder>
 class GameScene : public ::testing::Test {
 protected:
