@@ -291,18 +291,8 @@ TEST_F(T03Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
             }
             ++features;
             const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            int paid_out = 0;
-            for (int n = 0; n < 40; ++n) {
-                const size_t before = main->spin_records().size();
-                ASSERT_GT(run_until([&] {
-                    return main->spin_records().size() > before ||
-                           (!pub_static::playstr.freespinsw && reelact() == GSEQ::REEL_READY);
-                }, kBound), 0) << "free spin, state " << reelact();
-                if (main->spin_records().size() == before) break;
-                const nlohmann::json& rec = main->spin_records().back();
-                EXPECT_EQ(rec["spin"], "free");
-                paid_out += rec["line_win"].get<int>() + rec["extra_win"].get<int>();
-            }
+            const int paid_out = play_free_spins(40, kBound, [] {}, [](const nlohmann::json&) {});
+            ASSERT_GE(paid_out, 0);
             EXPECT_FALSE(pub_static::playstr.freespinsw);
             EXPECT_EQ(paid_out, bank);
             ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, kBound), 0);

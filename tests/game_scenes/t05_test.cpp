@@ -381,20 +381,10 @@ TEST_F(T05Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
             }
             ++features;
             const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            int paid_out = 0;
-            for (int n = 0; n < 60; ++n) {
-                const size_t before = main->spin_records().size();
-                ASSERT_GT(run_until([&] {
-                    check_held();
-                    return main->spin_records().size() > before ||
-                           (!pub_static::playstr.freespinsw && reelact() == GSEQ::REEL_READY);
-                }, kBound), 0) << "free spin, state " << reelact();
-                if (main->spin_records().size() == before) break;
-                const nlohmann::json& rec = main->spin_records().back();
-                EXPECT_EQ(rec["spin"], "free");
+            const int paid_out = play_free_spins(60, kBound, [&] { check_held(); }, [](const nlohmann::json& rec) {
                 EXPECT_EQ(rec["event_kind"], kT05BullOverlay) << "every free spin fights";
-                paid_out += rec["line_win"].get<int>() + rec["extra_win"].get<int>();
-            }
+            });
+            ASSERT_GE(paid_out, 0);
             EXPECT_FALSE(pub_static::playstr.freespinsw);
             EXPECT_EQ(paid_out, bank);
             EXPECT_EQ(pub_static::freestr.jumsu, 0);
