@@ -16,6 +16,7 @@
 #include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
+#include "framework/play_steps.h"
 #include "framework/pub_symbol_spin.h"
 #include "shell/p_autoback.h"
 #include "session/enums.h"
@@ -52,21 +53,9 @@ void bare_main::start() {
     pub_static::game_group = game_group;
     PB_DEF = object().get<P_def>();
     PB_DEF->LoadScript();
-    PB_DEF->PB_CAM->BeginScript();
-    PB_DEF->PB_CAM->ShakeCameraResetSet();
-    PB_DEF->BIGWINF->BeginScript();
-    PB_DEF->PB_CMNT_GAMEF->BeginScript(kRootName);
-    PB_DEF->AUTOOUTF->BeginScript();
-    PB_DEF->P_HELPF->BeginScript(wild_sw);
+    play_steps::begin_components(*PB_DEF, kRootName, wild_sw, kLines, kReels);
     PUB_Symbol_Spin& reels = *PB_DEF->PB_SYM_SPINF;
-    reels.BeginScript();
-    PB_DEF->PB_BNS_EFXF->BeginScript();
-    PB_DEF->PB_FREE_BOARDF->BeginScript();
-    PB_DEF->P_STRINGF->BeginScript(kLines);
-    PB_DEF->P_STRINGF->FreeRemainingUpdate(false);
-    PB_DEF->P_BUTTONF->BeginScript();
     PG_result& result = *PB_DEF->P_RESULTF;
-    result.BeginScript(kLines, kReels);
     for (int i = 0; i < kReels; ++i) {
         result.view_symbolsu[size_t(i)] = view_symbolsu(i);
         result.symbol_su[size_t(i)] = rows[size_t(i)];
@@ -90,17 +79,7 @@ void bare_main::start() {
             if (face == REELATT::R_0W) reels.SetSymbolSubObject(i, j, 0, 1, false);
             if (face == REELATT::R_0B) reels.SetSymbolSubObject(i, j, 0, 0, true);
         }
-    if (pub_static::GAME_TEST_MODE) {
-        PB_DEF->GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
-        if (pub_static::connect_img) pub_static::connect_img->object().set_active(false);
-    } else {
-        PB_DEF->GLOOP->SetNetworkData();
-    }
-    PG_string& texts = *PB_DEF->P_STRINGF;
-    texts.ResultStringUpdate(false, 0, 0);
-    texts.GameMassageUpdate(true);
-    PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    texts.UiTextInfoUpdate();
+    play_steps::finish_scene_start(*PB_DEF);
 }
 
 void bare_main::step() {
@@ -110,56 +89,17 @@ void bare_main::step() {
 }
 
 void bare_main::GameLoop() {
-    P_gameloop& loop = *PB_DEF->GLOOP;
-    loop.GameLoop();
-    if (loop.user_info_update_sw) PB_DEF->P_STRINGF->UiTextInfoUpdate();
-    loop.user_info_update_sw = false;
-    loop.notice_update_sw = false;
-    loop.bigwin_inform_update_sw = false;
-    loop.warning_sw = false;
+    play_steps::step_game_loop(*PB_DEF);
     GameStart();
 }
 
 bool bare_main::GameStart() {
-    if (GAME_EXIT_SWITCH == 1) return false;
-    PG_buttoncheck& panel = *PB_DEF->P_BUTTONF;
-    panel.TestCommunityButton();
-    PLAY_STR& ps = pub_static::playstr;
-    // A community event freezes everything else of the game until it ends.
-    if (ps.community_game_sw) {
-        if (PB_DEF->PB_CMNT_GAMEF->CommunityGame()) ps.community_game_sw = false;
-        return false;
-    }
-    P_gameloop& loop = *PB_DEF->GLOOP;
-    if (loop.netstr.seq == NETSEQ::NET_GAME_PLAY) {
-        switch (ps.seq) {
-        case PLAYSEQ::GAME_PLAY:
-            GAME_EXIT_SWITCH = panel.GAME_EXIT_SWITCH;
-            PlayGame();
-            PlayFrameUpdate();
-            break;
-        case PLAYSEQ::GAME_PAYTABLE: PB_DEF->P_STRINGF->FeatureTimeBarAct(); break;
-        case PLAYSEQ::GAME_BUY:
-            if (PB_DEF->P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
-            PB_DEF->P_BUYF->FrameUpdate();
-            break;
-        default: break;
-        }
-        if (ps.reelact == GSEQ::REEL_READY || ps.reelact == GSEQ::REEL_TWO_TOUCH ||
-            ps.reelact == GSEQ::REEL_PREVIEW_TOUCH) {
-            if (PB_DEF->AUTOOUTF->AutoLogOutCheck(ps.freespinsw || ps.autosw)) GAME_EXIT_SWITCH = 1;
-        }
-    }
-    if (GAME_EXIT_SWITCH != 1) return false;
-    if (pub_static::GAME_TEST_MODE) {
-        engine::scenes().load(pub_static::GAME_BUNDLE_MODE ? "to_lobby" : "lobby");
-        loop.netstr.seq = NETSEQ::NET_APPLOAD_WAIT;
-    } else {
-        pub_static::NetWork.SendServiceLeave();
-        loop.netstr.seq = NETSEQ::NET_WAIT_LEAVE;
-        loop.netstr.waittimer = 0;
-        loop.netstr.timeoutcnt = 0;
-    }
+    const bool leave = play_steps::game_start_step(*PB_DEF, GAME_EXIT_SWITCH, [](bool) {}, [this] {
+        PlayGame();
+        PlayFrameUpdate();
+    });
+    if (!leave) return false;
+    play_steps::leave_game(*PB_DEF, pub_static::GAME_BUNDLE_MODE ? "To_lobby" : "lobby");
     return true;
 }
 
@@ -178,14 +118,5 @@ void bare_main::PlayGame() {
 }
 
 void bare_main::PlayFrameUpdate() {
-    PG_string& texts = *PB_DEF->P_STRINGF;
-    texts.GameMassageUpdate(false);
-    texts.FeatureTimeBarAct();
-    PB_DEF->BIGWINF->FrameUpdate();
-    PB_DEF->PB_BNS_EFXF->FrameUpdate();
-    PB_DEF->PB_FREE_BOARDF->FrameUpdate();
-    texts.GameWinAct();
-    texts.UiTextInfoUpdate();
-    PB_DEF->PB_EXTRAF->FrameUpdate();
-    PB_DEF->PB_SYM_SPINF->CheckFreeStopAni();
+    play_steps::play_frame_update(*PB_DEF, [] {}, [] {});
 }

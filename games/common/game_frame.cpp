@@ -16,6 +16,7 @@
 #include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
+#include "framework/play_steps.h"
 #include "framework/pub_symbol_spin.h"
 #include "games/common/outcome_search.h"
 #include "games/common/spin_record.h"
@@ -31,119 +32,12 @@ engine::GameObject* script_object_or_log() {
     return o;
 }
 
-void step_game_loop(P_def& pb) {
-    P_gameloop& loop = *pb.GLOOP;
-    loop.GameLoop();
-    if (loop.user_info_update_sw) {
-        pb.P_STRINGF->UiTextInfoUpdate();
-        loop.user_info_update_sw = false;
-    }
-    loop.notice_update_sw = false;
-    loop.bigwin_inform_update_sw = false;
-    loop.warning_sw = false;
-}
-
-void play_sequence_step(P_def& pb, int32_t& exit_switch, const std::function<void()>& play) {
-    auto& ps = pub_static::playstr;
-    P_gameloop& loop = *pb.GLOOP;
-    if (loop.netstr.seq != NETSEQ::NET_GAME_PLAY) return;
-    switch (ps.seq) {
-    case PLAYSEQ::GAME_PLAY:
-        exit_switch = pb.P_BUTTONF->GAME_EXIT_SWITCH;
-        play();
-        break;
-    case PLAYSEQ::GAME_PAYTABLE:
-        pb.P_STRINGF->FeatureTimeBarAct();
-        break;
-    case PLAYSEQ::GAME_BUY:
-        if (pb.P_BUYF->BuyFunc()) ps.seq = PLAYSEQ::GAME_PLAY;
-        pb.P_BUYF->FrameUpdate();
-        break;
-    default:
-        break;
-    }
-    if (ps.reelact == GSEQ::REEL_READY || ps.reelact == GSEQ::REEL_TWO_TOUCH ||
-        ps.reelact == GSEQ::REEL_PREVIEW_TOUCH) {
-        if (pb.AUTOOUTF->AutoLogOutCheck(ps.freespinsw || ps.autosw)) exit_switch = 1;
-    }
-}
-
-bool game_start_step(P_def& pb, int32_t& exit_switch, const std::function<void(bool)>& light,
-                     const std::function<void()>& play) {
-    auto& ps = pub_static::playstr;
-    if (exit_switch) return false;
-    pb.P_BUTTONF->TestCommunityButton();
-    if (ps.community_game_sw) {
-        light(false);
-        if (pb.PB_CMNT_GAMEF->CommunityGame()) {
-            light(true);
-            ps.community_game_sw = false;
-        }
-        return false;
-    }
-    play_sequence_step(pb, exit_switch, play);
-    return exit_switch == 1;
-}
-
-void leave_game(P_def& pb, const char* lobby_scene) {
-    P_gameloop& loop = *pb.GLOOP;
-    if (pub_static::GAME_TEST_MODE) {
-        engine::scenes().load(lobby_scene);
-        loop.netstr.seq = NETSEQ::NET_APPLOAD_WAIT;
-    } else {
-        pub_static::NetWork.SendServiceLeave();
-        loop.netstr.seq = NETSEQ::NET_WAIT_LEAVE;
-        loop.netstr.waittimer = 0;
-        loop.netstr.timeoutcnt = 0;
-    }
-}
-
-void play_frame_update(P_def& pb, const std::function<void()>& shows, const std::function<void()>& background) {
-    PG_string& texts = *pb.P_STRINGF;
-    texts.GameMassageUpdate(false);
-    texts.FeatureTimeBarAct();
-    pb.BIGWINF->FrameUpdate();
-    pb.PB_BNS_EFXF->FrameUpdate();
-    shows();
-    pb.PB_FREE_BOARDF->FrameUpdate();
-    texts.GameWinAct();
-    texts.UiTextInfoUpdate();
-    background();
-    pb.PB_EXTRAF->FrameUpdate();
-    pb.PB_SYM_SPINF->CheckFreeStopAni();
-}
-
-void SeriesSound::BeginScript() {
-    PB_SNDF = script_component<PUB_Sound>();
-    PB_SNDF->SoundLoad();
-    GameSoundLoad();
-}
-
-void SeriesSound::GameSoundLoad() {
-    PB_SNDF->SetGameSound(32, "02reelroll_snd");
-    PB_SNDF->SetGameSound(33, "03reelstop_snd");
-    PB_SNDF->SetGameSound(34, "17free_bgm");
-    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
-}
-
 // ---------------------------------------------------------------- scene start
 
-void begin_framework(P_def& fw, const SeriesTables& def, OutcomeSearch& b, const std::string& community_id,
+void begin_framework(P_def& fw, const GameTables& def, OutcomeSearch& b, const std::string& community_id,
                      bool help_wild) {
     const int lines = def.MAX_LINE();
-    fw.PB_CAM->BeginScript();
-    fw.PB_CAM->ShakeCameraResetSet();
-    fw.BIGWINF->BeginScript();
-    fw.PB_CMNT_GAMEF->BeginScript(community_id);
-    fw.AUTOOUTF->BeginScript();
-    fw.P_HELPF->BeginScript(help_wild);
-    fw.PB_SYM_SPINF->BeginScript();
-    fw.PB_BNS_EFXF->BeginScript();
-    fw.PB_FREE_BOARDF->BeginScript();
-    fw.P_STRINGF->BeginScript(lines);
-    fw.P_STRINGF->FreeRemainingUpdate(false);
-    fw.P_BUTTONF->BeginScript();
-    fw.P_RESULTF->BeginScript(lines, REEL_COUNT);
+    play_steps::begin_components(fw, community_id, help_wild, lines, REEL_COUNT);
     PG_result& result = *fw.P_RESULTF;
     result.view_symbolsu = def.view_symbolsu;
     result.symbol_su = def.symbol_su;
@@ -152,7 +46,7 @@ void begin_framework(P_def& fw, const SeriesTables& def, OutcomeSearch& b, const
     result.WIN_LINE = std::span<const PG_result::LineRow>(def.tables.WIN_LINE, size_t(lines));
 }
 
-void show_first_reel(P_def& fw, const SeriesTables& def, int i, bool bonus_label) {
+void show_first_reel(P_def& fw, const GameTables& def, int i, bool bonus_label) {
     PUB_Symbol_Spin& sym = *fw.PB_SYM_SPINF;
     for (int j = 0; j < def.view_symbolsu[size_t(i)]; ++j) {
         const int face = def.D_REEL(i, 5 - j);
@@ -162,26 +56,13 @@ void show_first_reel(P_def& fw, const SeriesTables& def, int i, bool bonus_label
     }
 }
 
-REEL_STR first_reel_motion(const SeriesTables& def, int i, float speed) {
+REEL_STR first_reel_motion(const GameTables& def, int i, float speed) {
     REEL_STR r;
     r.count = 6 - def.view_symbolsu[size_t(i)];
     r.speed = speed;
     r.stopdly = 30;
     r.num = 8;
     return r;
-}
-
-void finish_scene_start(P_def& fw) {
-    if (pub_static::GAME_TEST_MODE) {
-        fw.GLOOP->netstr.seq = NETSEQ::NET_GAME_PLAY;
-        if (engine::Image* img = pub_static::connect_img.get()) img->object().set_active(false);
-    } else {
-        fw.GLOOP->SetNetworkData();
-    }
-    fw.P_STRINGF->ResultStringUpdate(false, 0, 0);
-    fw.P_STRINGF->GameMassageUpdate(true);
-    fw.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
-    fw.P_STRINGF->UiTextInfoUpdate();
 }
 
 // ---------------------------------------------------------------- spin road

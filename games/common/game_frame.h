@@ -1,10 +1,8 @@
 #pragma once
-// What the two module frames share: the tables class with the links between
-// a module's seven classes, the sound slots, and the steps of the scene
-// start, the per-frame routine, the spin road (spin start, reel motion,
-// stop, result, free spins, the spin record) and of leaving the game that do
-// not depend on the series. Each frame calls them around its own hooks and
-// keeps only what its series does differently.
+// The module frame's tables class and its steps of the scene start and the
+// spin road (spin start, reel motion, stop, result, free spins, the spin
+// record), which games/common/module_frame.h strings together around its
+// hooks.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,7 +25,7 @@ class PUB_Symbol_Spin;
 namespace games {
 
 class OutcomeSearch;
-class SeriesTables;
+class GameTables;
 
 // A module's parameters (its <M>PARA): the bet, the rows of its window and
 // its lines; the reels, the strip length, the play and pay-table modes and
@@ -64,44 +62,16 @@ void link_script(engine::Ref<Def>& def, engine::Ref<P_def>& pb) {
     pb = script_component<P_def>();
 }
 
-// The game loop's frame: steps it, refreshes the user info when it asks,
-// and clears its one-frame switches.
-void step_game_loop(P_def& pb);
-
-// While the network is in play: the play sequence's step (play in
-// GAME_PLAY, the pay table's time bar, the buy screen) and the auto log-out
-// check while the reels wait. exit_switch takes the panel's exit switch in
-// GAME_PLAY and 1 on an auto log-out.
-void play_sequence_step(P_def& pb, int32_t& exit_switch, const std::function<void()>& play);
-
-// The game start's frame, until the game is left: the community game while
-// it runs (with the background light off, light(false), and back on after),
-// else the play sequence's step with play. True when the player leaves
-// (exit_switch 1), false otherwise or once the exit is under way.
-bool game_start_step(P_def& pb, int32_t& exit_switch, const std::function<void(bool)>& light,
-                     const std::function<void()>& play);
-
-// Leaves the game: to lobby_scene in test mode, else asks the server.
-void leave_game(P_def& pb, const char* lobby_scene);
-
-// The play sequence's frame updates around the series' own shows and
-// background steps.
-void play_frame_update(P_def& pb, const std::function<void()>& shows, const std::function<void()>& background);
-
-// ---- steps of the scene start and the spin road that both series take alike ----
+// ---- steps of the scene start and the spin road ----
 // Scene start: the framework's classes in their order, the result phase
 // linked to the module's window shape, lines and builder.
-void begin_framework(P_def& fw, const SeriesTables& def, OutcomeSearch& b, const std::string& community_id,
+void begin_framework(P_def& fw, const GameTables& def, OutcomeSearch& b, const std::string& community_id,
                      bool help_wild);
 // The first window: slot j of reel i shows strip position 5 - j (a bonus
 // face with its label when bonus_label).
-void show_first_reel(P_def& fw, const SeriesTables& def, int i, bool bonus_label);
+void show_first_reel(P_def& fw, const GameTables& def, int i, bool bonus_label);
 // Reel i's motion before the first spin.
-REEL_STR first_reel_motion(const SeriesTables& def, int i, float speed);
-// Scene start, at its end: play at once in test mode, else the network's
-// data; the first texts and no glow.
-void finish_scene_start(P_def& fw);
-
+REEL_STR first_reel_motion(const GameTables& def, int i, float speed);
 // The shown game message (playstr.game_msg_kind) and the stop button.
 void show_message(P_def& pb, int kind);
 void set_stop_button(P_def& pb, bool on);
@@ -209,9 +179,9 @@ void free_spin_cover(P_def& pb);
 void free_spin_look_swap(P_def& pb, FrameObjects& frames, bool start);
 
 // The module's tables (strips, frames, window shape, lines, pay table).
-class SeriesTables : public engine::Component {
+class GameTables : public engine::Component {
 public:
-    explicit SeriesTables(const ReelTables& t) : tables(t) {
+    explicit GameTables(const ReelTables& t) : tables(t) {
         symbol_su = t.shape->symbol_su;
         symbol_loc = t.shape->symbol_loc;
         view_symbolsu = t.shape->view_symbolsu;
@@ -229,39 +199,6 @@ public:
     int D_REEL_ANI(int i, int p) const { return (*tables.D_REEL_ANI)[size_t(i)][size_t(p)]; }
     int WIN_JUMSU_DIM(int kind, int n) const { return (*tables.WIN_JUMSU_DIM)[size_t(kind)][size_t(n)]; }
     int MAX_LINE() const { return tables.lines; }
-};
-
-// The module's tables and the links between its classes, over one series'
-// class types.
-template <class Main, class Builder, class Sound, class Preview, class Event, class Bgact>
-class SeriesDef : public SeriesTables {
-public:
-    explicit SeriesDef(const ReelTables& t) : SeriesTables(t) {}
-
-    engine::Ref<Main> MAINFUNC;
-    engine::Ref<Builder> CBOXF;
-    engine::Ref<Sound> SNDF;
-    engine::Ref<Preview> YEGOF;
-    engine::Ref<Event> EV1F;
-    engine::Ref<Bgact> BGACTF;
-
-    // Finds the other six classes on "SCRIPT_". Defined in
-    // game_frame_links.h, which each frame includes once to instantiate it.
-    void ScrptLoading();
-};
-
-// The module's sounds: slots 0-31 from the shared table, then 32
-// "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm" and the module's
-// own list from 35.
-class SeriesSound : public engine::Component {
-public:
-    explicit SeriesSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
-    engine::Ref<PUB_Sound> PB_SNDF;
-    void BeginScript();
-    void GameSoundLoad();
-
-private:
-    std::vector<std::string> names_;
 };
 
 }  // namespace games

@@ -29,7 +29,14 @@
 
 namespace games {
 
+// The acceptance rule a policy judges a try's line win by.
+enum class AcceptRule {
+    first_series,   // the base game's rows, the free-spin event rows and the plain free-spin rows
+    second_series,  // the cases A award, B normal play, C free spin with an event, D/E other free spins
+};
+
 struct SearchPolicy {
+    AcceptRule accept_rule = AcceptRule::first_series;
     int loop_limit = 10000;   // tries per cycle
     // The try of a cycle on which CboxAddWinSet runs, and whether it then
     // needs pub_static::ADDWIN_USE.
@@ -104,6 +111,7 @@ inline SearchPolicy first_series_later_policy() {
 // thresholds, sized awards and retriggers, the pre-reveal target.
 inline SearchPolicy second_series_policy() {
     SearchPolicy p;
+    p.accept_rule = AcceptRule::second_series;
     p.addwin_try = 9000;
     p.addwin_needs_switch = false;
     p.close_win_try = 8000;
@@ -262,9 +270,31 @@ protected:
     // amount elsewhere (a feature's amount in the bank) moves it into
     // cbox.GetJumsu here, while the planned event still stands.
     virtual void Cbox_EnterFallback() {}
-    // The acceptance rule of the series (the bonus count has already been
+    // The policy's acceptance rule (the bonus count has already been
     // checked against the award); sets GetJumsu, AddJumsu and the bank on success.
-    virtual bool Cbox_Accept(int target, int linewin) = 0;
+    virtual bool Cbox_Accept(int target, int linewin);
+    // The first series' rows, for a module that composes its own: the base
+    // game (with and without event); a free spin with an event; a free spin
+    // without one (switched, last and big-point spins).
+    bool accept_base_game(int target, int linewin);
+    bool accept_free_spin_event(int target, int linewin);
+    bool accept_free_spin(int target, int linewin);
+    // Whether the first series judges the spin's event by its event rows (by
+    // default any event; a module whose events keep the plain rows names
+    // those that do not).
+    virtual bool event_rows_apply() const { return cbox.event1sw; }
+    // The second series' cases: B normal play (B1 with the extra win allowed,
+    // B2 otherwise); C a free spin with an event (C1 from the bank, C2
+    // without one); D the last or big-point free spin without an event; E
+    // any other free spin. (A, the award spin, is accept_award.)
+    bool accept_normal_play(int target, int linewin);
+    bool accept_bank_event(int target, int linewin);
+    bool accept_bank_free_spin(int target, int linewin);
+    // The banded event draw: the spin's amount (in free spins the larger of
+    // the target and the bank) from bands[0] on always has an event, from
+    // bands[1] to bands[4] one in ten by eventdim1 to eventdim4. None without
+    // a target, unless a switched free spin pays from the bank.
+    bool draw_banded_event(const std::array<int, 5>& bands);
     // A module that judges a try's window its own way (neither by the award
     // agreement nor by the lines) decides here, for tries whose window is
     // filled: true when it has decided, its verdict in `accepted`. On

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 
 void g01_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("BG_/CENTER_OBJ");
     if (engine::Ref<engine::GameObject> l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
     if (engine::Scene* s = engine::scenes().current()) {

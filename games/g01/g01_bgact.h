@@ -4,9 +4,9 @@
 // follows the preview's targets while it runs and sways slowly otherwise.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g01_bgact : public games::FirstSeriesBgact {
+class g01_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g01_bgact);
     // Squared distance below which a position has arrived.

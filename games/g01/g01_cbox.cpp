@@ -4,10 +4,10 @@
 #include "games/g01/g01_def.h"
 #include "session/pub_static.h"
 
-g01_cbox::g01_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_A), games::CboxParams{}) {}
+g01_cbox::g01_cbox() : GameBuilder(games::tables_5x3(games::STRIP_SET_A), games::CboxParams{}) {}
 
 void g01_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     // In free spins a band is reached when either the target or the bank
     // reaches it.
     if (cbox.freespin || !draw_banded_event({2000, 1500, 1000, 600, 300})) return;

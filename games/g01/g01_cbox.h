@@ -1,9 +1,9 @@
 #pragma once
 // Game g01's outcome builder: its feature events (the event choice by band,
 // the three rewrites of the window) and its preview choice.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g01_cbox : public games::FirstSeriesBuilder {
+class g01_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g01_cbox);
     g01_cbox();

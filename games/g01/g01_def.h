@@ -1,7 +1,7 @@
 #pragma once
 // Game g01: a 5 x 3 window on strip set A with the 30 lines and the common
 // pay table, bet 30. Its parameters and sound slots, and its tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G01PARA = games::ModulePara<30, 3, 30>;
 
@@ -25,7 +25,7 @@ struct G01SND {
     };
 };
 
-class g01_def : public games::FirstSeriesDef {
+class g01_def : public games::GameDef {
 public:
     ENGINE_CLASS(g01_def);
     g01_def();

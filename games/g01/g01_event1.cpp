@@ -9,7 +9,7 @@
 #include "session/pub_static.h"
 
 void g01_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < kReels; ++i) {
         engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
         engine::Ref<engine::GameObject> efx = engine::find("EV_EFX_0" + std::to_string(i + 1));
@@ -109,11 +109,11 @@ void g01_event1::end() {
     EventStr.seq = EV_SEQ::END;
 }
 
-void g01_event1::EventAction() {
-    if (!EventStr.act_sw) return;
+bool g01_event1::EventAction() {
+    if (!EventStr.act_sw) return !EventStr.act_sw;
     if (EventStr.seq == EV_SEQ::READY) {
         begin();
-        return;
+        return !EventStr.act_sw;
     }
     switch (G_DEF->CBOXF->cbox.event1kind) {
     case 1: Event01(); break;
@@ -121,6 +121,7 @@ void g01_event1::EventAction() {
     case 3: Event03(); break;
     default: end(); break;
     }
+    return !EventStr.act_sw;
 }
 
 void g01_event1::Event01() {

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "engine/components.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g01_event1 : public games::FirstSeriesEvent {
+class g01_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g01_event1);
     static constexpr int kReels = 5;
@@ -36,7 +36,7 @@ public:
     void Reset() override;
     // Starts the show (the preview calls it when the dragon is at the reels).
     void SetEvent();
-    void EventAction() override;
+    bool EventAction() override;
     bool GetEventStatus() const override { return EventStr.act_sw; }
     void EventObjectStatusOff() override;
 

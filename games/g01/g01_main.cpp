@@ -7,7 +7,7 @@
 namespace {
 
 games::FrameParams g01_params() {
-    games::FrameParams p;
+    games::FrameParams p = games::first_series_frame();
     p.module = "g01";
     p.community_id = "G01_BRAVIK_SOLUNE";
     p.help_wild = true;
@@ -21,12 +21,13 @@ games::FrameParams g01_params() {
     p.glow_hides_after_reel3 = true;
     p.quiet_covered_reels = true;
     p.jackpot_pause = false;
+    p.kind3_glow_stop = true;
     return p;
 }
 
 }  // namespace
 
-g01_main::g01_main() : FirstSeriesMain(g01_params()) {}
+g01_main::g01_main() : GameMain(g01_params()) {}
 
 bool g01_main::kind3() const { return cbox().cbox.event1sw && cbox().cbox.event1kind == 3; }
 
@@ -34,8 +35,4 @@ void g01_main::OnReelLanding(int i) {
     if (i != 0 || !kind3() || pub_static::playstr.faststopsw) return;
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, 4, 0);
     snd().Play(P_SND::BONUS_SPIN1_SND);
-}
-
-void g01_main::OnReelStopped(int i) {
-    if (i == 4 && kind3()) snd().Stop(P_SND::BONUS_SPIN1_SND);
 }

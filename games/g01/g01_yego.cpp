@@ -38,7 +38,7 @@ constexpr std::array<Approach, 3> kApproach{{
 }  // namespace
 
 void g01_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     if (auto main = engine::find("MainFunc")) {
         REELFRAME = main->find("REELFRAME");
         if (REELFRAME) YegoStr.mainreel_org_pos = REELFRAME->transform().local_position();
@@ -92,7 +92,7 @@ void g01_yego::Reset() {
 }
 
 void g01_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
+    YegoStr.seq = YEGO_SEQ::READY;
     YegoStr.dly = 0;
     YegoStr.dly_seq = 0;
     YegoStr.act_sw = true;
@@ -222,7 +222,7 @@ void g01_yego::Action() {
     y.dly += engine::clock().delta();
     PUB_Cam& cam = *PB_DEF->PB_CAM;
     switch (y.seq) {
-    case YEVO_SEQ::READY:
+    case YEGO_SEQ::READY:
         reels_towards(y.mainreel_target_pos);
         if (y.dly_seq == 0) {
             y.dly_seq = 1;
@@ -234,16 +234,16 @@ void g01_yego::Action() {
         }
         if (y.symbol_color > 0.3f) y.symbol_color -= 0.05f;
         tint(y.symbol_color);
-        if (y.dly >= 1.0f) next(kind() != 0 ? YEVO_SEQ::SUCCESS : YEVO_SEQ::MISS);
+        if (y.dly >= 1.0f) next(kind() != 0 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
         break;
-    case YEVO_SEQ::MISS:
+    case YEGO_SEQ::MISS:
         if (after(1.0f, 0)) {
             camera_target(0);
             statue("g01_dragon_back");
-            next(YEVO_SEQ::FINISH);
+            next(YEGO_SEQ::FINISH);
         }
         break;
-    case YEVO_SEQ::SUCCESS:
+    case YEGO_SEQ::SUCCESS:
         if (after(1.0f, 0)) {
             cam.ShakeCameraSet(0, true, 0.1f, 10);
             cam.ShakeCameraSet(1, true, 0.1f, 10);
@@ -275,7 +275,7 @@ void g01_yego::Action() {
             if (arrived(at, y.dragon_target_pos)) {
                 if (y.dragon_target_pos.z != y.dragon_org_pos.z) {
                     camera_target(4);
-                    next(YEVO_SEQ::START);
+                    next(YEGO_SEQ::START);
                 } else {
                     y.dragon_target_pos = {y.dragon_target_pos.x, -10, -20};
                 }
@@ -285,7 +285,7 @@ void g01_yego::Action() {
             }
         }
         break;
-    case YEVO_SEQ::START: {
+    case YEGO_SEQ::START: {
         reels_towards(y.mainreel_org_pos);
         const Approach& a = kApproach[size_t(std::clamp(kind(), 1, 3) - 1)];
         if (y.dly_seq == 0) {
@@ -305,22 +305,22 @@ void g01_yego::Action() {
                                                      "g01_dragon_target_move3"};
             yego_dragon_target_ani->play(kLook[std::clamp(kind(), 1, 3) - 1]);
             if (engine::GameObject* f = REELFRAME.get()) f->transform().set_local_position(y.mainreel_org_pos);
-            next(YEVO_SEQ::ACT);
+            next(YEGO_SEQ::ACT);
         }
         break;
     }
-    case YEVO_SEQ::ACT:
+    case YEGO_SEQ::ACT:
         if (after(1.0f, 0)) {
             yego_fire_wall_ptc->play();
             play(G01SND::EV_FIRE_BURN_SND);
             if (g01_event1* e = event()) e->SetEvent();
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
         }
         break;
-    case YEVO_SEQ::EVENT_START:
-        if (!G_DEF->EV1F->GetEventStatus()) next(YEVO_SEQ::ACT_END);
+    case YEGO_SEQ::EVENT_START:
+        if (!G_DEF->EV1F->GetEventStatus()) next(YEGO_SEQ::ACT_END);
         break;
-    case YEVO_SEQ::ACT_END: {
+    case YEGO_SEQ::ACT_END: {
         DragonController& dc = *yego_dragon3d_obj;
         if (y.dly_seq == 0) {
             y.dly_seq = 1;
@@ -339,11 +339,11 @@ void g01_yego::Action() {
             camera_target(0);
             if (engine::GameObject* d = dragon()) d->set_active(false);
             statue("g01_dragon_back");
-            next(YEVO_SEQ::FINISH);
+            next(YEGO_SEQ::FINISH);
         }
         break;
     }
-    case YEVO_SEQ::FINISH: {
+    case YEGO_SEQ::FINISH: {
         if (engine::GameObject* f = REELFRAME.get())
             if (!arrived(f->transform().local_position(), y.mainreel_org_pos)) reels_towards(y.mainreel_org_pos);
         if (y.dly < 0.5f) break;
@@ -362,10 +362,10 @@ void g01_yego::Action() {
             stop(G01SND::EV_BGM);
         }
         statue("g01_dragon_idle");
-        next(YEVO_SEQ::END);
+        next(YEGO_SEQ::END);
         y.act_sw = false;
         G_DEF->CBOXF->cbox.yegonum = 0;
-        games::FirstSeriesMain& main = *G_DEF->MAINFUNC;
+        games::GameMain& main = *G_DEF->MAINFUNC;
         PB_DEF->P_BUTTONF->Button_stop->interactable = true;
         for (int i = 0; i < games::REEL_COUNT; ++i) main.reelstr[size_t(i)].stopdly += 10 * i;
         y.symbol_color = 1;

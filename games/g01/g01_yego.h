@@ -9,17 +9,17 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class DragonController;
 class g01_bgact;
 class g01_event1;
 
-class g01_yego : public games::FirstSeriesPreview {
+class g01_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g01_yego);
     struct YEGOSTR {
-        int seq = YEVO_SEQ::READY;
+        int seq = YEGO_SEQ::READY;
         bool act_sw = false;
         float dly = 0;
         int dly_seq = 0;

@@ -7,7 +7,7 @@
 #include "session/pub_static.h"
 
 void g02_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     if (engine::Ref<engine::GameObject> bg = engine::find("BG_")) EV_POS = bg->find("EV_POS");
     if (engine::Ref<engine::GameObject> cam = engine::find("BG_CAMERA_OBJ/BGCamera")) {

@@ -5,9 +5,9 @@
 // position and back home.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g02_bgact : public games::FirstSeriesBgact {
+class g02_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g02_bgact);
     // Squared distance below which the sway has arrived.

@@ -18,10 +18,10 @@ games::SearchPolicy g02_policy() {
 
 }  // namespace
 
-g02_cbox::g02_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_B), g02_policy()) {}
+g02_cbox::g02_cbox() : GameBuilder(games::tables_5x3(games::STRIP_SET_B), g02_policy()) {}
 
 void g02_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     CbStr.sym_kind = -1;
     if (cbox.freespin) return;
     const auto& fs = pub_static::freestr;

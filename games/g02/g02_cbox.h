@@ -3,9 +3,9 @@
 // event choice by band in the base game and in free spins, and the four
 // animal rewrites of each try's window (a low or a middle symbol turned
 // wild, scattered cells, whole reels). It never asks for a preview.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g02_cbox : public games::FirstSeriesBuilder {
+class g02_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g02_cbox);
     g02_cbox();

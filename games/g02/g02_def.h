@@ -3,7 +3,7 @@
 // and the common pay table, bet 30. Its parameters, sound slots and tables
 // class; the strips' wild runs carry frame numbers so that a run of three
 // wilds draws as one tall wild.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G02PARA = games::ModulePara<30, 3, 30>;
 
@@ -37,7 +37,7 @@ struct G02SND {
 
 inline constexpr games::StripTable G02_REEL_ANI = games::number_wild_runs(games::STRIP_SET_B);
 
-class g02_def : public games::FirstSeriesDef {
+class g02_def : public games::GameDef {
 public:
     ENGINE_CLASS(g02_def);
     g02_def();

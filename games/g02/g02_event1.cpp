@@ -43,7 +43,7 @@ enum Moment : int {
 // ---------------------------------------------------------------- set-up ---
 
 void g02_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     EVENTSTR& e = EventStr;
     if (engine::Ref<engine::GameObject> f = engine::find("REELFRAME")) {
         EV_REELFRAME_ANI = f->get<engine::Animation>();
@@ -349,9 +349,9 @@ void g02_event1::FrameUpdate() {
     if (EventStr.act_sw) EventAction();
 }
 
-void g02_event1::EventAction() {
+bool g02_event1::EventAction() {
     EVENTSTR& e = EventStr;
-    if (!e.act_sw) return;
+    if (!e.act_sw) return !EventStr.act_sw;
     e.dly += engine::clock().delta();
     switch (e.seq) {
     case EV_SEQ::READY: {
@@ -368,17 +368,17 @@ void g02_event1::EventAction() {
                 play(G02SND::EV_BGM);
                 PB_DEF->PB_SNDF->Seek(G02SND::EV_BGM, 20);
             }
-            return;
+            return !EventStr.act_sw;
         }
         const bool done = e.ev_kind == 1   ? Event01Ready()
                           : e.ev_kind == 2 ? Event02Ready()
                           : e.ev_kind == 3 ? Event03Ready()
                                            : Event04Ready();
-        if (!done) return;
+        if (!done) return !EventStr.act_sw;
         e.mainreel_target_pos = e.mainreel_org_pos;
         if (g02_bgact* b = bg()) b->SetMoveBgCam(false);
         next(EV_SEQ::START);
-        return;
+        return !EventStr.act_sw;
     }
     case EV_SEQ::START:
     case EV_SEQ::ACT:
@@ -388,25 +388,26 @@ void g02_event1::EventAction() {
         case 3: Event03(); break;
         default: Event04(); break;
         }
-        return;
+        return !EventStr.act_sw;
     case EV_SEQ::ADDWIN:
-        if (e.dly < 0.5f) return;
+        if (e.dly < 0.5f) return !EventStr.act_sw;
         play(G02SND::EV_WILD_SND);
         second_bursts();
         next(EV_SEQ::END);
-        return;
+        return !EventStr.act_sw;
     case EV_SEQ::END:
         if (at(0, kFirst) && e.ev_kind != 1)
             if (g02_bgact* b = bg()) b->SetMoveBgCam(false);
-        if (e.dly < 1) return;
+        if (e.dly < 1) return !EventStr.act_sw;
         if (!in_free()) stop(G02SND::EV_BGM);
         e.act_sw = false;
         if (engine::Button* b = PB_DEF->P_BUTTONF->Button_stop.get()) b->interactable = true;
-        return;
+        return !EventStr.act_sw;
     default:
         e.act_sw = false;
-        return;
+        return !EventStr.act_sw;
     }
+    return !EventStr.act_sw;
 }
 
 // Kind 1: the zebra herd runs across; reel by reel its symbol turns wild.

@@ -11,11 +11,11 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g02_bgact;
 
-class g02_event1 : public games::FirstSeriesEvent {
+class g02_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g02_event1);
     static constexpr int kReels = 5;
@@ -75,7 +75,7 @@ public:
     void SetEvent(int kind);
     bool GetEventStatus() const override { return EventStr.act_sw; }
     void FrameUpdate();
-    void EventAction() override;
+    bool EventAction() override;
     // One frame of the reel frame's slide; true once it stands on its target.
     bool MainReelUpDownAct();
     // The point reached from org_pos towards des_pos moving speed x frame time.

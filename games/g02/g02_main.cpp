@@ -5,7 +5,7 @@
 namespace {
 
 games::FrameParams g02_params() {
-    games::FrameParams p;
+    games::FrameParams p = games::first_series_frame();
     p.module = "g02";
     p.community_id = "G02_TAMBRO_VESKOR";
     // The pay table's wild entry keeps the scene's picture.
@@ -24,11 +24,11 @@ games::FrameParams g02_params() {
     return p;
 }
 
-g02_event1* show(const games::FirstSeriesDef& def) { return dynamic_cast<g02_event1*>(def.EV1F.get()); }
+g02_event1* show(const games::GameDef& def) { return dynamic_cast<g02_event1*>(def.EV1F.get()); }
 
 }  // namespace
 
-g02_main::g02_main() : FirstSeriesMain(g02_params()) {}
+g02_main::g02_main() : GameMain(g02_params()) {}
 
 void g02_main::OnEventStopped() {
     if (g02_event1* e = show(*G_DEF)) e->SetEvent(cbox().cbox.event1kind);

@@ -2,9 +2,9 @@
 // Game g02 "TAMBRO VESKOR": the first-series frame with g02's values. When
 // all reels stand on a spin with an event, the animal show starts and play
 // waits in state 14 until it reports its end.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g02_main : public games::FirstSeriesMain {
+class g02_main : public games::GameMain {
 public:
     ENGINE_CLASS(g02_main);
     g02_main();

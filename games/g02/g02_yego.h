@@ -1,9 +1,9 @@
 #pragma once
 // Game g02 has no preview: its builder never asks for one, so this class
 // does nothing and nothing waits for it.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g02_yego : public games::FirstSeriesPreview {
+class g02_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g02_yego);
     void BeginScript() override {}

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 void g03_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     if (engine::Ref<engine::GameObject> l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
     if (engine::Ref<engine::GameObject> cam = engine::find("BGCamera")) {
         BGCAM = cam->get<engine::Camera>();

@@ -3,9 +3,9 @@
 // camera colour and which backdrop shows), and a slow sway of the background
 // camera that a preview freezes at its centre.
 #include "engine/components.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g03_bgact : public games::FirstSeriesBgact {
+class g03_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g03_bgact);
     float ang = 0;       // sway, degrees of yaw

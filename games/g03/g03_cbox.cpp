@@ -19,10 +19,10 @@ games::SearchPolicy g03_policy() {
 
 }  // namespace
 
-g03_cbox::g03_cbox() : FirstSeriesBuilder(games::tables_5x3(games::STRIP_SET_C), g03_policy()) {}
+g03_cbox::g03_cbox() : GameBuilder(games::tables_5x3(games::STRIP_SET_C), g03_policy()) {}
 
 void g03_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     // In free spins a band is reached when either the target or the bank
     // reaches it.
     if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;

@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
 void g03_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     if (engine::Ref<engine::GameObject> m = engine::find("MainFunc")) {
         MAIN_ANI = m->get<engine::Animation>();
         MAIN_ANI->set_enabled(false);
@@ -88,7 +88,7 @@ void g03_event1::EventStartSet(int eventkind) {
     if (eventkind == 1) EventStr.ev_kind = b.cbox.evsymbol_kind2 < 6 ? 1 : engine::Random::Range(2, 4);
 }
 
-bool g03_event1::EventShowAction() {
+bool g03_event1::EventAction() {
     return G_DEF->CBOXF->cbox.event1kind == 2 ? Event2Action() : Event1Action();
 }
 

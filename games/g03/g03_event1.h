@@ -10,11 +10,11 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g03_yego;
 
-class g03_event1 : public games::FirstSeriesEvent {
+class g03_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g03_event1);
     static constexpr int kReels = 5;
@@ -54,7 +54,7 @@ public:
     // Prepares the show of `eventkind` (the preview calls it).
     void EventStartSet(int eventkind);
     // One step of the show; true when it is over.
-    bool EventShowAction();
+    bool EventAction() override;
     bool EventGetStakedReelSw(int i) const { return i >= 0 && i < kReels && EventStr.reel_sw[size_t(i)]; }
     void EventSymbolAct(int seq);
     void EventSymbolPtcSet();

@@ -21,7 +21,7 @@ games::FrameParams g03_params() {
 
 }  // namespace
 
-g03_main::g03_main() : FirstSeriesMain(g03_params()) {}
+g03_main::g03_main() : GameMain(g03_params()) {}
 
 void g03_main::SpinFace(int i, int& kind, int& frame) {
     const CBOX_STR& c = cbox().cbox;

@@ -22,7 +22,7 @@ constexpr engine::Rgba kWhite{1, 1, 1, 1};
 }  // namespace
 
 void g03_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     REELFRAME = engine::find("REELFRAME");
     if (REELFRAME) YegoStr.mainreel_org_pos = REELFRAME->transform().local_position();
     YEGO_GROUP = engine::find("BACKGROUND/YEGO_GROUP");
@@ -51,7 +51,7 @@ void g03_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g03_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g03_yego::StartSet() {
-    YegoStr.start(YEVO_SEQ::READY);
+    YegoStr.start(YEGO_SEQ::READY);
     YegoStr.run = 0;
     YegoStr.first_reel_start_sw = false;
     if (engine::GameObject* g = YEGO_GROUP.get()) g->transform().set_local_position(YegoStr.yego_group_org_pos);
@@ -102,7 +102,7 @@ void g03_yego::Action() {
     const bool free = pub_static::playstr.freespinsw;
     engine::GameObject* compy = dino();
     switch (y.seq) {
-    case YEVO_SEQ::READY:
+    case YEGO_SEQ::READY:
         ++y.dly;
         if (y.dly == 30) {
             PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.1f, 60);
@@ -110,7 +110,7 @@ void g03_yego::Action() {
         }
         if (y.dly != 120) break;
         if (form == 1) {
-            next(YEVO_SEQ::FINISH);
+            next(YEGO_SEQ::FINISH);
             break;
         }
         if (form == 3) y.mainreel_target_pos = y.mainreel_org_pos;
@@ -122,12 +122,12 @@ void g03_yego::Action() {
         play(G03SND::YEGO_START_SND);
         if (g03_bgact* b = bg()) b->SetBgCamCenter(true);
         tint_all(0.3f);
-        next(YEVO_SEQ::START);
+        next(YEGO_SEQ::START);
         if (form == 2) y.mainreel_target_pos = {y.mainreel_org_pos.x, -3.1f, y.mainreel_org_pos.z};
         break;
-    case YEVO_SEQ::START:
+    case YEGO_SEQ::START:
         if (form != 2) {
-            next(YEVO_SEQ::ACT);
+            next(YEGO_SEQ::ACT);
             break;
         }
         if (!compy || !compy->active_self()) {
@@ -142,7 +142,7 @@ void g03_yego::Action() {
                     yego_dino_compsognathus->cross_fade("run_fast", 0.25f);
                     compy->set_active(true);
                 } else {
-                    next(YEVO_SEQ::FINISH);
+                    next(YEGO_SEQ::FINISH);
                 }
                 stop(G03SND::EV_MINI_DINO_MOVE_SND);
                 y.mainreel_target_pos = y.mainreel_org_pos;
@@ -151,14 +151,14 @@ void g03_yego::Action() {
             compy->transform().translate({0, 0, 0.04f});
             if (compy->transform().local_position().x <= -0.6f || ran_out("the compsognathus")) {
                 yego_dino_compsognathus->cross_fade("attack_01", 0.25f);
-                next(YEVO_SEQ::ACT);
+                next(YEGO_SEQ::ACT);
             }
         }
         MainReelUpDownAct();
         break;
-    case YEVO_SEQ::ACT:
+    case YEGO_SEQ::ACT:
         if (form == 3) {
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
             if (g03_event1* e = event()) e->EventStartSet(2);
             break;
         }
@@ -197,19 +197,19 @@ void g03_yego::Action() {
                 for (int r = 0; r < 3; ++r) e->EventSymbolPtcPlay(0, r);
         }
         if (y.dly == 340) {
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
             if (g03_event1* e = event()) e->EventStartSet(1);
         }
         break;
-    case YEVO_SEQ::EVENT_START: {
+    case YEGO_SEQ::EVENT_START: {
         g03_event1* e = event();
-        if (!e || e->EventShowAction()) next(YEVO_SEQ::ADDWIN);
+        if (!e || e->EventAction()) next(YEGO_SEQ::EXTRA_WIN);
         break;
     }
-    case YEVO_SEQ::ADDWIN:
-        if (++y.dly > 60) next(YEVO_SEQ::FINISH);
+    case YEGO_SEQ::EXTRA_WIN:
+        if (++y.dly > 60) next(YEGO_SEQ::FINISH);
         break;
-    case YEVO_SEQ::FINISH:
+    case YEGO_SEQ::FINISH:
         ++y.dly;
         if (form > 1) MainReelUpDownAct();
         if (y.dly == 30 && (form == 2 || form == 3)) {
@@ -220,7 +220,7 @@ void g03_yego::Action() {
             tint_all(1);
         }
         if (y.dly >= 60) {
-            next(YEVO_SEQ::END);
+            next(YEGO_SEQ::END);
             y.act_sw = false;
             c.yegonum = 0;
             PB_DEF->P_BUTTONF->Button_stop->interactable = true;

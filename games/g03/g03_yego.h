@@ -7,18 +7,18 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/show_helpers.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g03_bgact;
 class g03_event1;
 
-class g03_yego : public games::FirstSeriesPreview {
+class g03_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g03_yego);
     // Frames after which a run that has not reached its mark ends anyway.
     static constexpr int kCrossingBound = 1200;
 
-    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         engine::Vec3 yego_dino_org_pos{};
         bool first_reel_start_sw = false;
         engine::Vec3 mainreel_target_pos{};

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 void g04_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     if (engine::Ref<engine::GameObject> l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
     if (engine::Ref<engine::GameObject> bg = engine::find("BG_")) {

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "engine/components.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g04_bgact : public games::FirstSeriesBgact {
+class g04_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g04_bgact);
     // The swing: degrees per frame and its bounds.

@@ -20,10 +20,10 @@ games::CboxParams g04_policy() {
 
 }  // namespace
 
-g04_cbox::g04_cbox() : FirstSeriesBuilder(*games::module_tables("g04"), g04_policy()) {}
+g04_cbox::g04_cbox() : GameBuilder(*games::module_tables("g04"), g04_policy()) {}
 
 int g04_cbox::spin_target() {
-    const int target = FirstSeriesBuilder::spin_target();
+    const int target = GameBuilder::spin_target();
     line_rest_ = 0;
     // The pre-reveal value divided by the level need not be a multiple of
     // what lines pay: the lines pay what they can, the rest is extra win.
@@ -35,7 +35,7 @@ int g04_cbox::spin_target() {
 }
 
 void g04_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     if (cbox.freespin) return;
     const bool free = pub_static::playstr.freespinsw;
     const int target = cbox.GetJumsu;
@@ -123,7 +123,7 @@ void g04_cbox::Cbox_TryPlain() {
 
 bool g04_cbox::Cbox_Accept(int target, int linewin) {
     if (line_rest_ == 0 || cbox.freespin || pub_static::playstr.freespinsw)
-        return FirstSeriesBuilder::Cbox_Accept(target, linewin);
+        return GameBuilder::Cbox_Accept(target, linewin);
     if (!accept_base_game(target - line_rest_, linewin)) return false;
     cbox.GetJumsu = linewin;
     cbox.AddJumsu = target - linewin;

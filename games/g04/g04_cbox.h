@@ -5,9 +5,9 @@
 // turn into it), the rule that a spin without an event never lands such a
 // reel 0, the preview choice, and in play mode 4 the part of the target no
 // line can pay settled as extra win.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g04_cbox : public games::FirstSeriesBuilder {
+class g04_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g04_cbox);
     g04_cbox();

@@ -2,7 +2,7 @@
 // Game g04 "CUBRIL HASKOV": a 5 x 3 window on strip set C with the 30 lines
 // and the common pay table, bet 30. Its parameters and sound slots, and its
 // tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G04PARA = games::ModulePara<30, 3, 30>;
 
@@ -27,7 +27,7 @@ struct G04SND {
     };
 };
 
-class g04_def : public games::FirstSeriesDef {
+class g04_def : public games::GameDef {
 public:
     ENGINE_CLASS(g04_def);
     g04_def();

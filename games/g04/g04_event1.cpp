@@ -22,7 +22,7 @@ constexpr float kFlightSpeed = 0.07f;
 }  // namespace
 
 void g04_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     if (engine::Ref<engine::GameObject> m = engine::find("MainFunc")) EV_MAINFRAME_ANI = m->get<engine::Animation>();
     for (int i = 0; i < kReels; ++i) {
         engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
@@ -136,7 +136,7 @@ void g04_event1::EventStartSet() {
     }
 }
 
-bool g04_event1::TrainEventAction() {
+bool g04_event1::EventAction() {
     EVENTSTR& e = EventStr;
     const bool kind1 = G_DEF->CBOXF->cbox.event1kind == 1;
     g04_yego& train = yego();

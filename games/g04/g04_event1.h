@@ -12,12 +12,12 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/common/parabola_flight.h"
 
 class g04_yego;
 
-class g04_event1 : public games::FirstSeriesEvent {
+class g04_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g04_event1);
     static constexpr int kReels = 5;
@@ -65,7 +65,7 @@ public:
     void EventObjectStatusOff() override;
     // Kinds 1 and 2: set-up, and one frame (true when the show has ended).
     void EventStartSet();
-    bool TrainEventAction();
+    bool EventAction() override;
     // The First3 show after the stop: set-up, and one frame.
     void EventFirst3Set();
     bool EventFirst3Action();

@@ -24,7 +24,7 @@ games::FrameParams g04_params() {
 
 }  // namespace
 
-g04_main::g04_main() : FirstSeriesMain(g04_params()) {}
+g04_main::g04_main() : GameMain(g04_params()) {}
 
 bool g04_main::first3() const { return cbox().cbox.event1sw && cbox().cbox.event1kind == 3; }
 
@@ -34,7 +34,7 @@ bool g04_main::first3() const { return cbox().cbox.event1sw && cbox().cbox.event
 int g04_main::AnticipationFace(int i, int r) const { return cbox().GetSymbolAttrKind(i, r, first3() ? 1 : 0); }
 int g04_main::LandingMarkFace(int i, int r) const { return AnticipationFace(i, r); }
 
-bool g04_main::QuietLanding(int i) const { return !first3() && FirstSeriesMain::QuietLanding(i); }
+bool g04_main::QuietLanding(int i) const { return !first3() && GameMain::QuietLanding(i); }
 
 void g04_main::OnEventStopped() {
     if (first3()) static_cast<g04_event1&>(*G_DEF->EV1F).EventFirst3Set();
@@ -42,5 +42,5 @@ void g04_main::OnEventStopped() {
 
 bool g04_main::WildEventStep() {
     if (first3() && !static_cast<g04_event1&>(*G_DEF->EV1F).EventFirst3Action()) return false;
-    return FirstSeriesMain::WildEventStep();
+    return GameMain::WildEventStep();
 }

@@ -3,9 +3,9 @@
 // First3 event plays after the reels have stopped (state 14) and looks at
 // the landed window for the anticipation; the train events play inside the
 // preview while the reels spin.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g04_main : public games::FirstSeriesMain {
+class g04_main : public games::GameMain {
 public:
     ENGINE_CLASS(g04_main);
     g04_main();

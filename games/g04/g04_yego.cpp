@@ -15,7 +15,7 @@ constexpr engine::Rgba kDim{0.3f, 0.3f, 0.3f, 1};
 }  // namespace
 
 void g04_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     if (engine::Ref<engine::GameObject> m = engine::find("MainFunc")) REELFRAME = m->find("REELFRAME");
     if (engine::Ref<engine::GameObject> ev = engine::find("EVENT3D")) {
         EVENT1_SYMBOL = ev->find("EVENT1_SYMBOL");
@@ -38,7 +38,7 @@ void g04_yego::Reset() {
 }
 
 void g04_yego::StartSet() {
-    YegoStr.seq = YEVO_SEQ::READY;
+    YegoStr.seq = YEGO_SEQ::READY;
     YegoStr.dly = 0;
     YegoStr.act_sw = true;
     for (auto& w : EV_TRAIN_WAGON_OBJ)
@@ -100,7 +100,7 @@ void g04_yego::Action() {
     PUB_Cam& cam = *PB_DEF->PB_CAM;
     const bool event_preview = G_DEF->CBOXF->cbox.yegonum > 1;
     switch (y.seq) {
-    case YEVO_SEQ::READY:
+    case YEGO_SEQ::READY:
         y.dly += 1;
         if (y.dly == 1) {
             cam.FadeSet(true, 1, kWhite, 0.05f);
@@ -111,10 +111,10 @@ void g04_yego::Action() {
         if (y.dly >= kFlashFrames) {
             play(G04SND::EV_YEGO_START_SND);
             cam.ShakeCameraSet(1, true, 0.1f, 40);
-            next(YEVO_SEQ::START);
+            next(YEGO_SEQ::START);
         }
         break;
-    case YEVO_SEQ::START: {
+    case YEGO_SEQ::START: {
         y.dly += 1;
         if (y.dly == 1 && event_preview) {
             engine::GameObject* t = EV_TRAIN_OBJ.get();
@@ -144,7 +144,7 @@ void g04_yego::Action() {
         }
         if (y.dly < kApproachFrames) break;
         if (!event_preview) {
-            next(YEVO_SEQ::END);
+            next(YEGO_SEQ::END);
             break;
         }
         if (kind() == 1) {
@@ -159,18 +159,18 @@ void g04_yego::Action() {
             if (y.dly >= kEventFrom && rail_at_target()) {
                 y.ev_rail_target_pos = y.ev_rail_start_pos;
                 event().EventStartSet();
-                next(YEVO_SEQ::EVENT_START);
+                next(YEGO_SEQ::EVENT_START);
             }
         } else if (y.dly >= kEventFrom) {
             event().EventStartSet();
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
         }
         break;
     }
-    case YEVO_SEQ::EVENT_START:
-        if (event().TrainEventAction()) next(YEVO_SEQ::END);
+    case YEGO_SEQ::EVENT_START:
+        if (event().EventAction()) next(YEGO_SEQ::END);
         break;
-    case YEVO_SEQ::END:
+    case YEGO_SEQ::END:
         if (y.dly == 0) {
             if (event_preview && kind() == 1) {
                 move_frame(y.frame_org_pos);

@@ -8,19 +8,19 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g04_event1;
 class g04_bgact;
 
-class g04_yego : public games::FirstSeriesPreview {
+class g04_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g04_yego);
-    struct YEVO_SEQ {
+    struct YEGO_SEQ {
         enum Value : int { READY = 0, START = 1, MISS = 2, SUCCESS = 3, EVENT_START = 4, END = 5 };
     };
     struct YEGOSTR {
-        int seq = YEVO_SEQ::READY;
+        int seq = YEGO_SEQ::READY;
         bool act_sw = false;
         float dly = 0;
         engine::Vec3 train_org_pos{};

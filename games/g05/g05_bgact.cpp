@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 
 void g05_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     CENTER_OBJ = engine::find("CENTER_OBJ");
     if (engine::Ref<engine::GameObject> l = engine::find("bg_Directional_light")) bg_light = l->get<engine::Light>();
     if (engine::Ref<engine::GameObject> cam = engine::find("BG_CAMERA_OBJ/BGCamera")) {

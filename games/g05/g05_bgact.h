@@ -4,9 +4,9 @@
 // target in world space while a lamp has its turn.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g05_bgact : public games::FirstSeriesBgact {
+class g05_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g05_bgact);
     // The centre counts as arrived within this squared distance.

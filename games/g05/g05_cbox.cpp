@@ -21,10 +21,10 @@ games::SearchPolicy g05_policy() {
 
 }  // namespace
 
-g05_cbox::g05_cbox() : FirstSeriesBuilder(*games::module_tables("g05"), g05_policy()) {}
+g05_cbox::g05_cbox() : GameBuilder(*games::module_tables("g05"), g05_policy()) {}
 
 void g05_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
     cbox.event1sw = true;
     cbox.event1kind = kEventKind;
@@ -91,7 +91,7 @@ void g05_cbox::Cbox_EventGuard() {
     // Only the base game keeps the feature's bonus symbols off an event
     // window; in free spins they may land (a retrigger).
     if (pub_static::playstr.freespinsw) return;
-    FirstSeriesBuilder::Cbox_EventGuard();
+    GameBuilder::Cbox_EventGuard();
 }
 
 bool g05_cbox::Cbox_Accept(int target, int h) {
@@ -120,7 +120,7 @@ bool g05_cbox::Cbox_Accept(int target, int h) {
         cbox.AddJumsu = target - h;
         return true;
     }
-    return FirstSeriesBuilder::Cbox_Accept(target, h);
+    return GameBuilder::Cbox_Accept(target, h);
 }
 
 void g05_cbox::Cbox_YegoSet() {

@@ -4,9 +4,9 @@
 // game, five drawn cells in free spins), its acceptance on a free spin that
 // retriggers, and the preview start that the event state asks for once the
 // reels stand.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g05_cbox : public games::FirstSeriesBuilder {
+class g05_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g05_cbox);
     g05_cbox();

@@ -2,7 +2,7 @@
 // Game g05 "NIVRO TALMEK": a 5 x 3 window on strip set D with the 30 lines
 // and the common pay table, bet 30. Its parameters and sound slots, and its
 // tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G05PARA = games::ModulePara<30, 3, 30>;
 
@@ -23,7 +23,7 @@ struct G05SND {
     };
 };
 
-class g05_def : public games::FirstSeriesDef {
+class g05_def : public games::GameDef {
 public:
     ENGINE_CLASS(g05_def);
     g05_def();

@@ -25,7 +25,7 @@ void show_sprite(engine::SpriteRenderer* s, bool on) {
 }  // namespace
 
 void g05_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < kReels; ++i) {
         engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
         for (int j = 0; j < kRows; ++j) {
@@ -208,7 +208,7 @@ bool g05_event1::fly(int i, int j) {
     return true;
 }
 
-bool g05_event1::EventFlightAction() {
+bool g05_event1::EventAction() {
     if (EventStr.dly++ == 0) {
         first_flight_call();
         return false;
@@ -224,7 +224,7 @@ bool g05_event1::EventFlightAction() {
 
 void g05_event1::SetSymbolTargetBox(bool sw) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    const games::FirstSeriesDef& def = *G_DEF;
+    const games::GameDef& def = *G_DEF;
     for (int i = 0; i < kReels; ++i) {
         const int slots = def.view_symbolsu[size_t(i)];
         for (int j = 0; j < slots; ++j) {

@@ -8,9 +8,9 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g05_event1 : public games::FirstSeriesEvent {
+class g05_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g05_event1);
     static constexpr int kReels = 5;
@@ -50,8 +50,8 @@ public:
     void SetEventStart(int ev_type, int symbol_kind, int lamp);
     bool ComeSymbolAct();
     // The flight of one turn, once per frame; true when every copy is home.
-    // (The frame's void EventAction is not used: the preview steps this.)
-    bool EventFlightAction();
+    // (The preview steps it.)
+    bool EventAction() override;
     void SetSymbolTargetBox(bool sw);
     void FrameUpdate();
     void EventSymbolRotation();

@@ -22,7 +22,7 @@ games::FrameParams g05_params() {
 
 }  // namespace
 
-g05_main::g05_main() : FirstSeriesMain(g05_params()) {}
+g05_main::g05_main() : GameMain(g05_params()) {}
 
 bool g05_main::WildEventStep() {
     auto& ps = pub_static::playstr;

@@ -14,7 +14,7 @@
 #include "session/pub_static.h"
 
 void g05_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     for (int k = 0; k < kLamps; ++k) {
         lamp_obj[size_t(k)] = engine::find("YEGO_LAMP" + std::to_string(k + 1) + "_OBJ");
         if (engine::GameObject* o = lamp_obj[size_t(k)].get()) {
@@ -30,7 +30,7 @@ void g05_yego::BeginScript() {
 }
 
 void g05_yego::StartSet() {
-    YegoStr.start(YEVO_SEQ::READY);
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 bool g05_yego::free_spins() const { return pub_static::playstr.freespinsw; }
@@ -73,16 +73,16 @@ int g05_yego::lamp_symbol() const {
 void g05_yego::Action() {
     if (!YegoStr.act_sw) return;
     switch (YegoStr.seq) {
-    case YEVO_SEQ::READY: Ready(); break;
-    case YEVO_SEQ::START: Start(); break;
-    case YEVO_SEQ::ACT: Act(); break;
-    case YEVO_SEQ::EVENT_START: EventStart(); break;
-    case YEVO_SEQ::ADDWIN: AddWin(); break;
-    case YEVO_SEQ::FINISH: Finish(); break;
+    case YEGO_SEQ::READY: Ready(); break;
+    case YEGO_SEQ::START: Start(); break;
+    case YEGO_SEQ::ACT: Act(); break;
+    case YEGO_SEQ::EVENT_START: EventStart(); break;
+    case YEGO_SEQ::EXTRA_WIN: AddWin(); break;
+    case YEGO_SEQ::FINISH: Finish(); break;
     default:
         // No other state is entered; should one be, the preview ends rather
         // than hold the reels.
-        YegoStr.seq = YEVO_SEQ::END;
+        YegoStr.seq = YEGO_SEQ::END;
         YegoStr.act_sw = false;
         G_DEF->CBOXF->cbox.yegonum = 0;
         break;
@@ -107,7 +107,7 @@ void g05_yego::Ready() {
     if (d >= 90) {
         if (!free_spins()) PB_DEF->PB_SNDF->Play(G05SND::EV_BGM);
         put_frame(YegoStr.frame_target_pos);
-        YegoStr.seq = YEVO_SEQ::START;
+        YegoStr.seq = YEGO_SEQ::START;
         YegoStr.dly = 0;
     }
 }
@@ -129,7 +129,7 @@ void g05_yego::Start() {
     if (d >= 30 && bg().CamMoveEnd()) {
         PB_DEF->PB_SNDF->Play(G05SND::EV_LAMP_START_SND);
         if (engine::Animation* a = lamp_ani[size_t(YegoStr.yego_type_idx - 1)].get()) a->play("g05_yego_lamp_jump");
-        YegoStr.seq = YEVO_SEQ::ACT;
+        YegoStr.seq = YEGO_SEQ::ACT;
         YegoStr.dly = 0;
     }
 }
@@ -146,23 +146,23 @@ void g05_yego::Act() {
         PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.2f, 15);
     }
     if (event().ComeSymbolAct()) {
-        YegoStr.seq = YEVO_SEQ::EVENT_START;
+        YegoStr.seq = YEGO_SEQ::EVENT_START;
         YegoStr.dly = 0;
     }
 }
 
 void g05_yego::EventStart() {
     if (++YegoStr.dly < 60) return;
-    if (!event().EventFlightAction()) return;
+    if (!event().EventAction()) return;
     YegoStr.dly = 0;
     ++YegoStr.yego_type_idx;
-    YegoStr.seq = YegoStr.yego_type_idx <= G_DEF->CBOXF->cbox.yegonum ? YEVO_SEQ::START : YEVO_SEQ::ADDWIN;
+    YegoStr.seq = YegoStr.yego_type_idx <= G_DEF->CBOXF->cbox.yegonum ? YEGO_SEQ::START : YEGO_SEQ::EXTRA_WIN;
 }
 
 void g05_yego::AddWin() {
     if (++YegoStr.dly <= 60) return;
     YegoStr.dly = 0;
-    YegoStr.seq = YEVO_SEQ::FINISH;
+    YegoStr.seq = YEGO_SEQ::FINISH;
     if (!free_spins()) PB_DEF->PB_SNDF->Stop(G05SND::EV_BGM);
 }
 
@@ -178,7 +178,7 @@ void g05_yego::Finish() {
     move_frame();
     if (d >= 60) {
         if (YegoStr.symbol_color >= 1) {
-            YegoStr.seq = YEVO_SEQ::END;
+            YegoStr.seq = YEGO_SEQ::END;
             YegoStr.act_sw = false;
             G_DEF->CBOXF->cbox.yegonum = 0;
             if (pub_static::playstr.addjumsu <= 0) PB_DEF->P_BUTTONF->Button_stop->interactable = true;

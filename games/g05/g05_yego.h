@@ -9,16 +9,16 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/common/show_helpers.h"
 
 class g05_bgact;
 class g05_event1;
 
-class g05_yego : public games::FirstSeriesPreview {
+class g05_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g05_yego);
-    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::READY> {
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY> {
         int yego_type_idx = 1;
         int event_type = 0;   // 0 base game, 1 free spins
         float symbol_color = 1;

@@ -7,7 +7,7 @@
 #include "engine/random.h"
 
 void g06_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     if (auto bg = engine::find("BACKGROUND")) {
         BG_GROUP = bg->find("BG_GROUP");
         bg_free_thunder_ptc = bg->find("bg_free_thunder_ptc");

@@ -7,9 +7,9 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g06_bgact : public games::FirstSeriesBgact {
+class g06_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g06_bgact);
     // Where the wheel rests below the backdrop, and the sway's limit.

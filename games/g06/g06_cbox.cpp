@@ -20,7 +20,7 @@ games::SearchPolicy g06_policy() {
 
 }  // namespace
 
-g06_cbox::g06_cbox() : FirstSeriesBuilder(*games::module_tables("g06"), g06_policy()) {}
+g06_cbox::g06_cbox() : GameBuilder(*games::module_tables("g06"), g06_policy()) {}
 
 int g06_cbox::EventKindFor(bool free, int target, int bank) {
     if ((free && bank >= 10000) || target >= 10000) return engine::Random::Range(3, 5);
@@ -29,7 +29,7 @@ int g06_cbox::EventKindFor(bool free, int target, int bank) {
 }
 
 void g06_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     if (cbox.freespin) return;
     const bool free = pub_static::playstr.freespinsw;
     const int target = cbox.GetJumsu;

@@ -3,9 +3,9 @@
 // amount, the four rewrites of the window to one drawn symbol (scattered
 // cells or whole reels), and the preview, which runs exactly when an event
 // stands.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g06_cbox : public games::FirstSeriesBuilder {
+class g06_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g06_cbox);
     g06_cbox();

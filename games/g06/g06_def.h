@@ -1,7 +1,7 @@
 #pragma once
 // Game g06: a 5 x 3 window on strip set C with the 30 lines and the common
 // pay table, bet 30. Its parameters and sound slots, and its tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G06PARA = games::ModulePara<30, 3, 30>;
 
@@ -24,7 +24,7 @@ struct G06SND {
     };
 };
 
-class g06_def : public games::FirstSeriesDef {
+class g06_def : public games::GameDef {
 public:
     ENGINE_CLASS(g06_def);
     g06_def();

@@ -40,7 +40,7 @@ constexpr const char* kHits[] = {"g06_hammer_hit_r", "g06_hammer_hit_d", "g06_ha
 }  // namespace
 
 void g06_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     EV3D_SYMBOL = engine::find("EV3D_SYMBOL");
     if (EV3D_SYMBOL) EventStr.ev3d_org_pos = EV3D_SYMBOL->transform().local_position();
     if (auto m = engine::find("MainFunc")) MAIN_ANI = m->get<engine::Animation>();
@@ -120,7 +120,7 @@ void g06_event1::EventHammerAni(int idx, const std::string& ani) {
     }
 }
 
-bool g06_event1::EventStep() {
+bool g06_event1::EventAction() {
     switch (G_DEF->CBOXF->cbox.event1kind) {
     case 1: return Event1Action();
     case 2: return Event2Action();

@@ -11,9 +11,9 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g06_event1 : public games::FirstSeriesEvent {
+class g06_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g06_event1);
     static constexpr int kReels = 5;
@@ -52,7 +52,7 @@ public:
     // Prepares the show of this spin's event.
     void EventSet();
     // One step of the show; true in the frame in which it ends.
-    bool EventStep();
+    bool EventAction() override;
     void EventObjectStatusOff() override;
     void EventHammerAni(int idx, const std::string& ani);
 

@@ -18,7 +18,7 @@ games::FrameParams g06_params() {
 
 }  // namespace
 
-g06_main::g06_main() : FirstSeriesMain(g06_params()) {}
+g06_main::g06_main() : GameMain(g06_params()) {}
 
 int g06_main::AnticipationFace(int i, int r) const {
     const auto& b = cbox();

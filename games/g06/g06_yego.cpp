@@ -18,7 +18,7 @@ constexpr const char* kCome[] = {"g06_hammer_come_r", "g06_hammer_come_d", "g06_
 }  // namespace
 
 void g06_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     REELFRAME = engine::find("MainFunc/REELFRAME");
     if (REELFRAME) YegoStr.mainreel_org_pos = REELFRAME->transform().local_position();
     YegoStr.mainreel_target_pos = YegoStr.mainreel_org_pos;
@@ -27,7 +27,7 @@ void g06_yego::BeginScript() {
 }
 
 void g06_yego::StartSet() {
-    YegoStr.start(YEVO_SEQ::READY);
+    YegoStr.start(YEGO_SEQ::READY);
     YegoStr.dark_color = {1, 1, 1, 1};
 }
 
@@ -105,7 +105,7 @@ void g06_yego::Ready() {
         play(G06SND::EV_BGM);
         play(G06SND::EV_HAMMER_UP_SND);
         if (b) b->BgHammerAni(k - 1, "bg_hammer_up");
-        next(YEVO_SEQ::START);
+        next(YEGO_SEQ::START);
     }
 }
 
@@ -113,15 +113,15 @@ void g06_yego::Action() {
     YEGOSTR& y = YegoStr;
     const int k = kind();
     switch (y.seq) {
-    case YEVO_SEQ::READY: Ready(); break;
-    case YEVO_SEQ::START:
+    case YEGO_SEQ::READY: Ready(); break;
+    case YEGO_SEQ::START:
         ++y.dly;
         if (y.dly == 90) {
             if (g06_bgact* b = bg()) b->SetBgGroup(true);
             if (g06_event1* e = event(); e && k >= 1 && k <= 4) e->EventHammerAni(k - 1, kCome[k - 1]);
         }
         if (y.dly >= 150) {
-            next(YEVO_SEQ::ACT);
+            next(YEGO_SEQ::ACT);
             engine::Vec3 board{};
             bool place_board = false;
             switch (k) {
@@ -142,24 +142,24 @@ void g06_yego::Action() {
                 if (engine::GameObject* e = EV3D_SYMBOL.get()) e->transform().set_local_position(board);
         }
         break;
-    case YEVO_SEQ::ACT:
+    case YEGO_SEQ::ACT:
         if (MainReelUpDownAct()) {
             if (g06_event1* e = event()) e->EventSet();
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
         }
         break;
-    case YEVO_SEQ::EVENT_START: {
+    case YEGO_SEQ::EVENT_START: {
         g06_event1* e = event();
-        if (!e || e->EventStep() || k < 1 || k > 4) {
+        if (!e || e->EventAction() || k < 1 || k > 4) {
             y.mainreel_target_pos = y.mainreel_org_pos;
-            next(YEVO_SEQ::ADDWIN);
+            next(YEGO_SEQ::EXTRA_WIN);
         }
         break;
     }
-    case YEVO_SEQ::ADDWIN:
-        if (MainReelUpDownAct()) next(YEVO_SEQ::FINISH);
+    case YEGO_SEQ::EXTRA_WIN:
+        if (MainReelUpDownAct()) next(YEGO_SEQ::FINISH);
         break;
-    case YEVO_SEQ::FINISH:
+    case YEGO_SEQ::FINISH:
         ++y.dly;
         if (y.dly == 1) {
             play(roll_slot());
@@ -178,7 +178,7 @@ void g06_yego::Action() {
                 b->BgHammerAni(k - 1, "bg_hammer_down");
             }
         if (y.dly >= 90) {
-            next(YEVO_SEQ::END);
+            next(YEGO_SEQ::END);
             y.act_sw = false;
             G_DEF->CBOXF->cbox.yegonum = 0;
             PB_DEF->P_BUTTONF->Button_stop->interactable = true;

@@ -8,24 +8,24 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/show_helpers.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g06_bgact;
 class g06_event1;
 
-class g06_yego : public games::FirstSeriesPreview {
+class g06_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g06_yego);
     // The tint's floor and the step of each dimming or brightening frame.
     static constexpr float kDark = 0.3f;
     static constexpr float kTintStep = 0.05f;
 
-    struct YEVO_SEQ {
+    struct YEGO_SEQ {
         enum Value : int {
             READY = 0,
             START = 1,
             ACT = 2,
-            ADDWIN = 3,
+            EXTRA_WIN = 3,
             MISS = 4,
             SUCCESS = 5,
             EVENT_START = 6,
@@ -33,7 +33,7 @@ public:
             END = 8,
         };
     };
-    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         engine::Rgba dark_color{1, 1, 1, 1};
         engine::Vec3 mainreel_org_pos{};
         engine::Vec3 mainreel_target_pos{};

@@ -4,7 +4,7 @@
 #include "games/common/show_helpers.h"
 
 void g07_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     if (auto l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
     BG_camera_obj = engine::find("BG_CAMERA_OBJ/BGCamera");
     if (auto b = engine::find("BG_/background_spt")) {

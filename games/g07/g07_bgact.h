@@ -3,9 +3,9 @@
 // and backdrop) and the background camera's slow sway between z 2 and 0.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g07_bgact : public games::FirstSeriesBgact {
+class g07_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g07_bgact);
     // The sway: 0 toward pos1, 1 toward pos2, at move_speed units a second.

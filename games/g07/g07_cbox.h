@@ -6,9 +6,9 @@
 // the wild in free spins) and the lines are scored on the changed window.
 // reelattr keeps the window as the stops give it. No event chance by the
 // amount, no teaser, every award shows three bonus symbols.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g07_cbox : public games::FirstSeriesBuilder {
+class g07_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g07_cbox);
     g07_cbox();

@@ -3,7 +3,7 @@
 // pay table, bet 30. Reel 0 carries the mystery symbol 13, reels 1-4 the
 // mystery symbol 12; both turn into the spin's change symbol after the stop.
 // Its parameters and sound slots, and its tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G07PARA = games::ModulePara<30, 3, 30>;
 
@@ -36,7 +36,7 @@ struct G07EVENT {
     };
 };
 
-class g07_def : public games::FirstSeriesDef {
+class g07_def : public games::GameDef {
 public:
     ENGINE_CLASS(g07_def);
     g07_def();

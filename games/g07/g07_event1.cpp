@@ -29,7 +29,7 @@ void place(const engine::Ref<engine::ParticleSystem>& p, engine::Vec3 at) {
 }  // namespace
 
 void g07_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     yego_car_obj = engine::find("YEGO_OBJ/YEGO_CAR_ANI/YEGO_CAR");
     yego_balloon_obj = engine::find("YEGO_OBJ/YEGO_BALLOON_ANI/yego_balloon");
     if (auto box = engine::find("EV_QUARNZIB_ANI")) {
@@ -197,6 +197,10 @@ bool g07_event1::CarEventAct() {
     reel_white(r);
     play_sound(G07SND::EV_BOX_DOWN_SND);
     return true;
+}
+
+bool g07_event1::EventAction() {
+    return G_DEF->CBOXF->cbox.event1kind == G07EVENT::BALLOON ? BalloonEventAction() : CarEventAction();
 }
 
 bool g07_event1::CarEventAction() {

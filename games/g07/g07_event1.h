@@ -13,10 +13,10 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/common/parabola_flight.h"
 
-class g07_event1 : public games::FirstSeriesEvent {
+class g07_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g07_event1);
     static constexpr int kReels = 5;
@@ -62,14 +62,16 @@ public:
     void Reset() override;
     void EventObjectStatusOff() override;
     void SetEventStart();
-    // One frame of the car or balloon event; true when it has ended.
-    bool CarEventAction();
-    bool BalloonEventAction();
+    // One frame of the car or balloon event (by the builder's kind); true
+    // when it has ended.
+    bool EventAction() override;
     int GetCarEventReelKind(int i) const;
     void SetEvParticle(int i, int j, bool sw);
     void EventEndSet();
     void FrameUpdate() {}
 
+    bool CarEventAction();
+    bool BalloonEventAction();
     bool CarMove();
     void CarEventQuarnzibSet();
     bool CarEventAct();

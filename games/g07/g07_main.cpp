@@ -24,7 +24,7 @@ bool mystery(int kind) { return kind == g07_def::R_QB || kind == g07_def::R_EB; 
 
 }  // namespace
 
-g07_main::g07_main() : FirstSeriesMain(g07_params()) {}
+g07_main::g07_main() : GameMain(g07_params()) {}
 
 g07_event1* g07_main::event() const { return dynamic_cast<g07_event1*>(G_DEF->EV1F.get()); }
 
@@ -74,7 +74,8 @@ bool g07_main::WildEventStep() {
     return true;
 }
 
-int g07_main::PlainStopState() const {
+int g07_main::AllStopNext() {
+    if (cbox().cbox.event1sw) return GameMain::AllStopNext();
     return cbox().cbox.changeevsw ? int(GSEQ::REEL_CHANGE_EVENT) : int(GSEQ::REEL_STOP);
 }
 

@@ -4,11 +4,11 @@
 // road is 3 -> 14 -> 17 -> 4, with mystery symbols only 3 -> 17 -> 4. A
 // reel a car box struck spins on and lands showing 12s; a 13 landing on
 // reel 0 is marked with its clip and sound.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g07_event1;
 
-class g07_main : public games::FirstSeriesMain {
+class g07_main : public games::GameMain {
 public:
     ENGINE_CLASS(g07_main);
     g07_main();
@@ -25,7 +25,7 @@ protected:
     int AnticipationFace(int i, int r) const override;
     bool WildEventStep() override;
     int EventEndState() const override { return GSEQ::REEL_CHANGE_EVENT; }
-    int PlainStopState() const override;
+    int AllStopNext() override;
     bool ExtraState(int state) override;
 
 private:

@@ -16,7 +16,7 @@ constexpr float kTolerance = 1e-4f;
 }  // namespace
 
 void g07_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     if (auto p = engine::find("EV_EFX_01/ev_symbol_come_ptc")) ev_symbol_come_ptc = p->get<engine::ParticleSystem>();
     if (auto c = engine::find("YEGO_OBJ/YEGO_CAR_ANI")) yego_car_ani = c->get<engine::Animation>();
     if (auto b = engine::find("YEGO_OBJ/YEGO_BALLOON_ANI")) yego_balloon_ani = b->get<engine::Animation>();
@@ -24,7 +24,7 @@ void g07_yego::BeginScript() {
 }
 
 void g07_yego::StartSet() {
-    YegoStr.start(YEVO_SEQ::READY);
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 void g07_yego::FrameUpdate() {
@@ -95,7 +95,7 @@ void g07_yego::Start() {
     if (playing && y.dly < 120 + kEntryClipLimit) return;
     if (playing) engine::log_debug("g07 preview: the entry clip still plays after its limit; the event starts");
     if (g07_event1* e = event()) e->SetEventStart();
-    next(YEVO_SEQ::ACT);
+    next(YEGO_SEQ::ACT);
 }
 
 void g07_yego::Action() {
@@ -104,33 +104,33 @@ void g07_yego::Action() {
     PUB_Sound& snd = *PB_DEF->PB_SNDF;
     ++y.dly;
     switch (y.seq) {
-    case YEVO_SEQ::READY: {
+    case YEGO_SEQ::READY: {
         // Reel 0 alone counts its stop down and lands.
         REEL_STR& r0 = G_DEF->MAINFUNC->reelstr[0];
         if (r0.speed >= kReel0Speed) --r0.stopdly;
         if (r0.stopdly <= 0) {
             y.symbol_color = 1.0f;
-            next(YEVO_SEQ::START);
+            next(YEGO_SEQ::START);
         }
         break;
     }
-    case YEVO_SEQ::START: Start(); break;
-    case YEVO_SEQ::ACT:
+    case YEGO_SEQ::START: Start(); break;
+    case YEGO_SEQ::ACT:
         if (y.dly >= 10) {
             if (!free) {
                 snd.Stop(G07SND::REEL_ROLL_SND);
                 snd.Play(G07SND::EV_BGM);
             }
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
         }
         break;
-    case YEVO_SEQ::EVENT_START: {
+    case YEGO_SEQ::EVENT_START: {
         g07_event1* e = event();
-        const bool done = !e || (balloon() ? e->BalloonEventAction() : e->CarEventAction());
-        if (done) next(YEVO_SEQ::ADDWIN);
+        const bool done = !e || e->EventAction();
+        if (done) next(YEGO_SEQ::EXTRA_WIN);
         break;
     }
-    case YEVO_SEQ::ADDWIN:
+    case YEGO_SEQ::EXTRA_WIN:
         if (y.dly == 1)
             if (g07_event1* e = event()) e->EventEndSet();
         if (y.dly >= 61) {
@@ -138,10 +138,10 @@ void g07_yego::Action() {
                 snd.Play(G07SND::REEL_ROLL_SND);
                 snd.Stop(G07SND::EV_BGM);
             }
-            next(YEVO_SEQ::FINISH);
+            next(YEGO_SEQ::FINISH);
         }
         break;
-    case YEVO_SEQ::FINISH:
+    case YEGO_SEQ::FINISH:
         if (y.dly >= 60) {
             snd.Play(P_SND::WHITE_SND);
             PB_DEF->PB_CAM->FadeSet(true, 1, {0, 1, 0, 1}, 0.02f);
@@ -150,7 +150,7 @@ void g07_yego::Action() {
             G_DEF->CBOXF->cbox.yegonum = 0;
             PB_DEF->P_BUTTONF->Button_stop->interactable = true;
             for (int i = 0; i < games::REEL_COUNT; ++i) G_DEF->MAINFUNC->reelstr[size_t(i)].stopdly += 10 * i;
-            next(YEVO_SEQ::END);
+            next(YEGO_SEQ::END);
         }
         break;
     default:

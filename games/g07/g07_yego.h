@@ -6,12 +6,12 @@
 // frames apart.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/common/show_helpers.h"
 
 class g07_event1;
 
-class g07_yego : public games::FirstSeriesPreview {
+class g07_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g07_yego);
     // The window dims by this much a frame down to kDark.
@@ -22,7 +22,7 @@ public:
     // The longest wait for the car's or balloon's entry clip to end.
     static constexpr int kEntryClipLimit = 600;
 
-    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         float symbol_color = 1.0f;
         int ev_symbol_loc = 0;   // window row of reel 0's 13
         bool addwin_sw = false;

@@ -15,7 +15,7 @@ constexpr float kPulseLow = 1.0f;
 }  // namespace
 
 void g08_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     if (auto l = engine::find("bg_main_light")) bg_light_obj = l->get<engine::Light>();
     if (auto l = engine::find("bg_point_light")) bg_point_light_obj = l->get<engine::Light>();

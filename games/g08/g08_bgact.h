@@ -6,9 +6,9 @@
 // positions.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g08_bgact : public games::FirstSeriesBgact {
+class g08_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g08_bgact);
     // The pivot's speed (units a second) and when it counts as arrived.

@@ -23,7 +23,7 @@ bool free_spins() { return pub_static::playstr.freespinsw; }
 
 }  // namespace
 
-g08_cbox::g08_cbox() : FirstSeriesBuilder(*games::module_tables("g08"), g08_policy()) {}
+g08_cbox::g08_cbox() : GameBuilder(*games::module_tables("g08"), g08_policy()) {}
 
 bool g08_cbox::wheel_kind() const { return cbox.event1kind >= FREE_SPIN && cbox.event1kind <= WILD_REEL; }
 
@@ -39,7 +39,7 @@ void g08_cbox::Cbox_Getjumsu() {
     cbox.evsymbol_kind3 = -1;
     cbox.event1kind = -1;
     cbox.event1sw = false;
-    FirstSeriesBuilder::Cbox_Getjumsu();
+    GameBuilder::Cbox_Getjumsu();
 }
 
 void g08_cbox::Cbox_BonusAndJumsuSet() {
@@ -148,7 +148,7 @@ bool g08_cbox::Cbox_BonusGate(int bonus) {
 }
 
 bool g08_cbox::Cbox_Accept(int target, int h) {
-    if (free_spins() || !cbox.event1sw) return FirstSeriesBuilder::Cbox_Accept(target, h);
+    if (free_spins() || !cbox.event1sw) return GameBuilder::Cbox_Accept(target, h);
     if (cbox.event1kind == FREE_SPIN || cbox.event1kind == CASH) {
         // Their amount is paid by the feature, not on the lines.
         if (h != 0) return false;

@@ -7,9 +7,9 @@
 // free-spin bank until the feature pays it. Every free spin carries the wild
 // boxes. A wheel feature shows one bonus symbol on reel 4 (the only reel
 // whose strip has it); any other spin none, except a retrigger in free spins.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g08_cbox : public games::FirstSeriesBuilder {
+class g08_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g08_cbox);
     g08_cbox();

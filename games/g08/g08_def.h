@@ -2,7 +2,7 @@
 // Game g08 "MIRVENT OSKAL": a 5 x 3 window on its own strips (the bonus
 // symbol only on reel 4) with the 30 lines and the common pay table, bet 30.
 // Its parameters and sound slots, and its tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 struct G08PARA {
     enum Value : int {
@@ -40,7 +40,7 @@ struct G08SND {
     };
 };
 
-class g08_def : public games::FirstSeriesDef {
+class g08_def : public games::GameDef {
 public:
     ENGINE_CLASS(g08_def);
     g08_def();

@@ -58,7 +58,7 @@ void disable(const engine::Ref<engine::Animation>& a) {
 // ---------------------------------------------------------------- set-up ---
 
 void g08_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     if (auto m = engine::find("MainFunc")) EV_MAINFUNC_ANI = m->get<engine::Animation>();
     if (auto w = engine::find("EV_STONE_WHEEL")) EV_STONE_WHEEL_ANI = w->get<engine::Animation>();
     if (auto b = engine::find("EV_JUMSU_WIN")) EV_JUMSU_WIN_ANI = b->get<engine::Animation>();
@@ -268,7 +268,7 @@ bool g08_event1::Event1WheelStop() const {
     return EventStr.wheel_speed == kWheelBottom && std::floor(EventStr.wheel_ang) == std::floor(EventStr.stop_ang);
 }
 
-bool g08_event1::WheelEventAction() {
+bool g08_event1::EventAction() {
     if (!builder().cbox.event1sw) return false;
     const bool over = Event1Func();
     return over;

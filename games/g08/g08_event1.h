@@ -12,13 +12,13 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g08_bgact;
 class g08_cbox;
 class g08_yego;
 
-class g08_event1 : public games::FirstSeriesEvent {
+class g08_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g08_event1);
     static constexpr int kReels = 5;
@@ -77,7 +77,7 @@ public:
     // the frame it has ended (false while no feature is set). The frame's
     // EventAction() keeps its own name: the preview steps this show.
     void EventStartSet();
-    bool WheelEventAction();
+    bool EventAction() override;
     // The wild boxes: the beam's set-up, its frames while the reels spin
     // (true when done) and the growth of the wild reels after the stop.
     void Event1WildBoxSet();

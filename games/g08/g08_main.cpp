@@ -34,7 +34,7 @@ games::FrameParams g08_params() {
 
 }  // namespace
 
-g08_main::g08_main() : FirstSeriesMain(g08_params()) {}
+g08_main::g08_main() : GameMain(g08_params()) {}
 
 g08_cbox& g08_main::builder() const { return static_cast<g08_cbox&>(cbox()); }
 g08_event1& g08_main::event() const { return static_cast<g08_event1&>(*G_DEF->EV1F); }

@@ -5,14 +5,14 @@
 // the wild box that caught a wild; once all reels stand, the wheel
 // features start the wheel preview and the wild boxes grow their wild
 // reels, both in the event state.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 class g08_cbox;
 class g08_event1;
 class g08_yego;
 class g08_bgact;
 
-class g08_main : public games::FirstSeriesMain {
+class g08_main : public games::GameMain {
 public:
     ENGINE_CLASS(g08_main);
     g08_main();

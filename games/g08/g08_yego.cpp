@@ -22,7 +22,7 @@ constexpr engine::Rgba kBoxColour{0.4706f, 1, 1, 1};
 }  // namespace
 
 void g08_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     REELFRAME = engine::find("REELFRAME");
     if (REELFRAME) YegoStr.mainreel_org_pos = REELFRAME->transform().local_position();
     YegoStr.mainreel_target_pos = YegoStr.mainreel_org_pos;
@@ -31,7 +31,7 @@ void g08_yego::BeginScript() {
 }
 
 void g08_yego::StartSet() {
-    YegoStr.start(YEVO_SEQ::READY);
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 void g08_yego::FrameUpdate() {
@@ -122,13 +122,13 @@ void g08_yego::Ready() {
         if (d == 180 && b) b->SetMoveCam({0, 10, 15}, {33, 0, 0});
         if (d >= 180 && (!b || b->GetMoveCamEnd())) {
             EventSymbolAniSet(ANI_KIND::IDLE);
-            next(YEVO_SEQ::START);
+            next(YEGO_SEQ::START);
         }
         return;
     }
     if (d > kFlashFrame) {
         const bool reels = MainReelMoveAct();
-        if (reels && (!b || b->GetMoveCamEnd())) next(YEVO_SEQ::START);
+        if (reels && (!b || b->GetMoveCamEnd())) next(YEGO_SEQ::START);
     }
 }
 
@@ -164,8 +164,8 @@ void g08_yego::Action() {
     YEGOSTR& y = YegoStr;
     g08_event1* e = event();
     switch (y.seq) {
-    case YEVO_SEQ::READY: Ready(); break;
-    case YEVO_SEQ::START:
+    case YEGO_SEQ::READY: Ready(); break;
+    case YEGO_SEQ::START:
         if (!wheel()) {
             if (e) e->Event1WildBoxSet();
             MainReelMoveSet(true, kReelsUp);
@@ -180,20 +180,20 @@ void g08_yego::Action() {
             PB_DEF->PB_SNDF->Play(G08SND::EV_WHEEL_SPIN_SND);
             if (e) e->EventStartSet();
         }
-        next(YEVO_SEQ::EVENT_START);
+        next(YEGO_SEQ::EVENT_START);
         break;
-    case YEVO_SEQ::EVENT_START:
+    case YEGO_SEQ::EVENT_START:
         if (wheel()) {
-            if (!e || e->WheelEventAction()) next(YEVO_SEQ::ADDWIN);
+            if (!e || e->EventAction()) next(YEGO_SEQ::EXTRA_WIN);
         } else {
             MainReelMoveAct();
-            if (!e || e->Event1WildBoxGiveAct()) next(YEVO_SEQ::END);
+            if (!e || e->Event1WildBoxGiveAct()) next(YEGO_SEQ::END);
         }
         break;
-    case YEVO_SEQ::ADDWIN:
-        if (++y.dly > 90) next(YEVO_SEQ::END);
+    case YEGO_SEQ::EXTRA_WIN:
+        if (++y.dly > 90) next(YEGO_SEQ::END);
         break;
-    case YEVO_SEQ::END: End(); break;
+    case YEGO_SEQ::END: End(); break;
     default:
         // A step the preview does not have: it ends and gives the reels back.
         G_DEF->CBOXF->cbox.yegonum = 0;

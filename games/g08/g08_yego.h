@@ -7,28 +7,28 @@
 // carries its result onto the reels, and the window is lit again.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/common/show_helpers.h"
 
 class g08_bgact;
 class g08_event1;
 
-class g08_yego : public games::FirstSeriesPreview {
+class g08_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g08_yego);
 
-    struct YEVO_SEQ {
+    struct YEGO_SEQ {
         enum Value : int {
             READY = 0,
             START = 1,
             MISS = 2,
             SUCCESS = 3,
             EVENT_START = 4,
-            ADDWIN = 5,
+            EXTRA_WIN = 5,
             END = 6,
         };
     };
-    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         engine::Rgba bg_color{};
         float efx_al = 0;
         bool efx_al_sw = false;

@@ -11,7 +11,7 @@ void show(engine::GameObject* o, bool on) {
 }  // namespace
 
 void g11_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     if (engine::Ref<engine::GameObject> l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
     BG_NORMAL_OBJ = engine::find("BACKGROUND_NORMAL");
     if (BG_NORMAL_OBJ) BG_EARTH_OBJ = BG_NORMAL_OBJ->find("EARTH_OBJ");
@@ -39,7 +39,7 @@ void g11_bgact::BeginScript() {
 }
 
 void g11_bgact::BgKindSet(int kind) {
-    FirstSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     const bool free = kind != 0;
     show(BG_FREE_OBJ.get(), free);
     show(BG_NORMAL_OBJ.get(), !free);

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "engine/components.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g11_bgact : public games::FirstSeriesBgact {
+class g11_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g11_bgact);
     // Degrees per frame about y: the earth of the normal look, the sun of the

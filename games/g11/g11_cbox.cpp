@@ -16,7 +16,7 @@ games::SearchPolicy g11_policy() {
 
 }  // namespace
 
-g11_cbox::g11_cbox() : FirstSeriesBuilder(*games::module_tables("g11"), g11_policy()) {}
+g11_cbox::g11_cbox() : GameBuilder(*games::module_tables("g11"), g11_policy()) {}
 
 int g11_cbox::push_group(int reel, int kind) const {
     const bool top = reeldim[reel][0] == games::R_0W;
@@ -100,7 +100,7 @@ bool g11_cbox::event_rows_apply() const { return big_meteor(); }
 
 bool g11_cbox::Cbox_Accept(int T, int h) {
     if (cbox.freespin || !pub_static::playstr.freespinsw || !big_meteor())
-        return FirstSeriesBuilder::Cbox_Accept(T, h);
+        return GameBuilder::Cbox_Accept(T, h);
     // The big meteor in free spins comes only on the spin that pays the bank
     // out: any line win up to the amount; on the big-point spin the rest goes
     // back to the bank, on the last spin it is the extra win.

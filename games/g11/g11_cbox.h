@@ -6,9 +6,9 @@
 // points turns 3 to 15 random cells wild, at least 3 of them new. Only the
 // big meteor takes the event rows of the acceptance rule. The build ends by
 // starting the preview with the accepted try's kind.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g11_cbox : public games::FirstSeriesBuilder {
+class g11_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g11_cbox);
     g11_cbox();

@@ -3,7 +3,7 @@
 // lines and the common pay table, bet 40. Its parameters, sound slots and
 // tables class. The strip carries the wild only in runs of four, and each
 // wild is drawn as its piece (0-3) of one tall wild.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G11PARA = games::ModulePara<40, 4, 40>;
 
@@ -29,7 +29,7 @@ struct G11SND {
 // The frame of every strip position: a wild's index in its run (0-3).
 inline constexpr games::StripTable G11_REEL_ANI = games::number_wild_runs(*games::module_tables("g11")->D_REEL);
 
-class g11_def : public games::FirstSeriesDef {
+class g11_def : public games::GameDef {
 public:
     ENGINE_CLASS(g11_def);
     g11_def();

@@ -41,7 +41,7 @@ void shake(PUB_Cam& cam, float range, int frames) {
 }  // namespace
 
 void g11_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     REELFRAME = engine::find("MainFunc/REELFRAME");
     if (REELFRAME) EventStr.mreel_org_pos = REELFRAME->transform().local_position();
     EVENT3D = engine::find("FRONT_AREA/EVENT3D");
@@ -145,7 +145,7 @@ void g11_event1::SetEvent() {
 
 // ---------------------------------------------------------------- steps ----
 
-bool g11_event1::EventShowAction() {
+bool g11_event1::EventAction() {
     auto& e = EventStr;
     const bool big = kind() == 4;
     PUB_Sound& snd = *PB_DEF->PB_SNDF;

@@ -10,9 +10,9 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g11_event1 : public games::FirstSeriesEvent {
+class g11_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g11_event1);
     static constexpr int kReels = 5;
@@ -64,12 +64,12 @@ public:
 
     void BeginScript() override;
     // Prepares the event of the builder's kind (all reels stand).
-    void SetEvent();
-    // One frame of the event; true on the frame it has ended. (The frame's
-    // void EventAction is not used: the main class's event state steps this.)
-    bool EventShowAction();
+    void SetEvent() override;
+    // One frame of the event; true on the frame it has ended (the main
+    // class's event state steps it).
+    bool EventAction() override;
     // Every shown meteor turns.
-    void FrameUpdate();
+    void FrameUpdate() override;
     // The meteors hidden (every spin start).
     void Reset() override;
 

@@ -21,12 +21,12 @@ games::FrameParams g11_params() {
     return p;
 }
 
-g11_event1& event_of(const games::FirstSeriesDef& def) { return static_cast<g11_event1&>(*def.EV1F); }
-g11_yego& preview_of(const games::FirstSeriesDef& def) { return static_cast<g11_yego&>(*def.YEGOF); }
+g11_event1& event_of(const games::GameDef& def) { return static_cast<g11_event1&>(*def.EV1F); }
+g11_yego& preview_of(const games::GameDef& def) { return static_cast<g11_yego&>(*def.YEGOF); }
 
 }  // namespace
 
-g11_main::g11_main() : FirstSeriesMain(g11_params()) {}
+g11_main::g11_main() : GameMain(g11_params()) {}
 
 void g11_main::OnSpinStart() {
     preview_of(*G_DEF).Reset();
@@ -41,7 +41,7 @@ void g11_main::OnEventStopped() {
 }
 
 bool g11_main::WildEventStep() {
-    if (!event_of(*G_DEF).EventShowAction()) return false;
+    if (!event_of(*G_DEF).EventAction()) return false;
     static_cast<g11_bgact&>(*G_DEF->BGACTF).zoomsw = false;
     return true;
 }
@@ -58,7 +58,7 @@ int g11_main::AnticipationFace(int i, int r) const {
 }
 
 void g11_main::ChangeEventSymbol() {
-    const games::FirstSeriesDef& def = *G_DEF;
+    const games::GameDef& def = *G_DEF;
     PUB_Symbol_Spin& sym = reels();
     const auto& b = cbox();
     for (int i = 0; i < games::REEL_COUNT; ++i) {

@@ -3,9 +3,9 @@
 // Its event show plays in the event state once all reels stand; the meteor
 // preview ends every spin; the anticipation of a push from above reads the
 // window as it lands; the big meteor redraws the cells it struck as wilds.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g11_main : public games::FirstSeriesMain {
+class g11_main : public games::GameMain {
 public:
     ENGINE_CLASS(g11_main);
     g11_main();

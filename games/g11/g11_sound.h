@@ -1,8 +1,8 @@
 #pragma once
 // Game g11's sounds: the shared slots, then its own from slot 35 on.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g11_sound : public games::FirstSeriesSound {
+class g11_sound : public games::GameSound {
 public:
     ENGINE_CLASS(g11_sound);
     g11_sound();

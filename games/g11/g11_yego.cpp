@@ -8,7 +8,7 @@
 #include "games/g11/g11_def.h"
 
 void g11_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     if (engine::Ref<engine::GameObject> root = engine::find("YEGO_ICON_OBJ")) {
         if (auto p = root->find("yego_efx_fail_ptc")) yego_efx_fail_ptc = p->get<engine::ParticleSystem>();
         if (auto p = root->find("yego_efx_success_ptc")) yego_efx_success_ptc = p->get<engine::ParticleSystem>();
@@ -19,7 +19,7 @@ void g11_yego::BeginScript() {
 }
 
 void g11_yego::StartSet(int kind) {
-    YegoStr.seq = YEVO_SEQ::READY;
+    YegoStr.seq = YEGO_SEQ::READY;
     YegoStr.act_sw = true;
     YegoStr.dly = 0;
     YegoStr.kind = kind;
@@ -32,16 +32,16 @@ void g11_yego::Reset() {
 
 void g11_yego::Action() {
     switch (YegoStr.seq) {
-    case YEVO_SEQ::READY: {
+    case YEGO_SEQ::READY: {
         // Until the last reel lands (its landing clip starts).
         const auto& reel4 = G_DEF->MAINFUNC->reelstr[games::REEL_COUNT - 1];
         if (reel4.stat >= 5) {
-            YegoStr.seq = YEVO_SEQ::START;
+            YegoStr.seq = YEGO_SEQ::START;
             YegoStr.dly = 0;
         }
         break;
     }
-    case YEVO_SEQ::START: {
+    case YEGO_SEQ::START: {
         PUB_Sound& snd = *PB_DEF->PB_SNDF;
         if (YegoStr.kind != 0) {
             snd.Play(G11SND::EV_AL_SUCCESS_SND);
@@ -62,13 +62,13 @@ void g11_yego::Action() {
             if (engine::ParticleSystem* p = yego_efx_fail_ptc.get()) p->play();
         }
         YegoStr.act_sw = false;
-        YegoStr.seq = YEVO_SEQ::END;
+        YegoStr.seq = YEGO_SEQ::END;
         break;
     }
     default:
         // A step this preview does not run ends it.
         YegoStr.act_sw = false;
-        YegoStr.seq = YEVO_SEQ::END;
+        YegoStr.seq = YEGO_SEQ::END;
         break;
     }
 }
@@ -78,7 +78,7 @@ void g11_yego::FrameUpdate() {
     engine::GameObject* m = yego_meteor_obj.get();
     if (!m || !m->active_self()) return;
     engine::Transform& t = m->transform();
-    const bool waiting = YegoStr.act_sw && YegoStr.seq == YEVO_SEQ::READY;
+    const bool waiting = YegoStr.act_sw && YegoStr.seq == YEGO_SEQ::READY;
     t.rotate({waiting ? kSpinTurn : kIdleTurn, 0, 0});
     const engine::Vec3 s = t.local_scale();
     if (s.x < 1) {

@@ -3,14 +3,14 @@
 // reel lands, with the icon of the drawn event kind ("success") or a miss.
 // It never holds the reels.
 #include "engine/components.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g11_yego : public games::FirstSeriesPreview {
+class g11_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g11_yego);
     // The preview runs the steps READY and START and ends in END.
     struct YEGOSTR {
-        int seq = YEVO_SEQ::READY;
+        int seq = YEGO_SEQ::READY;
         bool act_sw = false;
         int dly = 0;
         int kind = 0;  // the drawn event kind; 0 a miss

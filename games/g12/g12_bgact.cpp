@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 void g12_bgact::BeginScript() {
-    FirstSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     if (auto l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
     BGCamera_obj = engine::find("BGCamera");
     if (engine::Scene* s = engine::scenes().current()) {

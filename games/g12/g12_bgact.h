@@ -3,9 +3,9 @@
 // free-spin looks on one backdrop sprite, its light and its fog (off).
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g12_bgact : public games::FirstSeriesBgact {
+class g12_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(g12_bgact);
     // The look's values besides the frame's fade record (kept, not read).

@@ -12,7 +12,7 @@ constexpr int kWildReels = 4;
 
 }  // namespace
 
-g12_cbox::g12_cbox() : FirstSeriesBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {}
+g12_cbox::g12_cbox() : GameBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {}
 
 int g12_cbox::PreviewGrade(int win) {
     if (win >= 5000) return 6;
@@ -23,7 +23,7 @@ int g12_cbox::PreviewGrade(int win) {
 }
 
 void g12_cbox::CboxEventSet() {
-    FirstSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     if (pub_static::playstr.freespinsw) {
         // Every try of a free spin carries the wild reels (the search sets
         // event1sw on each).
@@ -84,7 +84,7 @@ void g12_cbox::Cbox_EventRewrite() {
 void g12_cbox::Cbox_EventGuard() {
     // The wild reels (also every free spin's event) take any window.
     if (pub_static::playstr.freespinsw || cbox.event1kind == kWildReels) return;
-    FirstSeriesBuilder::Cbox_EventGuard();
+    GameBuilder::Cbox_EventGuard();
 }
 
 void g12_cbox::Cbox_YegoSet() {

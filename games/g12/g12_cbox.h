@@ -4,9 +4,9 @@
 // (1 random reels, 2 a centre reel and its neighbours, 3 the rightmost
 // reels, 4 random wild reels, which every free spin plays), the bonus guard
 // of kinds 1 to 3, and the preview graded by the spin's win.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g12_cbox : public games::FirstSeriesBuilder {
+class g12_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(g12_cbox);
     g12_cbox();

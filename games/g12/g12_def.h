@@ -2,7 +2,7 @@
 // Game g12: a 5 x 4 window on strip set D with the first 40 of the 50 lines
 // and the common pay table, bet 40. Its parameters and sound slots, and its
 // tables class.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
 using G12PARA = games::ModulePara<40, 4, 40>;
 
@@ -27,7 +27,7 @@ struct G12SND {
     };
 };
 
-class g12_def : public games::FirstSeriesDef {
+class g12_def : public games::GameDef {
 public:
     ENGINE_CLASS(g12_def);
     g12_def();

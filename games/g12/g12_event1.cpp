@@ -35,7 +35,7 @@ engine::Ref<engine::ParticleSystem> particles(const std::string& path) {
 }  // namespace
 
 void g12_event1::BeginScript() {
-    FirstSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     if (auto s = engine::find("EV3D_SPEAR_ANI")) {
         EV3D_SPEAR_ANI = s->get<engine::Animation>();
         EventStr.spear_org_pos = s->transform().local_position();
@@ -125,7 +125,7 @@ void g12_event1::shake(float range, int frames) const {
 void g12_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g12_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
-bool g12_event1::EventStep() {
+bool g12_event1::EventAction() {
     if (EventStr.seq == EV_SEQ::END) return true;
     ++EventStr.dly;
     switch (G_DEF->CBOXF->cbox.event1kind) {

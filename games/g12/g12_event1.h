@@ -12,9 +12,9 @@
 
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g12_event1 : public games::FirstSeriesEvent {
+class g12_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(g12_event1);
     static constexpr int kReels = 5;
@@ -52,7 +52,7 @@ public:
     int GetEvReelSymbolLKind(int reel) const;
     void EventSpearAniSet(const std::string& clip);
     // One frame of the show; true once it has ended.
-    bool EventStep();
+    bool EventAction() override;
 
 private:
     bool SpearRun();

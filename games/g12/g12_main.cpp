@@ -20,7 +20,7 @@ games::FrameParams g12_params() {
 
 }  // namespace
 
-g12_main::g12_main() : FirstSeriesMain(g12_params()) {}
+g12_main::g12_main() : GameMain(g12_params()) {}
 
 void g12_main::SpinFace(int i, int& kind, int& frame) {
     if (!cbox().cbox.event1sw) return;

@@ -4,9 +4,9 @@
 // has struck receives the event's symbol on every face that enters it, so it
 // lands showing what the builder composed, and the event state after the
 // stop has nothing left to do.
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 
-class g12_main : public games::FirstSeriesMain {
+class g12_main : public games::GameMain {
 public:
     ENGINE_CLASS(g12_main);
     g12_main();

@@ -23,7 +23,7 @@ constexpr const char* kStages[] = {"g12_yego1", "g12_yego2", "g12_yego3", "g12_y
 }  // namespace
 
 void g12_yego::BeginScript() {
-    FirstSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     REELFRAME = engine::find("REELFRAME");
     if (REELFRAME) YegoStr.frame_org_pos = REELFRAME->transform().local_position();
     YegoStr.target_pos = YegoStr.frame_org_pos;
@@ -35,7 +35,7 @@ void g12_yego::BeginScript() {
 }
 
 void g12_yego::StartSet() {
-    YegoStr.start(YEVO_SEQ::READY);
+    YegoStr.start(YEGO_SEQ::READY);
 }
 
 void g12_yego::FrameUpdate() {
@@ -70,7 +70,7 @@ bool g12_yego::move_frame(engine::Vec3 to) const {
 }
 
 void g12_yego::end() {
-    next(YEVO_SEQ::END);
+    next(YEGO_SEQ::END);
     YegoStr.act_sw = false;
     G_DEF->CBOXF->cbox.yegonum = 0;
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
@@ -83,7 +83,7 @@ void g12_yego::Action() {
     const int grade = G_DEF->CBOXF->cbox.yegonum;
     ++y.dly;
     switch (y.seq) {
-    case YEVO_SEQ::READY:
+    case YEGO_SEQ::READY:
         if (y.dly == 1) {
             flash();
             play(G12SND::EV_END_SND);
@@ -94,26 +94,26 @@ void g12_yego::Action() {
         }
         move_frame(y.target_pos);
         if (free && y.dly == 30) {
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
             if (g12_event1* e = event()) e->SetEventStart();
         } else if (y.dly >= 120) {
             if (grade == 1) {
                 play(G12SND::EV_MISS_SND);
-                next(YEVO_SEQ::FINISH);
+                next(YEGO_SEQ::FINISH);
             } else {
                 play(G12SND::EV_START_SND);
                 flash();
                 if (g12_bgact* b = bg()) b->BgEventSet(true);
-                next(YEVO_SEQ::START);
+                next(YEGO_SEQ::START);
             }
         }
         break;
-    case YEVO_SEQ::START:
+    case YEGO_SEQ::START:
         // A spear stage at frame 180 and every 178 frames after, until the
         // grade is reached.
         if (y.dly < 180) break;
         if (y.num_cnt >= grade) {
-            next(YEVO_SEQ::ACT);
+            next(YEGO_SEQ::ACT);
             break;
         }
         ++y.num_cnt;
@@ -126,19 +126,19 @@ void g12_yego::Action() {
         }
         y.dly = 2;
         break;
-    case YEVO_SEQ::ACT:
+    case YEGO_SEQ::ACT:
         if (y.dly >= 30) move_frame(y.frame_org_pos);
         if (y.dly >= 120) {
-            next(YEVO_SEQ::EVENT_START);
+            next(YEGO_SEQ::EVENT_START);
             if (g12_event1* e = event()) e->SetEventStart();
         }
         break;
-    case YEVO_SEQ::EVENT_START: {
+    case YEGO_SEQ::EVENT_START: {
         g12_event1* e = event();
-        if (!e || e->EventStep()) next(YEVO_SEQ::FINISH);
+        if (!e || e->EventAction()) next(YEGO_SEQ::FINISH);
         break;
     }
-    case YEVO_SEQ::FINISH:
+    case YEGO_SEQ::FINISH:
         if (y.dly == 1) {
             flash();
             if (!free) {

@@ -7,18 +7,18 @@
 // the frame stays and the event starts 30 frames in.
 #include "engine/components.h"
 #include "engine/vec.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/common/show_helpers.h"
 
 class g12_bgact;
 class g12_event1;
 
-class g12_yego : public games::FirstSeriesPreview {
+class g12_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g12_yego);
     // The preview runs the steps READY, START, ACT, EVENT_START and FINISH
     // and ends in END.
-    struct YEGOSTR : games::shows::StepSeq<YEVO_SEQ::END> {
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
         engine::Vec3 target_pos{};
         engine::Vec3 frame_org_pos{};
         int num_cnt = 0;

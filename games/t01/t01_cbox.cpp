@@ -29,7 +29,7 @@ constexpr games::EventBands kBands = {
 
 }  // namespace
 
-t01_cbox::t01_cbox() : SecondSeriesBuilder(*games::module_tables("t01"), t01_policy()) {}
+t01_cbox::t01_cbox() : GameBuilder(*games::module_tables("t01"), t01_policy()) {}
 
 bool t01_cbox::event_chance(int value, int lowest) {
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
@@ -37,7 +37,7 @@ bool t01_cbox::event_chance(int value, int lowest) {
 }
 
 void t01_cbox::CboxEventSet() {
-    SecondSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     const auto& fs = pub_static::freestr;
     if (cbox.freespin) return;

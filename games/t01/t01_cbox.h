@@ -5,7 +5,7 @@
 // choice. An award always asks for 3 bonus symbols.
 #include "games/t01/t01_def.h"
 
-class t01_cbox : public games::SecondSeriesBuilder {
+class t01_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(t01_cbox);
     t01_cbox();

@@ -3,7 +3,7 @@
 // only on reels 0-2, at most once in a reel's window), the first 25 lines of
 // the 30-line table and the common pay table, bet 25. Its parameters, sound
 // slots and tables class.
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 
 using T01PARA = games::ModulePara<25, 3, 25>;
 
@@ -37,13 +37,13 @@ struct T01EVENT {
     };
 };
 
-class t01_def : public games::SecondSeriesDef {
+class t01_def : public games::GameDef {
 public:
     ENGINE_CLASS(t01_def);
     t01_def();
 };
 
-class t01_sound : public games::SecondSeriesSound {
+class t01_sound : public games::GameSound {
 public:
     ENGINE_CLASS(t01_sound);
     t01_sound();

@@ -1,22 +1,17 @@
 #pragma once
-// t01's main class: the second-series frame with t01's values; the
-// anticipation delays and landing marks of strip A, the anticipation sprite
-// over reel 2 only, and the wolf's event redrawn from the composed window.
+// t01's main class: the second-series frame with t01's values (the
+// anticipation delays, landing marks and glow of the first series' form, the
+// wolf's event redrawn from the composed window); each reel stands in full
+// colour once its stop clip ends.
 #include "games/t01/t01_def.h"
 
-class t01_main : public games::SecondSeriesMain {
+class t01_main : public games::GameMain {
 public:
     ENGINE_CLASS(t01_main);
     t01_main();
 
-    void SpinStartCheck2FreeSymbol() override;
-
 protected:
-    void OnSceneStart() override;
-    // The texts are refreshed as soon as a spin starts.
+    // The texts are refreshed once the spin has started.
     void OnSpinStart() override;
-    void LandingAnticipation(int i) override;
     void OnReelStopped(int i) override;
-    int AllStopNext() override;
-    int EventWildFrame(int kind, int row) const override;
 };

@@ -34,10 +34,10 @@ int reel_music() { return pub_static::playstr.freespinsw ? T01SND::FREESPIN_BGM 
 
 // ---------------------------------------------------------------- event ----
 
-games::SecondSeriesBuilder& t01_event1::builder() const { return *G_DEF->CBOXF; }
+games::GameBuilder& t01_event1::builder() const { return *G_DEF->CBOXF; }
 
 void t01_event1::BeginScript() {
-    SecondSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const std::string n = std::to_string(i + 1);
         for (int r = 0; r < kRows; ++r) {
@@ -405,7 +405,7 @@ bool t01_ani_func::link() {
     engine::Ref<engine::GameObject> script = engine::find("SCRIPT_");
     if (!script) return false;
     EV1F = script->get<t01_event1>();
-    CBOXF = script->get<games::SecondSeriesBuilder>();
+    CBOXF = script->get<games::GameBuilder>();
     return EV1F && CBOXF;
 }
 
@@ -445,7 +445,7 @@ bool t01_ani_func::on_event(std::string_view name) {
 t01_event1* t01_yego::event() const { return dynamic_cast<t01_event1*>(G_DEF->EV1F.get()); }
 
 void t01_yego::BeginScript() {
-    SecondSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     REELFRAME = engine::find("MainFunc/REELFRAME");
     YegoStr.frameOrg_pos = REELFRAME->transform().local_position();
     EV_SYMBOL_EFX = engine::find("EVENT3D/EV_SYMBOL_EFX");
@@ -506,7 +506,7 @@ void t01_yego::Action() {
     auto& y = YegoStr;
     P_def& fw = *PB_DEF;
     PUB_Sound& snd = *fw.PB_SNDF;
-    games::SecondSeriesBuilder& b = *G_DEF->CBOXF;
+    games::GameBuilder& b = *G_DEF->CBOXF;
     engine::Transform& up = yego_target_up_ani->object().transform();
     engine::Transform& mv = yego_target_move_ani->object().transform();
     ++y.dly;
@@ -616,7 +616,7 @@ void t01_yego::Action() {
 // ---------------------------------------------------------------- background
 
 void t01_bgact::BeginScript() {
-    SecondSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     BG_NORMAL_GROUP = engine::find("BG_NORMAL_GROUP");
     BG_FREE_GROUP = engine::find("BG_FREE_GROUP");
@@ -631,7 +631,7 @@ void t01_bgact::FrameUpdate() {
 }
 
 void t01_bgact::BgKindSet(int kind) {
-    SecondSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     if (BG_NORMAL_GROUP) BG_NORMAL_GROUP->set_active(kind == 0);
     if (BG_FREE_GROUP) BG_FREE_GROUP->set_active(kind != 0);
 }

@@ -16,7 +16,7 @@
 class t01_yego;
 class t01_bgact;
 
-class t01_event1 : public games::SecondSeriesEvent {
+class t01_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(t01_event1);
     struct EV_SEQ {
@@ -91,7 +91,7 @@ private:
     // Raises the wolf's parameter and, should its clip not cue the event in
     // time, runs the cue itself.
     void wolf_cue(const char* param, int waited);
-    games::SecondSeriesBuilder& builder() const;
+    games::GameBuilder& builder() const;
     // Frames waited for the wolf's cue, or since a shot arrived.
     int cue_wait_ = 0;
     // The next step of event 3 is its first.
@@ -104,7 +104,7 @@ class t01_ani_func : public engine::Component {
 public:
     ENGINE_CLASS(t01_ani_func);
     engine::Ref<t01_event1> EV1F;
-    engine::Ref<games::SecondSeriesBuilder> CBOXF;
+    engine::Ref<games::GameBuilder> CBOXF;
     void BombThrow();
     void GunFire();
     bool on_event(std::string_view name) override;
@@ -113,7 +113,7 @@ private:
     bool link();
 };
 
-class t01_yego : public games::SecondSeriesPreview {
+class t01_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(t01_yego);
     struct YEGOSTR : games::shows::StepSeq<0> {
@@ -147,7 +147,7 @@ private:
     t01_event1* event() const;
 };
 
-class t01_bgact : public games::SecondSeriesBgact {
+class t01_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t01_bgact);
     int dir = 0;

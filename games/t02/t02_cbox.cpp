@@ -26,10 +26,10 @@ constexpr games::EventBands kBands = {
 
 }  // namespace
 
-t02_cbox::t02_cbox() : SecondSeriesBuilder(*games::module_tables("t02"), t02_policy()) { set_event_bands(kBands); }
+t02_cbox::t02_cbox() : GameBuilder(*games::module_tables("t02"), t02_policy()) { set_event_bands(kBands); }
 
 void t02_cbox::CboxEventSet() {
-    SecondSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };

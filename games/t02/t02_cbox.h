@@ -5,7 +5,7 @@
 // try, and its preview choice.
 #include "games/t02/t02_def.h"
 
-class t02_cbox : public games::SecondSeriesBuilder {
+class t02_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(t02_cbox);
     t02_cbox();

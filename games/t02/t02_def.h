@@ -2,7 +2,7 @@
 // Game t02 "ASKEVO TRUNDIL": a 5 x 3 window on the strips it shares with t04,
 // the first 25 lines of the 30-line table and the common pay table, bet 25.
 // Its parameters and sound slots, and its tables class.
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 
 using T02PARA = games::ModulePara<25, 3, 25>;
 
@@ -39,13 +39,13 @@ struct T02EVENT {
     };
 };
 
-class t02_def : public games::SecondSeriesDef {
+class t02_def : public games::GameDef {
 public:
     ENGINE_CLASS(t02_def);
     t02_def();
 };
 
-class t02_sound : public games::SecondSeriesSound {
+class t02_sound : public games::GameSound {
 public:
     ENGINE_CLASS(t02_sound);
     t02_sound();

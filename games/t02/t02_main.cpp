@@ -4,8 +4,8 @@
 
 namespace {
 
-games::SecondFrameParams t02_params() {
-    games::SecondFrameParams p;
+games::FrameParams t02_params() {
+    games::FrameParams p = games::second_series_frame();
     p.module = "t02";
     p.community_id = "T02_ASKEVO_TRUNDIL";
     p.free_spins = {7, 10, 15};
@@ -14,7 +14,7 @@ games::SecondFrameParams t02_params() {
 
 }  // namespace
 
-t02_main::t02_main() : SecondSeriesMain(t02_params()) {}
+t02_main::t02_main() : GameMain(t02_params()) {}
 
 void t02_main::OnFreeSpinLook(bool start) {
     if (auto* yego = dynamic_cast<t02_yego*>(G_DEF->YEGOF.get())) yego->YegoWolfSet(!start);

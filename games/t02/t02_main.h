@@ -4,7 +4,7 @@
 // at their end.
 #include "games/t02/t02_def.h"
 
-class t02_main : public games::SecondSeriesMain {
+class t02_main : public games::GameMain {
 public:
     ENGINE_CLASS(t02_main);
     t02_main();

@@ -30,11 +30,11 @@ PUB_Sound& snd(P_def& fw) { return *fw.PB_SNDF; }
 
 // ---------------------------------------------------------------- event ----
 
-games::SecondSeriesBuilder& t02_event1::builder() const { return *G_DEF->CBOXF; }
+games::GameBuilder& t02_event1::builder() const { return *G_DEF->CBOXF; }
 t02_yego* t02_event1::yego() const { return dynamic_cast<t02_yego*>(G_DEF->YEGOF.get()); }
 
 void t02_event1::BeginScript() {
-    SecondSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     ev_big_wild_ptc = comp<engine::ParticleSystem>("EV_BIG_WILD/ev_big_wild_ptc");
     ev_kind3_ptc = comp<engine::ParticleSystem>("EV_SYMBOL_EFX/ev_kind3_ptc");
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -291,7 +291,7 @@ bool t02_event1::Event02() {
 // picked cells keep it.
 bool t02_event1::Event03() {
     P_def& fw = *PB_DEF;
-    games::SecondSeriesBuilder& b = builder();
+    games::GameBuilder& b = builder();
     auto& ws = b.wild_str;
     const int d = ++EventStr.dly;
     switch (EventStr.seq) {
@@ -478,7 +478,7 @@ t02_event1* t02_yego::event() const { return dynamic_cast<t02_event1*>(G_DEF->EV
 t02_bgact* t02_yego::bg() const { return dynamic_cast<t02_bgact*>(G_DEF->BGACTF.get()); }
 
 void t02_yego::BeginScript() {
-    SecondSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     ev_wolf_right_ani = comp<engine::Animator>("YEGO_WOLF_OBJ/ev_wolf_right_spt");
     ev_wolf_right_spt = comp<engine::SpriteRenderer>("YEGO_WOLF_OBJ/ev_wolf_right_spt");
     ev_wolf_right_efx_spt = comp<engine::SpriteRenderer>("YEGO_WOLF_OBJ/ev_wolf_right_spt/ev_wolf_efx_spt");
@@ -681,12 +681,12 @@ void t02_yego::Action() {
 // ---------------------------------------------------------------- background
 
 void t02_bgact::BeginScript() {
-    SecondSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     bg_light_obj = engine::find("bg_Directional_light");
     bgCam = engine::find("BGCamera");
-    fadewhite_bg_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
-    show(fadewhite_bg_spt, false);
+    fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
+    show(fadewhite_spt, false);
     if (engine::Scene* s = engine::scenes().current()) s->fog.enabled = false;
     BgMove.move_target_pos = {-15, 0, 0};
     BgMove.cam_target_pos = {0, 1, 0};
@@ -715,7 +715,7 @@ void t02_bgact::SetCamTargetPos(bool sw, int type) {
 }
 
 void t02_bgact::BgKindSet(int kind) {
-    SecondSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     if (engine::GameObject* o = bg_light_obj.get())
         if (engine::Light* l = o->try_get<engine::Light>()) {
             l->color = kind == 0 ? engine::Rgba::white() : engine::Rgba{1.0f, 0.549f, 0.149f, 1.0f};

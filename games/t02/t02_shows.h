@@ -13,7 +13,7 @@
 class t02_yego;
 class t02_bgact;
 
-class t02_event1 : public games::SecondSeriesEvent {
+class t02_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(t02_event1);
     struct EV_SEQ {
@@ -83,11 +83,11 @@ private:
     void next(int seq);
     void overlay_on(int i, int r, const char* clip);
     void shake(int cam, float range, int frames);
-    games::SecondSeriesBuilder& builder() const;
+    games::GameBuilder& builder() const;
     t02_yego* yego() const;
 };
 
-class t02_yego : public games::SecondSeriesPreview {
+class t02_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(t02_yego);
     struct YEGOSTR : games::shows::StepSeq<0> {
@@ -125,7 +125,7 @@ private:
     t02_bgact* bg() const;
 };
 
-class t02_bgact : public games::SecondSeriesBgact {
+class t02_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t02_bgact);
     struct BGMOVE {

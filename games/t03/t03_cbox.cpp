@@ -28,10 +28,10 @@ constexpr int kRows = 3;
 
 }  // namespace
 
-t03_cbox::t03_cbox() : SecondSeriesBuilder(*games::module_tables("t03"), t03_policy()) { set_event_bands(kBands); }
+t03_cbox::t03_cbox() : GameBuilder(*games::module_tables("t03"), t03_policy()) { set_event_bands(kBands); }
 
 void t03_cbox::CboxEventSet() {
-    SecondSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };

@@ -6,7 +6,7 @@
 // choice.
 #include "games/t03/t03_def.h"
 
-class t03_cbox : public games::SecondSeriesBuilder {
+class t03_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(t03_cbox);
     t03_cbox();

@@ -2,7 +2,7 @@
 // Game t03 "OLMRIDGE PAVEK": cavemen and a volcano on a 5 x 3 window, the
 // first 25 lines of the 30-line table and the common pay table, bet 25.
 // Its parameters and sound slots, and its tables class.
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 
 using T03PARA = games::ModulePara<25, 3, 25>;
 
@@ -36,13 +36,13 @@ struct T03EVENT {
     };
 };
 
-class t03_def : public games::SecondSeriesDef {
+class t03_def : public games::GameDef {
 public:
     ENGINE_CLASS(t03_def);
     t03_def();
 };
 
-class t03_sound : public games::SecondSeriesSound {
+class t03_sound : public games::GameSound {
 public:
     ENGINE_CLASS(t03_sound);
     t03_sound();

@@ -5,8 +5,8 @@
 
 namespace {
 
-games::SecondFrameParams t03_params() {
-    games::SecondFrameParams p;
+games::FrameParams t03_params() {
+    games::FrameParams p = games::second_series_frame();
     p.module = "t03";
     p.community_id = "T03_OLMRIDGE_PAVEK";
     p.free_spins = {7, 10, 15};
@@ -19,7 +19,7 @@ games::SecondFrameParams t03_params() {
 
 }  // namespace
 
-t03_main::t03_main() : SecondSeriesMain(t03_params()) {}
+t03_main::t03_main() : GameMain(t03_params()) {}
 
 void t03_main::OnSpinStart() {
     // The panel's texts follow the bet taken by the spin at once.

@@ -4,7 +4,7 @@
 // wild reels land as one tall wild per reel.
 #include "games/t03/t03_def.h"
 
-class t03_main : public games::SecondSeriesMain {
+class t03_main : public games::GameMain {
 public:
     ENGINE_CLASS(t03_main);
     t03_main();

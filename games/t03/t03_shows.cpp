@@ -21,10 +21,10 @@ constexpr int kRows = t03_event1::kRows;
 
 // ---------------------------------------------------------------- event ----
 
-games::SecondSeriesBuilder& t03_event1::builder() const { return *G_DEF->CBOXF; }
+games::GameBuilder& t03_event1::builder() const { return *G_DEF->CBOXF; }
 
 void t03_event1::BeginScript() {
-    SecondSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string efx = "EV_EFX_0" + n + "/";
@@ -487,7 +487,7 @@ void t03_event1::EV_Yego_Caveman_SideSet(int type) {
 t03_event1* t03_yego::event() const { return dynamic_cast<t03_event1*>(G_DEF->EV1F.get()); }
 
 void t03_yego::BeginScript() {
-    SecondSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     REELFAME_OBJ = engine::find("MainFunc/REELFRAME");
     if (REELFAME_OBJ) YegoStr.reelmain_org_pos = REELFAME_OBJ->transform().local_position();
     YegoStr.act_sw = false;
@@ -610,10 +610,10 @@ void t03_yego::Action() {
 // ---------------------------------------------------------------- background
 
 void t03_bgact::BeginScript() {
-    SecondSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     BgCamObj = engine::find("BG_CAMERA_OBJ/BGCamera");
-    fadewhite_bg_spt = comp<engine::SpriteRenderer>("BG_CAMERA_OBJ/BGCamera/fadewhite_bg_spt");
+    fadewhite_spt = comp<engine::SpriteRenderer>("BG_CAMERA_OBJ/BGCamera/fadewhite_bg_spt");
     Bgvolcano_ptc = comp<engine::ParticleSystem>("BACKGROUND/volcano_ptc");
     bg_normal_spt = engine::find("BACKGROUND/normal_bg_spt");
     bg_free_spt = engine::find("BACKGROUND/free_bg_spt");
@@ -625,7 +625,7 @@ void t03_bgact::BeginScript() {
 }
 
 void t03_bgact::BgKindSet(int kind) {
-    SecondSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     show(bg_normal_spt, kind == 0);
     show(bg_free_spt, kind != 0);
 }

@@ -12,7 +12,7 @@
 #include "games/common/show_helpers.h"
 #include "games/t03/t03_def.h"
 
-class t03_event1 : public games::SecondSeriesEvent {
+class t03_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(t03_event1);
     struct EV_SEQ {
@@ -79,10 +79,10 @@ private:
     void walk_caveman();
     void next(int seq);
     void shake_all(float range, int frames);
-    games::SecondSeriesBuilder& builder() const;
+    games::GameBuilder& builder() const;
 };
 
-class t03_yego : public games::SecondSeriesPreview {
+class t03_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(t03_yego);
     struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
@@ -104,7 +104,7 @@ private:
     t03_event1* event() const;
 };
 
-class t03_bgact : public games::SecondSeriesBgact {
+class t03_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t03_bgact);
     struct BGMOVE {

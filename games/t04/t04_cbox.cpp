@@ -14,12 +14,12 @@ constexpr int kCells = games::REEL_COUNT * kRows;
 
 }  // namespace
 
-t04_cbox::t04_cbox() : SecondSeriesBuilder(*games::module_tables("t04"), games::second_series_policy()) {
+t04_cbox::t04_cbox() : GameBuilder(*games::module_tables("t04"), games::second_series_policy()) {
     set_event_bands(kBands);
 }
 
 void t04_cbox::CboxEventSet() {
-    SecondSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     const auto& fs = pub_static::freestr;
     const bool free = pub_static::playstr.freespinsw;
     if (cbox.freespin) return;

@@ -6,7 +6,7 @@
 // and its preview choice. t04 has no free-spin overlay.
 #include "games/t04/t04_def.h"
 
-class t04_cbox : public games::SecondSeriesBuilder {
+class t04_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(t04_cbox);
     t04_cbox();

@@ -2,7 +2,7 @@
 // Game t04 "FENTIK ARDOSK": a mine with a miner, covers and a mine train on a
 // 5 x 3 window, all 30 lines of the 30-line table and the common pay table,
 // bet 30. Its parameters, sound slots and event kinds, and its tables class.
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 
 using T04PARA = games::ModulePara<30, 3, 30>;
 
@@ -34,13 +34,13 @@ struct T04EVENT {
     };
 };
 
-class t04_def : public games::SecondSeriesDef {
+class t04_def : public games::GameDef {
 public:
     ENGINE_CLASS(t04_def);
     t04_def();
 };
 
-class t04_sound : public games::SecondSeriesSound {
+class t04_sound : public games::GameSound {
 public:
     ENGINE_CLASS(t04_sound);
     t04_sound();

@@ -5,8 +5,8 @@
 
 namespace {
 
-games::SecondFrameParams t04_params() {
-    games::SecondFrameParams p;
+games::FrameParams t04_params() {
+    games::FrameParams p = games::second_series_frame();
     p.module = "t04";
     p.community_id = "T04_FENTIK_ARDOSK";
     p.free_spins = {7, 10, 15};
@@ -19,7 +19,7 @@ games::SecondFrameParams t04_params() {
 
 }  // namespace
 
-t04_main::t04_main() : SecondSeriesMain(t04_params()) {}
+t04_main::t04_main() : GameMain(t04_params()) {}
 
 void t04_main::OnSpinStart() {
     // The panel's texts follow the bet taken by the spin at once.

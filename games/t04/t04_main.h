@@ -5,7 +5,7 @@
 // drawn from the composed window.
 #include "games/t04/t04_def.h"
 
-class t04_main : public games::SecondSeriesMain {
+class t04_main : public games::GameMain {
 public:
     ENGINE_CLASS(t04_main);
     t04_main();

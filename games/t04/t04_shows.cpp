@@ -48,10 +48,10 @@ void scale(const engine::Ref<engine::Animation>& a, float s) {
 
 // ---------------------------------------------------------------- event ----
 
-games::SecondSeriesBuilder& t04_event1::builder() const { return *G_DEF->CBOXF; }
+games::GameBuilder& t04_event1::builder() const { return *G_DEF->CBOXF; }
 
 void t04_event1::BeginScript() {
-    SecondSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string reel = "EV_REEL_" + n;
@@ -418,7 +418,7 @@ bool t04_event1::Event03() {
 t04_event1* t04_yego::event() const { return dynamic_cast<t04_event1*>(G_DEF->EV1F.get()); }
 
 void t04_yego::BeginScript() {
-    SecondSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     YEGO_BALL_ANI = comp<engine::Animation>("YEGO_BALL_ANI");
     ev_yego_succ_ptc = comp<engine::ParticleSystem>("EV_MINER_OBJ/ev_yego_succ_ptc");
     ev_yego_miss_ptc = comp<engine::ParticleSystem>("EV_MINER_OBJ/ev_yego_miss_ptc");
@@ -542,13 +542,13 @@ bool t04_bgact::load(const nlohmann::json& fields, std::string* error) {
 }
 
 void t04_bgact::BeginScript() {
-    SecondSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     bg_light_obj = engine::find("bg_Directional_light");
     bg_cam_obj = engine::find("BGCamera");
     BACK_NORMAL_OBJ = engine::find("BG_NORMAL");
     BACK_FREE_OBJ = engine::find("BG_FREE");
-    fadewhite_bg_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
+    fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
     show(bg_light_obj, false);
     if (engine::Scene* s = engine::scenes().current()) {
         s->fog.mode = engine::Fog::Mode::Linear;
@@ -563,7 +563,7 @@ void t04_bgact::BeginScript() {
 }
 
 void t04_bgact::BgKindSet(int kind) {
-    SecondSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     if (engine::Scene* s = engine::scenes().current()) {
         s->skybox = kind == 0 ? NormalSkyBox : FreeSkyBox;
         s->fog.color = {0, 0, 0, 1};

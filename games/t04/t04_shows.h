@@ -14,7 +14,7 @@
 #include "games/common/show_helpers.h"
 #include "games/t04/t04_def.h"
 
-class t04_event1 : public games::SecondSeriesEvent {
+class t04_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(t04_event1);
     struct EV_SEQ {
@@ -76,10 +76,10 @@ private:
     void miner_speed(float speed);
     void miner_flag(const char* name);
     bool event_reel(int i) const;
-    games::SecondSeriesBuilder& builder() const;
+    games::GameBuilder& builder() const;
 };
 
-class t04_yego : public games::SecondSeriesPreview {
+class t04_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(t04_yego);
     struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
@@ -107,7 +107,7 @@ private:
     t04_event1* event() const;
 };
 
-class t04_bgact : public games::SecondSeriesBgact {
+class t04_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t04_bgact);
     struct BGMOVE {

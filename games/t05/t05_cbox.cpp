@@ -22,10 +22,10 @@ constexpr int kRows = 3;
 
 }  // namespace
 
-t05_cbox::t05_cbox() : SecondSeriesBuilder(*games::module_tables("t05"), t05_policy()) {}
+t05_cbox::t05_cbox() : GameBuilder(*games::module_tables("t05"), t05_policy()) {}
 
 void t05_cbox::CboxEventSet() {
-    SecondSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
     // Always from 1500 up, by the band's table down to 100, never below.

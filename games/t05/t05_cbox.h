@@ -5,7 +5,7 @@
 // of every free spin, and the preview with every fight and every free spin.
 #include "games/t05/t05_def.h"
 
-class t05_cbox : public games::SecondSeriesBuilder {
+class t05_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(t05_cbox);
     t05_cbox();

@@ -2,7 +2,7 @@
 // Game t05 "SOLVIK RUMAZ": a bull fight on a 5 x 3 window, the first 25
 // lines of the 30-line table and the common pay table, bet 25. Its
 // parameters, sound slots and bull colours, and its tables class.
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 
 using T05PARA = games::ModulePara<25, 3, 25>;
 
@@ -33,13 +33,13 @@ struct T05COLOR {
 // cbox.event1kind once the bull overlay is drawn.
 constexpr int kT05BullOverlay = 1;
 
-class t05_def : public games::SecondSeriesDef {
+class t05_def : public games::GameDef {
 public:
     ENGINE_CLASS(t05_def);
     t05_def();
 };
 
-class t05_sound : public games::SecondSeriesSound {
+class t05_sound : public games::GameSound {
 public:
     ENGINE_CLASS(t05_sound);
     t05_sound();

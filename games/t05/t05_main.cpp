@@ -5,8 +5,8 @@
 
 namespace {
 
-games::SecondFrameParams t05_params() {
-    games::SecondFrameParams p;
+games::FrameParams t05_params() {
+    games::FrameParams p = games::second_series_frame();
     p.module = "t05";
     p.community_id = "T05_SOLVIK_RUMAZ";
     p.free_spins = {7, 10, 15};
@@ -19,7 +19,7 @@ games::SecondFrameParams t05_params() {
 
 }  // namespace
 
-t05_main::t05_main() : SecondSeriesMain(t05_params()) {}
+t05_main::t05_main() : GameMain(t05_params()) {}
 
 void t05_main::OnSpinStart() {
     // The panel's texts follow the bet taken by the spin at once.

@@ -4,7 +4,7 @@
 // event bulls take the arena for the free spins.
 #include "games/t05/t05_def.h"
 
-class t05_main : public games::SecondSeriesMain {
+class t05_main : public games::GameMain {
 public:
     ENGINE_CLASS(t05_main);
     t05_main();

@@ -33,11 +33,11 @@ void enable(const engine::Ref<engine::Animation>& a, bool on) {
 
 // ---------------------------------------------------------------- event ----
 
-games::SecondSeriesBuilder& t05_event1::builder() const { return *G_DEF->CBOXF; }
+games::GameBuilder& t05_event1::builder() const { return *G_DEF->CBOXF; }
 t05_yego* t05_event1::yego() const { return dynamic_cast<t05_yego*>(G_DEF->YEGOF.get()); }
 
 void t05_event1::BeginScript() {
-    SecondSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string efx = "EV_EFX_0" + n + "/";
@@ -505,7 +505,7 @@ void t05_event1::EventObjectStatusOff() {
 t05_event1* t05_yego::event() const { return dynamic_cast<t05_event1*>(G_DEF->EV1F.get()); }
 
 void t05_yego::BeginScript() {
-    SecondSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     const char* names[2] = {"YEGO_BULL_OBJ/yego_bull_red_spt", "YEGO_BULL_OBJ/yego_bull_black_spt"};
     for (size_t k = 0; k < 2; ++k) {
         yego_bull_ani[k] = comp<engine::Animator>(names[k]);
@@ -657,10 +657,10 @@ void t05_yego::base_step(int d) {
 // ---------------------------------------------------------------- background
 
 void t05_bgact::BeginScript() {
-    SecondSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     BG_CAM_OBJ = engine::find("BG_CAMERA_OBJ/BGCamera");
-    fadewhite_bg_spt = comp<engine::SpriteRenderer>("BG_CAMERA_OBJ/BGCamera/fadewhite_bg_spt");
+    fadewhite_spt = comp<engine::SpriteRenderer>("BG_CAMERA_OBJ/BGCamera/fadewhite_bg_spt");
     bg_normal_spt = engine::find("BACKGROUND/normal_bg_spt");
     bg_free_spt = engine::find("BACKGROUND/free_bg_spt");
     if (engine::Scene* scene = engine::scenes().current()) scene->fog.enabled = false;
@@ -673,7 +673,7 @@ void t05_bgact::BeginScript() {
 }
 
 void t05_bgact::BgKindSet(int kind) {
-    SecondSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     show(bg_normal_spt, kind == 0);
     show(bg_free_spt, kind != 0);
 }

@@ -13,7 +13,7 @@
 
 class t05_yego;
 
-class t05_event1 : public games::SecondSeriesEvent {
+class t05_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(t05_event1);
     struct EV_SEQ {
@@ -101,11 +101,11 @@ private:
     engine::GameObject* bull(int colour) const;
     engine::Vec3 home(int colour) const { return colour == T05COLOR::RED ? EventStr.bull_org_pos0 : EventStr.bull_org_pos1; }
     engine::Vec3 arena(int colour) const;
-    games::SecondSeriesBuilder& builder() const;
+    games::GameBuilder& builder() const;
     t05_yego* yego() const;
 };
 
-class t05_yego : public games::SecondSeriesPreview {
+class t05_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(t05_yego);
     struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
@@ -135,7 +135,7 @@ private:
     t05_event1* event() const;
 };
 
-class t05_bgact : public games::SecondSeriesBgact {
+class t05_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t05_bgact);
     // The camera preset being run (dir, -1 none), its target and speed, and

@@ -29,7 +29,7 @@ constexpr int kRows = T06PARA::V_SU;
 
 }  // namespace
 
-t06_cbox::t06_cbox() : SecondSeriesBuilder(*games::module_tables("t06"), t06_policy()) {
+t06_cbox::t06_cbox() : GameBuilder(*games::module_tables("t06"), t06_policy()) {
     set_event_bands(kBands);
 }
 
@@ -37,7 +37,7 @@ t06_event1* t06_cbox::ladder() const { return G_DEF ? dynamic_cast<t06_event1*>(
 
 void t06_cbox::Cbox_Getjumsu() {
     if (!pub_static::playstr.freespinsw) {
-        SecondSeriesBuilder::Cbox_Getjumsu();
+        GameBuilder::Cbox_Getjumsu();
         return;
     }
     // Free spins pay the ladder, not a target: no bank pay-out, no
@@ -47,7 +47,7 @@ void t06_cbox::Cbox_Getjumsu() {
 }
 
 void t06_cbox::CboxEventSet() {
-    SecondSeriesBuilder::CboxEventSet();
+    GameBuilder::CboxEventSet();
     const int g = cbox.GetJumsu;
     if (cbox.freespin || pub_static::playstr.freespinsw) return;
     if (g <= 0 && !pub_static::freestr.win_sw) return;
@@ -78,7 +78,7 @@ void t06_cbox::Cbox_YegoSet() {
 
 bool t06_cbox::try_uses_window() {
     // A free spin is judged by the bonus symbols of its window.
-    return pub_static::playstr.freespinsw || SecondSeriesBuilder::try_uses_window();
+    return pub_static::playstr.freespinsw || GameBuilder::try_uses_window();
 }
 
 bool t06_cbox::Cbox_OwnCheck(int, bool& accepted) {
@@ -112,5 +112,5 @@ bool t06_cbox::Cbox_GiveUp() {
         drop_event();
         return true;
     }
-    return SecondSeriesBuilder::Cbox_GiveUp();
+    return GameBuilder::Cbox_GiveUp();
 }

@@ -9,7 +9,7 @@
 
 class t06_event1;
 
-class t06_cbox : public games::SecondSeriesBuilder {
+class t06_cbox : public games::GameBuilder {
 public:
     ENGINE_CLASS(t06_cbox);
     t06_cbox();

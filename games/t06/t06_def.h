@@ -2,7 +2,7 @@
 // Game t06 "JEMBRA ULLOT": comets over a 5 x 4 window, the first 40 lines of
 // the 50-line table and the common pay table, bet 40. Its parameters and
 // sound slots, and its tables class.
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 
 using T06PARA = games::ModulePara<40, 4, 40>;
 
@@ -24,13 +24,13 @@ struct T06EVENT {
     enum Value : int { BIG_WILD = 1 };
 };
 
-class t06_def : public games::SecondSeriesDef {
+class t06_def : public games::GameDef {
 public:
     ENGINE_CLASS(t06_def);
     t06_def();
 };
 
-class t06_sound : public games::SecondSeriesSound {
+class t06_sound : public games::GameSound {
 public:
     ENGINE_CLASS(t06_sound);
     t06_sound();

@@ -12,8 +12,8 @@
 
 namespace {
 
-games::SecondFrameParams t06_params() {
-    games::SecondFrameParams p;
+games::FrameParams t06_params() {
+    games::FrameParams p = games::second_series_frame();
     p.module = "t06";
     p.community_id = "T06_JEMBRA_ULLOT";
     // Every award gives three free spins, whatever its bonus symbols.
@@ -32,10 +32,12 @@ games::SecondFrameParams t06_params() {
     p.tint_every_frame = true;
     // Every bonus landing plays the same sound; the "anticipation" step runs
     // on every landing (it only restarts the free-spin roll, see below).
-    p.bonus_land_sound = P_SND::FREE05_SND;
+    p.landing_mark_sound = P_SND::FREE05_SND;
     p.anticipation_after = 0;
     // Free spins show no big win.
     p.free_spin_big_win = false;
+    // The reels' stop clips end without a sound of their own.
+    p.kind3_glow_stop = false;
     return p;
 }
 
@@ -46,14 +48,14 @@ constexpr int kFreeResultEnd = 60;
 
 }  // namespace
 
-t06_main::t06_main() : SecondSeriesMain(t06_params()) {}
+t06_main::t06_main() : GameMain(t06_params()) {}
 
 t06_event1* t06_main::ladder() const { return dynamic_cast<t06_event1*>(G_DEF->EV1F.get()); }
 
 void t06_main::SpinStartCheck2FreeSymbol() {
     // Every reel whose window shows a bonus symbol celebrates its landing;
     // no reel waits longer for it.
-    const games::SecondSeriesBuilder& b = cbox();
+    const games::GameBuilder& b = cbox();
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int r = 0; r < rows(i); ++r)
             if (b.GetSymbolAttrKind(i, r, 0) == games::R_0B) free_stopact_sw[size_t(i)] = true;

@@ -8,7 +8,7 @@
 
 class t06_event1;
 
-class t06_main : public games::SecondSeriesMain {
+class t06_main : public games::GameMain {
 public:
     ENGINE_CLASS(t06_main);
     t06_main();
@@ -27,8 +27,6 @@ protected:
     void TintReel(int i, float al) override;
     void OnBonusLanding(int i, int row) override;
     void LandingAnticipation(int i) override;
-    // The reels' stop clips end without a sound of their own.
-    void OnReelStopped(int) override {}
     int AllStopNext() override;
     int EventWildFrame(int kind, int row) const override;
     bool OwnStateStep(int state) override;

@@ -40,7 +40,7 @@ void move_local(const engine::Ref<engine::GameObject>& o, engine::Vec3 p) {
 // ---------------------------------------------------------------- event ----
 
 void t06_event1::BeginScript() {
-    SecondSeriesEvent::BeginScript();
+    GameEvent::BeginScript();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const std::string n = std::to_string(i);
         const std::string reel = "EV_SYMBOL_OBJ" + n + "/";
@@ -208,7 +208,7 @@ void t06_event1::AddFreeHitSu(int i, int j) {
 // ---------------------------------------------------------------- preview --
 
 void t06_yego::BeginScript() {
-    SecondSeriesPreview::BeginScript();
+    GamePreview::BeginScript();
     YegoStr.act_sw = false;
 }
 
@@ -221,7 +221,7 @@ void t06_yego::next(int seq) {
 }
 
 void t06_yego::Action() {
-    games::SecondSeriesEvent& ev = *G_DEF->EV1F;
+    games::GameEvent& ev = *G_DEF->EV1F;
     ++YegoStr.dly;
     switch (YegoStr.seq) {
     case YEGO_SEQ::READY:
@@ -251,11 +251,11 @@ void t06_yego::Action() {
 // ---------------------------------------------------------------- background
 
 void t06_bgact::BeginScript() {
-    SecondSeriesBgact::BeginScript();
+    GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     BG_NORMAL_OBJ = engine::find("BACKGROUND_NORMAL");
     BG_FREE_OBJ = engine::find("BACKGROUND_FREE");
-    fadewhite_bg_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
+    fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
     bg_commet_ptc[0] = comp<engine::ParticleSystem>("bg_commet_n_ptc");
     bg_commet_ptc[1] = comp<engine::ParticleSystem>("bg_commet_f_ptc");
     for (auto& p : bg_commet_ptc) show(p, false);
@@ -266,7 +266,7 @@ void t06_bgact::BeginScript() {
 }
 
 void t06_bgact::BgKindSet(int kind) {
-    SecondSeriesBgact::BgKindSet(kind);
+    GameBgact::BgKindSet(kind);
     show(BG_NORMAL_OBJ, kind == 0);
     show(bg_commet_ptc[0], kind == 0);
     show(BG_FREE_OBJ, kind != 0);

@@ -12,7 +12,7 @@
 #include "games/common/show_helpers.h"
 #include "games/t06/t06_def.h"
 
-class t06_event1 : public games::SecondSeriesEvent {
+class t06_event1 : public games::GameEvent {
 public:
     ENGINE_CLASS(t06_event1);
     struct EV_SEQ {
@@ -71,7 +71,7 @@ private:
     void free_frame_at(float x);
 };
 
-class t06_yego : public games::SecondSeriesPreview {
+class t06_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(t06_yego);
     // Of the frame's preview steps t06 uses READY, EVENT_START, EXTRA_WIN,
@@ -94,7 +94,7 @@ private:
     void next(int seq);
 };
 
-class t06_bgact : public games::SecondSeriesBgact {
+class t06_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t06_bgact);
     struct BGMOVE {

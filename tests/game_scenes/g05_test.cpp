@@ -228,7 +228,7 @@ TEST_F(G05Scene, EventStateOnlyWithAnEventAndTheLampsEnd) {
         ++events;
         EXPECT_EQ(rec["event_kind"].get<int>(), 3);
         EXPECT_EQ(rec["preview"].get<int>(), 3);
-        EXPECT_EQ(yego->YegoStr.seq, g05_yego::YEVO_SEQ::END);
+        EXPECT_EQ(yego->YegoStr.seq, g05_yego::YEGO_SEQ::END);
         EXPECT_FALSE(yego->YegoStr.act_sw);
         EXPECT_EQ(cbox->cbox.yegonum, 0);
         EXPECT_EQ(yego->YegoStr.symbol_color, 1.0f) << "the reels are lit again";
@@ -262,11 +262,11 @@ TEST_F(G05Scene, LampTurnsSendTheirCopies) {
             bgm_plays = bgm->play_count();
             free = pub_static::playstr.freespinsw;
         }
-        if (in_event && (yego->YegoStr.seq < g05_yego::YEVO_SEQ::FINISH ||
-                         (yego->YegoStr.seq == g05_yego::YEVO_SEQ::FINISH && yego->YegoStr.dly < 30))) {
+        if (in_event && (yego->YegoStr.seq < g05_yego::YEGO_SEQ::FINISH ||
+                         (yego->YegoStr.seq == g05_yego::YEGO_SEQ::FINISH && yego->YegoStr.dly < 30))) {
             EXPECT_EQ(shown(), landed) << "the faces change only at the finish";
         }
-        if (in_event && yego->YegoStr.seq == g05_yego::YEVO_SEQ::EVENT_START && event->EventStr.dly == 1) {
+        if (in_event && yego->YegoStr.seq == g05_yego::YEGO_SEQ::EVENT_START && event->EventStr.dly == 1) {
             lamps.push_back(yego->YegoStr.yego_type_idx);
             std::vector<int> waits;
             for (int i = 0; i < 5; ++i)

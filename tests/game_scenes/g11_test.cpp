@@ -360,7 +360,7 @@ TEST_F(G11Scene, PreviewIconMatchesTheKindOrTheMiss) {
         const size_t first = main->spin_records().size();
         bool ended_while_spinning = false;
         spin(k % 2 ? 2000 : 150, 60000, [&] {
-            if (state() == GSEQ::REEL_SPIN && yego->YegoStr.seq == g11_yego::YEVO_SEQ::END) ended_while_spinning = true;
+            if (state() == GSEQ::REEL_SPIN && yego->YegoStr.seq == g11_yego::YEGO_SEQ::END) ended_while_spinning = true;
         });
         // A spin that won free spins played several previews.
         if (main->spin_records().size() != first + 1) continue;
@@ -396,21 +396,21 @@ TEST_F(G11Scene, APushOfReelFourAlonePassesTheOthersAndEnds) {
     c.reelkind = 2;
     event->SetEvent();
     auto& e = event->EventStr;
-    for (int n = 0; n < 60; ++n) EXPECT_FALSE(event->EventShowAction());
+    for (int n = 0; n < 60; ++n) EXPECT_FALSE(event->EventAction());
     EXPECT_EQ(e.seq, g11_event1::EV_SEQ::START);
-    for (int n = 0; n < 4; ++n) event->EventShowAction();
+    for (int n = 0; n < 4; ++n) event->EventAction();
     EXPECT_EQ(e.index, 4) << "reels 0-3 passed in four frames";
-    event->EventShowAction();
+    event->EventAction();
     EXPECT_TRUE(event->ev_meteor_obj[4]->active_self());
     int frames = 0;
-    while (e.seq == g11_event1::EV_SEQ::START && frames++ < 2000) event->EventShowAction();
+    while (e.seq == g11_event1::EV_SEQ::START && frames++ < 2000) event->EventAction();
     ASSERT_EQ(e.seq, g11_event1::EV_SEQ::ACT);
     EXPECT_EQ(e.speed, g11_event1::kPushSpeed);
-    event->EventShowAction();
+    event->EventAction();
     EXPECT_EQ(e.speed, 195);
     frames = 0;
     bool ended = false;
-    while (!ended && frames++ < 3000) ended = event->EventShowAction();
+    while (!ended && frames++ < 3000) ended = event->EventAction();
     EXPECT_TRUE(ended);
     EXPECT_EQ(main->reelstr[4].stopcnt, 2);
     EXPECT_TRUE(on_grid(4));

@@ -310,7 +310,7 @@ TEST_F(G12Scene, EachPreviewGradeAndTheTeaserRunToTheirEnd) {
         ++seen[w.grade];
         EXPECT_EQ(rec["preview"].get<int>(), w.grade);
         EXPECT_FALSE(yego->YegoStr.act_sw);
-        EXPECT_EQ(yego->YegoStr.seq, g12_yego::YEVO_SEQ::END);
+        EXPECT_EQ(yego->YegoStr.seq, g12_yego::YEGO_SEQ::END);
         EXPECT_TRUE(w.grey);
         EXPECT_EQ(face_color(2, 2).r, 1.0f) << "the window is lit again";
         EXPECT_EQ(frame_pos().x, home.x);
@@ -366,7 +366,7 @@ TEST_F(G12Scene, EachEventKindStrikesItsReelsAndTheyLandAsComposed) {
                 for (int i = 0; i < 5; ++i) marked[size_t(i)] = cbox->wild_str[i][1].stat;
             }
             if (!built) return;  // the last spin's faces stay until this one starts
-            if (cbox->cbox.event1kind == 1 && yego->YegoStr.seq == g12_yego::YEVO_SEQ::EVENT_START &&
+            if (cbox->cbox.event1kind == 1 && yego->YegoStr.seq == g12_yego::YEGO_SEQ::EVENT_START &&
                 event->EventStr.seq == g12_event1::EV_SEQ::START && event->EventStr.reel_idx != last_reel) {
                 last_reel = event->EventStr.reel_idx;
                 ++visits;
@@ -438,7 +438,7 @@ TEST_F(G12Scene, FreeSpinRoadPlaysTheWildReelsAndPaysTheBank) {
                 return;
             }
             ++preview_frames;
-            if (yego->YegoStr.seq == g12_yego::YEVO_SEQ::EVENT_START && yego->YegoStr.dly == 0)
+            if (yego->YegoStr.seq == g12_yego::YEGO_SEQ::EVENT_START && yego->YegoStr.dly == 0)
                 event_starts.push_back(preview_frames);
         });
         const auto& recs = main->spin_records();

@@ -108,7 +108,7 @@ protected:
     engine::Runtime rt;
     engine::testing::StrictScope strict;
     t01_main* main = nullptr;
-    games::SecondSeriesBuilder* cbox = nullptr;
+    games::GameBuilder* cbox = nullptr;
     t01_yego* yego = nullptr;
     t01_event1* event = nullptr;
 };

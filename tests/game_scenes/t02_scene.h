@@ -82,7 +82,7 @@ public:
     }
 };
 
-class T02Scene : public gametest::GameScene<t02_main, games::SecondSeriesBuilder> {
+class T02Scene : public gametest::GameScene<t02_main, games::GameBuilder> {
 protected:
     T02Scene() : GameScene("T02_AskevoTrundil") {}
     void SetUp() override {

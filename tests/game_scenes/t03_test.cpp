@@ -51,7 +51,7 @@ protected:
 
 int convert(int v) { return pub_static::ConvertJumsu(v); }
 
-class T03Game : public gametest::GameScene<t03_main, games::SecondSeriesBuilder> {
+class T03Game : public gametest::GameScene<t03_main, games::GameBuilder> {
 protected:
     T03Game() : GameScene("T03_OlmridgePavek") {}
     void SetUp() override {

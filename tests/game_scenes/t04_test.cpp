@@ -49,7 +49,7 @@ protected:
 
 int convert(int v) { return pub_static::ConvertJumsu(v); }
 
-class T04Game : public gametest::GameScene<t04_main, games::SecondSeriesBuilder> {
+class T04Game : public gametest::GameScene<t04_main, games::GameBuilder> {
 protected:
     T04Game() : GameScene("T04_FentikArdosk") {}
     void SetUp() override {

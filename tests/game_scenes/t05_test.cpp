@@ -57,7 +57,7 @@ private:
 
 int convert(int v) { return pub_static::ConvertJumsu(v); }
 
-class T05Game : public gametest::GameScene<t05_main, games::SecondSeriesBuilder> {
+class T05Game : public gametest::GameScene<t05_main, games::GameBuilder> {
 protected:
     T05Game() : GameScene("T05_SolvikRumaz") {}
     void SetUp() override {

@@ -45,7 +45,7 @@ protected:
 
 int convert(int v) { return pub_static::ConvertJumsu(v); }
 
-class T06Game : public gametest::GameScene<t06_main, games::SecondSeriesBuilder> {
+class T06Game : public gametest::GameScene<t06_main, games::GameBuilder> {
 protected:
     T06Game() : GameScene("T06_JembraUllot") {}
     void SetUp() override {
@@ -301,7 +301,7 @@ TEST_F(T06Game, TheRevealHoldsTheReelsForItsWholeLength) {
         while (cbox->cbox.yegonum != 0 && held < 1000) {
             rt.run_frame();
             ++held;
-            reveal += yego->YegoStr.seq == games::SecondSeriesPreview::YEGO_SEQ::EVENT_START;
+            reveal += yego->YegoStr.seq == games::GamePreview::YEGO_SEQ::EVENT_START;
             for (const REEL_STR& r : main->reelstr) stopped_early = stopped_early || r.stat >= 4;
         }
         EXPECT_EQ(held, 1 + 203 + 60 + 1);

@@ -8,7 +8,7 @@
 
 #include "engine/content.h"
 #include "framework/pg_buttoncheck.h"
-#include "games/common/first_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/g01/g01_cbox.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
@@ -19,10 +19,10 @@ namespace {
 using gametest::Leg;
 
 // The frame in its later form on g01's scene, under g01's class name.
-class LaterMain : public games::FirstSeriesMain {
+class LaterMain : public games::GameMain {
 public:
     ENGINE_CLASS_NAMED(LaterMain, "g01_main");
-    LaterMain() : FirstSeriesMain(params()) {}
+    LaterMain() : GameMain(params()) {}
 
 private:
     static games::FrameParams params() {
@@ -33,7 +33,7 @@ private:
     }
 };
 
-class LaterFrame : public gametest::GameScene<games::FirstSeriesMain, g01_cbox> {
+class LaterFrame : public gametest::GameScene<games::GameMain, g01_cbox> {
 protected:
     LaterFrame() : GameScene("G01_BravikSolune") {}
     void SetUp() override {

@@ -250,11 +250,11 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
             }
             if (yego->YegoStr.act_sw)
                 for (const auto& r : main->reelstr) held_while_on = held_while_on && r.stat != 6;
-            if (yego->YegoStr.seq == g06_yego::YEVO_SEQ::START && wheel_stop < 0) {
+            if (yego->YegoStr.seq == g06_yego::YEGO_SEQ::START && wheel_stop < 0) {
                 wheel_stop = bg->Move.ev_stop_ang;
                 EXPECT_TRUE(bg->GetHammerSelectEnd());
             }
-            if (yego->YegoStr.seq == g06_yego::YEVO_SEQ::EVENT_START)
+            if (yego->YegoStr.seq == g06_yego::YEGO_SEQ::EVENT_START)
                 dim_in_show = dim_in_show && yego->YegoStr.dark_color.r == g06_yego::kDark;
             if (kind >= 1 && kind <= 4)
                 for (const char* step : {"come", "hit", "gone"}) {
@@ -266,8 +266,8 @@ TEST_F(G06Scene, EachHammerComesHitsLeavesAndTheWindowShowsTheFinalLayout) {
         if (kind == 0 || main->spin_records()[records]["event_kind"].get<int>() != kind) continue;
         SCOPED_TRACE(testing::Message() << "event " << kind);
         done.insert(kind);
-        using S = g06_yego::YEVO_SEQ;
-        EXPECT_EQ(seqs, (std::vector<int>{S::READY, S::START, S::ACT, S::EVENT_START, S::ADDWIN, S::FINISH, S::END}));
+        using S = g06_yego::YEGO_SEQ;
+        EXPECT_EQ(seqs, (std::vector<int>{S::READY, S::START, S::ACT, S::EVENT_START, S::EXTRA_WIN, S::FINISH, S::END}));
         EXPECT_TRUE(held_while_on) << "no reel stands while the preview runs";
         EXPECT_TRUE(dim_in_show) << "the window stays dim through the show";
         EXPECT_EQ(wheel_stop, 1440.0f + 90.0f * float(kind - 1)) << "four turns and the hammer's quarter";
@@ -329,7 +329,7 @@ TEST_F(G06Scene, EachShowRevealsEveryRewrittenCellAndEnds) {
         cbox->cbox.evsymbol_kind1 = games::R_0W;
         event->EventSet();
         int frames = 0;
-        while (!event->EventStep() && frames < 3000) {
+        while (!event->EventAction() && frames < 3000) {
             rt.run_frame();
             ++frames;
         }

@@ -3,7 +3,7 @@
 // game's main class and its builder found on the scene's script object.
 // Main is the game's main class; Builder its builder: a builder of the first
 // series is a component of the script object, one of the second series
-// (games::SecondSeriesBuilder) is reached through the game's definitions, so
+// (games::GameBuilder) is reached through the game's definitions, so
 // that a test's stand-in registered under the builder's name is found too.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "engine/random.h"
 #include "engine/testing.h"
 #include "framework/pg_buttoncheck.h"
-#include "games/common/second_series_frame.h"
+#include "games/common/module_frame.h"
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
@@ -85,7 +85,7 @@ protected:
         ASSERT_NE(script, nullptr);
         main = script->try_get<Main>();
         ASSERT_NE(main, nullptr);
-        if constexpr (std::is_same_v<Builder, games::SecondSeriesBuilder>)
+        if constexpr (std::is_same_v<Builder, games::GameBuilder>)
             cbox = main->G_DEF->CBOXF.get();
         else
             cbox = script->try_get<Builder>();

@@ -1,4 +1,4 @@
-#include "games/common/first_series_cbox.h"
+#include "games/common/outcome_search.h"
 
 #include <algorithm>
 
@@ -7,14 +7,22 @@
 
 namespace games {
 
-bool FirstSeriesCbox::Cbox_Accept(int target, int linewin) {
+// The acceptance rules of the two series and the first series' banded event draw.
+
+bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
+    if (params_.accept_rule == AcceptRule::second_series) {
+        if (cbox.freespin) return accept_award(linewin);                                    // A
+        if (!pub_static::playstr.freespinsw) return accept_normal_play(target, linewin);  // B
+        if (cbox.event1sw) return accept_bank_event(target, linewin);                       // C
+        return accept_bank_free_spin(target, linewin);                                      // D, E
+    }
     if (cbox.freespin) return accept_award(linewin);
     if (!pub_static::playstr.freespinsw) return accept_base_game(target, linewin);
     if (event_rows_apply() && params().free_spin_event_rows) return accept_free_spin_event(target, linewin);
     return accept_free_spin(target, linewin);
 }
 
-bool FirstSeriesCbox::accept_base_game(int T, int h) {
+bool OutcomeSearch::accept_base_game(int T, int h) {
     if (event_rows_apply()) {
         // An event spin may pay from half of the amount up, the rest as extra win.
         if (!pub_static::ADDWIN_USE) return h == T;
@@ -34,7 +42,7 @@ bool FirstSeriesCbox::accept_base_game(int T, int h) {
     return false;
 }
 
-bool FirstSeriesCbox::accept_free_spin_event(int T, int h) {
+bool OutcomeSearch::accept_free_spin_event(int T, int h) {
     int& bank = pub_static::freestr.jumsu;
     const bool last = last_free_spin();
     if (bank > 0) {
@@ -69,7 +77,7 @@ bool FirstSeriesCbox::accept_free_spin_event(int T, int h) {
     return false;
 }
 
-bool FirstSeriesCbox::accept_free_spin(int T, int h) {
+bool OutcomeSearch::accept_free_spin(int T, int h) {
     auto& fs = pub_static::freestr;
     int& bank = fs.jumsu;
     const bool last = last_free_spin();
@@ -103,7 +111,7 @@ bool FirstSeriesCbox::accept_free_spin(int T, int h) {
     return h == T;
 }
 
-bool FirstSeriesCbox::draw_banded_event(const std::array<int, 5>& bands) {
+bool OutcomeSearch::draw_banded_event(const std::array<int, 5>& bands) {
     const bool free = pub_static::playstr.freespinsw;
     const int target = cbox.GetJumsu;
     if (!(target > 0 || (free && pub_static::freestr.win_sw))) return false;
@@ -113,6 +121,74 @@ bool FirstSeriesCbox::draw_banded_event(const std::array<int, 5>& bands) {
     for (size_t n = 0; n < 4; ++n)
         if (amount >= threshold(bands[n + 1])) return chance[n][engine::Random::Range(0, 10)];
     return false;
+}
+
+
+// The second series' acceptance cases.
+
+bool OutcomeSearch::accept_normal_play(int j, int r) {
+    if (j >= 1 && cbox.AddwinSw) {
+        // B1: any line win up to the amount, the rest as extra win.
+        if (r < 1 || r > j) return false;
+    } else if (r != j) {
+        // B2: the exact amount, or from the close-window try a window paying
+        // the policy's share of it or more.
+        const auto& p = params();
+        if (p.close_win_try < 0 || CbStr.cnt < p.close_win_try) return false;
+        const int64_t least = static_cast<int64_t>(j) * p.close_win_percent / 100;
+        if (r < least || r > j) return false;
+    }
+    cbox.GetJumsu = r;
+    cbox.AddJumsu = j - r;
+    return true;
+}
+
+bool OutcomeSearch::accept_bank_event(int j, int r) {
+    int& bank = pub_static::freestr.jumsu;
+    if (bank >= 1) {
+        // C1: a part of the bank.
+        if (r < 1 || r > bank) return false;
+        bank -= r;
+        cbox.GetJumsu = r;
+        return true;
+    }
+    // C2: the spin's own amount; what the lines leave is extra win on the
+    // last spin and goes back to the bank on the others.
+    if (r < 1 || j < 1 || bank != 0 || r > j) return false;
+    cbox.GetJumsu = r;
+    if (last_free_spin()) cbox.AddJumsu = j - r;
+    else bank = j - r;
+    return true;
+}
+
+bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
+    auto& fs = pub_static::freestr;
+    int& bank = fs.jumsu;
+    const bool last = last_free_spin();
+    if (last && r >= 1 && r <= j) {
+        // D1: the last spin pays what is left, the lines' shortfall as extra win.
+        cbox.GetJumsu = r;
+        cbox.AddJumsu = j - r;
+        return true;
+    }
+    if (last || fs.su == fs.big_point) {
+        // D2: more than half of the amount, the rest back into the bank; or
+        // exactly the amount.
+        if (j / 2 < r && r <= j) {
+            cbox.GetJumsu = r;
+            bank = j - r;
+            return true;
+        }
+        return r == j;
+    }
+    // E: a switched spin takes a part of the bank; the others pay nothing.
+    if (fs.win_sw && bank >= 1) {
+        if (r < 1 || r > bank) return false;
+        bank -= r;
+        cbox.GetJumsu = r;
+        return true;
+    }
+    return r == 0;
 }
 
 }  // namespace games

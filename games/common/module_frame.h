@@ -1,0 +1,576 @@
+#pragma once
+// The module frame of every game (g01-g18, t01-t24): the seven classes a
+// game module attaches to its scene object "SCRIPT_" and what they share.
+//
+//   <m>_main    GameMain: scene start, per-frame routine, the spin state
+//               machine over GSEQ (playstr.reelact), reel motion and landing,
+//               free-spin start and end, leaving the game
+//   <m>_def     GameDef: the module's tables and the links to the other six
+//   <m>_cbox    GameBuilder: the outcome builder (games::OutcomeSearch)
+//   <m>_event1  GameEvent: the feature-event show
+//   <m>_yego    GamePreview: the preview played while the reels spin
+//   <m>_bgact   GameBgact: the background veil, looks and light
+//   <m>_sound   GameSound: the module's sound slots from 32 on
+//
+// A module derives its classes from these and overrides only what its rules
+// change: values go into FrameParams (start from a preset below), rules into
+// the hooks of GameMain, listed in the hook table further down in the order
+// a spin calls them. A series or group of games is a preset of FrameParams
+// plus the outcome search's policy. The engine steps only the main class.
+//
+// Every spin writes one "spin" record (games/common/spin_record.h) when its
+// result starts; its field names are read from outside and stay stable.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/components.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "framework/p_def.h"
+#include "games/common/background_veil.h"
+#include "games/common/cbox_records.h"
+#include "games/common/game_frame.h"
+#include "games/common/outcome_search.h"
+#include "games/common/playable_scene.h"
+#include "games/common/reel_tables.h"
+#include "session/enums.h"
+
+class PUB_Sound;
+class PUB_Symbol_Spin;
+class PG_buttoncheck;
+
+namespace games {
+
+class GameMain;
+class GameBuilder;
+class GameEvent;
+class GamePreview;
+class GameBgact;
+class GameSound;
+
+// ---------------------------------------------------------------- tables ---
+
+// The module's tables and the links between its seven classes.
+class GameDef : public GameTables {
+public:
+    // (The default tables serve the harmless stand-in of an empty handle.)
+    explicit GameDef(const ReelTables& tables = tables_5x3(STRIP_SET_A)) : GameTables(tables) {}
+
+    engine::Ref<GameMain> MAINFUNC;
+    engine::Ref<GameBuilder> CBOXF;
+    engine::Ref<GameSound> SNDF;
+    engine::Ref<GamePreview> YEGOF;
+    engine::Ref<GameEvent> EV1F;
+    engine::Ref<GameBgact> BGACTF;
+
+    // Finds the other six classes on "SCRIPT_".
+    void ScrptLoading();
+
+    // A sibling as the module's own class: one of the six links checked
+    // against T (an empty handle, whose use is harmless, when it is not a T).
+    template <class T>
+    engine::Ref<T> as() const {
+        if constexpr (std::is_base_of_v<GameMain, T>) return engine::ref_cast<T>(MAINFUNC);
+        else if constexpr (std::is_base_of_v<GameBuilder, T>) return engine::ref_cast<T>(CBOXF);
+        else if constexpr (std::is_base_of_v<GameSound, T>) return engine::ref_cast<T>(SNDF);
+        else if constexpr (std::is_base_of_v<GamePreview, T>) return engine::ref_cast<T>(YEGOF);
+        else if constexpr (std::is_base_of_v<GameEvent, T>) return engine::ref_cast<T>(EV1F);
+        else return engine::ref_cast<T>(BGACTF);
+    }
+};
+
+// What every class of a module but the main one holds: its tables class
+// and the framework's registry, linked at its BeginScript.
+class ModulePart : public engine::Component {
+public:
+    engine::Ref<GameDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+    virtual void BeginScript();
+
+protected:
+    // A sibling as the module's own class (see GameDef::as).
+    template <class T>
+    engine::Ref<T> sibling() const {
+        return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
+    }
+};
+
+// ---------------------------------------------------------------- builder --
+
+// The outcome builder as a scene component: the search on the module's
+// tables with its series' policy.
+class GameBuilder : public ModulePart, public OutcomeSearch {
+public:
+    // (The defaults serve the harmless stand-in of an empty handle.)
+    explicit GameBuilder(const ReelTables& tables = tables_5x3(STRIP_SET_A),
+                         const SearchPolicy& policy = first_series_policy())
+        : OutcomeSearch(tables, policy) {}
+    // Links the registry and the module's tables; the stops go to the main
+    // class's reel records.
+    void BeginScript() override;
+    // One spin's outcome: in test mode the base-game target is the control
+    // panel's test draw (kept in test_jumsu) unless use_test_jumsu; then the
+    // search.
+    virtual void Compose();
+
+protected:
+    // The preview's start, for a module's Cbox_YegoSet.
+    void StartPreview();
+};
+
+// ---------------------------------------------------------------- shows ----
+
+// The feature-event show. The frame resets it at every spin start, steps it
+// every play frame while GetEventStatus() holds (a module whose show runs in
+// state 14 steps it from its WildEventStep), and hides its objects after the
+// event's faces are drawn into the window.
+class GameEvent : public ModulePart {
+public:
+    virtual void Reset() {}
+    virtual void SetEvent() {}
+    // One frame of the running show; true when it is over.
+    virtual bool EventAction() { return true; }
+    virtual bool GetEventStatus() const { return false; }
+    virtual void EventObjectStatusOff() {}
+    virtual void FrameUpdate() {}
+};
+
+// The preview played while the reels spin; while the builder's yegonum is
+// not 0 the reels do not count down their stops.
+class GamePreview : public ModulePart {
+public:
+    // The preview's states (a module uses those its show needs).
+    struct YEGO_SEQ {
+        enum Value : int {
+            READY = 0,
+            START = 1,
+            MISS = 2,
+            SUCCESS = 3,
+            ACT = 4,
+            EVENT_START = 5,
+            EXTRA_WIN = 6,
+            ACT_END = 7,
+            FINISH = 8,
+            END = 9,
+        };
+    };
+    virtual void StartSet() {}
+    virtual void FrameUpdate() {}
+
+protected:
+    // Lets the reels stop: yegonum back to 0, the stop button interactable,
+    // reel i's stop countdown per_reel x i frames longer.
+    void ReleaseReels(int per_reel = 1);
+};
+
+// The reel frame's glide of the previews: each call moves `obj` a fraction
+// min(1, 10 x frame time) of the way to `target` (its local position) and
+// snaps onto it within 0.01; true once it stands there (squared distance
+// below 1e-10), and when there is no object.
+bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target);
+
+// The background: the black veil over it, the normal and free-spin looks and
+// the light.
+class GameBgact : public ModulePart {
+public:
+    // The veil's fade (fade_sw, fade_type, limit_al) and the free-spin look.
+    struct BGSTR : VeilState {
+        bool free_sw = false;
+    };
+    BGSTR BgStr;
+    engine::Ref<engine::SpriteRenderer> fadewhite_spt;
+
+    // sw false: hidden (transparent, scale 0). sw true: shown at scale 1;
+    // type 1 from alpha 0 darkening to limit_al, type 0 from alpha 1 clearing.
+    void BackFadeSet(bool sw, int type, float limit_al = 1.0f);
+    // One veil step while a fade runs.
+    void BackFadeAct();
+    virtual void BgKindSet(int kind) { BgStr.free_sw = kind != 0; }
+    virtual void BgLightOnOff(bool) {}
+    // The veil step, then the module's own scenery motion.
+    virtual void FrameUpdate() { BackFadeAct(); }
+};
+
+// The module's sounds: slots 0-31 from the shared table, then 32
+// "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm" and the module's
+// own list from 35.
+class GameSound : public engine::Component {
+public:
+    explicit GameSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
+    engine::Ref<PUB_Sound> PB_SNDF;
+    void BeginScript();
+    void GameSoundLoad();
+
+private:
+    std::vector<std::string> names_;
+};
+
+// ---------------------------------------------------------------- main -----
+
+// What the games differ in by value. The defaults are the first modules' of
+// the first series; start from a preset.
+struct FrameParams {
+    // ---- the module ----
+    // The module's name ("g01"), as the spin record gives it.
+    std::string module;
+    // The game's root object, hidden while a community event runs.
+    std::string community_id;
+    // pub_static::game_group: 1 the first series, 0 the second.
+    int game_group = 1;
+    // The bet and the pay-table pages are given in game points
+    // (ConvertJumsu of the lines and of the pay table's points).
+    bool pays_in_game_points = false;
+    // The pay-table pages show the wild's entry.
+    bool help_wild = true;
+    // Free spins for 3, 4 and 5 bonus symbols (award and retrigger boards).
+    std::array<int, 3> free_spins{7, 10, 15};
+    // Free spins a retrigger adds for 3, 4 and 5 bonus symbols, where they
+    // differ from the award's.
+    std::optional<std::array<int, 3>> more_free_spins;
+
+    // ---- scene start and leaving ----
+    // In test mode the server's jackpot mode is cleared with its play and
+    // skill modes.
+    bool test_mode_clears_jackpot = true;
+    // In test mode the frame asks for 60 frames a second on a full 1280 x 720
+    // screen.
+    bool test_mode_screen = true;
+    // The device never sleeps during the game, and the scene's ambient light
+    // is off.
+    bool never_sleep = false;
+    bool dark_ambient = false;
+    // Speed of the reels in the first window (before any spin), and whether
+    // its bonus faces show their label.
+    float first_speed = -13.0f;
+    bool first_bonus_label = true;
+    // In test mode without bundles the game goes back to the "lobby" scene
+    // itself (else always through "To_lobby").
+    bool lobby_without_loader = true;
+    // The background light goes off while a community event runs.
+    bool light_switch = true;
+
+    // ---- ready and spin start ----
+    // Turbo auto play starts the next spin at once after a spin without win,
+    // 40 frames after one with a win (else every 20 frames).
+    bool turbo_auto_start = false;
+    // A full memory collection is asked for before each spin.
+    bool collect_before_spin = false;
+    // Turbo or fast auto play without a preview starts and stops every reel
+    // at once (playstr.quick_sw).
+    bool quick_auto_spin = true;
+    // The panel's texts are refreshed as the spin starts.
+    bool texts_at_spin_start = true;
+    // Seconds into the reel-roll sound at which a base-game spin starts it.
+    float roll_sound_from = 0;
+    // With auto play the spin button is switched off at the spin start
+    // (else it stays as the panel's spin set-up left it).
+    bool auto_play_locks_spin = true;
+
+    // ---- reel motion ----
+    // The speed a spin starts at and the gain per frame; turbo auto play
+    // reaches the top speed at once; the speed as the slots move by it is
+    // truncated toward zero.
+    float start_speed = -150.0f;
+    float accel = 15.0f;
+    bool turbo_full_speed = true;
+    bool truncate_speed = true;
+    // The top reel speed in normal play and in free spins; the frames between
+    // neighbouring reels' starts; between their stops in normal play and in
+    // free spins.
+    int max_speed = 300;
+    int free_max_speed = 300;
+    int start_step = 10;
+    int stop_step = 8;
+    int free_stop_step = 8;
+    // The alpha a spinning reel dims to (1: none) and whether the slots'
+    // backs dim with it; a moving reel tinted on every frame, not only while
+    // its alpha changes.
+    float spin_alpha = 1.0f;
+    bool dim_backs = false;
+    bool tint_every_frame = false;
+    // A bonus face that a spinning reel or the event redraw places shows its
+    // label.
+    bool bonus_label = true;
+
+    // ---- anticipation and landing ----
+    // Anticipation after two bonus reels: reels 3 and 4 follow their left
+    // neighbour stop_step frames apart (else every later reel waits 120 x k
+    // more).
+    bool anticipation_cap = true;
+    // Landing marks: only reels 0-2, each only when all reels before it are
+    // marked (else reels 3 and 4 too, while three can still be reached).
+    bool marks_first_three = true;
+    // Bonus landings of a spin after which the landing glow follows the stops.
+    int anticipation_after = 2;
+    // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
+    // after reel 3 (else it moves after each of reels 0-3).
+    bool glow_hides_after_reel3 = true;
+    // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
+    // on from the symbols landed so far).
+    int landing_mark_sound = -1;
+    // The reel-stop sound is left out for a reel whose every cell the event
+    // overlay covers.
+    bool quiet_covered_reels = true;
+    // After a kind-3 event the glow's sound (slot 25) stops as reel 4's stop
+    // clip ends.
+    bool kind3_glow_stop = false;
+
+    // ---- the event ----
+    // Every free spin goes through state 14 (its overlay drawn into the
+    // window), not only a spin with an event.
+    bool free_spin_event_state = false;
+    // The redraw of state 14 gives a wild of event kind 1 frame 1 and of kind
+    // 2 frame row + 2 (else the composed face on every cell).
+    bool wild_event_frames = false;
+    // Leaving state 14 keeps the stop button and the event switch as the
+    // event's show left them.
+    bool event_end_keeps_panel = false;
+
+    // ---- the result ----
+    // A win in skill modes 2 and 3 goes through the skill state (20).
+    bool skill_result = true;
+    // In free spins the stop leads to the big-win check.
+    bool free_spin_big_win = true;
+    // The win-up music plays only for a win of one bet level or more (else
+    // for any win).
+    bool level_win_music = true;
+    // An award outside free spins plays the waiting music.
+    bool award_wait_music = true;
+    // A result whose spin answer reported a jackpot pauses in state 15.
+    bool jackpot_pause = false;
+    // A base-game result with play mode 2 and a community event announced
+    // (playstr.pre_community_game_sw) pauses in state 21; both pauses end by
+    // clearing the jackpot and the announced community event.
+    bool community_preview_pause = false;
+    // A base-game result that ends in the ready state clears the shown
+    // server event (playstr.B_view_sw) first.
+    bool result_clears_event_view = false;
+    // The last free spin takes the extra win off the screen.
+    bool remove_extra_win = false;
+    // Frames from entering the end of free spins to the start of the change
+    // out of their look.
+    int free_end_delay = 0;
+};
+
+// The presets. The first series' first modules (g01-g06); its later ones
+// (g07 on: turbo auto play starts the next spin at once after a loss and 40
+// frames after a win, the anticipation after two bonus reels delays every
+// later reel by 120 x k, reels 3 and 4 are marked too while three bonus
+// symbols can be reached, the landing glow follows each of reels 0-3, and a
+// result pauses for a jackpot (state 15) or an announced community event
+// (state 21)); the second series (t01 on). A module sets its name, root
+// object and the values its rules change on top.
+FrameParams first_series_frame();
+FrameParams first_series_later_frame();
+FrameParams second_series_frame();
+
+// ---------------------------------------------------------------- hooks ----
+//
+// The hook table: every hook of GameMain in the order one spin calls them
+// (a paid spin with an event, its free-spin award, then a free spin), with
+// the state it runs in and its kind:
+//   notify   empty by default; the frame's own step runs anyway
+//   decide   returns what the frame then does
+//   replace  the frame's own step, which the module may replace whole
+//
+//   hook                       state           kind     what it is for
+//   OnSceneStart()             scene start     notify   the module's own set-up, after the frame's
+//   OwnStateStep(state)        every frame     replace  a module's step in place of the frame's for a state
+//   ShowsFrameUpdate()         every frame     replace  the preview's and event's per-frame steps
+//   SpinStartCheck2FreeSymbol  1 spin start    replace  anticipation delays and landing marks
+//   LandingMarkFace(i, r)      1 spin start    decide   reel i's face at row r as the marks read it
+//   AnticipationFace(i, r)     1 spin start    decide   reel i's face at row r as the anticipation reads it
+//   OnSpinStart()              1 spin start    notify   at the end of the spin start
+//   SpinFace(i, kind, frame)   3 reels move    decide   the face a wrapping slot of reel i receives
+//   TintReel(i, al)            3 reels move    replace  tints reel i's slots while its alpha changes
+//   OnReelLanding(i)           3 reel lands    notify   reel i's last face placed, before its stop clip
+//   OnBonusLanding(i, row)     3 reel lands    notify   a marked bonus symbol landed on reel i
+//   LandingAnticipation(i)     3 reel lands    replace  the landing glow after the bonus landings so far
+//   QuietLanding(i)            3 reel lands    decide   reel i lands without the reel-stop sound
+//   OnReelStopped(i)           3 reel stands   notify   reel i's stop clip ended
+//   AllStopNext()              3 all stand     decide   the state after the reels stand (14 or 4 by default)
+//   OnEventStopped()           3 all stand     notify   the event's set-up as the frame enters 14
+//   WildEventStep()            14 event        decide   true once the event's part after the stop is over
+//   ChangeEventSymbol()        14 event        replace  draws the builder's final window into the reels
+//   EventWildFrame(kind, row)  14 event        decide   the wild frame the redraw gives, -1 the composed face
+//   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
+//   EventEndState()            14 event        decide   the state after 14 (4 by default)
+//   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
+//   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
+//   ExtraState(state)          any other       decide   a step for a state the frame does not handle
+struct HookEntry {
+    const char* name;
+    const char* state;
+    const char* kind;
+};
+inline constexpr HookEntry kHookTable[] = {
+    {"OnSceneStart", "scene start", "notify"},
+    {"OwnStateStep", "every frame", "replace"},
+    {"ShowsFrameUpdate", "every frame", "replace"},
+    {"SpinStartCheck2FreeSymbol", "1", "replace"},
+    {"LandingMarkFace", "1", "decide"},
+    {"AnticipationFace", "1", "decide"},
+    {"OnSpinStart", "1", "notify"},
+    {"SpinFace", "3", "decide"},
+    {"TintReel", "3", "replace"},
+    {"OnReelLanding", "3", "notify"},
+    {"OnBonusLanding", "3", "notify"},
+    {"LandingAnticipation", "3", "replace"},
+    {"QuietLanding", "3", "decide"},
+    {"OnReelStopped", "3", "notify"},
+    {"AllStopNext", "3", "decide"},
+    {"OnEventStopped", "3", "notify"},
+    {"WildEventStep", "14", "decide"},
+    {"ChangeEventSymbol", "14", "replace"},
+    {"EventWildFrame", "14", "decide"},
+    {"EventWildCell", "14", "decide"},
+    {"EventEndState", "14", "decide"},
+    {"OnFreeSpinChange", "11/12", "notify"},
+    {"OnFreeSpinLook", "11/12", "notify"},
+    {"ExtraState", "other", "decide"},
+};
+
+class GameMain : public engine::Behaviour, public PlayableScene {
+public:
+    static constexpr int kBaseStopDelay = 60;
+    static constexpr int kAnticipation = 120;
+    static constexpr int kAutoStart = 20;
+    static constexpr int kJackpotFrames = 60;
+
+    explicit GameMain(FrameParams params = {});
+
+    int32_t GAME_EXIT_SWITCH = 0;
+    std::array<REEL_STR, REEL_COUNT> reelstr{};
+    int32_t auto_start_dly = kAutoStart;
+    std::array<bool, REEL_COUNT> free_stopact_sw{};
+    engine::Ref<GameDef> G_DEF;
+    engine::Ref<P_def> PB_DEF;
+    FrameObjects FRAME_OBJECT;
+
+    const FrameParams& params() const { return params_; }
+
+    // Engine entry points: scene start and the per-frame routine.
+    void start() override;
+    void step() override;
+
+    void GameLoop();
+    bool GameStart();
+    void PlayGame();
+    void PlayFrameUpdate();
+    void FrameObjectLoad();
+    void FrameKindSet(int kind);
+
+    void SpinStartFreeSpin();
+    void SpinStartSet();
+    void ReelSpinStartReset();
+    virtual void SpinStartCheck2FreeSymbol();
+    void ReelSpinFunc();
+    void ReelAllstopCheck();
+    virtual void ChangeEventSymbol();
+    bool FreeSpinStart();
+    bool FreeSpinResult();
+
+    // Paths that nothing enters (two-touch and preview play).
+    void TwoTouchSecondSet();
+    void FreeViewNextAct();
+
+    // The spin records of this scene, in order (the trace gets each too).
+    const std::vector<nlohmann::json>& spin_records() const { return spin_records_; }
+
+protected:
+    P_def* play_registry() const override { return PB_DEF.get(); }
+    OutcomeSearch* play_builder() const override;
+
+    // ---- hooks, in the hook table's order ----
+    virtual void OnSceneStart() {}
+    virtual bool OwnStateStep(int state) {
+        (void)state;
+        return false;
+    }
+    virtual void ShowsFrameUpdate();
+    virtual int LandingMarkFace(int i, int r) const;
+    virtual int AnticipationFace(int i, int r) const;
+    virtual void OnSpinStart() {}
+    virtual void SpinFace(int i, int& kind, int& frame) {
+        (void)i;
+        (void)kind;
+        (void)frame;
+    }
+    virtual void TintReel(int i, float al);
+    virtual void OnReelLanding(int i) { (void)i; }
+    virtual void OnBonusLanding(int i, int row) {
+        (void)i;
+        (void)row;
+    }
+    virtual void LandingAnticipation(int i);
+    virtual bool QuietLanding(int i) const;
+    virtual void OnReelStopped(int i) { (void)i; }
+    virtual int AllStopNext();
+    virtual void OnEventStopped() {}
+    virtual bool WildEventStep();
+    virtual int EventWildFrame(int kind, int row) const;
+    virtual bool EventWildCell(int i, int row) const;
+    virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    virtual void OnFreeSpinChange(bool start) { (void)start; }
+    virtual void OnFreeSpinLook(bool start) { (void)start; }
+    virtual bool ExtraState(int state) {
+        (void)state;
+        return false;
+    }
+
+    // ---- helpers ----
+    // The preview kind the spin record gives, for a module whose preview
+    // starts after the build (in the event state).
+    void NotePreview(int kind) { spin_.preview = kind; }
+    GameBuilder& cbox() const;
+    PG_buttoncheck& panel() const;
+    // Stop button interactable.
+    void StopButton(bool on);
+    void Message(int kind);
+    void BigWinCheck();
+    PUB_Sound& snd() const;
+    PUB_Symbol_Spin& reels() const;
+    int rows(int i) const { return G_DEF->symbol_su[size_t(i)]; }
+    // Reel i's kind at window row r as the reels show it now (-1 none).
+    int shown_kind(int i, int r) const;
+    // A sibling as the module's own class (see GameDef::as).
+    template <class T>
+    engine::Ref<T> sibling() const {
+        return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
+    }
+
+private:
+    void ResultStep();
+    // States 15 and 21: the pause after a result, then the ready state.
+    void ResultPause();
+    void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
+    // A moving reel's alpha one step toward `to` (down by 0.05, up by 0.1),
+    // tinted as it changes (or on every frame with tint_every_frame).
+    void StepAlpha(int i, bool down);
+    void Land(int i);
+    bool in_free() const;
+    void record_spin();
+    nlohmann::json shown_window() const;
+    // Free spins of the board for 3, 4 and 5 bonus symbols (a retrigger's
+    // during free spins).
+    const std::array<int, 3>& board_spins() const;
+    bool free_spin_change(bool start);
+
+    FrameParams params_;
+    std::vector<nlohmann::json> spin_records_;
+    // Per spin, for its record.
+    SpinNotes spin_;
+    // The top speed of the current spin.
+    int max_speed_ = 300;
+};
+
+// The bonus symbols a window shows, counted per reel row by row.
+int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows);
+
+}  // namespace games
