@@ -77,8 +77,8 @@ engine::GameObject* g01_yego::dragon() const {
     return d ? &d->object() : nullptr;
 }
 
-g01_bgact* g01_yego::bg() const { return dynamic_cast<g01_bgact*>(G_DEF->BGACTF.get()); }
-g01_event1* g01_yego::event() const { return dynamic_cast<g01_event1*>(G_DEF->EV1F.get()); }
+g01_bgact* g01_yego::bg() const { return G_DEF->as<g01_bgact>().get(); }
+g01_event1* g01_yego::event() const { return G_DEF->as<g01_event1>().get(); }
 
 void g01_yego::Reset() {
     YegoStr.act_sw = false;

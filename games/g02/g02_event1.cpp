@@ -164,7 +164,7 @@ void g02_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 void g02_event1::shake(int cam, float range, int frames) const {
     PB_DEF->PB_CAM->ShakeCameraSet(cam, frames > 0, range, frames);
 }
-g02_bgact* g02_event1::bg() const { return dynamic_cast<g02_bgact*>(G_DEF->BGACTF.get()); }
+g02_bgact* g02_event1::bg() const { return G_DEF->as<g02_bgact>().get(); }
 
 engine::GameObject* g02_event1::reel_frame() const {
     engine::Animation* a = EV_REELFRAME_ANI.get();

@@ -24,7 +24,7 @@ games::FrameParams g02_params() {
     return p;
 }
 
-g02_event1* show(const games::GameDef& def) { return dynamic_cast<g02_event1*>(def.EV1F.get()); }
+g02_event1* show(const games::GameDef& def) { return def.as<g02_event1>().get(); }
 
 }  // namespace
 

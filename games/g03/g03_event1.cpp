@@ -125,7 +125,7 @@ void g03_event1::hide_dino(int k) {
     if (engine::GameObject* o = obj(k)) o->set_active(false);
 }
 
-g03_yego* g03_event1::yego() const { return dynamic_cast<g03_yego*>(G_DEF->YEGOF.get()); }
+g03_yego* g03_event1::yego() const { return G_DEF->as<g03_yego>().get(); }
 
 void g03_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 

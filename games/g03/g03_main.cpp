@@ -27,13 +27,13 @@ void g03_main::SpinFace(int i, int& kind, int& frame) {
     const CBOX_STR& c = cbox().cbox;
     if (!c.event1sw) return;
     if (c.event1kind == 2) {
-        const auto* ev = dynamic_cast<const g03_event1*>(G_DEF->EV1F.get());
+        const auto* ev = G_DEF->as<g03_event1>().get();
         if (ev && ev->EventGetStakedReelSw(i)) {
             kind = c.evsymbol_kind1;
             frame = 0;
         }
     } else if (c.event1kind == 1 && i == 0 && c.evsymbol_kind1 >= 0) {
-        const auto* yego = dynamic_cast<const g03_yego*>(G_DEF->YEGOF.get());
+        const auto* yego = G_DEF->as<g03_yego>().get();
         if (!yego || !yego->YegoStr.first_reel_start_sw) return;
         frame = 0;
         if (reelstr[0].stat == 4) kind = c.evsymbol_kind1;

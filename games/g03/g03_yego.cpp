@@ -45,8 +45,8 @@ engine::GameObject* g03_yego::dino() const {
     return a ? &a->object() : nullptr;
 }
 
-g03_bgact* g03_yego::bg() const { return dynamic_cast<g03_bgact*>(G_DEF->BGACTF.get()); }
-g03_event1* g03_yego::event() const { return dynamic_cast<g03_event1*>(G_DEF->EV1F.get()); }
+g03_bgact* g03_yego::bg() const { return G_DEF->as<g03_bgact>().get(); }
+g03_event1* g03_yego::event() const { return G_DEF->as<g03_event1>().get(); }
 void g03_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g03_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 

@@ -74,7 +74,7 @@ void g04_event1::EventObjectStatusOff() {
 }
 
 WILD_STR& g04_event1::cell(int i, int j) const { return G_DEF->CBOXF->wild_str[i][j]; }
-g04_yego& g04_event1::yego() const { return static_cast<g04_yego&>(*G_DEF->YEGOF); }
+g04_yego& g04_event1::yego() const { return *G_DEF->as<g04_yego>(); }
 void g04_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g04_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 

@@ -37,10 +37,10 @@ int g04_main::LandingMarkFace(int i, int r) const { return AnticipationFace(i, r
 bool g04_main::QuietLanding(int i) const { return !first3() && GameMain::QuietLanding(i); }
 
 void g04_main::OnEventStopped() {
-    if (first3()) static_cast<g04_event1&>(*G_DEF->EV1F).EventFirst3Set();
+    if (first3()) G_DEF->as<g04_event1>()->EventFirst3Set();
 }
 
 bool g04_main::WildEventStep() {
-    if (first3() && !static_cast<g04_event1&>(*G_DEF->EV1F).EventFirst3Action()) return false;
+    if (first3() && !G_DEF->as<g04_event1>()->EventFirst3Action()) return false;
     return GameMain::WildEventStep();
 }

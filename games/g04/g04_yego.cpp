@@ -46,8 +46,8 @@ void g04_yego::StartSet() {
 }
 
 int g04_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
-g04_event1& g04_yego::event() const { return static_cast<g04_event1&>(*G_DEF->EV1F); }
-g04_bgact& g04_yego::bg() const { return static_cast<g04_bgact&>(*G_DEF->BGACTF); }
+g04_event1& g04_yego::event() const { return *G_DEF->as<g04_event1>(); }
+g04_bgact& g04_yego::bg() const { return *G_DEF->as<g04_bgact>(); }
 void g04_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g04_yego::next(int seq) {

@@ -26,10 +26,10 @@ g05_main::g05_main() : GameMain(g05_params()) {}
 
 bool g05_main::WildEventStep() {
     auto& ps = pub_static::playstr;
-    auto& preview = static_cast<g05_yego&>(*G_DEF->YEGOF);
+    auto& preview = *G_DEF->as<g05_yego>();
     if (ps.dly++ == 0) {
         StopButton(false);
-        static_cast<g05_cbox&>(cbox()).Cbox_YegoSet();
+        G_DEF->as<g05_cbox>()->Cbox_YegoSet();
         NotePreview(cbox().cbox.yegonum);
     }
     if (preview.YegoStr.act_sw) return false;
@@ -38,7 +38,7 @@ bool g05_main::WildEventStep() {
 }
 
 void g05_main::ShowsFrameUpdate() {
-    static_cast<g05_event1&>(*G_DEF->EV1F).FrameUpdate();
-    auto& preview = static_cast<g05_yego&>(*G_DEF->YEGOF);
+    G_DEF->as<g05_event1>()->FrameUpdate();
+    auto& preview = *G_DEF->as<g05_yego>();
     if (preview.YegoStr.act_sw) preview.Action();
 }

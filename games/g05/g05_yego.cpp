@@ -34,8 +34,8 @@ void g05_yego::StartSet() {
 }
 
 bool g05_yego::free_spins() const { return pub_static::playstr.freespinsw; }
-g05_event1& g05_yego::event() const { return static_cast<g05_event1&>(*G_DEF->EV1F); }
-g05_bgact& g05_yego::bg() const { return static_cast<g05_bgact&>(*G_DEF->BGACTF); }
+g05_event1& g05_yego::event() const { return *G_DEF->as<g05_event1>(); }
+g05_bgact& g05_yego::bg() const { return *G_DEF->as<g05_bgact>(); }
 
 void g05_yego::flash(engine::Rgba c) { PB_DEF->PB_CAM->FadeSet(true, 1, c, 0.02f); }
 

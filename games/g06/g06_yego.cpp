@@ -35,8 +35,8 @@ void g06_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();
 }
 
-g06_bgact* g06_yego::bg() const { return dynamic_cast<g06_bgact*>(G_DEF->BGACTF.get()); }
-g06_event1* g06_yego::event() const { return dynamic_cast<g06_event1*>(G_DEF->EV1F.get()); }
+g06_bgact* g06_yego::bg() const { return G_DEF->as<g06_bgact>().get(); }
+g06_event1* g06_yego::event() const { return G_DEF->as<g06_event1>().get(); }
 int g06_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
 int g06_yego::roll_slot() const {
     return pub_static::playstr.freespinsw ? int(G06SND::FREESPIN_BGM) : int(G06SND::REEL_ROLL_SND);

@@ -26,7 +26,7 @@ bool mystery(int kind) { return kind == g07_def::R_QB || kind == g07_def::R_EB; 
 
 g07_main::g07_main() : GameMain(g07_params()) {}
 
-g07_event1* g07_main::event() const { return dynamic_cast<g07_event1*>(G_DEF->EV1F.get()); }
+g07_event1* g07_main::event() const { return G_DEF->as<g07_event1>().get(); }
 
 void g07_main::SpinFace(int i, int& kind, int& frame) {
     const CBOX_STR& c = cbox().cbox;

@@ -47,7 +47,7 @@ void g07_yego::next(int seq) {
 }
 
 bool g07_yego::balloon() const { return G_DEF->CBOXF->cbox.event1kind == G07EVENT::BALLOON; }
-g07_event1* g07_yego::event() const { return dynamic_cast<g07_event1*>(G_DEF->EV1F.get()); }
+g07_event1* g07_yego::event() const { return G_DEF->as<g07_event1>().get(); }
 engine::Animation* g07_yego::entry_clip() const { return (balloon() ? yego_balloon_ani : yego_car_ani).get(); }
 
 // Faces and backs of every slot in grey c; a 13 keeps its full colour.

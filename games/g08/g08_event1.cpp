@@ -108,9 +108,9 @@ void g08_event1::EventObjectStatusOff() {
         }
 }
 
-g08_cbox& g08_event1::builder() const { return static_cast<g08_cbox&>(*G_DEF->CBOXF); }
-g08_yego* g08_event1::preview() const { return dynamic_cast<g08_yego*>(G_DEF->YEGOF.get()); }
-g08_bgact* g08_event1::bg() const { return dynamic_cast<g08_bgact*>(G_DEF->BGACTF.get()); }
+g08_cbox& g08_event1::builder() const { return *G_DEF->as<g08_cbox>(); }
+g08_yego* g08_event1::preview() const { return G_DEF->as<g08_yego>().get(); }
+g08_bgact* g08_event1::bg() const { return G_DEF->as<g08_bgact>().get(); }
 void g08_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g08_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 

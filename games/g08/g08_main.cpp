@@ -36,10 +36,10 @@ games::FrameParams g08_params() {
 
 g08_main::g08_main() : GameMain(g08_params()) {}
 
-g08_cbox& g08_main::builder() const { return static_cast<g08_cbox&>(cbox()); }
-g08_event1& g08_main::event() const { return static_cast<g08_event1&>(*G_DEF->EV1F); }
-g08_yego& g08_main::preview() const { return static_cast<g08_yego&>(*G_DEF->YEGOF); }
-g08_bgact& g08_main::background() const { return static_cast<g08_bgact&>(*G_DEF->BGACTF); }
+g08_cbox& g08_main::builder() const { return *G_DEF->as<g08_cbox>(); }
+g08_event1& g08_main::event() const { return *G_DEF->as<g08_event1>(); }
+g08_yego& g08_main::preview() const { return *G_DEF->as<g08_yego>(); }
+g08_bgact& g08_main::background() const { return *G_DEF->as<g08_bgact>(); }
 
 void g08_main::SpinStartCheck2FreeSymbol() {
     bool bonus = false;

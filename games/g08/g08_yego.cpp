@@ -38,8 +38,8 @@ void g08_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();
 }
 
-g08_bgact* g08_yego::bg() const { return dynamic_cast<g08_bgact*>(G_DEF->BGACTF.get()); }
-g08_event1* g08_yego::event() const { return dynamic_cast<g08_event1*>(G_DEF->EV1F.get()); }
+g08_bgact* g08_yego::bg() const { return G_DEF->as<g08_bgact>().get(); }
+g08_event1* g08_yego::event() const { return G_DEF->as<g08_event1>().get(); }
 int g08_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
 bool g08_yego::wheel() const { return kind() != g08_cbox::WILD_BOX; }
 bool g08_yego::free() const { return pub_static::playstr.freespinsw; }

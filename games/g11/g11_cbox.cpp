@@ -120,5 +120,5 @@ bool g11_cbox::Cbox_Accept(int T, int h) {
 void g11_cbox::Cbox_YegoSet() {
     // No preview holds the reels; the meteor preview plays on every spin.
     cbox.yegonum = 0;
-    if (G_DEF && G_DEF->YEGOF) static_cast<g11_yego&>(*G_DEF->YEGOF).StartSet(cbox.event1kind);
+    if (G_DEF && G_DEF->YEGOF) G_DEF->as<g11_yego>()->StartSet(cbox.event1kind);
 }

@@ -21,8 +21,8 @@ games::FrameParams g11_params() {
     return p;
 }
 
-g11_event1& event_of(const games::GameDef& def) { return static_cast<g11_event1&>(*def.EV1F); }
-g11_yego& preview_of(const games::GameDef& def) { return static_cast<g11_yego&>(*def.YEGOF); }
+g11_event1& event_of(const games::GameDef& def) { return *def.as<g11_event1>(); }
+g11_yego& preview_of(const games::GameDef& def) { return *def.as<g11_yego>(); }
 
 }  // namespace
 
@@ -36,13 +36,13 @@ void g11_main::OnSpinStart() {
 
 void g11_main::OnEventStopped() {
     StopButton(false);
-    static_cast<g11_bgact&>(*G_DEF->BGACTF).zoomsw = true;
+    G_DEF->as<g11_bgact>()->zoomsw = true;
     event_of(*G_DEF).SetEvent();
 }
 
 bool g11_main::WildEventStep() {
     if (!event_of(*G_DEF).EventAction()) return false;
-    static_cast<g11_bgact&>(*G_DEF->BGACTF).zoomsw = false;
+    G_DEF->as<g11_bgact>()->zoomsw = false;
     return true;
 }
 

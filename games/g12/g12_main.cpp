@@ -24,7 +24,7 @@ g12_main::g12_main() : GameMain(g12_params()) {}
 
 void g12_main::SpinFace(int i, int& kind, int& frame) {
     if (!cbox().cbox.event1sw) return;
-    const auto* ev = dynamic_cast<const g12_event1*>(G_DEF->EV1F.get());
+    const auto* ev = G_DEF->as<g12_event1>().get();
     if (!ev) return;
     const int struck = ev->GetEvReelSymbolLKind(i);
     if (struck == -1) return;

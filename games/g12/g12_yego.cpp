@@ -42,8 +42,8 @@ void g12_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();
 }
 
-g12_bgact* g12_yego::bg() const { return dynamic_cast<g12_bgact*>(G_DEF->BGACTF.get()); }
-g12_event1* g12_yego::event() const { return dynamic_cast<g12_event1*>(G_DEF->EV1F.get()); }
+g12_bgact* g12_yego::bg() const { return G_DEF->as<g12_bgact>().get(); }
+g12_event1* g12_yego::event() const { return G_DEF->as<g12_event1>().get(); }
 void g12_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g12_yego::next(int seq) {

@@ -442,7 +442,7 @@ bool t01_ani_func::on_event(std::string_view name) {
 
 // ---------------------------------------------------------------- preview --
 
-t01_event1* t01_yego::event() const { return dynamic_cast<t01_event1*>(G_DEF->EV1F.get()); }
+t01_event1* t01_yego::event() const { return G_DEF->as<t01_event1>().get(); }
 
 void t01_yego::BeginScript() {
     GamePreview::BeginScript();

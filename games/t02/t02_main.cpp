@@ -17,5 +17,5 @@ games::FrameParams t02_params() {
 t02_main::t02_main() : GameMain(t02_params()) {}
 
 void t02_main::OnFreeSpinLook(bool start) {
-    if (auto* yego = dynamic_cast<t02_yego*>(G_DEF->YEGOF.get())) yego->YegoWolfSet(!start);
+    if (auto* yego = G_DEF->as<t02_yego>().get()) yego->YegoWolfSet(!start);
 }

@@ -31,7 +31,7 @@ PUB_Sound& snd(P_def& fw) { return *fw.PB_SNDF; }
 // ---------------------------------------------------------------- event ----
 
 games::GameBuilder& t02_event1::builder() const { return *G_DEF->CBOXF; }
-t02_yego* t02_event1::yego() const { return dynamic_cast<t02_yego*>(G_DEF->YEGOF.get()); }
+t02_yego* t02_event1::yego() const { return G_DEF->as<t02_yego>().get(); }
 
 void t02_event1::BeginScript() {
     GameEvent::BeginScript();
@@ -474,8 +474,8 @@ engine::Vec3 t02_event1::MoveToDesParabola(engine::Vec3 position) {
 
 // ---------------------------------------------------------------- preview --
 
-t02_event1* t02_yego::event() const { return dynamic_cast<t02_event1*>(G_DEF->EV1F.get()); }
-t02_bgact* t02_yego::bg() const { return dynamic_cast<t02_bgact*>(G_DEF->BGACTF.get()); }
+t02_event1* t02_yego::event() const { return G_DEF->as<t02_event1>().get(); }
+t02_bgact* t02_yego::bg() const { return G_DEF->as<t02_bgact>().get(); }
 
 void t02_yego::BeginScript() {
     GamePreview::BeginScript();

@@ -27,7 +27,7 @@ void t03_main::OnSpinStart() {
 }
 
 void t03_main::OnFreeSpinLook(bool start) {
-    if (auto* ev = dynamic_cast<t03_event1*>(G_DEF->EV1F.get())) ev->FreeEventSet(start);
+    if (auto* ev = G_DEF->as<t03_event1>().get()) ev->FreeEventSet(start);
 }
 
 int t03_main::EventWildFrame(int kind, int row) const {

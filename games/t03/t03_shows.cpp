@@ -484,7 +484,7 @@ void t03_event1::EV_Yego_Caveman_SideSet(int type) {
 
 // ---------------------------------------------------------------- preview --
 
-t03_event1* t03_yego::event() const { return dynamic_cast<t03_event1*>(G_DEF->EV1F.get()); }
+t03_event1* t03_yego::event() const { return G_DEF->as<t03_event1>().get(); }
 
 void t03_yego::BeginScript() {
     GamePreview::BeginScript();
@@ -518,7 +518,7 @@ void t03_yego::frame_toward(engine::Vec3 target, float speed) {
 void t03_yego::Action() {
     P_def& fw = *PB_DEF;
     t03_event1* ev = event();
-    auto* bg = dynamic_cast<t03_bgact*>(G_DEF->BGACTF.get());
+    auto* bg = G_DEF->as<t03_bgact>().get();
     const bool free = pub_static::playstr.freespinsw;
     const int kind = G_DEF->CBOXF->cbox.event1kind;
     const engine::Vec3 rest = YegoStr.reelmain_org_pos;

@@ -415,7 +415,7 @@ bool t04_event1::Event03() {
 
 // ---------------------------------------------------------------- preview --
 
-t04_event1* t04_yego::event() const { return dynamic_cast<t04_event1*>(G_DEF->EV1F.get()); }
+t04_event1* t04_yego::event() const { return G_DEF->as<t04_event1>().get(); }
 
 void t04_yego::BeginScript() {
     GamePreview::BeginScript();

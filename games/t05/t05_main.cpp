@@ -27,7 +27,7 @@ void t05_main::OnSpinStart() {
 }
 
 void t05_main::OnFreeSpinLook(bool start) {
-    if (auto* ev = dynamic_cast<t05_event1*>(G_DEF->EV1F.get())) ev->FreeSpinEventStartSet(start);
+    if (auto* ev = G_DEF->as<t05_event1>().get()) ev->FreeSpinEventStartSet(start);
 }
 
 int t05_main::EventWildFrame(int kind, int row) const {

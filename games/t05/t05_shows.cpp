@@ -34,7 +34,7 @@ void enable(const engine::Ref<engine::Animation>& a, bool on) {
 // ---------------------------------------------------------------- event ----
 
 games::GameBuilder& t05_event1::builder() const { return *G_DEF->CBOXF; }
-t05_yego* t05_event1::yego() const { return dynamic_cast<t05_yego*>(G_DEF->YEGOF.get()); }
+t05_yego* t05_event1::yego() const { return G_DEF->as<t05_yego>().get(); }
 
 void t05_event1::BeginScript() {
     GameEvent::BeginScript();
@@ -123,7 +123,7 @@ void t05_event1::both_bulls(const char* trigger) {
 void t05_event1::shake_all(float range, int frames) { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
 
 void t05_event1::cam(int preset) {
-    if (auto* bg = dynamic_cast<t05_bgact*>(G_DEF->BGACTF.get())) bg->SetCamTargetPos(preset);
+    if (auto* bg = G_DEF->as<t05_bgact>().get()) bg->SetCamTargetPos(preset);
 }
 
 void t05_event1::frame_clips(bool move) {
@@ -502,7 +502,7 @@ void t05_event1::EventObjectStatusOff() {
 
 // ---------------------------------------------------------------- preview --
 
-t05_event1* t05_yego::event() const { return dynamic_cast<t05_event1*>(G_DEF->EV1F.get()); }
+t05_event1* t05_yego::event() const { return G_DEF->as<t05_event1>().get(); }
 
 void t05_yego::BeginScript() {
     GamePreview::BeginScript();

@@ -33,7 +33,7 @@ t06_cbox::t06_cbox() : GameBuilder(*games::module_tables("t06"), t06_policy()) {
     set_event_bands(kBands);
 }
 
-t06_event1* t06_cbox::ladder() const { return G_DEF ? dynamic_cast<t06_event1*>(G_DEF->EV1F.get()) : nullptr; }
+t06_event1* t06_cbox::ladder() const { return G_DEF ? G_DEF->as<t06_event1>().get() : nullptr; }
 
 void t06_cbox::Cbox_Getjumsu() {
     if (!pub_static::playstr.freespinsw) {

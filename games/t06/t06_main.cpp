@@ -50,7 +50,7 @@ constexpr int kFreeResultEnd = 60;
 
 t06_main::t06_main() : GameMain(t06_params()) {}
 
-t06_event1* t06_main::ladder() const { return dynamic_cast<t06_event1*>(G_DEF->EV1F.get()); }
+t06_event1* t06_main::ladder() const { return G_DEF->as<t06_event1>().get(); }
 
 void t06_main::SpinStartCheck2FreeSymbol() {
     // Every reel whose window shows a bonus symbol celebrates its landing;
