@@ -1,10 +1,9 @@
 #pragma once
 // A game's scene opened in strict mode and test mode (no server), with the
 // game's main class and its builder found on the scene's script object.
-// Main is the game's main class; Builder its builder: a builder of the first
-// series is a component of the script object, one of the second series
-// (games::GameBuilder) is reached through the game's definitions, so
-// that a test's stand-in registered under the builder's name is found too.
+// Main is the game's main class; Builder its builder (or games::GameBuilder),
+// reached through the game's definitions, so that a test's stand-in
+// registered under the builder's name is found too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,10 +84,7 @@ protected:
         ASSERT_NE(script, nullptr);
         main = script->try_get<Main>();
         ASSERT_NE(main, nullptr);
-        if constexpr (std::is_same_v<Builder, games::GameBuilder>)
-            cbox = main->G_DEF->CBOXF.get();
-        else
-            cbox = script->try_get<Builder>();
+        cbox = engine::ref_cast<Builder>(main->G_DEF->CBOXF).get();
         ASSERT_NE(cbox, nullptr);
         pub_static::playstr.credit = credit;
     }

@@ -1,0 +1,265 @@
+// The one module frame under each of its presets, on game t02's scene with a
+// scripted builder and a stand-in main class built on the preset: the landed
+// window, the reels' timing and the spin's state paths; and the hook table,
+// held against the calls of one spin with an event and a free-spin award
+// and of the free spin that follows.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "games/common/module_frame.h"
+#include "games/common/reel_tables.h"
+#include "tests/game_scenes/t02_scene.h"
+
+namespace gametest {
+namespace {
+
+using games::R_0B;
+
+const games::StripTable& strips() { return *games::module_tables("t02")->D_REEL; }
+int face(int reel, int n, int r) { return strips()[size_t(reel)][size_t((n + 2 - r) % 100)]; }
+bool shows_bonus(int reel, int n) {
+    for (int r = 0; r < 3; ++r)
+        if (face(reel, n, r) == R_0B) return true;
+    return false;
+}
+// Stops whose windows show a bonus symbol on exactly the given reels.
+std::array<int, 5> bonus_on(std::initializer_list<int> reels) {
+    std::array<int, 5> s{};
+    for (int i = 0; i < 5; ++i) {
+        const bool want = std::find(reels.begin(), reels.end(), i) != reels.end();
+        int n = 0;
+        while (n < 100 && shows_bonus(i, n) != want) ++n;
+        s[size_t(i)] = n % 100;
+    }
+    return s;
+}
+
+games::FrameParams on_t02(games::FrameParams p) {
+    p.module = "t02";
+    p.community_id = "T02_ASKEVO_TRUNDIL";
+    return p;
+}
+
+// A main class on the preset the test chose.
+class PresetMain : public games::GameMain {
+public:
+    static inline games::FrameParams preset;
+    PresetMain() : GameMain(preset) {}
+};
+
+struct PresetCase {
+    const char* name;
+    games::FrameParams (*make)();
+    // The frame, counted from the spin state's first, on which reel 0 begins
+    // to stop, and the frames between neighbouring reels' stop starts.
+    int first_stop;
+    int per_reel;
+};
+
+const PresetCase kPresets[] = {
+    // From -150 by 15 a frame to full speed in 31 frames, then 60; reels
+    // start 10 and stop 8 frames apart.
+    {"first series", &games::first_series_frame, 90, 18},
+    {"later first series", &games::first_series_later_frame, 90, 18},
+    // From -190 by 20 in 25 frames, then 60; reels start together and stop
+    // 18 frames apart.
+    {"second series", &games::second_series_frame, 84, 18},
+};
+
+// t02's scene with the scripted builder and a stand-in main class M.
+template <class M>
+class FrameScene : public GameScene<games::GameMain, games::GameBuilder> {
+protected:
+    FrameScene() : GameScene("T02_AskevoTrundil") {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(prepare());
+        pub_static::GAME_BUNDLE_MODE = false;
+        pub_static::playstr.sound_sw = true;
+    }
+    void TearDown() override {
+        ScriptedCbox::plans.clear();
+        slot::register_all_classes();
+        GameScene::TearDown();
+    }
+    void open() {
+        engine::register_component<ScriptedCbox>("t02_cbox");
+        engine::register_component<M>("t02_main");
+        ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
+    }
+    static int reelact() { return pub_static::playstr.reelact; }
+    void spin() { ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press()); }
+    void play_spin(int limit = 3000) {
+        spin();
+        ASSERT_GT(run_until([] { return reelact() != GSEQ::REEL_READY; }, 5), 0);
+        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, limit), 0) << "state " << reelact();
+    }
+    const nlohmann::json& last_record() const { return main->spin_records().back(); }
+};
+
+class ModuleFrame : public FrameScene<PresetMain>, public ::testing::WithParamInterface<PresetCase> {
+protected:
+    void SetUp() override {
+        FrameScene::SetUp();
+        if (HasFatalFailure()) return;
+        PresetMain::preset = on_t02(GetParam().make());
+        open();
+    }
+    // The states a paid spin passes through from its press to ready.
+    std::vector<int> state_path(int limit = 3000) {
+        std::vector<int> path;
+        spin();
+        for (int f = 0; f < limit; ++f) {
+            rt.run_frame();
+            const int s = reelact();
+            if (path.empty() || path.back() != s) path.push_back(s);
+            if (s == GSEQ::REEL_READY && path.size() > 1) break;
+        }
+        return path;
+    }
+};
+
+TEST_P(ModuleFrame, TheReelsLandOnTheComposedWindow) {
+    const std::array<std::array<int, 5>, 4> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3},
+                                                    {bonus_on({0, 1, 2})}}};
+    for (const auto& stops : cases) {
+        ScriptedCbox::plans.push_back(Plan().at(stops));
+        play_spin();
+        const nlohmann::json& rec = last_record();
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE("stop " + std::to_string(stops[size_t(i)]) + " reel " + std::to_string(i));
+                EXPECT_EQ(rec["landed"][size_t(i)][size_t(r)].get<int>(), face(i, stops[size_t(i)], r));
+            }
+        EXPECT_EQ(rec["stops"], nlohmann::json(stops));
+        EXPECT_EQ(rec["final"], rec["landed"]);
+    }
+}
+
+TEST_P(ModuleFrame, ReelsStopOnThePresetsTiming) {
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
+    spin();
+    ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
+    std::array<int, 5> stop_begin{-1, -1, -1, -1, -1}, landed{-1, -1, -1, -1, -1};
+    for (int f = 1; f <= 1500 && reelact() == GSEQ::REEL_SPIN; ++f) {
+        rt.run_frame();
+        for (int i = 0; i < 5; ++i) {
+            const int st = main->reelstr[size_t(i)].stat;
+            if (stop_begin[size_t(i)] < 0 && st >= 4) stop_begin[size_t(i)] = f;
+            if (landed[size_t(i)] < 0 && (st >= 5 || st == 0)) landed[size_t(i)] = f;
+        }
+    }
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(stop_begin[size_t(i)], GetParam().first_stop + GetParam().per_reel * i) << "reel " << i;
+    for (int i = 1; i < 5; ++i) EXPECT_GT(landed[size_t(i)], landed[size_t(i - 1)]);
+}
+
+TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::vector<int> path;
+    };
+    // (State 16, the wait for the spin answer, ends within the frame of the
+    // press in test mode.)
+    const std::vector<int> head{GSEQ::REEL_READY, GSEQ::REEL_PUSH, GSEQ::REEL_SPIN};
+    const auto with = [&](std::vector<int> tail) {
+        std::vector<int> p = head;
+        p.insert(p.end(), tail.begin(), tail.end());
+        return p;
+    };
+    const Case cases[] = {
+        {"no win", Plan().at(bonus_on({})), with({GSEQ::REEL_STOP, GSEQ::REEL_RESULT, GSEQ::REEL_READY})},
+        {"extra win", Plan().at(bonus_on({})).win(0, 5),
+         with({GSEQ::REEL_STOP, GSEQ::REEL_EXTRA_WIN, GSEQ::REEL_RESULT, GSEQ::REEL_READY})},
+        {"event", Plan().at(bonus_on({})).event(1).cells({{2, 1}}),
+         with({GSEQ::REEL_WILD_EVENT, GSEQ::REEL_STOP, GSEQ::REEL_RESULT, GSEQ::REEL_READY})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedCbox::plans.push_back(c.plan);
+        std::vector<int> path{reelact()};
+        const std::vector<int> rest = state_path();
+        path.insert(path.end(), rest.begin(), rest.end());
+        path.erase(std::unique(path.begin(), path.end()), path.end());
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, ModuleFrame, ::testing::ValuesIn(kPresets),
+                         [](const ::testing::TestParamInfo<PresetCase>& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+// ---------------------------------------------------------------- hooks ----
+
+// Every hook of the frame, recorded as it is called, then the frame's own.
+class RecordingMain : public games::GameMain {
+public:
+    static inline std::vector<std::string> calls;
+    static games::FrameParams params() {
+        games::FrameParams p = on_t02(games::second_series_frame());
+        // The landing glow from the first bonus landing on, so that one spin
+        // reaches every landing hook in order.
+        p.anticipation_after = 0;
+        return p;
+    }
+    RecordingMain() : GameMain(params()) {}
+
+protected:
+    void note(const char* hook) const { calls.emplace_back(hook); }
+    void OnSceneStart() override { note("OnSceneStart"); }
+    bool OwnStateStep(int s) override { return note("OwnStateStep"), GameMain::OwnStateStep(s); }
+    void ShowsFrameUpdate() override { note("ShowsFrameUpdate"), GameMain::ShowsFrameUpdate(); }
+    int LandingMarkFace(int i, int r) const override { return note("LandingMarkFace"), GameMain::LandingMarkFace(i, r); }
+    int AnticipationFace(int i, int r) const override {
+        return note("AnticipationFace"), GameMain::AnticipationFace(i, r);
+    }
+    void OnSpinStart() override { note("OnSpinStart"); }
+    void SpinFace(int i, int& k, int& f) override { note("SpinFace"), GameMain::SpinFace(i, k, f); }
+    void TintReel(int i, float al) override { note("TintReel"), GameMain::TintReel(i, al); }
+    void OnReelLanding(int i) override { note("OnReelLanding"), GameMain::OnReelLanding(i); }
+    void OnBonusLanding(int i, int row) override { note("OnBonusLanding"), GameMain::OnBonusLanding(i, row); }
+    void LandingAnticipation(int i) override { note("LandingAnticipation"), GameMain::LandingAnticipation(i); }
+    bool QuietLanding(int i) const override { return note("QuietLanding"), GameMain::QuietLanding(i); }
+    void OnReelStopped(int i) override { note("OnReelStopped"), GameMain::OnReelStopped(i); }
+    int AllStopNext() override { return note("AllStopNext"), GameMain::AllStopNext(); }
+    void OnEventStopped() override { note("OnEventStopped"); }
+    bool WildEventStep() override { return note("WildEventStep"), GameMain::WildEventStep(); }
+    int EventWildFrame(int k, int row) const override { return note("EventWildFrame"), GameMain::EventWildFrame(k, row); }
+    bool EventWildCell(int i, int row) const override { return note("EventWildCell"), GameMain::EventWildCell(i, row); }
+    int EventEndState() const override { return note("EventEndState"), GameMain::EventEndState(); }
+    void OnFreeSpinChange(bool) override { note("OnFreeSpinChange"); }
+    void OnFreeSpinLook(bool) override { note("OnFreeSpinLook"); }
+    bool ExtraState(int s) override { return note("ExtraState"), GameMain::ExtraState(s); }
+
+public:
+    void SpinStartCheck2FreeSymbol() override { note("SpinStartCheck2FreeSymbol"), GameMain::SpinStartCheck2FreeSymbol(); }
+    void ChangeEventSymbol() override { note("ChangeEventSymbol"), GameMain::ChangeEventSymbol(); }
+};
+
+class HookTable : public FrameScene<RecordingMain> {};
+
+TEST_F(HookTable, OneSpinCallsTheHooksInTheTablesOrder) {
+    RecordingMain::calls.clear();
+    ASSERT_NO_FATAL_FAILURE(open());
+    // A paid spin with an event and an award over bonus symbols on reels
+    // 0-2, then the first free spin.
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({0, 1, 2})).event(1).cells({{3, 1}}).award(3));
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
+    spin();
+    ASSERT_GT(run_until([&] { return main->spin_records().size() >= 2; }, 6000), 0);
+
+    std::vector<std::string> first_calls;
+    for (const std::string& c : RecordingMain::calls)
+        if (std::find(first_calls.begin(), first_calls.end(), c) == first_calls.end()) first_calls.push_back(c);
+    std::vector<std::string> table;
+    for (const games::HookEntry& h : games::kHookTable)
+        if (std::string(h.name) != "ExtraState") table.emplace_back(h.name);  // no state of its own here
+    EXPECT_EQ(first_calls, table);
+}
+
+}  // namespace
+}  // namespace gametest
