@@ -1,5 +1,5 @@
 #pragma once
-// The "spin" record that both series' frames write once per spin, when the
+// The "spin" record that the module frame writes once per spin, when the
 // spin's result starts: to the trace, to the frame's own list and to the
 // main job's report. Checks from outside read it, so its field names stay as
 // they are:
