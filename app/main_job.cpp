@@ -241,7 +241,10 @@ int Road::run() {
     }
     note_scene();
     const int64_t limit = kRoadFrames + kFramesPerSpin * o_.spins;
-    while (rc_ < 0 && frame() < limit && !rt.app().quit_requested()) {
+    // --frames below the road's own limit ends the job there.
+    const bool bounded = o_.frames > 0 && o_.frames < limit;
+    const int64_t stop_at = bounded ? o_.frames : limit;
+    while (rc_ < 0 && frame() < stop_at && !rt.app().quit_requested()) {
         if (servers_) servers_->step();
         rt.run_frame();
         note_scene();
@@ -250,9 +253,16 @@ int Road::run() {
     }
     if (servers_) servers_->step();
     if (rc_ < 0) {
-        verdict_ = rt.app().quit_requested() ? "the client quit in scene " + scene_
-                                              : "the road did not end within " + std::to_string(limit) + " frames";
-        rc_ = 1;
+        if (rt.app().quit_requested()) {
+            verdict_ = "the client quit in scene " + scene_;
+            rc_ = 1;
+        } else if (bounded) {
+            verdict_ = "--frames " + std::to_string(o_.frames) + " stopped the road in scene " + engine::outside(scene_);
+            rc_ = kFramesBoundExit;
+        } else {
+            verdict_ = "the road did not end within " + std::to_string(limit) + " frames";
+            rc_ = 1;
+        }
     }
     games::on_spin_record = nullptr;
     std::printf("slotclient: %s after %lld frames\n", verdict_.c_str(), static_cast<long long>(frame()));
