@@ -41,6 +41,14 @@ constexpr int64_t kGameFrames = 600;
 constexpr int32_t kWins[] = {0,   25,  0,    150,  210, 0,    320,  0,   550, 700, 0,    1100, 0,   1600, 2400,
                              0,   10,  5000, 45,   0,   2000, 80,   0,   300, 600, 1000, 0,    1500, 0,   3000};
 
+// A handle to the first component of `o` that is a T.
+template <class T>
+engine::Ref<T> component_ref(engine::GameObject& o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<T*>(c.get())) return c->template ref<T>();
+    return {};
+}
+
 class Road {
 public:
     Road(const Options& o, loopback::LoopbackServers* servers) : o_(o), servers_(servers) {}
@@ -50,6 +58,7 @@ public:
 
 private:
     void note_scene();
+    void find_script();
     void drive();
     void press(int64_t frame, const std::string& path) {
         engine::InputAction a;
@@ -59,8 +68,7 @@ private:
         engine::input().add(a);
     }
     int32_t lobby_state() const {
-        auto* o = engine::try_find("SCRIPT_");
-        auto* l = o ? o->try_get<lobby2d>() : nullptr;
+        lobby2d* l = script_.lobby.get();
         return l ? l->netstr().seq : -1;
     }
     void meters(const char* when) const {
@@ -73,6 +81,15 @@ private:
     const Options& o_;
     loopback::LoopbackServers* servers_;
     std::string scene_;
+    // The scene's script object ("SCRIPT_") and its parts the job drives,
+    // looked up when a scene opens (or the object goes), not every frame.
+    struct Script {
+        int opened = -1;  // the scene manager's count of scenes opened
+        bool found = false;
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<lobby2d> lobby;
+        engine::Ref<games::PlayableScene> playable;
+    } script_;
     bool logged_in_ = false;
     bool game_picked_ = false;
     bool left_lobby_ = false;
@@ -95,6 +112,19 @@ void Road::note_scene() {
     if (now == scene_) return;
     scene_ = now;
     std::printf("frame %lld: scene %s\n", static_cast<long long>(frame()), engine::outside(now).c_str());
+}
+
+void Road::find_script() {
+    const int opened = engine::scenes().opened_count();
+    if (opened == script_.opened && (script_.object || !script_.found)) return;
+    script_ = {};
+    script_.opened = opened;
+    engine::GameObject* o = engine::try_find("SCRIPT_");
+    if (!o) return;
+    script_.found = true;
+    script_.object = o->ref();
+    script_.lobby = component_ref<lobby2d>(*o);
+    script_.playable = component_ref<games::PlayableScene>(*o);
 }
 
 void Road::drive() {
@@ -159,13 +189,13 @@ void Road::drive() {
     }
 }
 
-bool Road::playable() const { return games::PlayableScene::on_script() != nullptr; }
+bool Road::playable() const { return script_.playable.get() != nullptr; }
 
 // One step of play: when the scene is ready for a spin (outside free spins,
 // after the last pressed spin has started) the next spin is asked for its
 // amount and the spin button pressed; after the last spin the home button.
 void Road::play() {
-    games::PlayableScene* scene = games::PlayableScene::on_script();
+    games::PlayableScene* scene = script_.playable.get();
     if (awaiting_) {
         if (pub_static::playstr.reelact != GSEQ::REEL_READY) awaiting_ = false;
         return;
@@ -211,17 +241,28 @@ int Road::run() {
     }
     note_scene();
     const int64_t limit = kRoadFrames + kFramesPerSpin * o_.spins;
-    while (rc_ < 0 && frame() < limit && !rt.app().quit_requested()) {
+    // --frames below the road's own limit ends the job there.
+    const bool bounded = o_.frames > 0 && o_.frames < limit;
+    const int64_t stop_at = bounded ? o_.frames : limit;
+    while (rc_ < 0 && frame() < stop_at && !rt.app().quit_requested()) {
         if (servers_) servers_->step();
         rt.run_frame();
         note_scene();
+        find_script();
         drive();
     }
     if (servers_) servers_->step();
     if (rc_ < 0) {
-        verdict_ = rt.app().quit_requested() ? "the client quit in scene " + scene_
-                                              : "the road did not end within " + std::to_string(limit) + " frames";
-        rc_ = 1;
+        if (rt.app().quit_requested()) {
+            verdict_ = "the client quit in scene " + scene_;
+            rc_ = 1;
+        } else if (bounded) {
+            verdict_ = "--frames " + std::to_string(o_.frames) + " stopped the road in scene " + engine::outside(scene_);
+            rc_ = kFramesBoundExit;
+        } else {
+            verdict_ = "the road did not end within " + std::to_string(limit) + " frames";
+            rc_ = 1;
+        }
     }
     games::on_spin_record = nullptr;
     std::printf("slotclient: %s after %lld frames\n", verdict_.c_str(), static_cast<long long>(frame()));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -32,7 +33,9 @@ void describe(CLI::App& cli, Options& o) {
     const CLI::Validator scene_name(
         [](const std::string& s) { return s.empty() ? std::string("needs a scene name") : std::string(); }, "");
 
-    cli.add_option("--frames", o.frames, "stop after N frames (default: run until the client quits)")
+    cli.add_option("--frames", o.frames,
+                   "stop after N frames (default: run until the client quits or the main job's road ends); a main "
+                   "job stopped there before its road ends exits with code " + std::to_string(kFramesBoundExit))
         ->type_name("N")
         ->check(whole_number<int64_t>(0, std::numeric_limits<int64_t>::max(), "a count of frames"));
     cli.add_option_function<uint64_t>(

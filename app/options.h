@@ -8,7 +8,7 @@
 namespace app {
 
 struct Options {
-    int64_t frames = 0;            // --frames N: stop after N frames (0: when the client quits)
+    int64_t frames = 0;            // --frames N: stop after N frames (0: when the client quits or the main job ends)
     std::optional<uint64_t> seed;  // --seed S: seed of the run's random numbers
     std::string settings_file;     // --settings FILE
     std::string input_script;      // --input FILE: scripted input (engine/input.h)
@@ -27,6 +27,8 @@ struct Options {
 
 // The exit code of a run refused for its options.
 inline constexpr int kBadOptionsExit = 2;
+// The exit code of a main job that --frames stopped before its road ended.
+inline constexpr int kFramesBoundExit = 4;
 
 // Parses argv; false with a message on a bad or unknown option. An option
 // given twice takes its last value (--scene-file keeps every one).

@@ -94,15 +94,23 @@ TEST(Options, BadOptionsAreRefusedWithAMessage) {
     }
 }
 
-// Runs the client's executable; its exit code, with its error stream in `err`.
-int run_client(const std::string& args, std::string* err) {
-    const fs::path out = fs::temp_directory_path() / ("slot_options_" + std::to_string(::getpid()) + ".err");
-    const std::string cmd = std::string(SLOT_BINARY_DIR) + "/app/slotclient " + args + " >/dev/null 2>" + out.string();
+// Runs the client's executable; its exit code, with its error stream in `err`
+// and, when asked for, its output in `out`.
+int run_client(const std::string& args, std::string* err, std::string* out = nullptr) {
+    const std::string stem = "slot_options_" + std::to_string(::getpid());
+    const fs::path err_file = fs::temp_directory_path() / (stem + ".err");
+    const fs::path out_file = fs::temp_directory_path() / (stem + ".out");
+    const std::string cmd = std::string(SLOT_BINARY_DIR) + "/app/slotclient " + args + " >" +
+                            (out ? out_file.string() : std::string("/dev/null")) + " 2>" + err_file.string();
     const int status = std::system(cmd.c_str());
-    std::stringstream text;
-    text << std::ifstream(out).rdbuf();
-    *err = text.str();
-    fs::remove(out);
+    auto take = [](const fs::path& file) {
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        fs::remove(file);
+        return text.str();
+    };
+    *err = take(err_file);
+    if (out) *out = take(out_file);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -122,6 +130,36 @@ TEST(Options, TheClientStopsOnBadOptionsAndBadSettings) {
                        "\"tr_server.port\" is 70000; expected a port from 1 to 65535\n")
         << err;
     fs::remove(settings);
+}
+
+// --frames bounds the main job as it bounds a plain run: a road that has not
+// ended by then stops there with its own exit code and says so; a road that
+// ends first is not touched by the bound.
+TEST(Options, FramesBoundTheMainJob) {
+    struct Case {
+        const char* args;
+        int exit_code;
+        const char* says;  // a line of the output, up to the scene it stopped in
+    };
+    const Case cases[] = {
+        {"--test-mode --frames 300", app::kFramesBoundExit, "slotclient: --frames 300 stopped the road in scene "},
+        {"--frames 250", app::kFramesBoundExit, "slotclient: --frames 250 stopped the road in scene "},
+        {"--test-mode --spins 1 --frames 100000", 0, "slotclient: played 1 spins of "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string err, out;
+        EXPECT_EQ(run_client(std::string("--main-job --seed 7 ") + c.args, &err, &out), c.exit_code) << err;
+        const size_t at = out.find(c.says);
+        ASSERT_NE(at, std::string::npos) << out;
+        const std::string line = out.substr(at, out.find('\n', at) - at);
+        if (c.exit_code == app::kFramesBoundExit) {
+            const std::string frames = std::string(c.args).substr(std::string(c.args).rfind(' ') + 1);
+            EXPECT_TRUE(line.ends_with(" after " + frames + " frames")) << line;
+        } else {
+            EXPECT_EQ(out.find("stopped the road"), std::string::npos) << out;
+        }
+    }
 }
 
 }  // namespace

@@ -510,6 +510,56 @@ TEST_F(LoopbackTest, MalformedFramesCloseTheLink) {
     EXPECT_EQ(tr_login("123456").wszUserID, "123456");
 }
 
+// Each step looks at the sockets with one poll: a client that connects after
+// many steps without one is still accepted, and so is a second one while the
+// first link is open; a link that has been quiet for many steps is still read;
+// each request is answered in the step that reads it.
+TEST_F(LoopbackTest, ClientsThatConnectLateOrSpeakLateAreServed) {
+    struct Case {
+        const char* name;
+        loopback::Server& server;
+        int32_t request;
+        int answer;
+    };
+    const Case cases[] = {{"TR server", servers.tr(), C_PT_TR_CONNECT, S_PT_TR_CONNECT},
+                          {"game server", servers.game(), C_PT_CONNECT, S_PT_CONNECT}};
+    auto idle = [&](int steps) {
+        for (int i = 0; i < steps; ++i) servers.step();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        idle(200);
+        ASSERT_TRUE(client.connect(c.server.port()));
+        client.send(c.request);
+        auto m = pump(servers, client);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->code, c.answer);
+        idle(200);
+        client.send(c.request);
+        m = pump(servers, client);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->code, c.answer);
+        idle(200);
+        TestClient second;
+        ASSERT_TRUE(second.connect(c.server.port()));
+        second.send(c.request);
+        m = pump(servers, second);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->code, c.answer);
+        EXPECT_EQ(c.server.accepted_links(), 2);
+        EXPECT_EQ(c.server.open_links(), 2u);
+        const auto received = c.server.traffic().received();
+        const auto sent = c.server.traffic().sent();
+        ASSERT_EQ(received.size(), 3u);
+        ASSERT_EQ(sent.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(sent[i].step, received[i].step) << "request " << i;
+        EXPECT_GT(received[1].step, received[0].step + 200);
+        EXPECT_EQ(received[2].connection, 2);
+        second.close();
+        client.close();
+    }
+}
+
 }  // namespace
 
 // The client's own session along the whole road against both servers: every

@@ -23,8 +23,12 @@ void LoopbackServers::stop() {
 }
 
 void LoopbackServers::step() {
-    tr_.step();
-    game_.step();
+    poll_.clear();
+    tr_.watch(poll_);
+    game_.watch(poll_);
+    poll_.poll();
+    tr_.step(poll_);
+    game_.step(poll_);
 }
 
 }  // namespace loopback

@@ -43,7 +43,7 @@ public:
     // server list configured, it gets one live entry: the game server.
     bool start(uint16_t tr_port = 0, uint16_t game_port = 0, std::string* error = nullptr);
     void stop();
-    // One frame of both servers.
+    // One frame of both servers, on one poll over all their sockets.
     void step();
 
     TrServer& tr() { return tr_; }
@@ -54,6 +54,7 @@ private:
     Accounts accounts_;
     TrServer tr_;
     GameServer game_;
+    PollSet poll_;
 };
 
 }  // namespace loopback

@@ -230,18 +230,38 @@ void Server::finish_links() {
     }
 }
 
+void Server::watch(PollSet& set) const {
+    if (!listener_.is_open()) return;
+    set.add(listener_.fd());
+    for (const auto& l : links_)
+        if (l.link->is_open()) set.add(l.link->fd());
+}
+
 void Server::step() {
+    poll_.clear();
+    watch(poll_);
+    poll_.poll();
+    step(poll_);
+}
+
+void Server::step(const PollSet& polled) {
     if (!listener_.is_open()) return;
     ++steps_;
-    for (int fd = listener_.accept_one(); fd >= 0; fd = listener_.accept_one()) {
-        links_.push_back(Link_{});
-        Link_& l = links_.back();
-        l.id = next_id_++;
-        l.link = std::make_unique<Link>(fd);
-        link_opened(l.id);
-        if (script_.accept_action()) run(l, *script_.accept_action(), 0, nullptr);
+    // Links accepted now were not polled: they are read in this step as well,
+    // so a request that came with the connection is answered at once.
+    const int first_new = next_id_;
+    if (polled.ready(listener_.fd())) {
+        for (int fd = listener_.accept_one(); fd >= 0; fd = listener_.accept_one()) {
+            links_.push_back(Link_{});
+            Link_& l = links_.back();
+            l.id = next_id_++;
+            l.link = std::make_unique<Link>(fd);
+            link_opened(l.id);
+            if (script_.accept_action()) run(l, *script_.accept_action(), 0, nullptr);
+        }
     }
-    for (auto& l : links_) read_link(l);
+    for (auto& l : links_)
+        if (l.id >= first_new || (l.link->is_open() && polled.ready(l.link->fd()))) read_link(l);
     run_deferred();
     finish_links();
 }

@@ -2,8 +2,9 @@
 // The part the two loopback servers share: a listener on 127.0.0.1, the links
 // it accepts, the frame codec of each link, the recorded traffic, the script
 // and its timed actions. Nothing runs on its own: `step()` is called once per
-// frame (by the test's frame loop or the standalone tool), accepts, reads what
-// is there without waiting, answers and writes.
+// frame (by the test's frame loop or the standalone tool), polls its sockets
+// without waiting, accepts a connection that waits, reads what is there,
+// answers and writes.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -43,8 +44,15 @@ public:
     uint16_t port() const { return listener_.port(); }
     const std::string& name() const { return name_; }
 
-    // One frame of the server.
+    // One frame of the server: polls its own sockets, then steps on what the
+    // poll found.
     void step();
+    // Adds the sockets worth polling (the listener, the open links) to a set
+    // polled for several servers at once.
+    void watch(PollSet& set) const;
+    // One frame on a poll made since watch(): accepts only when the listener
+    // was ready, reads the links that were ready and those accepted now.
+    void step(const PollSet& polled);
     uint64_t steps() const { return steps_; }
 
     Script& script() { return script_; }
@@ -127,6 +135,7 @@ private:
     std::string name_;
     Listener listener_;
     std::list<Link_> links_;
+    PollSet poll_;
     std::vector<Deferred> deferred_;
     Script script_;
     Traffic traffic_;

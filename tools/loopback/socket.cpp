@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -120,6 +121,30 @@ bool Link::flush() {
         return false;
     }
     out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(done));
+    return true;
+}
+
+void PollSet::add(int fd) {
+    if (fd >= 0) fds_.push_back(pollfd{fd, POLLIN, 0});
+}
+
+bool PollSet::poll(int timeout_ms) {
+    for (;;) {
+        const int n = ::poll(fds_.data(), static_cast<nfds_t>(fds_.size()), timeout_ms);
+        if (n >= 0) {
+            failed_ = false;
+            return true;
+        }
+        if (errno != EINTR) break;
+    }
+    failed_ = true;
+    return false;
+}
+
+bool PollSet::ready(int fd) const {
+    if (failed_) return true;
+    for (const pollfd& p : fds_)
+        if (p.fd == fd) return p.revents != 0;
     return true;
 }
 

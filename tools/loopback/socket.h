@@ -1,6 +1,9 @@
 #pragma once
-// Non-blocking TCP on 127.0.0.1 for the loopback servers: a listener and the
-// accepted links. Nothing here ever waits: every call returns at once.
+// Non-blocking TCP on 127.0.0.1 for the loopback servers: a listener, the
+// accepted links and a set of their sockets to look at together. Nothing here
+// waits unless asked to: every other call returns at once.
+#include <poll.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,6 +57,26 @@ public:
 private:
     int fd_ = -1;
     std::vector<uint8_t> out_;
+};
+
+// Sockets looked at together with one poll: which have something to take (a
+// connection waiting on a listener, bytes, the peer's close or an error on a
+// link). The set keeps its storage from one poll to the next.
+class PollSet {
+public:
+    void clear() { fds_.clear(); }
+    void add(int fd);
+    // Polls every socket added, waiting up to timeout_ms for one to be ready
+    // (0: not at all). False when the poll itself failed; every socket then
+    // counts as ready, so the caller looks at each as if it had not polled.
+    bool poll(int timeout_ms = 0);
+    // Whether the socket was ready at the last poll; a socket that was not in
+    // the set counts as ready.
+    bool ready(int fd) const;
+
+private:
+    std::vector<pollfd> fds_;
+    bool failed_ = false;
 };
 
 }  // namespace loopback
