@@ -14,27 +14,6 @@
 namespace gametest {
 namespace {
 
-using games::R_0B;
-
-const games::StripTable& strips() { return *games::module_tables("t02")->D_REEL; }
-int face(int reel, int n, int r) { return strips()[size_t(reel)][size_t((n + 2 - r) % 100)]; }
-bool shows_bonus(int reel, int n) {
-    for (int r = 0; r < 3; ++r)
-        if (face(reel, n, r) == R_0B) return true;
-    return false;
-}
-// Stops whose windows show a bonus symbol on exactly the given reels.
-std::array<int, 5> bonus_on(std::initializer_list<int> reels) {
-    std::array<int, 5> s{};
-    for (int i = 0; i < 5; ++i) {
-        const bool want = std::find(reels.begin(), reels.end(), i) != reels.end();
-        int n = 0;
-        while (n < 100 && shows_bonus(i, n) != want) ++n;
-        s[size_t(i)] = n % 100;
-    }
-    return s;
-}
-
 games::FrameParams on_t02(games::FrameParams p) {
     p.module = "t02";
     p.community_id = "T02_ASKEVO_TRUNDIL";
@@ -67,43 +46,14 @@ const PresetCase kPresets[] = {
     {"second series", &games::second_series_frame, 84, 18},
 };
 
-// t02's scene with the scripted builder and a stand-in main class M.
-template <class M>
-class FrameScene : public GameScene<games::GameMain, games::GameBuilder> {
-protected:
-    FrameScene() : GameScene("T02_AskevoTrundil") {}
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(prepare());
-        pub_static::GAME_BUNDLE_MODE = false;
-        pub_static::playstr.sound_sw = true;
-    }
-    void TearDown() override {
-        ScriptedCbox::plans.clear();
-        slot::register_all_classes();
-        GameScene::TearDown();
-    }
-    void open() {
-        engine::register_component<ScriptedCbox>("t02_cbox");
-        engine::register_component<M>("t02_main");
-        ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
-    }
-    static int reelact() { return pub_static::playstr.reelact; }
-    void spin() { ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press()); }
-    void play_spin(int limit = 3000) {
-        spin();
-        ASSERT_GT(run_until([] { return reelact() != GSEQ::REEL_READY; }, 5), 0);
-        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, limit), 0) << "state " << reelact();
-    }
-    const nlohmann::json& last_record() const { return main->spin_records().back(); }
-};
-
-class ModuleFrame : public FrameScene<PresetMain>, public ::testing::WithParamInterface<PresetCase> {
+class ModuleFrame : public T02SceneOf<games::GameMain>, public ::testing::WithParamInterface<PresetCase> {
 protected:
     void SetUp() override {
-        FrameScene::SetUp();
+        T02SceneOf::SetUp();
         if (HasFatalFailure()) return;
         PresetMain::preset = on_t02(GetParam().make());
-        open();
+        engine::register_component<PresetMain>("t02_main");
+        open(true);
     }
     // The states a paid spin passes through from its press to ready.
     std::vector<int> state_path(int limit = 3000) {
@@ -138,20 +88,10 @@ TEST_P(ModuleFrame, TheReelsLandOnTheComposedWindow) {
 
 TEST_P(ModuleFrame, ReelsStopOnThePresetsTiming) {
     ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
-    spin();
-    ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
-    std::array<int, 5> stop_begin{-1, -1, -1, -1, -1}, landed{-1, -1, -1, -1, -1};
-    for (int f = 1; f <= 1500 && reelact() == GSEQ::REEL_SPIN; ++f) {
-        rt.run_frame();
-        for (int i = 0; i < 5; ++i) {
-            const int st = main->reelstr[size_t(i)].stat;
-            if (stop_begin[size_t(i)] < 0 && st >= 4) stop_begin[size_t(i)] = f;
-            if (landed[size_t(i)] < 0 && (st >= 5 || st == 0)) landed[size_t(i)] = f;
-        }
-    }
+    const Timing t = spin_timing();
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(stop_begin[size_t(i)], GetParam().first_stop + GetParam().per_reel * i) << "reel " << i;
-    for (int i = 1; i < 5; ++i) EXPECT_GT(landed[size_t(i)], landed[size_t(i - 1)]);
+        EXPECT_EQ(t.stop_begin[size_t(i)], GetParam().first_stop + GetParam().per_reel * i) << "reel " << i;
+    for (int i = 1; i < 5; ++i) EXPECT_GT(t.landed[size_t(i)], t.landed[size_t(i - 1)]);
 }
 
 TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
@@ -240,11 +180,12 @@ public:
     void ChangeEventSymbol() override { note("ChangeEventSymbol"), GameMain::ChangeEventSymbol(); }
 };
 
-class HookTable : public FrameScene<RecordingMain> {};
+class HookTable : public T02SceneOf<games::GameMain> {};
 
 TEST_F(HookTable, OneSpinCallsTheHooksInTheTablesOrder) {
     RecordingMain::calls.clear();
-    ASSERT_NO_FATAL_FAILURE(open());
+    engine::register_component<RecordingMain>("t02_main");
+    ASSERT_NO_FATAL_FAILURE(open(true));
     // A paid spin with an event and an award over bonus symbols on reels
     // 0-2, then the first free spin.
     ScriptedCbox::plans.push_back(Plan().at(bonus_on({0, 1, 2})).event(1).cells({{3, 1}}).award(3));

@@ -11,61 +11,12 @@
 namespace gametest {
 namespace {
 
-using games::R_0B;
-
-const games::StripTable& strips() { return *games::module_tables("t02")->D_REEL; }
-
-// The face that stop n shows in window row r (0 the top row).
-int face(int reel, int n, int r) { return strips()[size_t(reel)][size_t((n + 2 - r) % 100)]; }
-
-bool shows_bonus(int reel, int n) {
-    for (int r = 0; r < 3; ++r)
-        if (face(reel, n, r) == R_0B) return true;
-    return false;
-}
-
-// The first stop of `reel` whose window shows a bonus symbol (or shows none).
-int stop_with(int reel, bool bonus) {
-    for (int n = 0; n < 100; ++n)
-        if (shows_bonus(reel, n) == bonus) return n;
-    ADD_FAILURE() << "reel " << reel << " has no such stop";
-    return 0;
-}
-
-// Stops whose windows show a bonus symbol on exactly the given reels.
-std::array<int, 5> bonus_on(std::initializer_list<int> reels) {
-    std::array<int, 5> s{};
-    for (int i = 0; i < 5; ++i) s[size_t(i)] = stop_with(i, std::find(reels.begin(), reels.end(), i) != reels.end());
-    return s;
-}
-
 class SecondFrame : public T02Scene {
 protected:
     void SetUp() override {
         T02Scene::SetUp();
         if (HasFatalFailure()) return;
         open(true);
-    }
-    // Presses spin and runs until the reels turn; the frames of each reel's
-    // stop start (stat 3 to 4) and landing (to 5), counted from the frame
-    // the spin started.
-    struct Timing {
-        std::array<int, 5> stop_begin{-1, -1, -1, -1, -1};
-        std::array<int, 5> landed{-1, -1, -1, -1, -1};
-    };
-    Timing spin_timing(int limit = 1500) {
-        Timing t;
-        spin();
-        run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5);
-        for (int f = 1; f <= limit && reelact() == GSEQ::REEL_SPIN; ++f) {
-            rt.run_frame();
-            for (int i = 0; i < 5; ++i) {
-                const int st = main->reelstr[size_t(i)].stat;
-                if (t.stop_begin[size_t(i)] < 0 && st >= 4) t.stop_begin[size_t(i)] = f;
-                if (t.landed[size_t(i)] < 0 && (st >= 5 || st == 0)) t.landed[size_t(i)] = f;
-            }
-        }
-        return t;
     }
 };
 

@@ -4,7 +4,9 @@
 // wild cells and reels, a preview kind, a free-spin award).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <deque>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "framework/p_gameloop.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_sound.h"
+#include "games/common/reel_tables.h"
 #include "games/register_all.h"
 #include "games/t02/t02_cbox.h"
 #include "games/t02/t02_main.h"
@@ -24,6 +27,34 @@
 #include "tests/games/game_scene.h"
 
 namespace gametest {
+
+// t02's strips: the face stop n shows in window row r and stops by bonus reels.
+
+inline const games::StripTable& strips() { return *games::module_tables("t02")->D_REEL; }
+
+// The face that stop n shows in window row r (0 the top row).
+inline int face(int reel, int n, int r) { return strips()[size_t(reel)][size_t((n + 2 - r) % 100)]; }
+
+inline bool shows_bonus(int reel, int n) {
+    for (int r = 0; r < 3; ++r)
+        if (face(reel, n, r) == games::R_0B) return true;
+    return false;
+}
+
+// The first stop of `reel` whose window shows a bonus symbol (or shows none).
+inline int stop_with(int reel, bool bonus) {
+    for (int n = 0; n < 100; ++n)
+        if (shows_bonus(reel, n) == bonus) return n;
+    ADD_FAILURE() << "reel " << reel << " has no such stop";
+    return 0;
+}
+
+// Stops whose windows show a bonus symbol on exactly the given reels.
+inline std::array<int, 5> bonus_on(std::initializer_list<int> reels) {
+    std::array<int, 5> s{};
+    for (int i = 0; i < 5; ++i) s[size_t(i)] = stop_with(i, std::find(reels.begin(), reels.end(), i) != reels.end());
+    return s;
+}
 
 struct Plan {
     std::array<int, 5> stops{8, 8, 8, 8, 8};
@@ -82,40 +113,67 @@ public:
     }
 };
 
-class T02Scene : public gametest::GameScene<t02_main, games::GameBuilder> {
+// t02's scene; Main is the main class the test finds (a stand-in
+// registered as "t02_main" before open(), or t02's own).
+template <class Main = t02_main>
+class T02SceneOf : public gametest::GameScene<Main, games::GameBuilder> {
 protected:
-    T02Scene() : GameScene("T02_AskevoTrundil") {}
+    using Base = gametest::GameScene<Main, games::GameBuilder>;
+    T02SceneOf() : Base("T02_AskevoTrundil") {}
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(prepare());
+        ASSERT_NO_FATAL_FAILURE(this->prepare());
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
     }
     void TearDown() override {
         ScriptedCbox::plans.clear();
         slot::register_all_classes();
-        GameScene::TearDown();
+        Base::TearDown();
     }
 
     // Opens the scene, with the scripted builder when `scripted`.
     void open(bool scripted) {
         if (scripted) engine::register_component<ScriptedCbox>("t02_cbox");
-        ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
-        def = main->PB_DEF.get();
+        ASSERT_NO_FATAL_FAILURE(this->open_scene(1000000));
+        def = this->main->PB_DEF.get();
     }
 
     static int reelact() { return pub_static::playstr.reelact; }
-    void press(const char* button) { ASSERT_TRUE(engine::find(button)->get<engine::Button>()->press()); }
+    void press(const char* button) { ASSERT_TRUE(engine::find(button)->template get<engine::Button>()->press()); }
     void spin() { press("Canvas/UI_DOWN/BUTTON/Button_spin"); }
     // A paid spin from the ready state back to it.
     void play_spin(int limit = 3000) {
         spin();
-        ASSERT_GT(run_until([] { return reelact() != GSEQ::REEL_READY; }, 5), 0);
-        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, limit), 0) << "state " << reelact();
+        ASSERT_GT(this->run_until([] { return reelact() != GSEQ::REEL_READY; }, 5), 0);
+        ASSERT_GT(this->run_until([] { return reelact() == GSEQ::REEL_READY; }, limit), 0) << "state " << reelact();
     }
-    int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
-    const nlohmann::json& last_record() const { return main->spin_records().back(); }
+    int plays(const char* sound) { return engine::find(sound)->template get<engine::AudioSource>()->play_count(); }
+    const nlohmann::json& last_record() const { return this->main->spin_records().back(); }
+
+    // Presses spin and runs until the reels turn; the frames of each reel's
+    // stop start (stat 3 to 4) and landing (to 5), counted from the frame
+    // the spin started.
+    struct Timing {
+        std::array<int, 5> stop_begin{-1, -1, -1, -1, -1};
+        std::array<int, 5> landed{-1, -1, -1, -1, -1};
+    };
+    Timing spin_timing(int limit = 1500) {
+        Timing t;
+        spin();
+        this->run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5);
+        for (int f = 1; f <= limit && reelact() == GSEQ::REEL_SPIN; ++f) {
+            this->rt.run_frame();
+            for (int i = 0; i < 5; ++i) {
+                const int st = this->main->reelstr[size_t(i)].stat;
+                if (t.stop_begin[size_t(i)] < 0 && st >= 4) t.stop_begin[size_t(i)] = f;
+                if (t.landed[size_t(i)] < 0 && (st >= 5 || st == 0)) t.landed[size_t(i)] = f;
+            }
+        }
+        return t;
+    }
 
     P_def* def = nullptr;
 };
+using T02Scene = T02SceneOf<>;
 
 }  // namespace gametest
