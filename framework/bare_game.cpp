@@ -82,27 +82,6 @@ void bare_main::start() {
     play_steps::finish_scene_start(*PB_DEF);
 }
 
-void bare_main::step() {
-    GameLoop();
-    PB_DEF->PB_CAM->FrameUpdate();
-    PB_DEF->P_BUTTONF->FPS_Func();
-}
-
-void bare_main::GameLoop() {
-    play_steps::step_game_loop(*PB_DEF);
-    GameStart();
-}
-
-bool bare_main::GameStart() {
-    const bool leave = play_steps::game_start_step(*PB_DEF, GAME_EXIT_SWITCH, [](bool) {}, [this] {
-        PlayGame();
-        PlayFrameUpdate();
-    });
-    if (!leave) return false;
-    play_steps::leave_game(*PB_DEF, pub_static::GAME_BUNDLE_MODE ? "To_lobby" : "lobby");
-    return true;
-}
-
 void bare_main::PlayGame() {
     PLAY_STR& ps = pub_static::playstr;
     if (ps.reelact != GSEQ::REEL_WAIT_NET) return;

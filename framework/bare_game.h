@@ -16,8 +16,9 @@
 
 #include "engine/object.h"
 #include "framework/p_def.h"
+#include "framework/play_steps.h"
 
-class bare_main : public engine::Behaviour {
+class bare_main : public PlayController {
 public:
     ENGINE_CLASS(bare_main);
     static constexpr int kReels = 5;
@@ -37,24 +38,14 @@ public:
     std::array<std::array<int32_t, kStrip>, kReels> D_REEL{};
     std::array<std::array<int32_t, 3>, kPayKinds> PAYS{};
 
-    engine::Ref<P_def> PB_DEF;
-    // The player is leaving (the home button or the idle auto logout).
-    int32_t GAME_EXIT_SWITCH = 0;
-
     bare_main();
     // Slots in use on reel i: its rows plus one above and one below.
     int view_symbolsu(int i) const { return rows[size_t(i)] + 2; }
 
     void start() override;
-    void step() override;
-    // The game's network step: the loop, then its news flags.
-    void GameLoop();
-    // The play step while the loop is in play; true on the frame the player
-    // leaves.
-    bool GameStart();
     // One step of play: a spin whose answer is in ends at once.
-    void PlayGame();
+    void PlayGame() override;
     // The framework's per-frame steps while playing.
-    void PlayFrameUpdate();
+    void PlayFrameUpdate() override;
     bool load(const nlohmann::json& fields, std::string* error) override;
 };

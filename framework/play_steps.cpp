@@ -132,3 +132,28 @@ void play_frame_update(P_def& pb, const std::function<void()>& shows, const std:
 }
 
 }  // namespace play_steps
+
+void PlayController::step() {
+    GameLoop();
+    PB_DEF->PB_CAM->FrameUpdate();
+    PB_DEF->P_BUTTONF->FPS_Func();
+}
+
+void PlayController::GameLoop() {
+    play_steps::step_game_loop(*PB_DEF);
+    GameStart();
+}
+
+bool PlayController::GameStart() {
+    const bool leave = play_steps::game_start_step(
+        *PB_DEF, GAME_EXIT_SWITCH, [this](bool on) { CommunityLight(on); },
+        [this] {
+            PlayGame();
+            PlayFrameUpdate();
+        });
+    if (!leave) return false;
+    play_steps::leave_game(*PB_DEF, LobbyScene());
+    return true;
+}
+
+const char* PlayController::LobbyScene() const { return pub_static::GAME_BUNDLE_MODE ? "To_lobby" : "lobby"; }

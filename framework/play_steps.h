@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/object.h"
+#include "engine/ref.h"
 #include "framework/p_def.h"
 
 namespace play_steps {
@@ -44,3 +46,30 @@ void leave_game(P_def& pb, const char* lobby_scene);
 void play_frame_update(P_def& pb, const std::function<void()>& shows, const std::function<void()>& background);
 
 }  // namespace play_steps
+
+// A game scene's controller on "SCRIPT_": each frame the network loop's
+// step, the play sequence (its own PlayGame and PlayFrameUpdate while the
+// game is in play, a community event while one runs), then the camera and
+// the frame-rate counter; leaving the game when the player asks.
+class PlayController : public engine::Behaviour {
+public:
+    engine::Ref<P_def> PB_DEF;
+    // The player is leaving (the home button or the idle auto logout).
+    int32_t GAME_EXIT_SWITCH = 0;
+
+    void step() override;
+    // The game's network step: the loop, then its news flags and the play.
+    void GameLoop();
+    // The play step while the loop is in play; true on the frame the player
+    // leaves.
+    bool GameStart();
+    // One step of play, and the framework's per-frame steps around it.
+    virtual void PlayGame() = 0;
+    virtual void PlayFrameUpdate() = 0;
+
+protected:
+    // The background light, off while a community event runs.
+    virtual void CommunityLight(bool on) { (void)on; }
+    // The scene that leaving in test mode opens.
+    virtual const char* LobbyScene() const;
+};

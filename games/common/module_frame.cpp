@@ -228,31 +228,12 @@ void GameMain::start() {
     OnSceneStart();
 }
 
-void GameMain::step() {
-    GameLoop();
-    PB_DEF->PB_CAM->FrameUpdate();
-    panel().FPS_Func();
+void GameMain::CommunityLight(bool on) {
+    if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(on);
 }
 
-void GameMain::GameLoop() {
-    play_steps::step_game_loop(*PB_DEF);
-    GameStart();
-}
-
-bool GameMain::GameStart() {
-    const bool leave = play_steps::game_start_step(
-        *PB_DEF, GAME_EXIT_SWITCH,
-        [this](bool on) {
-            if (params_.light_switch) G_DEF->BGACTF->BgLightOnOff(on);
-        },
-        [this] {
-            PlayGame();
-            PlayFrameUpdate();
-        });
-    if (!leave) return false;
-    const bool loader = pub_static::GAME_BUNDLE_MODE || !params_.lobby_without_loader;
-    play_steps::leave_game(*PB_DEF, loader ? "To_lobby" : "lobby");
-    return true;
+const char* GameMain::LobbyScene() const {
+    return pub_static::GAME_BUNDLE_MODE || !params_.lobby_without_loader ? "To_lobby" : "lobby";
 }
 
 void GameMain::PlayFrameUpdate() {

@@ -33,6 +33,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "framework/p_def.h"
+#include "framework/play_steps.h"
 #include "games/common/background_veil.h"
 #include "games/common/cbox_records.h"
 #include "games/common/game_frame.h"
@@ -436,7 +437,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"ExtraState", "other", "decide"},
 };
 
-class GameMain : public engine::Behaviour, public PlayableScene {
+class GameMain : public PlayController, public PlayableScene {
 public:
     static constexpr int kBaseStopDelay = 60;
     static constexpr int kAnticipation = 120;
@@ -445,24 +446,18 @@ public:
 
     explicit GameMain(FrameParams params = {});
 
-    int32_t GAME_EXIT_SWITCH = 0;
     std::array<REEL_STR, REEL_COUNT> reelstr{};
     int32_t auto_start_dly = kAutoStart;
     std::array<bool, REEL_COUNT> free_stopact_sw{};
     engine::Ref<GameDef> G_DEF;
-    engine::Ref<P_def> PB_DEF;
     FrameObjects FRAME_OBJECT;
 
     const FrameParams& params() const { return params_; }
 
-    // Engine entry points: scene start and the per-frame routine.
+    // Scene start (the per-frame routine is the PlayController's).
     void start() override;
-    void step() override;
-
-    void GameLoop();
-    bool GameStart();
-    void PlayGame();
-    void PlayFrameUpdate();
+    void PlayGame() override;
+    void PlayFrameUpdate() override;
     void FrameObjectLoad();
     void FrameKindSet(int kind);
 
@@ -485,6 +480,8 @@ public:
 
 protected:
     P_def* play_registry() const override { return PB_DEF.get(); }
+    void CommunityLight(bool on) override;
+    const char* LobbyScene() const override;
     OutcomeSearch* play_builder() const override;
 
     // ---- hooks, in the hook table's order ----
