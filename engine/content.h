@@ -40,8 +40,10 @@
 //              "components": { "text": {"text": "X"}, "image#1": {"fill": 0.5} } } },
 //     "add": { "SCRIPT_": [ {"class": "to_login"} ] } }
 // "set", "step" and "add" keys are object paths from one of the part's roots
-// (the first object of each name, as look-ups find it; a segment "*" stands
-// for every object at its level), naming the objects as the part names them.
+// (the first object of each name, as look-ups find it; a segment with "*",
+// any run of characters, stands for every object at its level whose name
+// matches, e.g. "REEL_*/reel/SYMBOL_OBJ*"), naming the objects as the part
+// names them; a path that finds no object is an error.
 // "set" replaces the object's "name" (applied after the mount's other edits),
 // "active", "position", "rotation" or "scale" and merges fields over
 // components: a selector is a component type or class name, with "#N" for the

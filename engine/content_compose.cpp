@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content.h"
@@ -381,9 +382,21 @@ struct Composer {
         return true;
     }
 
-    // The objects at "Root/child/…" among a part's roots (first match of each
-    // name, as the engine's path look-up finds it; "*" stands for every
-    // object at its level).
+    // Whether a name matches a path segment with "*" (any run of characters).
+    static bool glob_match(std::string_view pat, std::string_view name) {
+        const size_t star = pat.find('*');
+        if (star == std::string_view::npos) return pat == name;
+        if (name.substr(0, star) != pat.substr(0, star)) return false;
+        pat.remove_prefix(star + 1);
+        name.remove_prefix(star);
+        for (size_t at = 0; at <= name.size(); ++at)
+            if (glob_match(pat, name.substr(at))) return true;
+        return false;
+    }
+
+    // The objects at "Root/child/…" among a part's roots: the first object of
+    // each name, as the engine's path look-up finds it, or every object whose
+    // name matches a segment with "*".
     bool find(json& roots, const std::string& obj_path, const std::string& part_name, const std::string& file,
               const std::string& place, std::vector<json*>& out) {
         std::vector<json*> lists{&roots};
@@ -393,28 +406,22 @@ struct Composer {
             const size_t slash = obj_path.find('/', start);
             const std::string seg = obj_path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             if (seg.empty()) return fail(file, place, "bad object path \"" + obj_path + "\"");
+            const bool glob = seg.find('*') != std::string::npos;
             out.clear();
             for (json* list : lists) {
                 const size_t before = out.size();
                 if (list && list->is_array())
                     for (auto& o : *list) {
-                        if (!o.is_object()) continue;
-                        if (seg == "*") {
-                            out.push_back(&o);
-                        } else if (o.contains("name") && o["name"] == seg) {
-                            out.push_back(&o);
-                            break;
-                        }
+                        if (!o.is_object() || !o.contains("name") || !o["name"].is_string()) continue;
+                        if (!glob_match(seg, o["name"].get<std::string>())) continue;
+                        out.push_back(&o);
+                        if (!glob) break;
                     }
                 if (out.size() > before) continue;
-                if (seg == "*")
-                    return fail(file, place,
-                                walked.empty() ? "part " + part_name + " has no root objects"
-                                               : "object \"" + walked + "\" of part " + part_name + " has no children");
+                const std::string what = glob ? "matching \"" + seg + "\"" : "\"" + seg + "\"";
                 return fail(file, place,
-                            walked.empty() ? "part " + part_name + " has no root object \"" + seg + "\""
-                                           : "object \"" + walked + "\" of part " + part_name + " has no child \"" + seg +
-                                                 "\"");
+                            walked.empty() ? "part " + part_name + " has no root object " + what
+                                           : "object \"" + walked + "\" of part " + part_name + " has no child " + what);
             }
             walked += (walked.empty() ? "" : "/") + seg;
             if (slash == std::string::npos) return true;

@@ -102,7 +102,7 @@ TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
     nlohmann::json scene = nlohmann::json::parse(R"({"scene": "reels", "objects": [
         {"mount": "parts/reel.json", "repeat": 5, "set": {"REEL_1": {"name": "EV_REEL_{n}"}},
          "step": {"REEL_1": {"position": [1.005, 0, 0]}}},
-        {"mount": "parts/reel.json", "repeat": [0, 1], "set": {"REEL_1": {"name": "FX_{nn}"}},
+        {"mount": "parts/reel.json", "repeat": [0, 1], "set": {"REEL_1": {"name": "FX_{nn}"}, "REEL_1/CELL*": {"active": false}},
          "step": {"REEL_1/*": {"position": [0, 0, 1]}, "REEL_1": {"scale": [0, 0.5, 0]}},
          "add": {"REEL_1": [ {"type": "text", "text": "fx {nn}"}, {"mount": "parts/cell.json"} ]}} ]})");
     std::string err;
@@ -133,6 +133,10 @@ TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
     EXPECT_EQ(roots[5]["children"][1]["position"], nlohmann::json::array({0, 0.0, -1.5}));
     EXPECT_EQ(roots[5]["children"][3]["position"], nlohmann::json::array({0, 0, -1}));
     EXPECT_EQ(roots[6]["children"][3]["position"], nlohmann::json::array({0, 0, 0}));
+    // A pattern reaches every cell and nothing else.
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(roots[5]["children"][c]["active"], false);
+    EXPECT_FALSE(roots[5]["children"][3].contains("active"));
+    EXPECT_FALSE(roots[0]["children"][0].contains("active"));
     EXPECT_EQ(roots[5]["components"][0]["text"], "fx 00");
     EXPECT_EQ(roots[6]["components"][0]["text"], "fx 01");
     // The added mount is resolved: the cell part's root as a fifth child.
@@ -198,7 +202,10 @@ TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
          {{"odd.json", R"({"part": "odd", "objects": [ {"name": "Odd", "scale": "big"} ]})"}}, "scene.json",
          "/objects/0/step/Odd/scale: the object's \"scale\" is not three numbers"},
         {"every child of an object without children", mount(R"("set": {"Badge/Caption/*": {"active": false}})"), {},
-         "scene.json", "/objects/0/set/Badge~1Caption~1*: object \"Badge/Caption\" of part parts/badge.json has no children"},
+         "scene.json",
+         "/objects/0/set/Badge~1Caption~1*: object \"Badge/Caption\" of part parts/badge.json has no child matching \"*\""},
+        {"pattern that matches no root", mount(R"("set": {"Reel*": {"active": false}})"), {}, "scene.json",
+         "part parts/badge.json has no root object matching \"Reel*\""},
         {"sprite defined twice differently", R"([ {"mount": "parts/badge.json"}, {"mount": "parts/other.json"} ])",
          {{"other.json", R"({"part": "o", "sprites": [ {"name": "bg", "size": [64, 64]} ], "objects": []})"}},
          "parts/other.json", "/sprites/0: sprite \"bg\" differs from its definition in "},
