@@ -66,8 +66,9 @@
 // 1, 1, 1), so the part's own values are those of number 1: "position",
 // "rotation" or "scale", three numbers each.
 // Whole numbers stay whole; others are rounded to millionths. Errors: a bad
-// "repeat", a "step" without "repeat", a field that cannot be stepped, or a
-// step or stepped value that is not three numbers.
+// "repeat", a "step" without "repeat", a field that cannot be stepped, a
+// step or stepped value that is not three numbers, or repeats (repeats in
+// parts multiply) that copy more than 100000 objects into one scene.
 // Parts nest at most 8 deep and never in a cycle; "include" (a list of part
 // files whose objects come first) works the same way without overrides.
 // Bundles carry scenes resolved, so only files are composed.

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kMaxNesting = 8;  // parts inside parts (includes and mounts alike)
 constexpr int kMaxRepeat = 100; // mounts of one repeated mount
+constexpr size_t kMaxCopied = 100000;  // objects that the repeats of one scene copy
 constexpr const char* kTableKeys[] = {"sprites", "audio_clips", "clips"};
 
 // One segment of a JSON pointer: "~" and "/" escaped.
@@ -61,6 +62,16 @@ struct Composer {
     std::map<std::string, std::map<std::string, std::pair<std::string, json>>> origin;
     // The files being resolved, outermost first (for cycles).
     std::vector<std::string> stack;
+    // Objects copied by repeats so far (repeats inside repeats multiply).
+    size_t copied = 0;
+
+    static size_t count_objects(const json& list) {
+        size_t n = 0;
+        if (list.is_array())
+            for (auto& o : list)
+                if (o.is_object()) n += 1 + (o.contains("children") ? count_objects(o["children"]) : 0);
+        return n;
+    }
 
     bool fail(const std::string& file, const std::string& place, const std::string& what) {
         if (error) *error = file + ": " + place + ": " + what;
@@ -231,6 +242,12 @@ struct Composer {
         json& part_roots = (*part)["objects"];
         const std::string part_name = m["mount"].get<std::string>();
         roots = json::array();
+        if (repeated) {
+            copied += size_t(last - first) * count_objects(part_roots);
+            if (copied > kMaxCopied)
+                return fail(file, place + "/repeat",
+                            "repeats copy more than " + std::to_string(kMaxCopied) + " objects into the scene");
+        }
         for (int n = first; n <= last; ++n) {
             json copy = n == last ? std::move(part_roots) : part_roots;
             const json edits = repeated ? numbered(m, n) : m;
@@ -382,16 +399,26 @@ struct Composer {
         return true;
     }
 
-    // Whether a name matches a path segment with "*" (any run of characters).
+    // Whether a name matches a path segment with "*" (any run of characters),
+    // in time linear in their lengths' product.
     static bool glob_match(std::string_view pat, std::string_view name) {
-        const size_t star = pat.find('*');
-        if (star == std::string_view::npos) return pat == name;
-        if (name.substr(0, star) != pat.substr(0, star)) return false;
-        pat.remove_prefix(star + 1);
-        name.remove_prefix(star);
-        for (size_t at = 0; at <= name.size(); ++at)
-            if (glob_match(pat, name.substr(at))) return true;
-        return false;
+        size_t p = 0, n = 0, star = std::string_view::npos, from = 0;
+        while (n < name.size()) {
+            if (p < pat.size() && pat[p] == '*') {
+                star = p++;
+                from = n;
+            } else if (p < pat.size() && pat[p] == name[n]) {
+                ++p;
+                ++n;
+            } else if (star != std::string_view::npos) {
+                p = star + 1;
+                n = ++from;
+            } else {
+                return false;
+            }
+        }
+        while (p < pat.size() && pat[p] == '*') ++p;
+        return p == pat.size();
     }
 
     // The objects at "Root/child/…" among a part's roots: the first object of
@@ -512,7 +539,7 @@ std::optional<std::string> read_whole_file(const std::string& path) {
 
 bool resolve_content(json& scene, const std::string& source, const std::string& content_dir, std::string* error) {
     if (!scene.is_object()) return true;
-    Composer c{error, !content_dir.empty(), {}, {}, {}};
+    Composer c{error, !content_dir.empty(), {}, {}, {}, 0};
     std::error_code ec;
     c.stack.push_back(fs::weakly_canonical(source, ec).string());
     if (!c.resolve(scene, source, content_dir)) return false;

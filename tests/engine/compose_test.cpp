@@ -95,13 +95,13 @@ TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
     std::ofstream(dir / "parts" / "cell.json") << R"({"part": "cell", "objects": [
         {"name": "CELL1", "position": [0, 1.25, -0.5], "components": [ {"type": "text", "text": "cell"} ]} ]})";
     std::ofstream(dir / "parts" / "reel.json") << R"({"part": "reel", "objects": [
-        {"name": "REEL_1", "position": [-2.01, 0, 0], "children": [
+        {"name": "REEL_1", "position": [-2.01, -1.0, 0], "children": [
           {"mount": "cell.json", "repeat": 3, "set": {"CELL1": {"name": "CELL{n}"}},
            "step": {"CELL1": {"position": [0, -1.25, 0]}}},
           {"name": "Glow"} ]} ]})";
     nlohmann::json scene = nlohmann::json::parse(R"({"scene": "reels", "objects": [
         {"mount": "parts/reel.json", "repeat": 5, "set": {"REEL_1": {"name": "EV_REEL_{n}"}},
-         "step": {"REEL_1": {"position": [1.005, 0, 0]}}},
+         "step": {"REEL_1": {"position": [1.005, 0.4, 0]}}},
         {"mount": "parts/reel.json", "repeat": [0, 1], "set": {"REEL_1": {"name": "FX_{nn}"}, "REEL_1/CELL*": {"active": false}},
          "step": {"REEL_1/*": {"position": [0, 0, 1]}, "REEL_1": {"scale": [0, 0.5, 0]}},
          "add": {"REEL_1": [ {"type": "text", "text": "fx {nn}"}, {"mount": "parts/cell.json"} ]}} ]})");
@@ -111,12 +111,13 @@ TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
 
     const nlohmann::json& roots = scene["objects"];
     ASSERT_EQ(roots.size(), 7u);
-    const double reel_x[] = {-2.01, -1.005, 0, 1.005, 2.01};
+    const double reel_x[] = {-2.01, -1.005, 0, 1.005, 2.01}, reel_y[] = {-1.0, -0.6, -0.2, 0.2, 0.6};
     for (int r = 0; r < 5; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(roots[r]["name"], "EV_REEL_" + std::to_string(r + 1));
-        // Exactly the number written, not the sum's rounding error.
-        EXPECT_EQ(roots[r]["position"], nlohmann::json::array({reel_x[r], 0, 0}));
+        // Exactly the number written, not the sum's rounding error
+        // (-1.0 + 2 * 0.4 is -0.19999999999999996).
+        EXPECT_EQ(roots[r]["position"], nlohmann::json::array({reel_x[r], reel_y[r], 0}));
         const nlohmann::json& cells = roots[r]["children"];
         ASSERT_EQ(cells.size(), 4u);
         for (int c = 0; c < 3; ++c) {
@@ -206,6 +207,10 @@ TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
          "/objects/0/set/Badge~1Caption~1*: object \"Badge/Caption\" of part parts/badge.json has no child matching \"*\""},
         {"pattern that matches no root", mount(R"("set": {"Reel*": {"active": false}})"), {}, "scene.json",
          "part parts/badge.json has no root object matching \"Reel*\""},
+        {"repeats inside repeats that copy too much", R"([ {"mount": "parts/r1.json", "repeat": 100} ])",
+         {{"r1.json", R"({"part": "r1", "objects": [ {"mount": "r2.json", "repeat": 100} ]})"},
+          {"r2.json", R"({"part": "r2", "objects": [ {"mount": "badge.json", "repeat": 100} ]})"}},
+         "scene.json", "/objects/0/repeat: repeats copy more than 100000 objects into the scene"},
         {"sprite defined twice differently", R"([ {"mount": "parts/badge.json"}, {"mount": "parts/other.json"} ])",
          {{"other.json", R"({"part": "o", "sprites": [ {"name": "bg", "size": [64, 64]} ], "objects": []})"}},
          "parts/other.json", "/sprites/0: sprite \"bg\" differs from its definition in "},
