@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxNesting = 8;  // parts inside parts (includes and mounts alike)
-constexpr int kMaxRepeat = 100; // mounts of one repeated mount
+constexpr int kMaxRepeat = 100;        // mounts of one repeated mount
 constexpr size_t kMaxCopied = 100000;  // objects that the repeats of one scene copy
 constexpr const char* kTableKeys[] = {"sprites", "audio_clips", "clips"};
 
@@ -293,8 +293,8 @@ struct Composer {
     }
 
     // Applies one mount's edits to its copy of the part's roots: "set", then
-    // "step" (`index` steps), then "add". Paths name the
-    // part's objects as the part names them: a "name" set takes effect last.
+    // "step" (`index` steps), then "add". Paths name the part's objects as the
+    // part names them: a "name" set takes effect last.
     bool edit_mount(json& roots, const json& m, int index, const std::string& part_name, const std::string& file,
                     const std::string& dir, const std::string& place) {
         std::vector<std::pair<std::string, json>> renames;
@@ -338,10 +338,11 @@ struct Composer {
         return true;
     }
 
-    // Moves an object by `index` times each step (index may be negative): a position, rotation or
-    // scale of three numbers (the part's or the set value; none is 0, 0, 0
-    // and a scale 1, 1, 1). Whole numbers stay whole; others are rounded to
-    // millionths, so 1.005 steps from -2.01 give -1.005, 0 and 1.005.
+    // Moves an object by `index` steps (index may be negative): a position,
+    // rotation or scale of three numbers, the part's or the set value (when it
+    // has none, 0, 0, 0 and a scale 1, 1, 1). Whole numbers stay whole; others
+    // are rounded to millionths, so 0.4 steps from -1.0 give -0.6 and -0.2,
+    // not -0.19999999999999996.
     bool step_object(json& obj, const json& fields, int index, const std::string& file, const std::string& place) {
         if (!fields.is_object()) return fail(file, place, "expected an object of fields");
         auto three = [](const json& v) {
