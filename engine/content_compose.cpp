@@ -258,7 +258,9 @@ struct Composer {
     }
 
     static bool read_repeat(const json& r, int& first, int& last) {
-        auto small = [](const json& v) { return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 99999; };
+        auto small = [](const json& v) {
+            return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 99999;
+        };
         if (small(r) && r.get<int>() >= 1 && r.get<int>() <= kMaxRepeat) {
             first = 1;
             last = r.get<int>();
@@ -346,7 +348,8 @@ struct Composer {
     bool step_object(json& obj, const json& fields, int index, const std::string& file, const std::string& place) {
         if (!fields.is_object()) return fail(file, place, "expected an object of fields");
         auto three = [](const json& v) {
-            return v.is_array() && v.size() == 3 && std::all_of(v.begin(), v.end(), [](const json& x) { return x.is_number(); });
+            return v.is_array() && v.size() == 3 &&
+                   std::all_of(v.begin(), v.end(), [](const json& x) { return x.is_number(); });
         };
         for (auto& [key, step] : fields.items()) {
             const std::string p = place + "/" + pointer_segment(key);
@@ -448,8 +451,9 @@ struct Composer {
                 if (out.size() > before) continue;
                 const std::string what = glob ? "matching \"" + seg + "\"" : "\"" + seg + "\"";
                 return fail(file, place,
-                            walked.empty() ? "part " + part_name + " has no root object " + what
-                                           : "object \"" + walked + "\" of part " + part_name + " has no child " + what);
+                            walked.empty()
+                                ? "part " + part_name + " has no root object " + what
+                                : "object \"" + walked + "\" of part " + part_name + " has no child " + what);
             }
             walked += (walked.empty() ? "" : "/") + seg;
             if (slash == std::string::npos) return true;

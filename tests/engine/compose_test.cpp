@@ -102,7 +102,8 @@ TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
     nlohmann::json scene = nlohmann::json::parse(R"({"scene": "reels", "objects": [
         {"mount": "parts/reel.json", "repeat": 5, "set": {"REEL_1": {"name": "EV_REEL_{n}"}},
          "step": {"REEL_1": {"position": [1.005, 0.4, 0]}}},
-        {"mount": "parts/reel.json", "repeat": [0, 1], "set": {"REEL_1": {"name": "FX_{nn}"}, "REEL_1/CELL*": {"active": false}},
+        {"mount": "parts/reel.json", "repeat": [0, 1],
+         "set": {"REEL_1": {"name": "FX_{nn}"}, "REEL_1/CELL*": {"active": false}},
          "step": {"REEL_1/*": {"position": [0, 0, 1]}, "REEL_1": {"scale": [0, 0.5, 0]}},
          "add": {"REEL_1": [ {"type": "text", "text": "fx {nn}"}, {"mount": "parts/cell.json"} ]}} ]})");
     std::string err;
@@ -190,8 +191,10 @@ TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
          "parts/b.json", "/objects/0/children/0/mount: parts mount each other in a cycle: a.json -> b.json -> a.json"},
         {"repeat of no mounts", mount(R"("repeat": 0)"), {}, "scene.json",
          "/objects/0/repeat: expected a count from 1 to 100 or [FIRST, LAST]"},
-        {"repeat range backwards", mount(R"("repeat": [3, 1])"), {}, "scene.json", "/objects/0/repeat: expected a count"},
-        {"repeat range too long", mount(R"("repeat": [0, 100])"), {}, "scene.json", "/objects/0/repeat: expected a count"},
+        {"repeat range backwards", mount(R"("repeat": [3, 1])"), {}, "scene.json",
+         "/objects/0/repeat: expected a count"},
+        {"repeat range too long", mount(R"("repeat": [0, 100])"), {}, "scene.json",
+         "/objects/0/repeat: expected a count"},
         {"step without repeat", mount(R"("step": {"Badge": {"position": [1, 0, 0]}})"), {}, "scene.json",
          "/objects/0/step: a step needs \"repeat\""},
         {"step of a field that does not move", mount(R"("repeat": 2, "step": {"Badge": {"active": [1, 0, 0]}})"), {},
@@ -204,7 +207,8 @@ TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
          "/objects/0/step/Odd/scale: the object's \"scale\" is not three numbers"},
         {"every child of an object without children", mount(R"("set": {"Badge/Caption/*": {"active": false}})"), {},
          "scene.json",
-         "/objects/0/set/Badge~1Caption~1*: object \"Badge/Caption\" of part parts/badge.json has no child matching \"*\""},
+         "/objects/0/set/Badge~1Caption~1*: object \"Badge/Caption\" of part parts/badge.json has no child "
+         "matching \"*\""},
         {"pattern that matches no root", mount(R"("set": {"Reel*": {"active": false}})"), {}, "scene.json",
          "part parts/badge.json has no root object matching \"Reel*\""},
         {"repeats inside repeats that copy too much", R"([ {"mount": "parts/r1.json", "repeat": 100} ])",
