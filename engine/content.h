@@ -39,16 +39,36 @@
 //     "set": { "Canvas/download_txt": { "active": false, "position": [0,-200,0],
 //              "components": { "text": {"text": "X"}, "image#1": {"fill": 0.5} } } },
 //     "add": { "SCRIPT_": [ {"class": "to_login"} ] } }
-// "set" and "add" keys are object paths from one of the part's roots (the
-// first object of each name, as look-ups find it). "set" replaces the
-// object's "name", "active", "position", "rotation" or "scale" and merges
-// fields over components: a selector is a component type or class name, with
-// "#N" for the Nth of that kind (from 0; the first by default), and names
-// only fields the part's component writes (or "enabled"). "add" appends
-// component entries, and objects (an entry with a "name" and no "type" or
-// "class") as children; it runs after "set". The part's own mounts are resolved
+// "set", "step" and "add" keys are object paths from one of the part's roots
+// (the first object of each name, as look-ups find it; a segment with "*",
+// any run of characters, stands for every object at its level whose name
+// matches, e.g. "REEL_*/reel/SYMBOL_OBJ*"), naming the objects as the part
+// names them; a path that finds no object is an error.
+// "set" replaces the object's "name" (applied after the mount's other edits),
+// "active", "position", "rotation" or "scale" and merges fields over
+// components: a selector is a component type or class name, with "#N" for the
+// Nth of that kind (from 0; the first by default), and names only fields the
+// part's component writes (or "enabled"). "add" appends component entries, and
+// objects (an entry with a "name" and no "type" or "class") and mounts as
+// children; it runs after "set" and "step". The part's own mounts are resolved
 // before the mount's overrides, so a path can reach into them. A part's
 // tables join the scene's: a name defined again must have the same content.
+//
+// Repeats. A mount with "repeat" stands for the part mounted several times in
+// a row, numbered 1..N ("repeat": N, N from 1 to 100) or FIRST..LAST
+// ("repeat": [FIRST, LAST], at most 100 mounts):
+//   { "mount": "parts/reel.json", "repeat": 5,
+//     "set": { "REEL_1": {"name": "REEL_{n}"} },
+//     "step": { "REEL_1": {"position": [1.005, 0, 0]}, "REEL_1/*": {"scale": [0, 0.1, 0]} } }
+// In the strings of "set" and "add", "{n}" is the mount's number and "{nn}"
+// the number of at least two digits (01, 02, ...). "step" moves mount number
+// n by n - 1 steps from the object's value after "set" (or 0, 0, 0; a scale
+// 1, 1, 1), so the part's own values are those of number 1: "position",
+// "rotation" or "scale", three numbers each.
+// Whole numbers stay whole; others are rounded to millionths. Errors: a bad
+// "repeat", a "step" without "repeat", a field that cannot be stepped, a
+// step or stepped value that is not three numbers, or repeats (repeats in
+// parts multiply) that copy more than 100000 objects into one scene.
 // Parts nest at most 8 deep and never in a cycle; "include" (a list of part
 // files whose objects come first) works the same way without overrides.
 // Bundles carry scenes resolved, so only files are composed.

@@ -2,9 +2,13 @@
 // plain scene (objects and asset tables) before the scene is checked, built
 // or packed. See content.h for the file format.
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content.h"
@@ -17,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxNesting = 8;  // parts inside parts (includes and mounts alike)
+constexpr int kMaxRepeat = 100;        // mounts of one repeated mount
+constexpr size_t kMaxCopied = 100000;  // objects that the repeats of one scene copy
 constexpr const char* kTableKeys[] = {"sprites", "audio_clips", "clips"};
 
 // One segment of a JSON pointer: "~" and "/" escaped.
@@ -56,6 +62,16 @@ struct Composer {
     std::map<std::string, std::map<std::string, std::pair<std::string, json>>> origin;
     // The files being resolved, outermost first (for cycles).
     std::vector<std::string> stack;
+    // Objects copied by repeats so far (repeats inside repeats multiply).
+    size_t copied = 0;
+
+    static size_t count_objects(const json& list) {
+        size_t n = 0;
+        if (list.is_array())
+            for (auto& o : list)
+                if (o.is_object()) n += 1 + (o.contains("children") ? count_objects(o["children"]) : 0);
+        return n;
+    }
 
     bool fail(const std::string& file, const std::string& place, const std::string& what) {
         if (error) *error = file + ": " + place + ": " + what;
@@ -196,11 +212,21 @@ struct Composer {
                json& roots) {
         if (!files_allowed) return fail(file, place, "mounts are not allowed here");
         for (auto& [key, v] : m.items())
-            if (key != "mount" && key != "set" && key != "add")
+            if (key != "mount" && key != "set" && key != "add" && key != "repeat" && key != "step")
                 return fail(file, place + "/" + pointer_segment(key),
-                            "unknown field of a mount (expected \"mount\", \"set\" or \"add\")");
+                            "unknown field of a mount (expected \"mount\", \"set\", \"add\", \"repeat\" or \"step\")");
         if (!m["mount"].is_string())
             return fail(file, place + "/mount", "expected a relative file name inside the content folder");
+        // The numbers of the mounts: one unnumbered mount, or FIRST..LAST.
+        int first = 0, last = 0;
+        const bool repeated = m.contains("repeat");
+        if (repeated && !read_repeat(m["repeat"], first, last))
+            return fail(file, place + "/repeat",
+                        "expected a count from 1 to " + std::to_string(kMaxRepeat) +
+                            " or [FIRST, LAST] (0 <= FIRST <= LAST, at most " + std::to_string(kMaxRepeat) +
+                            " mounts)");
+        if (m.contains("step") && !repeated)
+            return fail(file, place + "/step", "a step needs \"repeat\" (the mounts it counts)");
         std::string path;
         auto part = read_part(m["mount"].get<std::string>(), dir, file, place + "/mount", path);
         if (!part) return false;
@@ -213,36 +239,148 @@ struct Composer {
             ok = resolve(*part, path, fs::path(path).parent_path().string());
         stack.pop_back();
         if (!ok) return false;
-        roots = std::move((*part)["objects"]);
+        json& part_roots = (*part)["objects"];
         const std::string part_name = m["mount"].get<std::string>();
-        // Calls `edit` with the object at each path of m[key] and its value.
+        roots = json::array();
+        if (repeated) {
+            copied += size_t(last - first) * count_objects(part_roots);
+            if (copied > kMaxCopied)
+                return fail(file, place + "/repeat",
+                            "repeats copy more than " + std::to_string(kMaxCopied) + " objects into the scene");
+        }
+        for (int n = first; n <= last; ++n) {
+            json copy = n == last ? std::move(part_roots) : part_roots;
+            const json edits = repeated ? numbered(m, n) : m;
+            if (!edit_mount(copy, edits, n - 1, part_name, file, dir, place)) return false;
+            for (auto& r : copy) roots.push_back(std::move(r));
+        }
+        return true;
+    }
+
+    static bool read_repeat(const json& r, int& first, int& last) {
+        auto small = [](const json& v) {
+            return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 99999;
+        };
+        if (small(r) && r.get<int>() >= 1 && r.get<int>() <= kMaxRepeat) {
+            first = 1;
+            last = r.get<int>();
+            return true;
+        }
+        if (!r.is_array() || r.size() != 2 || !small(r[0]) || !small(r[1])) return false;
+        first = r[0].get<int>();
+        last = r[1].get<int>();
+        return first <= last && last - first < kMaxRepeat;
+    }
+
+    // A mount's "set", "add" and "step" for mount number n: "{n}" in their
+    // strings becomes the number, "{nn}" the number of at least two digits.
+    static json numbered(const json& m, int n) {
+        const std::string plain = std::to_string(n);
+        const std::string two = n < 10 ? "0" + plain : plain;
+        std::function<void(json&)> walk = [&](json& v) {
+            if (v.is_string()) {
+                std::string s = v.get<std::string>();
+                for (auto [tag, with] : {std::pair<const char*, const std::string*>{"{nn}", &two}, {"{n}", &plain}})
+                    for (size_t at = s.find(tag); at != std::string::npos; at = s.find(tag, at + with->size()))
+                        s.replace(at, std::strlen(tag), *with);
+                v = s;
+            } else if (v.is_structured()) {
+                for (auto& e : v) walk(e);
+            }
+        };
+        json out = m;
+        for (const char* key : {"set", "add"})
+            if (out.contains(key)) walk(out[key]);
+        return out;
+    }
+
+    // Applies one mount's edits to its copy of the part's roots: "set", then
+    // "step" (`index` steps), then "add". Paths name the part's objects as the
+    // part names them: a "name" set takes effect last.
+    bool edit_mount(json& roots, const json& m, int index, const std::string& part_name, const std::string& file,
+                    const std::string& dir, const std::string& place) {
+        std::vector<std::pair<std::string, json>> renames;
+        // Calls `edit` with each object at each path of m[key] and its value.
         auto each_path = [&](const char* key, auto&& edit) {
             if (!m.contains(key)) return true;
             const json& paths = m[key];
             if (!paths.is_object()) return fail(file, place + "/" + key, "expected an object of object paths");
             for (auto& [obj_path, v] : paths.items()) {
                 const std::string p = place + "/" + key + "/" + pointer_segment(obj_path);
-                json* obj = find(roots, obj_path, part_name, file, p);
-                if (!obj || !edit(*obj, obj_path, v, p)) return false;
+                std::vector<json*> objs;
+                if (!find(roots, obj_path, part_name, file, p, objs)) return false;
+                for (json* obj : objs)
+                    if (!edit(*obj, obj_path, v, p)) return false;
             }
             return true;
         };
-        return each_path("set",
-                         [&](json& obj, const std::string& obj_path, const json& fields, const std::string& p) {
-                             return override_object(obj, fields, obj_path, file, p);
-                         }) &&
-               each_path("add", [&](json& obj, const std::string&, const json& entries, const std::string& p) {
-                   return add_components(obj, entries, file, p);
-               });
+        const bool ok =
+            each_path("set",
+                      [&](json& obj, const std::string& obj_path, const json& fields, const std::string& p) {
+                          return override_object(obj, fields, obj_path, file, p, renames);
+                      }) &&
+            each_path("step",
+                      [&](json& obj, const std::string&, const json& fields, const std::string& p) {
+                          return step_object(obj, fields, index, file, p);
+                      }) &&
+            each_path("add", [&](json& obj, const std::string&, const json& entries, const std::string& p) {
+                return add_components(obj, entries, file, dir, p);
+            });
+        if (!ok) return false;
+        // Deepest first, so that a renamed object does not hide the path to
+        // one below it.
+        std::stable_sort(renames.begin(), renames.end(), [](const auto& a, const auto& b) {
+            return std::count(a.first.begin(), a.first.end(), '/') > std::count(b.first.begin(), b.first.end(), '/');
+        });
+        for (auto& [obj_path, name] : renames) {
+            std::vector<json*> objs;
+            find(roots, obj_path, part_name, file, place, objs);
+            for (json* obj : objs) (*obj)["name"] = name;
+        }
+        return true;
     }
 
-    bool add_components(json& obj, const json& entries, const std::string& file, const std::string& place) {
+    // Moves an object by `index` steps (index may be negative): a position,
+    // rotation or scale of three numbers, the part's or the set value (when it
+    // has none, 0, 0, 0 and a scale 1, 1, 1). Whole numbers stay whole; others
+    // are rounded to millionths, so 0.4 steps from -1.0 give -0.6 and -0.2,
+    // not -0.19999999999999996.
+    bool step_object(json& obj, const json& fields, int index, const std::string& file, const std::string& place) {
+        if (!fields.is_object()) return fail(file, place, "expected an object of fields");
+        auto three = [](const json& v) {
+            return v.is_array() && v.size() == 3 &&
+                   std::all_of(v.begin(), v.end(), [](const json& x) { return x.is_number(); });
+        };
+        for (auto& [key, step] : fields.items()) {
+            const std::string p = place + "/" + pointer_segment(key);
+            if (key != "position" && key != "rotation" && key != "scale")
+                return fail(file, p, "cannot be stepped (expected \"position\", \"rotation\" or \"scale\")");
+            if (!three(step)) return fail(file, p, "expected three numbers");
+            if (!obj.contains(key)) obj[key] = key == "scale" ? json::array({1, 1, 1}) : json::array({0, 0, 0});
+            json& base = obj[key];
+            if (!three(base)) return fail(file, p, "the object's \"" + key + "\" is not three numbers");
+            if (index == 0) continue;
+            for (size_t i = 0; i < 3; ++i) {
+                if (base[i].is_number_integer() && step[i].is_number_integer()) {
+                    base[i] = base[i].get<int64_t>() + index * step[i].get<int64_t>();
+                } else {
+                    const double v = base[i].get<double>() + index * step[i].get<double>();
+                    base[i] = std::round(v * 1e6) / 1e6 + 0.0;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool add_components(json& obj, const json& entries, const std::string& file, const std::string& dir,
+                        const std::string& place) {
         if (!entries.is_array()) return fail(file, place, "expected an array of components");
         // A component names its "type" or "class"; an object (a "name"
-        // without either) is added as a child.
+        // without either) or a mount is added as a child.
         auto is_child = [](const json& c) {
-            return c.is_object() && c.contains("name") && c["name"].is_string() && !c.contains("type") &&
-                   !c.contains("class");
+            return c.is_object() && ((c.contains("name") && c["name"].is_string() && !c.contains("type") &&
+                                      !c.contains("class")) ||
+                                     c.contains("mount"));
         };
         for (size_t i = 0; i < entries.size(); ++i) {
             const json& c = entries[i];
@@ -251,52 +389,82 @@ struct Composer {
                 !((c.contains("type") && c["type"].is_string()) || (c.contains("class") && c["class"].is_string())))
                 return fail(file, place + "/" + std::to_string(i), "field \"type\" (or \"class\") is missing");
         }
-        for (const char* key : {"components", "children"}) {
-            json& list = obj[key];
-            if (list.is_null()) list = json::array();
-            if (!list.is_array()) return fail(file, place, std::string("the object's \"") + key + "\" is not an array");
+        json components = json::array(), children = json::array();
+        for (auto& c : entries) (is_child(c) ? children : components).push_back(c);
+        // Added objects are content of the mounting file: their mounts are
+        // resolved from its folder.
+        if (!mount_all(children, file, dir, place)) return false;
+        for (auto [key, list] : {std::pair<const char*, json*>{"components", &components}, {"children", &children}}) {
+            json& to = obj[key];
+            if (to.is_null()) to = json::array();
+            if (!to.is_array()) return fail(file, place, std::string("the object's \"") + key + "\" is not an array");
+            for (auto& c : *list) to.push_back(std::move(c));
         }
-        for (auto& c : entries) obj[is_child(c) ? "children" : "components"].push_back(c);
         return true;
     }
 
-    // The object at "Root/child/…" among a part's roots (first match of each
-    // name, as the engine's path look-up finds it).
-    json* find(json& roots, const std::string& obj_path, const std::string& part_name, const std::string& file,
-               const std::string& place) {
-        json* list = &roots;
-        json* obj = nullptr;
+    // Whether a name matches a path segment with "*" (any run of characters),
+    // in time linear in their lengths' product.
+    static bool glob_match(std::string_view pat, std::string_view name) {
+        size_t p = 0, n = 0, star = std::string_view::npos, from = 0;
+        while (n < name.size()) {
+            if (p < pat.size() && pat[p] == '*') {
+                star = p++;
+                from = n;
+            } else if (p < pat.size() && pat[p] == name[n]) {
+                ++p;
+                ++n;
+            } else if (star != std::string_view::npos) {
+                p = star + 1;
+                n = ++from;
+            } else {
+                return false;
+            }
+        }
+        while (p < pat.size() && pat[p] == '*') ++p;
+        return p == pat.size();
+    }
+
+    // The objects at "Root/child/…" among a part's roots: the first object of
+    // each name, as the engine's path look-up finds it, or every object whose
+    // name matches a segment with "*".
+    bool find(json& roots, const std::string& obj_path, const std::string& part_name, const std::string& file,
+              const std::string& place, std::vector<json*>& out) {
+        std::vector<json*> lists{&roots};
         std::string walked;
         size_t start = 0;
         while (true) {
             const size_t slash = obj_path.find('/', start);
             const std::string seg = obj_path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            if (seg.empty()) {
-                fail(file, place, "bad object path \"" + obj_path + "\"");
-                return nullptr;
-            }
-            obj = nullptr;
-            if (list && list->is_array())
-                for (auto& o : *list)
-                    if (o.is_object() && o.contains("name") && o["name"] == seg) {
-                        obj = &o;
-                        break;
+            if (seg.empty()) return fail(file, place, "bad object path \"" + obj_path + "\"");
+            const bool glob = seg.find('*') != std::string::npos;
+            out.clear();
+            for (json* list : lists) {
+                const size_t before = out.size();
+                if (list && list->is_array())
+                    for (auto& o : *list) {
+                        if (!o.is_object() || !o.contains("name") || !o["name"].is_string()) continue;
+                        if (!glob_match(seg, o["name"].get<std::string>())) continue;
+                        out.push_back(&o);
+                        if (!glob) break;
                     }
-            if (!obj) {
-                fail(file, place,
-                     walked.empty() ? "part " + part_name + " has no root object \"" + seg + "\""
-                                    : "object \"" + walked + "\" of part " + part_name + " has no child \"" + seg + "\"");
-                return nullptr;
+                if (out.size() > before) continue;
+                const std::string what = glob ? "matching \"" + seg + "\"" : "\"" + seg + "\"";
+                return fail(file, place,
+                            walked.empty()
+                                ? "part " + part_name + " has no root object " + what
+                                : "object \"" + walked + "\" of part " + part_name + " has no child " + what);
             }
             walked += (walked.empty() ? "" : "/") + seg;
-            if (slash == std::string::npos) return obj;
+            if (slash == std::string::npos) return true;
             start = slash + 1;
-            list = obj->contains("children") ? &(*obj)["children"] : nullptr;
+            lists.clear();
+            for (json* o : out) lists.push_back(o->contains("children") ? &(*o)["children"] : nullptr);
         }
     }
 
     bool override_object(json& obj, const json& fields, const std::string& obj_path, const std::string& file,
-                         const std::string& place) {
+                         const std::string& place, std::vector<std::pair<std::string, json>>& renames) {
         if (!fields.is_object()) return fail(file, place, "expected an object of fields");
         for (auto& [key, v] : fields.items()) {
             const std::string p = place + "/" + pointer_segment(key);
@@ -304,7 +472,9 @@ struct Composer {
                 if (!v.is_object()) return fail(file, p, "expected an object of component selectors");
                 for (auto& [sel, cf] : v.items())
                     if (!override_component(obj, sel, cf, obj_path, file, p + "/" + pointer_segment(sel))) return false;
-            } else if (key == "name" || key == "active" || key == "position" || key == "rotation" || key == "scale") {
+            } else if (key == "name") {
+                renames.emplace_back(obj_path, v);
+            } else if (key == "active" || key == "position" || key == "rotation" || key == "scale") {
                 obj[key] = v;
             } else {
                 return fail(file, p,
@@ -374,7 +544,7 @@ std::optional<std::string> read_whole_file(const std::string& path) {
 
 bool resolve_content(json& scene, const std::string& source, const std::string& content_dir, std::string* error) {
     if (!scene.is_object()) return true;
-    Composer c{error, !content_dir.empty(), {}, {}, {}};
+    Composer c{error, !content_dir.empty(), {}, {}, {}, 0};
     std::error_code ec;
     c.stack.push_back(fs::weakly_canonical(source, ec).string());
     if (!c.resolve(scene, source, content_dir)) return false;

@@ -84,6 +84,69 @@ TEST_F(ComposeTest, APartMountedTwiceKeepsEachMountsOverrides) {
     fs::remove_all(dir);
 }
 
+// A reel part mounted once per reel, its cells a part mounted once per cell:
+// names numbered per mount, positions stepped per mount from the part's own
+// (those of number 1), paths naming the part's objects though "set" renames
+// them, and mounts inside added objects.
+TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
+    const fs::path dir = fs::temp_directory_path() / ("engine_repeat_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "parts");
+    std::ofstream(dir / "parts" / "cell.json") << R"({"part": "cell", "objects": [
+        {"name": "CELL1", "position": [0, 1.25, -0.5], "components": [ {"type": "text", "text": "cell"} ]} ]})";
+    std::ofstream(dir / "parts" / "reel.json") << R"({"part": "reel", "objects": [
+        {"name": "REEL_1", "position": [-2.01, -1.0, 0], "children": [
+          {"mount": "cell.json", "repeat": 3, "set": {"CELL1": {"name": "CELL{n}"}},
+           "step": {"CELL1": {"position": [0, -1.25, 0]}}},
+          {"name": "Glow"} ]} ]})";
+    nlohmann::json scene = nlohmann::json::parse(R"({"scene": "reels", "objects": [
+        {"mount": "parts/reel.json", "repeat": 5, "set": {"REEL_1": {"name": "EV_REEL_{n}"}},
+         "step": {"REEL_1": {"position": [1.005, 0.4, 0]}}},
+        {"mount": "parts/reel.json", "repeat": [0, 1],
+         "set": {"REEL_1": {"name": "FX_{nn}"}, "REEL_1/CELL*": {"active": false}},
+         "step": {"REEL_1/*": {"position": [0, 0, 1]}, "REEL_1": {"scale": [0, 0.5, 0]}},
+         "add": {"REEL_1": [ {"type": "text", "text": "fx {nn}"}, {"mount": "parts/cell.json"} ]}} ]})");
+    std::string err;
+    ASSERT_TRUE(engine::resolve_content(scene, (dir / "scene.json").string(), dir.string(), &err)) << err;
+    fs::remove_all(dir);
+
+    const nlohmann::json& roots = scene["objects"];
+    ASSERT_EQ(roots.size(), 7u);
+    const double reel_x[] = {-2.01, -1.005, 0, 1.005, 2.01}, reel_y[] = {-1.0, -0.6, -0.2, 0.2, 0.6};
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(roots[r]["name"], "EV_REEL_" + std::to_string(r + 1));
+        // Exactly the number written, not the sum's rounding error
+        // (-1.0 + 2 * 0.4 is -0.19999999999999996).
+        EXPECT_EQ(roots[r]["position"], nlohmann::json::array({reel_x[r], reel_y[r], 0}));
+        const nlohmann::json& cells = roots[r]["children"];
+        ASSERT_EQ(cells.size(), 4u);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(cells[c]["name"], "CELL" + std::to_string(c + 1));
+            EXPECT_EQ(cells[c]["position"], nlohmann::json::array({0, 1.25 - 1.25 * c, -0.5}));
+        }
+        EXPECT_EQ(cells[3]["name"], "Glow");
+    }
+    // Numbers from 0: mount 0 lies one step before the part.
+    EXPECT_EQ(roots[5]["name"], "FX_00");
+    EXPECT_EQ(roots[6]["name"], "FX_01");
+    EXPECT_EQ(roots[5]["scale"], nlohmann::json::array({1, 0.5, 1}));
+    EXPECT_EQ(roots[6]["scale"], nlohmann::json::array({1, 1, 1}));
+    EXPECT_EQ(roots[5]["children"][1]["position"], nlohmann::json::array({0, 0.0, -1.5}));
+    EXPECT_EQ(roots[5]["children"][3]["position"], nlohmann::json::array({0, 0, -1}));
+    EXPECT_EQ(roots[6]["children"][3]["position"], nlohmann::json::array({0, 0, 0}));
+    // A pattern reaches every cell and nothing else.
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(roots[5]["children"][c]["active"], false);
+    EXPECT_FALSE(roots[5]["children"][3].contains("active"));
+    EXPECT_FALSE(roots[0]["children"][0].contains("active"));
+    EXPECT_EQ(roots[5]["components"][0]["text"], "fx 00");
+    EXPECT_EQ(roots[6]["components"][0]["text"], "fx 01");
+    // The added mount is resolved: the cell part's root as a fifth child.
+    ASSERT_EQ(roots[6]["children"].size(), 5u);
+    EXPECT_EQ(roots[6]["children"][4]["name"], "CELL1");
+    EXPECT_EQ(roots[6]["children"][4]["components"][0]["text"], "cell");
+}
+
 TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
     const std::string badge = R"({"part": "badge", "sprites": [ {"name": "bg", "size": [32, 32]} ],
         "objects": [ {"name": "Badge", "components": [ {"type": "text", "text": "?"} ],
@@ -126,6 +189,32 @@ TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
          {{"a.json", R"({"part": "a", "objects": [ {"mount": "b.json"} ]})"},
           {"b.json", R"({"part": "b", "objects": [ {"name": "B", "children": [ {"mount": "a.json"} ]} ]})"}},
          "parts/b.json", "/objects/0/children/0/mount: parts mount each other in a cycle: a.json -> b.json -> a.json"},
+        {"repeat of no mounts", mount(R"("repeat": 0)"), {}, "scene.json",
+         "/objects/0/repeat: expected a count from 1 to 100 or [FIRST, LAST]"},
+        {"repeat range backwards", mount(R"("repeat": [3, 1])"), {}, "scene.json",
+         "/objects/0/repeat: expected a count"},
+        {"repeat range too long", mount(R"("repeat": [0, 100])"), {}, "scene.json",
+         "/objects/0/repeat: expected a count"},
+        {"step without repeat", mount(R"("step": {"Badge": {"position": [1, 0, 0]}})"), {}, "scene.json",
+         "/objects/0/step: a step needs \"repeat\""},
+        {"step of a field that does not move", mount(R"("repeat": 2, "step": {"Badge": {"active": [1, 0, 0]}})"), {},
+         "scene.json", "/objects/0/step/Badge/active: cannot be stepped"},
+        {"step that is not three numbers", mount(R"("repeat": 2, "step": {"Badge": {"position": [1, 0]}})"), {},
+         "scene.json", "/objects/0/step/Badge/position: expected three numbers"},
+        {"stepped value that is not three numbers", R"([ {"mount": "parts/odd.json", "repeat": 2,
+                                                          "step": {"Odd": {"scale": [1, 0, 0]}}} ])",
+         {{"odd.json", R"({"part": "odd", "objects": [ {"name": "Odd", "scale": "big"} ]})"}}, "scene.json",
+         "/objects/0/step/Odd/scale: the object's \"scale\" is not three numbers"},
+        {"every child of an object without children", mount(R"("set": {"Badge/Caption/*": {"active": false}})"), {},
+         "scene.json",
+         "/objects/0/set/Badge~1Caption~1*: object \"Badge/Caption\" of part parts/badge.json has no child "
+         "matching \"*\""},
+        {"pattern that matches no root", mount(R"("set": {"Reel*": {"active": false}})"), {}, "scene.json",
+         "part parts/badge.json has no root object matching \"Reel*\""},
+        {"repeats inside repeats that copy too much", R"([ {"mount": "parts/r1.json", "repeat": 100} ])",
+         {{"r1.json", R"({"part": "r1", "objects": [ {"mount": "r2.json", "repeat": 100} ]})"},
+          {"r2.json", R"({"part": "r2", "objects": [ {"mount": "badge.json", "repeat": 100} ]})"}},
+         "scene.json", "/objects/0/repeat: repeats copy more than 100000 objects into the scene"},
         {"sprite defined twice differently", R"([ {"mount": "parts/badge.json"}, {"mount": "parts/other.json"} ])",
          {{"other.json", R"({"part": "o", "sprites": [ {"name": "bg", "size": [64, 64]} ], "objects": []})"}},
          "parts/other.json", "/sprites/0: sprite \"bg\" differs from its definition in "},
