@@ -105,11 +105,11 @@ TEST_F(Community, AnEventArrivingDuringAnotherRestartsAndKeepsTheOriginalFog) {
         ++frames;
     }
     ASSERT_GE(cmnt->CmntStr.winjumsu, 5000);
-    const uint64_t counted = pub_static::playstr.prize;
     start_event(10, 1000);
     EXPECT_EQ(cmnt->CmntStr.seq, CMNT_SEQ::READY);
+    EXPECT_EQ(pub_static::playstr.prize, 20000u) << "the rest of the first amount is paid at once";
     ASSERT_GT(run_event(), 0);
-    EXPECT_EQ(pub_static::playstr.prize, counted + 1000) << "what was counted stays, the new amount is paid";
+    EXPECT_EQ(pub_static::playstr.prize, 20000u + 1000) << "then the new amount is counted";
     EXPECT_TRUE(engine::scenes().current()->fog.enabled);
 }
 
