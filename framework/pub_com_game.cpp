@@ -179,9 +179,14 @@ int32_t PUB_Com_game::CountStep(int32_t counted) {
 // ------------------------------------------------------------ modes --------
 
 void PUB_Com_game::on_destroy() {
-    // The scene goes (an error road, a scene change) while the show has the
-    // game frozen: the time scale and the listener are the run's, not the
-    // scene's, and the next scene must not start frozen.
+    // The scene goes (an error road, a scene change) in the middle of a show.
+    // The time scale and the listener are the run's, not the scene's: the
+    // next scene must not start frozen.
+    // What the show has not counted yet is the player's all the same.
+    if (const int32_t uncounted = UncountedJumsu(); uncounted > 0) {
+        pub_static::AddPrize(static_cast<uint64_t>(uncounted));
+        CmntStr.winjumsu = CmntStr.temp_winjumsu;
+    }
     if (!frozen_) return;
     engine::Runtime& rt = engine::runtime();
     rt.listener().set_paused(false);

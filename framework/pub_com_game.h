@@ -122,8 +122,8 @@ public:
     int32_t UncountedJumsu() const;
     // true freezes the game and shows the event; false restores the game.
     void ModeOnOff(bool sw);
-    // The scene goes while the game is frozen: the time scale and the
-    // listener are restored.
+    // The scene goes in the middle of a show: the amount not yet counted goes
+    // into the prize, the time scale and the listener are restored.
     void on_destroy() override;
 
     // The fish (0-4) an amount shows; -1 for none (no amount).
