@@ -11,6 +11,7 @@
 #include "framework/pg_buttoncheck.h"
 #include "framework/pg_string.h"
 #include "framework/pub_com_game.h"
+#include "framework/pub_symbol_spin.h"
 #include "session/answers.h"
 #include "session/enums.h"
 #include "session/format.h"
@@ -111,7 +112,34 @@ void P_gameloop::SetNetworkData() {
     pub_static::connect_stat = 1;
 }
 
+bool P_gameloop::scene_complete() const {
+    // In test mode SetNetworkData has not run: the framework is found on the
+    // loop's own object.
+    const P_def* def = PB_DEF ? PB_DEF.get() : object().try_get<P_def>();
+    const PUB_Symbol_Spin* reels = def ? def->PB_SYM_SPINF.get() : nullptr;
+    if (!reels) {
+        engine::log_debug("game scene: no reels: the game does not start");
+        return false;
+    }
+    for (int i = 0; i < PUB_Symbol_Spin::X_SU; ++i) {
+        if (reels->reelgroup[size_t(i)]) continue;
+        engine::log_debug("game scene: reel " + n(i + 1) + " is missing: the game does not start");
+        return false;
+    }
+    return true;
+}
+
 void P_gameloop::GameLoop() {
+    if (!scene_checked_) {
+        // A scene that lacks a reel would hang at its first spin: it shows
+        // the error and goes back to the lobby instead.
+        scene_checked_ = true;
+        if (!scene_complete()) {
+            net.view().show_error(1, 99);
+            netstr.quitdly = 0;
+            net.go(NETSEQ::NET_ERROR_QUIT);
+        }
+    }
     if (!pub_static::GAME_TEST_MODE) {
         net.poll();
         const PLAY_STR& ps = pub_static::playstr;

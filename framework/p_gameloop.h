@@ -122,6 +122,11 @@ private:
     // only updates the meters.
     static bool busy();
 
+    // The scene has every reel the frame needs (logged when not).
+    bool scene_complete() const;
+
+    // The scene was checked on the loop's first frame.
+    bool scene_checked_ = false;
     // An answer to the spin request now out has been handled.
     bool spin_answered_ = false;
     // The server's won money as last reported, plus the community amounts it

@@ -26,9 +26,7 @@ using loopback::Delivery;
 class Loop : public BareScene {
 protected:
     void SetUp() override {
-        auto& reg = engine::SceneRegistry::instance();
-        for (const char* name : {"To_lobby", "To_login", "lobby"})
-            reg.add_builder(name, [](engine::Scene& s) { s.create("SCENE_MAIN"); });
+        add_exit_scenes();
         BareScene::SetUp();
         if (HasFatalFailure()) return;
         loop = def->GLOOP.get();

@@ -7,6 +7,7 @@
 // and the meters equal the server's books.
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/strict.h"
 #include "framework/p_gameloop.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_com_game.h"
@@ -41,6 +43,8 @@ struct Road {
     size_t spins = 0;  // spin requests the road sends
 };
 
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
+
 // Every spin costs 30 and wins 25 on the server's books.
 constexpr int64_t kCost = 30;
 constexpr int32_t kWin = 25;
@@ -52,9 +56,7 @@ public:
     using BareScene::frames;
     using BareScene::server;
     void SetUp() override {
-        auto& reg = engine::SceneRegistry::instance();
-        for (const char* name : {"To_lobby", "To_login", "lobby"})
-            reg.add_builder(name, [](engine::Scene& s) { s.create("SCENE_MAIN"); });
+        add_exit_scenes();
         BareScene::SetUp();
         if (HasFatalFailure()) return;
         loop = def->GLOOP.get();
@@ -155,26 +157,25 @@ TEST_P(Hostile, EndsWhereTheRulesSayWithTheServersBooks) {
     EXPECT_FALSE(rt.listener().paused());
 }
 
+// The spin request is answered first by another answer (an all-zero record of
+// its code) that also brings the loop to play.
+Road answered_first(const char* name, SERVER_PROTOCOL_CODE code) {
+    return {name,
+            [code](Hostile& t) {
+                t.answer_spins([code](MemoryServer& s) {
+                    const auto size = session::payload_size_of<session::GameAnswers>(code);
+                    s.answer_payload(code, std::vector<uint8_t>(size.value_or(0), 0));
+                });
+                t.spin();
+            },
+            End::play, 10000 - kCost, kWin, 1};
+}
+
 const Road kRoads[] = {
-    // The spin request is answered first by an answer that also ends in play.
-    {"ServiceEnterBeforeTheSpinAnswer",
-     [](Hostile& t) {
-         t.answer_spins([](MemoryServer& s) { s.answer<S_PT_SERVICE_ENTER>(); });
-         t.spin();
-     },
-     End::play, 10000 - kCost, kWin, 1},
-    {"ConnectBeforeTheSpinAnswer",
-     [](Hostile& t) {
-         t.answer_spins([](MemoryServer& s) { s.answer<S_PT_CONNECT>(); });
-         t.spin();
-     },
-     End::play, 10000 - kCost, kWin, 1},
-    {"ChannelEnterBeforeTheSpinAnswer",
-     [](Hostile& t) {
-         t.answer_spins([](MemoryServer& s) { s.answer<S_PT_CHANNEL_ENTER>(); });
-         t.spin();
-     },
-     End::play, 10000 - kCost, kWin, 1},
+    answered_first("ServiceEnterBeforeTheSpinAnswer", S_PT_SERVICE_ENTER),
+    answered_first("ConnectBeforeTheSpinAnswer", S_PT_CONNECT),
+    answered_first("ChannelEnterBeforeTheSpinAnswer", S_PT_CHANNEL_ENTER),
+    answered_first("GameEndBeforeTheSpinAnswer", S_PT_GAME_END),
     // User information while the spin is out: the meters move, the spin stays.
     {"UserInformationWhileTheSpinIsOut",
      [](Hostile& t) {
@@ -272,6 +273,45 @@ const Road kRoads[] = {
      },
      End::play, 10000 - kCost, 0, 1},
 };
+
+// A game scene that lacks one of its reels does not start: the error text,
+// then the lobby, online and in test mode alike.
+class MissingReel : public BareScene, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        test_mode_ = GetParam();
+        add_exit_scenes();
+        edit_scene_ = [](nlohmann::json& scene) { drop(scene, "REEL_GROUP3"); };
+        BareScene::SetUp();
+    }
+    // Removes every object of that name, at any depth.
+    static void drop(nlohmann::json& node, const std::string& name) {
+        if (node.is_array()) {
+            for (auto it = node.begin(); it != node.end();)
+                if (it->is_object() && it->value("name", "") == name)
+                    it = node.erase(it);
+                else
+                    drop(*it++, name);
+        } else if (node.is_object()) {
+            for (auto& [key, value] : node.items()) drop(value, name);
+        }
+    }
+    // The scene's missing names are what this test is about.
+    engine::StrictScope relaxed{[](const std::string&) {}};
+};
+
+TEST_P(MissingReel, TheSceneShowsTheErrorAndGoesToTheLobby) {
+    int f = 0;
+    while (f < 400 && engine::same_scene_name(engine::scenes().current_name(), "bare_game")) {
+        rt.run_frame();
+        ++f;
+    }
+    const std::string scene = engine::scenes().current_name();
+    EXPECT_TRUE(engine::same_scene_name(scene, "To_lobby")) << scene;
+    EXPECT_LE(f, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineAndTestMode, MissingReel, ::testing::Bool());
 
 INSTANTIATE_TEST_SUITE_P(Roads, Hostile, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
