@@ -650,9 +650,10 @@ bool register_bundle(std::string_view bytes, const std::string& source, std::str
 
 bool LocalBundleLoader::load_catalogue(std::string* error) {
     std::string path = (std::filesystem::path(folder_) / "Android").string();
-    auto bytes = read_whole_file(path);
+    std::string why;
+    auto bytes = read_whole_file(path, kMaxTextFileBytes, &why);
     if (!bytes) {
-        if (error) *error = path + ": cannot read the catalogue";
+        if (error) *error = path + ": cannot read the catalogue: " + why;
         return false;
     }
     auto cat = parse_catalogue(*bytes, path, error);
@@ -680,9 +681,10 @@ bool LocalBundleLoader::load_one(const std::string& bundle, std::string* error, 
     for (auto& d : e->deps)
         if (!load_one(d, error, depth + 1)) return false;
     std::string path = (std::filesystem::path(folder_) / bundle).string();
-    auto bytes = read_whole_file(path);
+    std::string why;
+    auto bytes = read_whole_file(path, kMaxBundleBytes, &why);
     if (!bytes) {
-        if (error) *error = path + ": cannot read the bundle";
+        if (error) *error = path + ": cannot read the bundle: " + why;
         return false;
     }
     if (content_hash_hex(*bytes) != e->hash) {

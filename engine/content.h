@@ -134,8 +134,16 @@ bool register_scene_file(const std::string& path, std::string* error);
 bool resolve_content(nlohmann::json& scene, const std::string& source, const std::string& content_dir,
                      std::string* error);
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> read_whole_file(const std::string& path);
+// Size bounds of the files read whole: settings, input scripts, scene files,
+// parts and catalogues; and scene bundles.
+inline constexpr size_t kMaxTextFileBytes = size_t{4} << 20;
+inline constexpr size_t kMaxBundleBytes = size_t{64} << 20;
+
+// The whole content of a regular file of at most max_bytes, or nothing (with
+// the reason in *why when given): a device, a pipe or a folder is refused
+// without waiting on it, and a larger file is refused before it is read.
+std::optional<std::string> read_whole_file(const std::string& path, size_t max_bytes = kMaxTextFileBytes,
+                                           std::string* why = nullptr);
 
 // Line and column (1-based) of a byte offset in a text.
 std::string line_column(std::string_view text, size_t offset);

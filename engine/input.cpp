@@ -86,15 +86,14 @@ bool Input::load_script_text(const std::string& text, std::string* error) {
 }
 
 bool Input::load_script_file(const std::string& path, std::string* error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        if (error) *error = "input script: cannot read " + path;
+    std::string why;
+    const std::optional<std::string> text = read_whole_file(path, kMaxTextFileBytes, &why);
+    if (!text) {
+        if (error) *error = "input script: cannot read " + path + ": " + why;
         return false;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
     std::string err;
-    if (!load_script_text(ss.str(), &err)) {
+    if (!load_script_text(*text, &err)) {
         if (error) *error = path + ": " + err;
         return false;
     }

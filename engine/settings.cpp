@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -88,15 +89,14 @@ Settings& Settings::instance() {
 }
 
 bool Settings::load_file(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "settings: cannot open " + outside(path);
+    std::string why;
+    const std::optional<std::string> text = read_whole_file(path, kMaxTextFileBytes, &why);
+    if (!text) {
+        if (error) *error = "settings: cannot open " + outside(path) + ": " + why;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string err;
-    if (!load_text(ss.str(), &err)) {
+    if (!load_text(*text, &err)) {
         if (error) *error = "settings: " + outside(path) + ": " + err;
         return false;
     }

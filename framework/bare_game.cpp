@@ -84,13 +84,13 @@ void bare_main::start() {
 
 void bare_main::PlayGame() {
     PLAY_STR& ps = pub_static::playstr;
-    if (ps.reelact != GSEQ::REEL_WAIT_NET) return;
+    if (ps.reelact != GSEQ::REEL_WAIT_NET || !(pub_static::GAME_TEST_MODE || PB_DEF->GLOOP->SpinAnswered())) return;
     // No reels to spin: the spin's won money goes into the prize at once.
     if (pub_static::GAME_TEST_MODE) {
         const int64_t won = int64_t(PB_DEF->P_BUTTONF->TestCboxJumsu()) * ps.gamelevel * ps.line_par_bet;
-        if (won > 0) ps.prize += uint64_t(won);
+        if (won > 0) pub_static::AddPrize(uint64_t(won));
     } else {
-        ps.prize = pub_static::stgs.i64WinCash > 0 ? uint64_t(pub_static::stgs.i64WinCash) : 0;
+        pub_static::SetPrize(pub_static::stgs.i64WinCash);
     }
     ps.reelact = GSEQ::REEL_READY;
     PB_DEF->P_BUTTONF->ButtonResultReset();

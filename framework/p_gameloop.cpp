@@ -1,6 +1,8 @@
 #include "framework/p_gameloop.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -9,10 +11,12 @@
 #include "framework/pg_buttoncheck.h"
 #include "framework/pg_string.h"
 #include "framework/pub_com_game.h"
+#include "framework/pub_symbol_spin.h"
 #include "session/answers.h"
 #include "session/enums.h"
 #include "session/format.h"
 #include "session/game_catalogue.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 
 namespace {
@@ -26,12 +30,13 @@ constexpr int32_t kLeaveGiveUpAfter = 1200;
 
 std::string n(int64_t v) { return std::to_string(v); }
 
-// A money value of the server as a meter: a negative one is logged and shown
-// as 0.
-uint64_t meter(int64_t value, const char* what) {
-    if (value >= 0) return uint64_t(value);
-    engine::log_debug(std::string(what) + " from the server is negative (" + n(value) + "): shown as 0");
-    return 0;
+uint64_t meter(int64_t value, const char* what) { return session::meter_value(value, what); }
+
+// The server's won money as a signed prize; a negative one is logged (the
+// meter shows it as 0).
+int64_t won_money(int64_t value) {
+    (void)meter(value, "won money");
+    return value;
 }
 
 }  // namespace
@@ -46,19 +51,48 @@ int32_t P_gameloop::GuardedLevel(int32_t level) {
     return guarded;
 }
 
-uint64_t P_gameloop::PrizeBeforeWin(int64_t win_cash, int32_t play_win, int32_t level, int32_t ps_win,
-                                    int32_t cu_win) {
-    const int64_t prize = win_cash - int64_t(play_win) * level - ps_win - cu_win;
-    return prize < 0 ? 0 : uint64_t(prize);
+int64_t P_gameloop::PrizeBeforeWin(int64_t win_cash, int32_t play_win, int32_t level, int32_t ps_win,
+                                   int32_t cu_win) {
+    using session::saturating_add;
+    const int64_t wins = saturating_add(saturating_add(session::saturating_mul(play_win, level), ps_win), cu_win);
+    const int64_t prize = saturating_add(win_cash, -wins);
+    if (wins > 0 && prize == std::numeric_limits<int64_t>::min())
+        engine::log_debug("won money " + n(win_cash) + " less the spin's wins " + n(wins) +
+                          " is out of range: taken as " + n(prize));
+    return prize;
 }
 
-uint64_t P_gameloop::server_prize(uint64_t prize) const {
+int64_t P_gameloop::server_prize(int64_t prize) const {
     if (!pub_static::playstr.community_game_sw || !PB_CMNT_GAMEF) return prize;
-    const uint64_t uncounted = uint64_t(PB_CMNT_GAMEF->UncountedJumsu());
+    const int64_t uncounted = PB_CMNT_GAMEF->UncountedJumsu();
     if (uncounted == 0) return prize;
-    engine::log_debug("won money " + n(int64_t(prize)) + " holds " + n(int64_t(uncounted)) +
+    engine::log_debug("won money " + n(prize) + " holds " + n(uncounted) +
                       " of the community event still to be counted");
-    return prize > uncounted ? prize - uncounted : 0;
+    return session::saturating_add(prize, -uncounted);
+}
+
+bool P_gameloop::busy() {
+    const PLAY_STR& ps = pub_static::playstr;
+    return ps.reelact != GSEQ::REEL_READY || ps.freespinsw || ps.community_game_sw;
+}
+
+bool P_gameloop::ignored_in_spin_wait(const char* answer) const {
+    if (netstr.seq != NETSEQ::NET_WAIT_SPIN_INFO) return false;
+    engine::log_debug(std::string(answer) + " answer while a spin request is out: ignored");
+    return true;
+}
+
+template <auto Code>
+bool P_gameloop::whole(const std::vector<uint8_t>& msg, session::record_of<Code>& rec) {
+    std::optional<session::record_of<Code>> got = session::decode_whole<Code>(msg);
+    if (got) {
+        rec = *got;
+        return true;
+    }
+    if (Code == SERVER_PROTOCOL_CODE::S_PT_GAME_START && netstr.seq == NETSEQ::NET_WAIT_SPIN_INFO)
+        net.give_up(19);
+    if (Code == SERVER_PROTOCOL_CODE::S_PT_PCHG && pub_static::buy_sw) BuyTimeOut();
+    return false;
 }
 
 void P_gameloop::SetNetworkData() {
@@ -73,10 +107,39 @@ void P_gameloop::SetNetworkData() {
     warning_sw = false;
     net_start_sw = false;
     user_info_get_sw = false;
+    spin_answered_ = false;
+    books_prize_ = pub_static::SignedPrize();
     pub_static::connect_stat = 1;
 }
 
+bool P_gameloop::scene_complete() const {
+    // In test mode SetNetworkData has not run: the framework is found on the
+    // loop's own object.
+    const P_def* def = PB_DEF ? PB_DEF.get() : object().try_get<P_def>();
+    const PUB_Symbol_Spin* reels = def ? def->PB_SYM_SPINF.get() : nullptr;
+    if (!reels) {
+        engine::log_debug("game scene: no reels: the game does not start");
+        return false;
+    }
+    for (int i = 0; i < PUB_Symbol_Spin::X_SU; ++i) {
+        if (reels->reelgroup[size_t(i)]) continue;
+        engine::log_debug("game scene: reel " + n(i + 1) + " is missing: the game does not start");
+        return false;
+    }
+    return true;
+}
+
 void P_gameloop::GameLoop() {
+    if (!scene_checked_) {
+        // A scene that lacks a reel would hang at its first spin: it shows
+        // the error and goes back to the lobby instead.
+        scene_checked_ = true;
+        if (!scene_complete()) {
+            net.view().show_error(1, 99);
+            netstr.quitdly = 0;
+            net.go(NETSEQ::NET_ERROR_QUIT);
+        }
+    }
     if (!pub_static::GAME_TEST_MODE) {
         net.poll();
         const PLAY_STR& ps = pub_static::playstr;
@@ -210,7 +273,8 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
     UserInfoSTR& ui = pub_static::userinfo;
     switch (static_cast<S>(iprotocal)) {
     case S::S_PT_ERROR: {
-        const auto rec = session::decode<S::S_PT_ERROR>(msgByte);
+        ST_S_PT_ERROR rec{};
+        if (!whole<S::S_PT_ERROR>(msgByte, rec)) break;
         // In the game scene the first field is the error number.
         Error_Code = rec.usError_code;
         engine::log_debug("game error " + n(rec.usError_code));
@@ -218,12 +282,16 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         break;
     }
     case S::S_PT_CONNECT:
+        if (ignored_in_spin_wait("connect")) break;
         unexpected("connect", NETSEQ::NET_SEND_TR_WAIT);
         net.go(NETSEQ::NET_SEND_ID_PW);
         break;
     case S::S_PT_CHANNEL_ENTER: {
+        if (ignored_in_spin_wait("channel enter")) break;
+        ST_S_PT_CHANNEL_ENTER rec{};
+        if (!whole<S::S_PT_CHANNEL_ENTER>(msgByte, rec)) break;
         unexpected("channel enter", NETSEQ::NET_WAIT_ID_PW);
-        pub_static::stChEnter = session::decode<S::S_PT_CHANNEL_ENTER>(msgByte);
+        pub_static::stChEnter = rec;
         LoginSTR& login = pub_static::loginstr;
         login.ID = pub_static::stChEnter.wszUserID;
         login.KEY = pub_static::stChEnter.wszUserKEY;
@@ -232,8 +300,11 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         break;
     }
     case S::S_PT_SERVICE_ENTER: {
+        if (ignored_in_spin_wait("service enter")) break;
+        ST_S_PT_SERVICE_ENTER rec{};
+        if (!whole<S::S_PT_SERVICE_ENTER>(msgByte, rec)) break;
         unexpected("service enter", NETSEQ::NET_WAIT_SERVICE_ENTER);
-        const ST_S_PT_SERVICE_ENTER& sv = pub_static::stSvEnter = session::decode<S::S_PT_SERVICE_ENTER>(msgByte);
+        const ST_S_PT_SERVICE_ENTER& sv = pub_static::stSvEnter = rec;
         PREVIEW_INFO_STR& pre = pub_static::preview_info;
         std::copy_n(sv.iPreRevealValue.begin(), pre.iPreRevealValue.size(), pre.iPreRevealValue.begin());
         pre.byPreCuLevel = sv.byPreCuLevel;
@@ -253,10 +324,12 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         net.go(NETSEQ::NET_SUCCESS_LEAVE);
         break;
     case S::S_PT_PCHG: {
+        ST_S_PT_PCHG rec{};
+        if (!whole<S::S_PT_PCHG>(msgByte, rec)) break;
         if (!pub_static::buy_sw) engine::log_debug("buy answer with no buy request out");
-        const auto rec = session::decode<S::S_PT_PCHG>(msgByte);
         ps.credit = meter(rec.i64Credit, "credit");
-        ps.prize = server_prize(meter(rec.i64WinCash, "won money"));
+        books_prize_ = won_money(rec.i64WinCash);
+        pub_static::SetPrize(server_prize(books_prize_));
         pub_static::buy_sw = false;
         // The meters changed: an answer that comes before the pad's next frame
         // would otherwise leave them stale until the pad closes.
@@ -265,8 +338,9 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         break;
     }
     case S::S_PT_USER_INFO: {
-        unexpected("user information", NETSEQ::NET_WAIT_USER_INFO);
-        const ST_S_PT_TR_USER_INFO& rec = pub_static::stTrUserInfo = session::decode<S::S_PT_USER_INFO>(msgByte);
+        ST_S_PT_TR_USER_INFO rec{};
+        if (!whole<S::S_PT_USER_INFO>(msgByte, rec)) break;
+        pub_static::stTrUserInfo = rec;
         ui.iCardPid = rec.iCardPid;
         ui.iGoldBar = rec.iGoldBar;
         ui.iGoldExp_Pos = rec.iGoldExp_Pos;
@@ -274,22 +348,45 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         ui.i64Credit = rec.i64Credit;
         ui.i64WinCash = rec.i64WinCash;
         ui.usLevelUpFlag = 0;
+        engine::log_debug("user information: credit " + n(rec.i64Credit) + ", won money " + n(rec.i64WinCash));
+        const bool waited = netstr.seq == NETSEQ::NET_WAIT_USER_INFO;
         if (pub_static::demo_zone_sw) {
             ps.credit = meter(ui.i64PracticeCredit, "practice credit");
         } else {
             ps.credit = meter(ui.i64Credit, "credit");
-            ps.prize = server_prize(meter(ui.i64WinCash, "won money"));
+            const int64_t books = won_money(ui.i64WinCash);
+            // In the middle of play the meter moves by what the server's
+            // figure moved: what the reels or a show still count stays to be
+            // counted.
+            if (waited || !busy())
+                pub_static::SetPrize(server_prize(books));
+            else
+                pub_static::SetPrize(session::saturating_add(pub_static::SignedPrize(),
+                                                             session::saturating_add(books, -books_prize_)));
+            books_prize_ = books;
         }
-        engine::log_debug("user information: credit " + n(rec.i64Credit) + ", won money " + n(rec.i64WinCash));
-        net.go(NETSEQ::NET_SUCCESS_USER_INFO);
         user_info_update_sw = true;
+        if (!waited) {
+            // Not asked for: the re-entry road runs only when the loop waits
+            // for it, and a spin or show in progress keeps its panel.
+            unexpected("user information", NETSEQ::NET_WAIT_USER_INFO);
+            break;
+        }
+        net.go(NETSEQ::NET_SUCCESS_USER_INFO);
         P_BUTTONF->ButtonResultReset();
         break;
     }
     case S::S_PT_GAME_START: {
-        unexpected("spin", NETSEQ::NET_WAIT_SPIN_INFO);
+        if (netstr.seq != NETSEQ::NET_WAIT_SPIN_INFO) {
+            // A copy or a late answer: the spin it answers has been shown (or
+            // given up) already.
+            engine::log_debug("spin answer in state " + n(netstr.seq) + " with no spin request out: ignored");
+            break;
+        }
+        ST_S_PT_GAME_START rec{};
+        if (!whole<S::S_PT_GAME_START>(msgByte, rec)) break;
         // The decoder takes a negative play win as 0 (with a log line).
-        const ST_S_PT_GAME_START& gs = pub_static::stgs = session::decode<S::S_PT_GAME_START>(msgByte);
+        const ST_S_PT_GAME_START& gs = pub_static::stgs = rec;
         ui.i64Credit = gs.i64Credit;
         ui.i64WinCash = gs.i64WinCash;
         ui.i64PracticeCredit = gs.i64PracticeCredit;
@@ -310,8 +407,9 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
 
         ps.jackpot_game_sw = gs.byPSType != 0;
         ps.credit = meter(gs.i64Credit, "credit");
-        ps.prize = server_prize(
-            PrizeBeforeWin(gs.i64WinCash, gs.iPlayWin, ps.gamelevel, gs.iPSWinValue, gs.iCuWinValue));
+        books_prize_ = won_money(gs.i64WinCash);
+        pub_static::SetPrize(
+            server_prize(PrizeBeforeWin(gs.i64WinCash, gs.iPlayWin, ps.gamelevel, gs.iPSWinValue, gs.iCuWinValue)));
         ps.tm_time_0 = 0;
         ps.tm_time_1 = float(gs.iCuTime);
         engine::log_debug("spin: credit " + n(gs.i64Credit) + ", won money " + n(gs.i64WinCash) + ", play win " +
@@ -319,19 +417,24 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
                           ", community " + n(gs.byCuType) + "/" + n(gs.iCuWinValue) + ", feature time " +
                           n(gs.iCuTime));
         net.go_wait(NETSEQ::NET_SUCCESS_SPIN);
+        spin_answered_ = true;
         user_info_update_sw = true;
         break;
     }
     case S::S_PT_GAME_END: {
-        pub_static::stgs = session::decode<S::S_PT_GAME_END>(msgByte);
+        if (ignored_in_spin_wait("game end")) break;
+        ST_S_PT_GAME_START rec{};
+        if (!whole<S::S_PT_GAME_END>(msgByte, rec)) break;
+        pub_static::stgs = rec;
         engine::log_debug("game end: credit " + n(pub_static::stgs.i64Credit) + ", won money " +
                           n(pub_static::stgs.i64WinCash));
         net.go(NETSEQ::NET_SUCCESS_SKILL);
         break;
     }
     case S::S_PT_COMMUNITY_NOTI_EVENT_INFO: {
-        const ST_S_PT_COMMUNITY_NOTI_EVENT_INFO& ev = pub_static::stCommnotievent =
-            session::decode<S::S_PT_COMMUNITY_NOTI_EVENT_INFO>(msgByte);
+        ST_S_PT_COMMUNITY_NOTI_EVENT_INFO rec{};
+        if (!whole<S::S_PT_COMMUNITY_NOTI_EVENT_INFO>(msgByte, rec)) break;
+        const ST_S_PT_COMMUNITY_NOTI_EVENT_INFO& ev = pub_static::stCommnotievent = rec;
         if (ps.jackpot_game_sw) break;
         if (ev.iPcNummber != pub_static::Machine_Number) {
             bigwin_inform_update_sw = true;
@@ -342,25 +445,35 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         }
         break;
     }
-    case S::S_PT_COMMUNITY_NOTI_POINT:
-        pub_static::stProgressJackpotView = session::decode<S::S_PT_COMMUNITY_NOTI_POINT>(msgByte);
+    case S::S_PT_COMMUNITY_NOTI_POINT: {
+        ST_S_PT_COMMUNITY_NOTI_POINT rec{};
+        if (whole<S::S_PT_COMMUNITY_NOTI_POINT>(msgByte, rec)) pub_static::stProgressJackpotView = rec;
         break;
+    }
     case S::S_PT_TIME_COUNT_INFO: {
-        const auto rec = session::decode<S::S_PT_TIME_COUNT_INFO>(msgByte);
+        ST_S_PT_TIME_COUNT_INFO rec{};
+        if (!whole<S::S_PT_TIME_COUNT_INFO>(msgByte, rec)) break;
         ps.tm_time_1 = float(rec.iPsTime);
         ps.tm_time_0 = 0;
         engine::log_debug("time count: " + n(rec.iPsTime));
         break;
     }
-    case S::S_PT_SYSTEM_NOTICE:
-        pub_static::stNotiec = session::decode<S::S_PT_SYSTEM_NOTICE>(msgByte);
+    case S::S_PT_SYSTEM_NOTICE: {
+        ST_S_PT_SYSTEM_NOTICE rec{};
+        if (!whole<S::S_PT_SYSTEM_NOTICE>(msgByte, rec)) break;
+        pub_static::stNotiec = rec;
         notice_update_sw = true;
         break;
+    }
     case S::S_PT_COMMUNITY_EVENT: {
-        const ST_S_PT_COMMUNITY_EVENT& ev = pub_static::stCuEvent = session::decode<S::S_PT_COMMUNITY_EVENT>(msgByte);
+        ST_S_PT_COMMUNITY_EVENT rec{};
+        if (!whole<S::S_PT_COMMUNITY_EVENT>(msgByte, rec)) break;
+        const ST_S_PT_COMMUNITY_EVENT& ev = pub_static::stCuEvent = rec;
         engine::log_debug("community event: type " + n(ev.usEvent_Type) + ", value " + n(ev.iEvent_Value));
         const int t = ev.usEvent_Type;
         if (t >= 10 && t <= 29) {
+            // The server has granted the amount: it is in its books already.
+            books_prize_ = session::saturating_add(books_prize_, ev.iEvent_Value);
             ps.community_game_sw = true;
             PB_CMNT_GAMEF->ResetCommunityGame(t / 10, static_cast<uint16_t>(t % 10));
             PB_CMNT_GAMEF->SetCommunityJumsu(ev.iEvent_Value);

@@ -21,6 +21,8 @@
 #include "engine/components.h"
 #include "engine/object.h"
 #include "framework/p_def.h"
+#include "session/answers.h"
+#include "session/enums.h"
 #include "session/net_wait.h"
 
 class P_gameloop : public engine::Component, public session::NetScene {
@@ -81,9 +83,20 @@ public:
     // The bet level as a 1-10 index: a level outside is logged and clamped.
     static int32_t GuardedLevel(int32_t level);
     // The prize before a spin's win: won cash - play win x level - jackpot
-    // win - community win, in 64 bits and never below 0.
-    static uint64_t PrizeBeforeWin(int64_t win_cash, int32_t play_win, int32_t level, int32_t ps_win,
-                                   int32_t cu_win);
+    // win - community win, in 64 bits, saturating (it may be below 0: the
+    // count of the win then ends at the won money).
+    static int64_t PrizeBeforeWin(int64_t win_cash, int32_t play_win, int32_t level, int32_t ps_win,
+                                  int32_t cu_win);
+
+    // The panel sent a spin request: the wait for its answer begins.
+    void SpinRequested() { spin_answered_ = false; }
+    // The answer to the spin request that is out has been handled and the
+    // loop is back in play: the reels may show it. Other answers that bring
+    // the loop to play do not count.
+    bool SpinAnswered() const { return spin_answered_ && netstr.seq == NETSEQ::NET_GAME_PLAY; }
+    // True while the loop is in play (27), the only state in which the
+    // player's presses start anything.
+    bool InPlay() const { return netstr.seq == NETSEQ::NET_GAME_PLAY; }
 
 private:
     void step();
@@ -96,5 +109,29 @@ private:
     // (it was granted before this answer was sent), so the part the show has
     // not counted yet is taken off: the count-up then ends at the server's
     // figure instead of counting the amount twice.
-    uint64_t server_prize(uint64_t prize) const;
+    int64_t server_prize(int64_t prize) const;
+    // The record of an answer, or nothing when its payload is too short (the
+    // decoder has logged it); a refused spin or buy answer ends its wait as a
+    // time-out does.
+    template <auto Code>
+    bool whole(const std::vector<uint8_t>& msg, session::record_of<Code>& rec);
+    // An answer that would take the loop out of the wait for a spin answer:
+    // logged, and true when it is ignored for that reason.
+    bool ignored_in_spin_wait(const char* answer) const;
+    // The scene is busy with a spin or a show: a user-information answer then
+    // only updates the meters.
+    static bool busy();
+
+    // The scene has every reel the frame needs (logged when not).
+    bool scene_complete() const;
+
+    // The scene was checked on the loop's first frame.
+    bool scene_checked_ = false;
+    // An answer to the spin request now out has been handled.
+    bool spin_answered_ = false;
+    // The server's won money as last reported, plus the community amounts it
+    // has granted since: a user-information answer in the middle of play
+    // moves the prize meter by the change of this figure, so that a win or an
+    // event still being counted is not counted twice.
+    int64_t books_prize_ = 0;
 };

@@ -104,7 +104,14 @@ void PG_buttoncheck::auto_sprite() const {
     if (auto_light_img) auto_light_img->object().set_active(on);
 }
 
+bool PG_buttoncheck::press_allowed() const {
+    if (PB_DEF->GLOOP->InPlay()) return true;
+    click();
+    return false;
+}
+
 void PG_buttoncheck::OnClick_Spin() {
+    if (!press_allowed()) return;
     if (pub_static::playstr.credit >= TotalBet()) {
         SpinSet();
         set(Button_spin, false);
@@ -130,6 +137,7 @@ void PG_buttoncheck::SpinStartNet() {
         ps.tm_time_0 = 0;
         pub_static::NetWork.SendGamestart(ps.gamebet, static_cast<uint16_t>(ps.gamelevel), ps.extra_bet,
                                           static_cast<uint16_t>(ps.line_par_bet), ps.next_view);
+        PB_DEF->GLOOP->SpinRequested();
         PB_DEF->GLOOP->netstr.seq = NETSEQ::NET_WAIT_SPIN_INFO;
         ps.reelact = GSEQ::REEL_WAIT_NET;
         ps.game_type = 0;
@@ -157,6 +165,7 @@ void PG_buttoncheck::OnClick_Stop() {
 }
 
 void PG_buttoncheck::OnClick_Bet(int kind) {
+    if (!press_allowed()) return;
     PLAY_STR& ps = pub_static::playstr;
     if (kind == 0 || kind == 1) {
         ps.gamelevel = StepLevel(ps.gamelevel, kind);
@@ -185,6 +194,7 @@ void PG_buttoncheck::OnClick_Help() {
 }
 
 void PG_buttoncheck::OnClick_Buy() {
+    if (!press_allowed()) return;
     PB_DEF->P_BUYF->BuyFuncSet();
     click();
     pub_static::playstr.seq = PLAYSEQ::GAME_BUY;

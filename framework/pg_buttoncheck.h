@@ -86,6 +86,10 @@ public:
     static int32_t StepLevel(int32_t level, int kind);
 
 private:
+    // A spin, bet or buy press starts something only while the network loop
+    // is in play; otherwise (an error pause, a lost link, a wait) it only
+    // clicks.
+    bool press_allowed() const;
     void click() const;
     void auto_sprite() const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/log.h"
@@ -12,6 +13,7 @@
 #include "framework/pub_extra_win.h"
 #include "framework/pub_freeboard.h"
 #include "framework/pub_symbol_spin.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 
 namespace {
@@ -66,7 +68,8 @@ void PG_result::ResultValueReset() { ResultStr = RESULTSTR{}; }
 
 int64_t PG_result::total() const {
     const int64_t t = int64_t{pub_static::playstr.jumsu} + pub_static::playstr.addjumsu;
-    return t < 0 ? 0 : t;
+    // The counted win (winjum) and the free-spin total are 32-bit.
+    return std::clamp<int64_t>(t, 0, std::numeric_limits<int32_t>::max());
 }
 
 int32_t PG_result::level() const { return pub_static::playstr.gamelevel; }
@@ -88,8 +91,13 @@ void PG_result::SubCreditJumSet() {
 }
 
 void PG_result::add_prize(int64_t points) const {
-    const int64_t money = points * pub_static::playstr.line_par_bet;
-    if (money > 0) pub_static::playstr.prize += static_cast<uint64_t>(money);
+    const int64_t money = session::saturating_mul(points, pub_static::playstr.line_par_bet);
+    if (money > 0) pub_static::AddPrize(static_cast<uint64_t>(money));
+}
+
+void PG_result::add_total(int64_t points) {
+    int32_t& totjum = pub_static::freestr.totjum;
+    totjum = session::to_points(session::saturating_add(totjum, points), "free-spin total");
 }
 
 void PG_result::pay_rest() {
@@ -98,7 +106,7 @@ void PG_result::pay_rest() {
     const int64_t rest = t - ps.winjum;
     if (rest <= 0) return;
     if (ps.freespinsw)
-        pub_static::freestr.totjum += static_cast<int32_t>(rest);
+        add_total(rest);
     else if (freespin)
         pub_static::freestr.totjum = static_cast<int32_t>(t);  // paid at the end of the free spins
     else
@@ -157,7 +165,7 @@ bool PG_result::WinToCredit() {
     if (ps.freespinsw) {
         if (short_of_total) {
             ps.winjum += n;
-            pub_static::freestr.totjum += n;
+            add_total(n);
             WinToCreditEfxAct(3);
         } else {
             pay_rest();

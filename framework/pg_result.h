@@ -104,6 +104,8 @@ private:
     int64_t total() const;
     int32_t level() const;
     void add_prize(int64_t points) const;
+    // Points into the free-spin total, which saturates instead of wrapping.
+    static void add_total(int64_t points);
     // Moves the rest of the win (T - winjum) to where this result pays.
     void pay_rest();
     bool line_wins(int line) const;

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "framework/count_pace.h"
 #include "framework/p_def.h"
 #include "session/format.h"
 #include "session/pub_static.h"
@@ -120,6 +121,14 @@ void PUB_Com_game::BeginScript(const std::string& main_game_name) {
 
 void PUB_Com_game::ResetCommunityGame(int game_kind, uint16_t type) {
     CMNTSTR& c = CmntStr;
+    // A new event replaces a running one: what the running one has not
+    // counted yet is the player's all the same.
+    if (const int32_t uncounted = UncountedJumsu(); uncounted > 0) {
+        engine::log_debug("community event restarted: " + std::to_string(uncounted) +
+                          " of the running one goes into the prize");
+        pub_static::AddPrize(static_cast<uint64_t>(uncounted));
+        c.winjumsu = c.temp_winjumsu;
+    }
     c.seq = CMNT_SEQ::READY;
     c.dly = 0;
     c.game_kind = game_kind;
@@ -140,6 +149,7 @@ void PUB_Com_game::ResetCommunityGame(int game_kind, uint16_t type) {
 }
 
 void PUB_Com_game::SetCommunityJumsu(int jumsu) {
+    count_frames_ = 0;
     CmntStr.winjumsu = 0;
     CmntStr.temp_winjumsu = jumsu;
 }
@@ -168,8 +178,25 @@ int32_t PUB_Com_game::CountStep(int32_t counted) {
 
 // ------------------------------------------------------------ modes --------
 
+void PUB_Com_game::on_destroy() {
+    // The scene goes (an error road, a scene change) in the middle of a show.
+    // The time scale and the listener are the run's, not the scene's: the
+    // next scene must not start frozen.
+    // What the show has not counted yet is the player's all the same.
+    if (const int32_t uncounted = UncountedJumsu(); uncounted > 0) {
+        pub_static::AddPrize(static_cast<uint64_t>(uncounted));
+        CmntStr.winjumsu = CmntStr.temp_winjumsu;
+    }
+    if (!frozen_) return;
+    engine::Runtime& rt = engine::runtime();
+    rt.listener().set_paused(false);
+    rt.clock().set_time_scale(1);
+    frozen_ = false;
+}
+
 void PUB_Com_game::ModeOnOff(bool sw) {
     engine::Runtime& rt = engine::runtime();
+    frozen_ = sw;
     if (sw) {
         if (engine::GameObject* root = MAIN_GAME_OBJ.get()) root->transform().set_local_scale(engine::Vec3::zero());
         rt.listener().set_paused(true);
@@ -340,11 +367,13 @@ void PUB_Com_game::success_count(bool bomb) {
         c.move_credit_snd_dly = 0;
         play(COUNT);
     }
-    int32_t step = CountStep(c.winjumsu);
-    if (step > c.temp_winjumsu - c.winjumsu) step = c.temp_winjumsu - c.winjumsu;
+    const int64_t left = int64_t{c.temp_winjumsu} - c.winjumsu;
+    const auto step = static_cast<int32_t>(
+        count_pace::step(CountStep(c.winjumsu), kFastestCount, left, count_pace::kFrames - count_frames_));
+    count_frames_ += 1;
     c.add_jum = step;
     c.winjumsu += step;
-    pub_static::playstr.prize += static_cast<uint64_t>(step);
+    pub_static::AddPrize(static_cast<uint64_t>(step));
     cmnt_prize_txt->set_text(std::to_string(pub_static::playstr.prize));
     if (bomb)
         cmnt_text_txt->set_text("Winner\n" + std::to_string(c.winjumsu));

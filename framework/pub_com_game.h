@@ -122,6 +122,9 @@ public:
     int32_t UncountedJumsu() const;
     // true freezes the game and shows the event; false restores the game.
     void ModeOnOff(bool sw);
+    // The scene goes in the middle of a show: the amount not yet counted goes
+    // into the prize, the time scale and the listener are restored.
+    void on_destroy() override;
 
     // The fish (0-4) an amount shows; -1 for none (no amount).
     static int32_t FishKind(int32_t amount);
@@ -162,4 +165,8 @@ private:
 
     std::array<int32_t, kBombs> bomb_kind_{};
     bool running_ = false;  // an event runs (from its reset to its end)
+    bool frozen_ = false;   // ModeOnOff(true) has frozen the game
+    int64_t count_frames_ = 0;  // frames the count-up has run
+    // The largest step of the count-up's rule.
+    static constexpr int64_t kFastestCount = 21;
 };

@@ -12,4 +12,9 @@ void log_out_of_range(const char* record, const char* field, long long value, lo
                       std::to_string(lo) + ".." + std::to_string(hi) + ", taken as " + std::to_string(taken));
 }
 
+void log_short_payload(long long code, size_t have, size_t need) {
+    engine::log_debug("answer " + std::to_string(code) + ": payload of " + std::to_string(have) +
+                      " bytes is shorter than its record of " + std::to_string(need) + ": refused");
+}
+
 }  // namespace session

@@ -175,11 +175,14 @@ struct FieldChecks<ST_S_PT_TR_SERVER_LIST> {
 };
 
 // The spin's line win is the amount the outcome builder composes from line
-// pays: it cannot be negative.
+// pays: it cannot be negative, and times the highest bet level it must still
+// fit the 32-bit win of a spin.
+inline constexpr int32_t kHighestBetLevel = 10;
+inline constexpr int32_t kMaxPlayWin = INT32_MAX / kHighestBetLevel;
 template <>
 struct FieldChecks<ST_S_PT_GAME_START> {
     static void apply(ST_S_PT_GAME_START& r) {
-        keep_within<int32_t>("ST_S_PT_GAME_START", "iPlayWin", r.iPlayWin, 0, INT32_MAX);
+        keep_within<int32_t>("ST_S_PT_GAME_START", "iPlayWin", r.iPlayWin, 0, kMaxPlayWin);
     }
 };
 
@@ -197,6 +200,22 @@ record_of<Code> decode(std::span<const uint8_t> payload) {
         FieldChecks<R>::apply(rec);
         return rec;
     }
+}
+
+// Logs "<code>: payload of N bytes is shorter than its record of M: refused".
+void log_short_payload(long long code, size_t have, size_t need);
+
+// The record of `Code` when the payload holds all of it; a payload shorter
+// than the record's layout is refused with a log line (nothing), never read
+// with a made-up zero tail.
+template <auto Code>
+std::optional<record_of<Code>> decode_whole(std::span<const uint8_t> payload) {
+    constexpr size_t need = payload_size<record_of<Code>>();
+    if (payload.size() < need) {
+        log_short_payload(static_cast<long long>(Code), payload.size(), need);
+        return std::nullopt;
+    }
+    return decode<Code>(payload);
 }
 
 // The payload of `Code` carrying rec.

@@ -122,6 +122,7 @@ bool ClientSession::readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyDa
         return false;
     }
     out_iprotocal = code;
+    m_uiLastPayloadLength = static_cast<size_t>(length - PacketCodec::kHeaderLength);
     // Code, number and size only: payloads carry passwords and keys.
     engine::trace("frame_received", {{"code", code},
                                      {"seq", PacketCodec::mLastReadPacketNumber},

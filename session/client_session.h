@@ -26,8 +26,8 @@
 #include "session/packet.h"
 #include "session/protocol.h"
 
-// The answer handler of a scene: the protocol code and the 8192-byte payload
-// buffer of one message.
+// The answer handler of a scene: the protocol code and the payload of one
+// message (as many bytes as the frame carried).
 using SocketResponse = std::function<void(int iProtocal, const std::vector<uint8_t>& msgByte)>;
 
 class ClientSession {
@@ -56,6 +56,7 @@ public:
     uint32_t m_uiReadBuff_target = 4;  // bytes the current frame needs
     std::array<uint8_t, MAX_BUFFER_LENGTH> m_byReadBuff_data{};  // the frame being read
     int32_t m_iSocketType = kTcpLink;
+    size_t m_uiLastPayloadLength = 0;  // payload bytes of the last message returned
 
     // The two process-wide sequence counters (shared with the frame codec).
     static uint32_t& mCurrentPacketNumber() { return PacketCodec::mCurrentPacketNumber; }
@@ -79,6 +80,8 @@ public:
     // several calls. Peer close, a poll or read failure and a frame length above
     // 8192 close the link.
     bool readSocket(int& out_iprotocal, std::vector<uint8_t>& outbyData);
+    // Bytes of payload the last message that readSocket returned carried.
+    size_t last_payload_size() const { return m_uiLastPayloadLength; }
 
     // --- frame and records ---------------------------------------------------
     // The cipher's seed, multiplier and addend shared with the servers (the

@@ -156,7 +156,11 @@ void NetWait::poll() {
         engine::log_debug("answer " + std::to_string(code) + " dropped: it came after its wait timed out");
         return;
     }
-    if (handler_) handler_(code, buffer_);
+    // The handler gets the payload alone, so that a record shorter than its
+    // layout can be told from one whose tail is zero.
+    payload_.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(
+                                                            std::min(pub_static::NetWork.last_payload_size(), buffer_.size())));
+    if (handler_) handler_(code, payload_);
 }
 
 void NetWait::connect(const std::string& address, int port) {

@@ -207,7 +207,7 @@ public:
     // (the scene is going; one that another scene registered since is kept).
     void unregister_answers();
     // Once per frame, outside test mode: takes at most one whole message off
-    // the session's link and hands it to the handler; after a time-out, until
+    // the session's link and hands its payload to the handler; after a time-out, until
     // the error road ends, the message is dropped with a log line instead.
     void poll();
     // True while answers are dropped.
@@ -282,6 +282,7 @@ private:
     NetView* view_;
     SocketResponse handler_;
     std::vector<uint8_t> buffer_;
+    std::vector<uint8_t> payload_;  // the payload of the message read this frame
     uint16_t error_number_ = 0;
     // A wait gave up; answers are dropped while the error road (999) runs.
     bool timed_out_ = false;

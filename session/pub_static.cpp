@@ -1,5 +1,8 @@
 #include "session/pub_static.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/runtime.h"
 #include "engine/scene.h"
 
@@ -80,6 +83,7 @@ void pub_static::reset_login() {
     PLAY_STR& p = playstr;
     p.credit = 0;
     p.prize = 0;
+    prize_owed = 0;
     p.extra_bet = 0;
     p.sound_sw = false;
     p.tm_time_0 = 0;
@@ -90,6 +94,7 @@ void pub_static::reset_login() {
 
 void pub_static::reset_game_scene() {
     PLAY_STR& p = playstr;
+    prize_owed = 0;
     // The play state and the spin's values.
     p.seq = 0;
     p.reelact = 0;
@@ -193,4 +198,29 @@ void pub_static::ErrorMassage(int sever, uint16_t num) {
     // Harmless when the current scene has not set the box: nothing is shown.
     if (engine::GameObject* box = ERROR_BOX.get()) box->set_active(true);
     if (engine::Text* text = error_txt.get()) text->set_text(ErrorMassageText(sever, num));
+}
+
+void pub_static::SetPrize(int64_t prize) {
+    if (prize >= 0) {
+        playstr.prize = static_cast<uint64_t>(prize);
+        prize_owed = 0;
+    } else {
+        playstr.prize = 0;
+        // -INT64_MIN does not fit int64 but does fit uint64.
+        prize_owed = static_cast<uint64_t>(-(prize + 1)) + 1;
+    }
+}
+
+int64_t pub_static::SignedPrize() {
+    constexpr uint64_t top = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (prize_owed > 0) return prize_owed > top ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(prize_owed);
+    return playstr.prize > top ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(playstr.prize);
+}
+
+void pub_static::AddPrize(uint64_t money) {
+    const uint64_t paid_off = std::min(money, prize_owed);
+    prize_owed -= paid_off;
+    money -= paid_off;
+    const uint64_t room = std::numeric_limits<uint64_t>::max() - playstr.prize;
+    playstr.prize += std::min(money, room);
 }

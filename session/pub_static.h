@@ -133,6 +133,14 @@ public:
     static inline int32_t jack_minor = kJackMinor;
     static inline int32_t jack_mini = kJackMini;
 
+    // ---- login: how far the prize lies below 0 -------------------------------
+    // The prize meter shows at least 0, but the prize before a spin's win is
+    // signed: when the server's won money is below the win still to be
+    // counted, prize_owed holds how far below 0 it lies, and counted money
+    // pays it off before the meter moves, so the count ends at the won money.
+    // Cleared with the meters and by every scene start.
+    static inline uint64_t prize_owed = 0;
+
     // ---- run: the version line shown on the loading screens -----------------
     static inline std::string copyright_string;
 
@@ -170,6 +178,15 @@ public:
     // The error box text for error `num` of the login server (sever 0) or of a
     // game server (any other value).
     static const char* ErrorMassageText(int sever, uint16_t num);
+
+    // The prize becomes the signed value `prize`: the meter shows it, or 0
+    // with prize_owed the part below 0.
+    static void SetPrize(int64_t prize);
+    // The prize as a signed value (the meter less prize_owed).
+    static int64_t SignedPrize();
+    // Counted money into the prize: it pays off prize_owed first; the meter
+    // saturates instead of wrapping.
+    static void AddPrize(uint64_t money);
 
     // base_bet x (jumsu / 5), the division truncating toward zero.
     static int ConvertJumsu(int jumsu) { return base_bet * (jumsu / 5); }

@@ -11,6 +11,7 @@
 #include "session/enums.h"
 #include "session/format.h"
 #include "session/game_catalogue.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 
@@ -116,7 +117,7 @@ void lobby2d_play::BeginScript(lobby2d_def& def) {
 
     if (!pub_static::GAME_TEST_MODE) {
         pub_static::playstr.credit = 0;
-        pub_static::playstr.prize = 0;
+        pub_static::SetPrize(0);
     }
     def.LB_BGM->play();
     def.LB_SUB_BGM->play();
@@ -392,9 +393,10 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
         const ST_S_PT_TR_USER_INFO& u = pub_static::stTrUserInfo;
         pub_static::userinfo.usLevelUpFlag = 0;
         pub_static::userinfo.i64Credit = u.i64Credit;
-        pub_static::playstr.credit = static_cast<uint64_t>(u.i64Credit);
+        // Negative meters are shown as 0, as the game shows them.
+        pub_static::playstr.credit = session::meter_value(u.i64Credit, "credit");
         pub_static::userinfo.i64WinCash = u.i64WinCash;
-        pub_static::playstr.prize = static_cast<uint64_t>(u.i64WinCash);
+        pub_static::SetPrize(u.i64WinCash);
         engine::log_debug("i64Credit=" + std::to_string(u.i64Credit));
         engine::log_debug("i64WinCash=" + std::to_string(u.i64WinCash));
         net.go(NETSEQ::NET_SUCCESS_USER_INFO);
@@ -403,7 +405,7 @@ void lobby2d::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgByte)
     }
     case S::S_PT_SKILL_END:
         pub_static::stgs = session::decode<S::S_PT_SKILL_END>(msgByte);
-        pub_static::playstr.prize = static_cast<uint64_t>(pub_static::stgs.i64WinCash);
+        pub_static::SetPrize(pub_static::stgs.i64WinCash);
         net.go(NETSEQ::NET_SUCCESS_SKILL);
         break;
     case S::S_PT_COMMUNITY_NOTI_EVENT_INFO:

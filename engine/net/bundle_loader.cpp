@@ -31,11 +31,19 @@ struct BundleLoader::Fetch {
     bool done = false;
     int code = 0;           // the transfer's CURLcode once done
 
+    // A transfer that grows past its bound is ended (a short count makes
+    // the transfer fail) instead of filling memory.
+    size_t limit() const { return catalogue ? kMaxTextFileBytes : kMaxBundleBytes; }
     static size_t write(char* data, size_t size, size_t count, void* user) {
         auto* f = static_cast<Fetch*>(user);
+        if (f->bytes.size() + size * count > f->limit()) {
+            f->too_large = true;
+            return 0;
+        }
         f->bytes.append(data, size * count);
         return size * count;
     }
+    bool too_large = false;
 
     float progress() const {
         if (done || easy == nullptr) return done ? 1.0f : 0.0f;
@@ -174,9 +182,8 @@ void BundleLoader::start_fetch(const std::string& name, const std::string& hash,
     f->catalogue = catalogue;
 
     if (!catalogue) {
-        std::ifstream in(cache_path(hash), std::ios::binary);
-        if (in) {
-            std::string cached{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (std::optional<std::string> copy = read_whole_file(cache_path(hash), kMaxBundleBytes)) {
+            std::string cached = std::move(*copy);
             if (content_hash_hex(cached) == hash) {
                 f->bytes = std::move(cached);
                 f->from_cache = true;
@@ -198,6 +205,17 @@ void BundleLoader::start_fetch(const std::string& name, const std::string& hash,
     }
     f->easy = e;
     std::string url = prefix_ + name;
+    if (net_detail::url_scheme(url) == "file") {
+        // A local file is fetched only when it is a regular file: a pipe or a
+        // device would hold the transfer (and the frame) or never end.
+        std::error_code ec;
+        const fs::path local(url.substr(std::string("file://").size()));
+        if (!fs::is_regular_file(local, ec)) {
+            curl_easy_cleanup(e);
+            fail(name, "not a regular file");
+            return;
+        }
+    }
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "file,http,https,ftp,ftps");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -265,6 +283,10 @@ bool BundleLoader::resolve(Request& request) {
 }
 
 void BundleLoader::finish_fetch(Fetch& f, int curl_code, const std::string& curl_error) {
+    if (f.too_large) {
+        fail(f.name, "larger than " + std::to_string(f.limit()) + " bytes");
+        return;
+    }
     if (curl_code != CURLE_OK) {
         fail(f.name, curl_error);
         return;

@@ -270,7 +270,7 @@ void GameMain::PlayGame() {
         break;
     }
     case GSEQ::REEL_WAIT_NET:
-        if (test_mode() || PB_DEF->GLOOP->netstr.seq == NETSEQ::NET_GAME_PLAY) ps.reelact = GSEQ::REEL_PUSH;
+        if (test_mode() || PB_DEF->GLOOP->SpinAnswered()) ps.reelact = GSEQ::REEL_PUSH;
         break;
     case GSEQ::REEL_PUSH:
         ps.dly = 0;

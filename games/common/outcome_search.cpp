@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 
 namespace games {
@@ -153,8 +154,8 @@ void OutcomeSearch::Cbox() {
     search();
 
     auto& ps = pub_static::playstr;
-    ps.jumsu = cbox.GetJumsu * ps.gamelevel;
-    ps.addjumsu = cbox.AddJumsu * ps.gamelevel;
+    ps.jumsu = session::to_points(int64_t{cbox.GetJumsu} * ps.gamelevel, "line win times the bet level");
+    ps.addjumsu = session::to_points(int64_t{cbox.AddJumsu} * ps.gamelevel, "extra win times the bet level");
     if (params_.preview_in_build)
         Cbox_YegoSet();
     else

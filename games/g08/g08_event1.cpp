@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "framework/count_pace.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
@@ -26,6 +27,11 @@ constexpr engine::Rgba kSmallWild{0, 1, 0, 1};
 constexpr engine::Rgba kWildReel{1, 0.4353f, 0, 1};
 constexpr engine::Vec3 kCashSource{0, 3.5f, 0};
 constexpr engine::Vec3 kCashTarget{0, 0, -1};
+// The cash board counts on frame 180 of its show and every 30 frames after,
+// by 5 to 45 a step.
+constexpr int kCashFirstStep = 180;
+constexpr int kCashStepFrames = 30;
+constexpr int64_t kCashFastestStep = 45;
 constexpr engine::Vec3 kSmallWildSource{4.3f, 2, 0};
 constexpr engine::Vec3 kWildReelSource{-4.3f, 2, 0};
 constexpr const char* kGrow[3] = {"g08_ev_bigwild_up", "g08_ev_bigwild_mid", "g08_ev_bigwild_down"};
@@ -423,16 +429,20 @@ bool g08_event1::Event1JumsuWin() {
         beam_widths(0.01f, 0.8f * b, 0.01f, b);
     }
     beam_move(30);
-    if (d < 180 || (d - 180) % 30 != 0) return false;
+    if (d < kCashFirstStep || (d - kCashFirstStep) % kCashStepFrames != 0) return false;
     const int bank = pub_static::freestr.jumsu;
     const int level = pub_static::playstr.gamelevel;
-    e.wheel_jumsu += 5 * engine::Random::Range(1, 10);
+    // A step every 30 frames: a large bank is counted within the minute.
+    const int64_t rule = 5 * engine::Random::Range(1, 10);
+    const int64_t steps_left = count_pace::kFrames / kCashStepFrames - (d - kCashFirstStep) / kCashStepFrames;
+    const int64_t counted =
+        int64_t{e.wheel_jumsu} + count_pace::step(rule, kCashFastestStep, int64_t{bank} - e.wheel_jumsu, steps_left);
     shake();
     play(G08SND::EV_SMALL_BOOM_SND);
     Event1SymbolPtcPlay(2, 0);
     // The last step is cut so that the board shows the bank exactly.
-    const bool reached = e.wheel_jumsu >= bank;
-    if (reached) e.wheel_jumsu = bank;
+    const bool reached = counted >= bank;
+    e.wheel_jumsu = reached ? bank : static_cast<int>(counted);
     if (engine::Text* t = ev_jumsu_win_txt.get()) t->set_text(std::to_string(int64_t(e.wheel_jumsu) * level));
     play_clip(EV_JUMSU_WIN_ANI, "g08_ev_jumsu_win_up");
     return reached;

@@ -6,7 +6,10 @@
 // test_mode_ it plays without any link.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -41,14 +44,26 @@ protected:
         std::string err;
         ASSERT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/bare_game.json", &err))
             << err;
+        if (edit_scene_) {
+            engine::SceneDef def = *engine::SceneRegistry::instance().get("bare_game");
+            edit_scene_(def.content);
+            engine::SceneRegistry::instance().add(std::move(def));
+        }
         ASSERT_TRUE(engine::scenes().open_now("bare_game"));
         rt.run_frame();  // the module's start, then its first step
+        if (edit_scene_) return;  // a broken scene: the test looks at it itself
         main = engine::find("SCRIPT_")->try_get<bare_main>();
         ASSERT_NE(main, nullptr);
         def = main->PB_DEF.get();
         ASSERT_NE(def, nullptr);
         reels = def->PB_SYM_SPINF.get();
         ASSERT_NE(reels, nullptr);
+    }
+    // Stand-ins for the scenes a game scene leaves to.
+    static void add_exit_scenes() {
+        auto& reg = engine::SceneRegistry::instance();
+        for (const char* name : {"To_lobby", "To_login", "lobby"})
+            reg.add_builder(name, [](engine::Scene& s) { s.create("SCENE_MAIN"); });
     }
     void frames(int n) {
         for (int k = 0; k < n; ++k) rt.run_frame();
@@ -62,6 +77,8 @@ protected:
 
     bool sound_on_ = true;
     bool test_mode_ = false;
+    // Changes the scene's content before it opens (a scene that lacks a part).
+    std::function<void(nlohmann::json&)> edit_scene_;
     loopback::MemoryServer server;
     engine::Runtime rt;
     engine::testing::StrictScope strict;

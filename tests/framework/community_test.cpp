@@ -1,6 +1,9 @@
 // The community bomb and fishing events, started the way the network loop
 // starts them from a community-event record (type, amount), run by the module
 // frame until they end.
+#include <limits>
+
+#include "framework/count_pace.h"
 #include "tests/framework/result_scene.h"
 
 namespace fwtest {
@@ -105,12 +108,61 @@ TEST_F(Community, AnEventArrivingDuringAnotherRestartsAndKeepsTheOriginalFog) {
         ++frames;
     }
     ASSERT_GE(cmnt->CmntStr.winjumsu, 5000);
-    const uint64_t counted = pub_static::playstr.prize;
     start_event(10, 1000);
     EXPECT_EQ(cmnt->CmntStr.seq, CMNT_SEQ::READY);
+    EXPECT_EQ(pub_static::playstr.prize, 20000u) << "the rest of the first amount is paid at once";
     ASSERT_GT(run_event(), 0);
-    EXPECT_EQ(pub_static::playstr.prize, counted + 1000) << "what was counted stays, the new amount is paid";
+    EXPECT_EQ(pub_static::playstr.prize, 20000u + 1000) << "then the new amount is counted";
     EXPECT_TRUE(engine::scenes().current()->fog.enabled);
+}
+
+// The count keeps its rule's pace while that ends within a minute (10,000
+// takes 3,400 frames at it); a larger amount is spread over what is left of
+// the minute, and every count pays exactly its amount.
+TEST_F(Community, EveryCountUpEndsWithinAMinuteWithExactlyItsAmount) {
+    struct Case {
+        int amount;
+        int frames;  // of the count; 0: at most a minute
+    } cases[] = {{1003, 1002}, {10000, 3400}, {99995, 0}, {123'456'789, 0}, {std::numeric_limits<int32_t>::max(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        pub_static::playstr.prize = 0;
+        start_event(21, c.amount);
+        int counting = 0;
+        for (int f = 0; f < 20000 && pub_static::playstr.community_game_sw; ++f) {
+            const int32_t before = cmnt->CmntStr.winjumsu;
+            rt.run_frame();
+            if (cmnt->CmntStr.winjumsu > before) ++counting;
+        }
+        EXPECT_FALSE(pub_static::playstr.community_game_sw);
+        if (c.frames > 0) {
+            EXPECT_EQ(counting, c.frames);
+        } else {
+            EXPECT_LE(counting, 3600);
+        }
+        EXPECT_EQ(pub_static::playstr.prize, uint64_t(c.amount));
+    }
+}
+
+// A count whose rule's step is drawn (a cash board: 5 to 45 every 30 frames)
+// ends within its 120 steps and lands on its amount.
+TEST(CountPace, ADrawnStepCountEndsWithinTheMinute) {
+    for (int64_t amount : {int64_t{300}, int64_t{99'995}, int64_t{std::numeric_limits<int32_t>::max()}}) {
+        for (int64_t draw : {5, 25, 45}) {
+            int64_t counted = 0;
+            int64_t steps = 0;
+            const int64_t in_minute = count_pace::kFrames / 30;
+            while (counted < amount && steps < 10 * in_minute) {
+                counted += count_pace::step(draw, 45, amount - counted, in_minute - steps);
+                ++steps;
+            }
+            EXPECT_EQ(counted, amount) << amount << " by " << draw;
+            EXPECT_LE(steps, in_minute) << amount << " by " << draw;
+            if (amount == 300) {
+                EXPECT_EQ(steps, (amount + draw - 1) / draw) << "the rule's pace is kept";
+            }
+        }
+    }
 }
 
 TEST_F(Community, AnUnknownKindEndsAtOnce) {

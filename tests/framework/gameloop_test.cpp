@@ -2,6 +2,7 @@
 // way into play on the lobby's link, the spin request and its answer, the
 // buy, the time count, the server's pushes, every error road, lost network
 // and server, leaving with and without the answer, and test mode.
+#include <limits>
 #include <string>
 
 #include "engine/log.h"
@@ -25,9 +26,7 @@ using loopback::Delivery;
 class Loop : public BareScene {
 protected:
     void SetUp() override {
-        auto& reg = engine::SceneRegistry::instance();
-        for (const char* name : {"To_lobby", "To_login", "lobby"})
-            reg.add_builder(name, [](engine::Scene& s) { s.create("SCENE_MAIN"); });
+        add_exit_scenes();
         BareScene::SetUp();
         if (HasFatalFailure()) return;
         loop = def->GLOOP.get();
@@ -141,19 +140,26 @@ TEST_F(Loop, SpinAnswerLeavesThePrizeWithoutThisSpinsWins) {
     EXPECT_EQ(seq(), NETSEQ::NET_SUCCESS_SPIN);
     EXPECT_TRUE(loop->user_info_update_sw);
 
+    // Signed and saturating: below 0 when the won money is below the wins, so
+    // that the count of the win ends at the won money.
     struct Case {
         int64_t cash;
         int32_t win, level, ps_win, cu_win;
-        uint64_t prize;
+        int64_t prize;
     };
-    for (const Case c : {Case{1000, 100, 2, 0, 0, 800}, Case{100, 100, 2, 0, 0, 0}, Case{0, 0, 1, 10, 0, 0},
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    for (const Case c : {Case{1000, 100, 2, 0, 0, 800}, Case{100, 100, 2, 0, 0, -100}, Case{0, 0, 1, 10, 0, -10},
                          Case{30'000'000'000, 2'000'000'000, 10, 0, 0, 10'000'000'000},
-                         Case{5'000'000'000, 2'000'000'000, 10, 0, 0, 0}})
+                         Case{5'000'000'000, 2'000'000'000, 10, 0, 0, -15'000'000'000},
+                         Case{lowest, 25, 1, 0, 0, lowest}, Case{lowest + 10, 5, 1, 5, 5, lowest},
+                         Case{std::numeric_limits<int64_t>::max(), INT32_MIN, 10, INT32_MIN, INT32_MIN,
+                              std::numeric_limits<int64_t>::max()}})
         EXPECT_EQ(P_gameloop::PrizeBeforeWin(c.cash, c.win, c.level, c.ps_win, c.cu_win), c.prize)
             << c.cash << " " << c.win << " x " << c.level;
 
     engine::LogCapture log;
     r = spin_answer(-5, 100, -40);
+    loop->netstr.seq = NETSEQ::NET_WAIT_SPIN_INFO;  // the next request is out
     loop->SocketResponse(S_PT_GAME_START, session::encode<S_PT_GAME_START>(r));
     EXPECT_EQ(pub_static::stgs.iPlayWin, 0) << "a negative play win is taken as 0";
     EXPECT_EQ(ps().prize, 100u);

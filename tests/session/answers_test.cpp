@@ -181,7 +181,11 @@ TEST(Answers, CountFieldsOutsideTheirRangeAreClampedWithALogLine) {
              EXPECT_EQ(r.iPlayWin, 0);
              EXPECT_EQ(r.i64WinCash, 5000);  // the rest of the record is kept
          },
-         "ST_S_PT_GAME_START field iPlayWin: value -5 outside 0..2147483647, taken as 0"},
+         "ST_S_PT_GAME_START field iPlayWin: value -5 outside 0..214748364, taken as 0"},
+        {"spin win that times the highest level would not fit 32 bits",
+         [] { return session::encode<S_PT_GAME_START>(spin(INT32_MAX)); },
+         [](const Bytes& p) { EXPECT_EQ(session::decode<S_PT_GAME_START>(p).iPlayWin, INT32_MAX / 10); },
+         "ST_S_PT_GAME_START field iPlayWin: value 2147483647 outside 0..214748364, taken as 214748364"},
         {"negative win in a game-end answer (the same record)",
          [] { return session::encode<S_PT_GAME_END>(spin(INT32_MIN)); },
          [](const Bytes& p) { EXPECT_EQ(session::decode<S_PT_GAME_END>(p).iPlayWin, 0); },

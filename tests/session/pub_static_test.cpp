@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/components.h"
@@ -306,4 +307,34 @@ TEST(PubStaticLifetimes, EachResetClearsItsLifetimeAndKeepsTheLongerOnes) {
     EXPECT_EQ(p.gamebet, 0);
     EXPECT_EQ(p.win_scale, 0.0f);
     EXPECT_EQ(pub_static::loginstr.ID, "");
+}
+
+// The prize before a spin's win may lie below 0: the meter shows 0 and the
+// counted money pays off the part below 0 first, so the count ends at the
+// server's won money and never wraps.
+TEST(PubStatic, APrizeBelowZeroIsShownAsZeroAndPaidOffByTheCount) {
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr uint64_t top = std::numeric_limits<uint64_t>::max();
+    struct Case {
+        int64_t before;   // the signed prize before the win
+        uint64_t counted; // what the count adds
+        uint64_t shown_before, shown_after;
+    } cases[] = {
+        {-50, 100, 0, 50},          // won money 50, win 100: the count ends at 50, not 150
+        {-100, 100, 0, 0},          {-100, 40, 0, 0}, {200, 100, 200, 300}, {0, 0, 0, 0},
+        {lowest, 5, 0, 0},          // the bottom of 64 bits does not wrap
+        {std::numeric_limits<int64_t>::max(), top, uint64_t(std::numeric_limits<int64_t>::max()), top},
+    };
+    for (const Case& c : cases) {
+        pub_static::SetPrize(c.before);
+        EXPECT_EQ(pub_static::playstr.prize, c.shown_before) << c.before;
+        EXPECT_EQ(pub_static::SignedPrize(), c.before);
+        pub_static::AddPrize(c.counted);
+        EXPECT_EQ(pub_static::playstr.prize, c.shown_after) << c.before << " + " << c.counted;
+    }
+    pub_static::SetPrize(-30);
+    pub_static::reset_game_scene();
+    pub_static::AddPrize(10);
+    EXPECT_EQ(pub_static::playstr.prize, 10u) << "a new scene owes nothing";
+    pub_static::reset_run();
 }
