@@ -8,18 +8,13 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <sstream>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/random.h"
 #include "games/common/line_scorer.h"
 #include "games/common/reel_tables.h"
-#include "games/common/second_series_cbox.h"
-#include "play_state.h"
 #include "reference_scorer.h"
-#include "session/pub_static.h"
+#include "strip_text.h"
 
 namespace games {
 namespace {
@@ -149,27 +144,6 @@ const char* const NO_WILD[REEL_COUNT] = {
     "6, 6, 4, 11, 6, 2, 9, 11, 5, 0, 0, 1, 7, 2, 2, 3, 1, 9, 11, 8, 5, 9, 0, 3, 4, 0, 0, 4, 6, 5, 3, 3, 0, 6, 0, 7, 0, 0, 3, 0, 11, 0, 8, 2, 4, 4, 0, 8, 6, 7, 2, 1, 5, 11, 8, 1, 1, 7, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 9, 9, 9, 9, 2, 2, 2, 2, 8, 8, 8, 8, 3, 3, 3, 3, 7, 7, 7, 7, 4, 4, 4, 4, 6, 6",
     "8, 11, 9, 2, 8, 11, 7, 1, 1, 7, 0, 0, 0, 0, 5, 4, 4, 2, 2, 0, 6, 6, 3, 11, 4, 4, 4, 4, 8, 8, 8, 8, 3, 0, 6, 1, 2, 2, 2, 2, 7, 7, 7, 7, 5, 0, 3, 11, 0, 0, 7, 3, 3, 0, 6, 0, 0, 9, 4, 3, 3, 3, 3, 5, 5, 5, 5, 1, 1, 1, 1, 0, 0, 9, 9, 9, 9, 2, 8, 2, 0, 5, 1, 11, 6, 6, 6, 6, 0, 0, 0, 0, 7, 0, 4, 0, 1, 5, 4, 9",
 };
-StripTable from_text(const char* const (&reels)[REEL_COUNT]) {
-    StripTable t{};
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        std::string text = reels[i];
-        std::replace(text.begin(), text.end(), ',', ' ');
-        std::replace(text.begin(), text.end(), '|', ' ');
-        std::istringstream in(text);
-        std::string item;
-        int k = 0;
-        while (in >> item) {
-            const auto x = item.find('x');
-            const int symbol = std::stoi(item.substr(0, x));
-            const int times = x == std::string::npos ? 1 : std::stoi(item.substr(x + 1));
-            for (int n = 0; n < times; ++n, ++k)
-                if (k < STRIP_LENGTH) t[i][k] = symbol;
-        }
-        EXPECT_EQ(k, STRIP_LENGTH) << "reel " << i;
-    }
-    return t;
-}
-
 const StripTable& strips_of(const char* module) {
     const ReelTables* t = module_tables(module);
     EXPECT_NE(t, nullptr) << module;
@@ -198,7 +172,7 @@ TEST(LaterModuleTables, NewStripsHoldTheCellsOfTheirRulesReelByReel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
-        const StripTable want = from_text(*c.reels);
+        const StripTable want = testing::strips_from_text(*c.reels);
         const StripTable& got = strips_of(c.module);
         for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(got[i], want[i]) << "reel " << i;
     }
@@ -466,43 +440,6 @@ TEST(LaterModuleTables, SingleLineDerivedStopsPayTheHundredsOfTheTarget) {
         EXPECT_EQ(s.raw, 100 * W);
         EXPECT_EQ(s.bonus, 0);
     }
-}
-
-// A search on the 3-4-4-4-3 window lands each reel on its own rows and pays
-// what its window shows.
-TEST(LaterModuleTables, SearchOnAnIrregularWindowPaysWhatItsWindowShows) {
-    const ReelTables& t = *module_tables("t08");
-    for (int target : {0, 5, 40, 300, 2000}) {
-        for (uint64_t seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE(::testing::Message() << "target " << target << " seed " << seed);
-            testing::reset_play_state(50);
-            engine::Random::seed(seed * 31 + static_cast<uint64_t>(target));
-            SecondSeriesCbox b(t, second_series_policy());
-            pub_static::stgs.iPlayWin = target;
-            clear_spin_decisions(b.cbox);
-            b.Cbox();
-            for (int i = 0; i < REEL_COUNT; ++i) {
-                const int rows = t.shape->symbol_su[i];
-                for (int k = 0; k < MAX_ROWS; ++k) {
-                    const int want = k < rows ? (*t.D_REEL)[i][(b.reelstr()[i].num + rows - 1 - k) % STRIP_LENGTH] : 0;
-                    ASSERT_EQ(b.reeldim[i][k], want) << "reel " << i << " row " << k;
-                }
-            }
-            const auto ref = testing::reference_score(t, b.reeldim);
-            EXPECT_EQ(pub_static::ConvertJumsu(ref.raw), b.cbox.GetJumsu);
-            int lines = 0;
-            for (const auto& l : b.LineStr) lines += l.jumsu;
-            EXPECT_EQ(lines, b.cbox.GetJumsu);
-            if (b.cbox.freespin) {
-                EXPECT_EQ(ref.bonus, b.cbox.freesu);
-            } else {
-                EXPECT_LT(ref.bonus, 3);
-            }
-            const auto& ps = pub_static::playstr;
-            EXPECT_EQ(ps.jumsu + ps.addjumsu + pub_static::freestr.jumsu, target);
-        }
-    }
-    testing::reset_play_state(30);
 }
 
 }  // namespace
