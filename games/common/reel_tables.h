@@ -480,8 +480,8 @@ inline constexpr StripTable STRIP_SET_T15 = detail::with_cells(STRIP_SET_D, {
 // The same module's free spins: the mystery symbols of reel 0 are wilds.
 inline constexpr StripTable STRIP_SET_T15_FREE = detail::with_kind_replaced(STRIP_SET_T15, detail::reels({0}), R_QB, R_0W);
 
-// Reels 1-4 and 0 of the mystery strips, without symbol 13 and with a few
-// cells of their own.
+// Reels 1-4 and 0 of the G7 strips, without symbol 13 and with a few cells of
+// their own.
 inline constexpr StripTable STRIP_SET_T17 = detail::with_cells(detail::with_reels_of(STRIP_SET_G7, {1, 2, 3, 4, 0}), {
     {0, 34, 0}, {0, 45, 1}, {0, 50, R_QB},
     {1, 44, 4},
@@ -490,7 +490,7 @@ inline constexpr StripTable STRIP_SET_T17 = detail::with_cells(detail::with_reel
     {4, 98, R_QB},
 });
 
-// The strips above without bonus symbols, their places wild, and with fewer
+// The T17 strips without bonus symbols, their places wild, and with fewer
 // mystery symbols on reels 1-4.
 inline constexpr StripTable STRIP_SET_T13 =
     detail::with_cells(detail::with_kind_replaced(STRIP_SET_T17, detail::ALL_REELS, R_0B, R_0W), {
@@ -506,7 +506,8 @@ inline constexpr StripTable STRIP_SET_T13 =
 inline constexpr StripTable STRIP_SET_T18 = detail::with_kind_replaced(
     detail::with_wild_runs_numbered(STRIP_SET_D, detail::reels({1, 2, 3})), detail::reels({0, 4}), R_0B, R_0W);
 
-// Strips T17 turned by one reel: reel i is its reel i + 1 (reel 4 its reel 0).
+// The T17 strips turned by one reel: reel i is their reel i + 1 (reel 4 their
+// reel 0).
 inline constexpr StripTable STRIP_SET_T21 = detail::with_reels_of(STRIP_SET_T17, {1, 2, 3, 4, 0});
 
 // Set C without a single wild: every wild is symbol 0.
