@@ -104,7 +104,7 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
         const unsigned at = s <= static_cast<unsigned>(R_0W) ? s : OTHER;
         slots[at] |= row_lines_[reel][r];
         seen |= 1u << at;
-        bonus += static_cast<int>((s == static_cast<unsigned>(R_0B)) & (bonus_rows_ >> r));
+        bonus += static_cast<int>((s == static_cast<unsigned>(R_0B)) & (bonus_rows_ >> r) & 1u);
     }
     c.wild = slots[R_0W];
     c.kind = slots;
