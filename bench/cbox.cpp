@@ -2,10 +2,11 @@
 // miss, for the first series on the first module's tables (scored from the
 // stops, and from the filled window as an event module's tries are), for the
 // second series on the wolf game's tables (a normal spin, and a free spin whose
-// every try turns 1 to 3 reels wild), and with a plain scorer that walks every
-// line once per kind; then the longest bounded builds of both series (every
-// cycle missed, then the settle path) and a build that misses a cycle and then
-// composes a free-spin award.
+// every try turns 1 to 3 reels wild), on a window of three- and four-row reels
+// (scored from the stops and from the window), and with a plain scorer that
+// walks every line once per kind; then the longest bounded builds of both
+// series (every cycle missed, then the settle path) and a build that misses a
+// cycle and then composes a free-spin award.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,9 +73,12 @@ void base_state(bool free_spins) {
     pub_static::ADDWIN_USE = false;
 }
 
-std::unique_ptr<OutcomeSearch> make(bool second, Scoring s) {
-    if (second) return std::make_unique<BenchCbox<SecondSeriesCbox>>(*module_tables("t02"), s, second_series_policy());
-    return std::make_unique<BenchCbox<FirstSeriesCbox>>(*module_tables("g01"), s, first_series_policy());
+std::unique_ptr<OutcomeSearch> make(bool second, Scoring s, const char* module = nullptr) {
+    if (second)
+        return std::make_unique<BenchCbox<SecondSeriesCbox>>(*module_tables(module ? module : "t02"), s,
+                                                             second_series_policy());
+    return std::make_unique<BenchCbox<FirstSeriesCbox>>(*module_tables(module ? module : "g01"), s,
+                                                        first_series_policy());
 }
 
 bool one_try(OutcomeSearch& b, bool second) {
@@ -83,12 +87,13 @@ bool one_try(OutcomeSearch& b, bool second) {
 }
 
 // Tries that never pass: 3 points cannot be paid on the lines (a free spin:
-// a switched spin with a bank of 3).
-void cycle_bench(benchmark::State& state, bool second, Scoring s) {
+// a switched spin with a bank of 3). `module` names other tables than the
+// series' usual ones.
+void cycle_bench(benchmark::State& state, bool second, Scoring s, const char* module = nullptr) {
     engine::Random::seed(1);
     const bool free_spins = s == Scoring::wild_reels;
     base_state(free_spins);
-    auto b = make(second, s);
+    auto b = make(second, s, module);
     b->cbox = CBOX_STR{};
     b->cbox.GetJumsu = free_spins ? 0 : 3;
     pub_static::freestr.win_sw = free_spins;
@@ -124,6 +129,10 @@ BENCHMARK_CAPTURE(cycle_bench, first_plain_kind_by_kind, false, Scoring::plain)-
 BENCHMARK_CAPTURE(cycle_bench, second_fast_from_stops, true, Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(cycle_bench, second_free_spin_wild_reels, true, Scoring::wild_reels)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(cycle_bench, second_plain_kind_by_kind, true, Scoring::plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, second_uneven_rows_from_stops, true, Scoring::fast_stops, "t08")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cycle_bench, second_uneven_rows_from_window, true, Scoring::fast_window, "t08")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(build_bench, first_miss_then_award, false, Scoring::fast_stops)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(build_bench, first_bounded_longest, false, Scoring::never)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(build_bench, second_bounded_longest, true, Scoring::never)->Unit(benchmark::kMicrosecond);

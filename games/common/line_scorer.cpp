@@ -34,7 +34,10 @@ LineScorer::LineScorer(const ReelTables& tables) { rebuild(tables); }
 
 void LineScorer::rebuild(const ReelTables& tables) {
     pay_ = *tables.WIN_JUMSU_DIM;
-    rows_ = tables.rows() < 1 ? 1 : (tables.rows() > MAX_ROWS ? MAX_ROWS : tables.rows());
+    auto clamp_rows = [](int rows) { return rows < 1 ? 1 : (rows > MAX_ROWS ? MAX_ROWS : rows); };
+    rows_ = clamp_rows(tables.rows());
+    for (int i = 0; i < REEL_COUNT; ++i) reel_rows_[i] = clamp_rows(tables.shape->symbol_su[i]);
+    bonus_rows_ = tables.bonus_rows;
     lines_ = tables.lines < 0 ? 0 : (tables.lines > MAX_LINES ? MAX_LINES : tables.lines);
 
     for (auto& reel : row_lines_)
@@ -42,7 +45,7 @@ void LineScorer::rebuild(const ReelTables& tables) {
     for (int l = 0; l < lines_; ++l) {
         for (int i = 0; i < REEL_COUNT; ++i) {
             const int row = tables.WIN_LINE[l][i];
-            if (row >= 0 && row < rows_) row_lines_[i][row] |= uint64_t{1} << l;
+            if (row >= 0 && row < reel_rows_[i]) row_lines_[i][row] |= uint64_t{1} << l;
         }
     }
 
@@ -61,9 +64,10 @@ void LineScorer::rebuild(const ReelTables& tables) {
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);
     const StripTable& strips = *tables.D_REEL;
     for (int i = 0; i < REEL_COUNT; ++i) {
+        const int rows = reel_rows_[i];
         for (int p = 0; p < STRIP_LENGTH; ++p) {
             int cells[MAX_ROWS] = {};
-            for (int k = 0; k < rows_; ++k) cells[k] = strips[i][(p + rows_ - 1 - k) % STRIP_LENGTH];
+            for (int k = 0; k < rows; ++k) cells[k] = strips[i][(p + rows - 1 - k) % STRIP_LENGTH];
             const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(p);
             uint64_t slots[KIND_SLOTS];
             Column& c = stop_columns_[at];
@@ -84,7 +88,8 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
     // Each cell goes to a slot without a branch on its symbol (rewritten
     // windows make the symbol unpredictable): kinds 0-9 to their own mask,
     // the wild to slot 10, anything else (bonus, mystery, empty) to slot 11,
-    // which nothing reads.
+    // which nothing reads. Only the reel's own rows are read, and a bonus
+    // symbol counts only in a bonus row.
     constexpr unsigned OTHER = KIND_SLOTS - 1;
     // Cleared in two parts of at most 64 bytes: as one clear of 96 bytes, GCC
     // emits a `rep stos`, whose start-up costs more than the clear itself.
@@ -93,12 +98,13 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
     std::memset(slots + 8, 0, 4 * sizeof slots[0]);
     uint32_t seen = 0;
     int bonus = 0;
-    for (int r = 0; r < rows_; ++r) {
+    const int rows = reel_rows_[reel];
+    for (int r = 0; r < rows; ++r) {
         const unsigned s = static_cast<unsigned>(cells[r]);
         const unsigned at = s <= static_cast<unsigned>(R_0W) ? s : OTHER;
         slots[at] |= row_lines_[reel][r];
         seen |= 1u << at;
-        bonus += s == static_cast<unsigned>(R_0B);
+        bonus += static_cast<int>((s == static_cast<unsigned>(R_0B)) & (bonus_rows_ >> r) & 1u);
     }
     c.wild = slots[R_0W];
     c.kind = slots;

@@ -12,6 +12,10 @@
 // Columns of the unchanged strips are also prepared for every stop, so a try
 // that no event rewrites is scored from its five stops without filling a
 // window, and a rewritten try builds only the columns of the reels it changed.
+//
+// Each reel has its own rows (a window may show three rows on some reels and
+// four on others): a column reads only its reel's rows, and the bonus count
+// only those of them that the tables' bonus rows name.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,14 +25,14 @@
 
 namespace games {
 
-// A window: [reel][row], row 0 at the top; rows beyond the shape are unused.
+// A window: [reel][row], row 0 at the top; rows beyond a reel's own are unused.
 using Window = int[REEL_COUNT][MAX_ROWS];
 
 class LineScorer {
 public:
     struct Result {
         int raw = 0;    // sum of the table pays of every paying line (pay-table points)
-        int bonus = 0;  // bonus symbols (11) in the window's cells
+        int bonus = 0;  // bonus symbols (11) in the window's counted cells
     };
 
     // One reel of a window: the lines where it shows a wild, the lines where
@@ -80,7 +84,9 @@ public:
     void write_lines(const Window& window, LINE_STR* out) const;
 
     int lines() const { return lines_; }
+    // The tallest reel's rows, and the rows of reel i.
     int rows() const { return rows_; }
+    int rows(int i) const { return reel_rows_[i]; }
     // The smallest positive converted line pay and the unit every converted
     // line pay is a multiple of (both 5 with the common table).
     int min_line_pay() const { return min_pay_; }
@@ -105,6 +111,8 @@ private:
     PayTable pay_{};
     int lines_ = 0;
     int rows_ = 0;
+    int reel_rows_[REEL_COUNT] = {};
+    unsigned bonus_rows_ = ALL_ROWS;
     int min_pay_ = 0;
     int pay_unit_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};

@@ -19,9 +19,7 @@ OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& param
 
 void OutcomeSearch::prepare_faces() {
     // What fill_reel writes for every stop, so that a try copies it.
-    uniform_rows_ = true;
     for (int i = 0; i < REEL_COUNT; ++i) {
-        if (tables_.shape->symbol_su[i] != scorer_.rows()) uniform_rows_ = false;
         const int rows = tables_.shape->symbol_su[i];
         const auto& strip = (*tables_.D_REEL)[i];
         for (int n = 0; n < STRIP_LENGTH; ++n) {
@@ -369,13 +367,13 @@ void OutcomeSearch::search() {
 
 void OutcomeSearch::window_columns() {
     // Only the reels a hook changed are turned into columns, which read only
-    // the rows the scorer scores. The cells are compared one by one, as the
-    // hooks write them: a wider load over cells just stored one at a time
-    // would wait for those stores to reach the cache.
-    const int rows = scorer_.rows();
+    // the rows the scorer scores on each reel. The cells are compared one by
+    // one, as the hooks write them: a wider load over cells just stored one at
+    // a time would wait for those stores to reach the cache.
     unsigned changed = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int* face = stop_faces_[i][stops_[i]].face;
+        const int rows = scorer_.rows(i);
         int differs = 0;
         for (int k = 0; k < rows; ++k) differs |= reeldim[i][k] ^ face[k];
         changed |= static_cast<unsigned>(differs != 0) << i;
@@ -406,16 +404,13 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
 
     // The bonus symbols must agree with the award; they are counted before
     // the lines, which most tries of an award's search need not be scored for.
-    int bonus = 0;
     if (from_window) {
         window_columns();
         window_cols_ready_ = true;
-        bonus = uniform_rows_ ? try_cols_.bonus : count_bonus(reeldim);
     } else {
         scorer_.columns_of_stops(stops_, try_cols_);
-        bonus = try_cols_.bonus;
     }
-    if (!Cbox_BonusGate(bonus)) return false;
+    if (!Cbox_BonusGate(try_cols_.bonus)) return false;
 
     const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
     window_cols_ready_ = false;

@@ -376,9 +376,6 @@ private:
         int loc[MAX_ROWS];
     };
     Faces stop_faces_[REEL_COUNT][STRIP_LENGTH];
-    // Every reel shows the shape's rows, so the columns' bonus count is the
-    // window's (count_bonus reads each reel's own rows).
-    bool uniform_rows_ = true;
     // The columns of the current try, and whether they are those of the
     // window in reeldim (built in this try and not yet scored).
     LineScorer::Columns try_cols_;

@@ -62,9 +62,21 @@ TEST(LineScorer, EqualsThePlainScorerOnRandomWindows) {
     random_windows(tables_5x4(STRIP_SET_D, 50), WINDOWS * 2 / 10, 3);
 }
 
+// Windows whose reels show three or four rows, and a window that counts bonus
+// symbols in its middle row only. Row 3 of a three-row reel holds whatever the
+// palette gives, which neither scorer may read.
+TEST(LineScorer, EqualsThePlainScorerOnWindowsOfUnevenRowsAndChosenBonusRows) {
+    uint32_t seed = 11;
+    for (const char* module : {"t08", "t09", "t12", "t18", "t24"}) {
+        SCOPED_TRACE(module);
+        random_windows(*module_tables(module), WINDOWS / 10, seed++);
+    }
+}
+
 TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
-    const ReelTables sets[] = {tables_5x3(STRIP_SET_A), tables_5x3(STRIP_SET_B), tables_5x3(STRIP_SET_C),
-                               tables_5x4(STRIP_SET_D, 40)};
+    const ReelTables sets[] = {tables_5x3(STRIP_SET_A),    tables_5x3(STRIP_SET_B), tables_5x3(STRIP_SET_C),
+                               tables_5x4(STRIP_SET_D, 40), *module_tables("t08"),  *module_tables("t09"),
+                               *module_tables("t18"),       *module_tables("t24")};
     std::mt19937 gen(7);
     for (const auto& t : sets) {
         const LineScorer fast(t);
@@ -73,7 +85,8 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
             Window w{};
             for (int i = 0; i < REEL_COUNT; ++i) {
                 stops[i] = static_cast<int>(gen() % STRIP_LENGTH);
-                for (int k = 0; k < t.rows(); ++k) w[i][k] = (*t.D_REEL)[i][(stops[i] + t.rows() - 1 - k) % 100];
+                const int rows = t.shape->symbol_su[i];
+                for (int k = 0; k < rows; ++k) w[i][k] = (*t.D_REEL)[i][(stops[i] + rows - 1 - k) % 100];
             }
             const auto a = fast.score_stops(stops);
             const auto b = fast.score_window(w);
@@ -126,6 +139,37 @@ TEST(LineScorer, WildRuns) {
         EXPECT_EQ(fast.score_window(w).raw, c.pay);
         expect_same(t, fast, w);
     }
+}
+
+// The single-line module counts bonus symbols in the middle row only, in a
+// window it is handed and in the prepared columns of its stops.
+TEST(LineScorer, BonusSymbolsCountOnlyInTheTablesBonusRows) {
+    const ReelTables& t = *module_tables("t24");
+    const LineScorer fast(t);
+    constexpr int B = R_0B;
+    struct Case {
+        const char* what;
+        int rows[3][REEL_COUNT];  // rows 0-2 of reels 0-4
+        int bonus;
+    } cases[] = {
+        {"top and bottom rows", {{B, B, B, B, B}, {1, 2, 3, 4, 5}, {B, B, B, B, B}}, 0},
+        {"middle row", {{1, 2, 3, 4, 5}, {B, 2, B, 4, B}, {6, 7, 8, 9, 0}}, 3},
+        {"every cell", {{B, B, B, B, B}, {B, B, B, B, B}, {B, B, B, B, B}}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w{};
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int k = 0; k < 3; ++k) w[i][k] = c.rows[k][i];
+        EXPECT_EQ(fast.score_window(w).bonus, c.bonus);
+    }
+    // Reels 0, 2 and 4 hold the bonus symbol at strip position 10: stop 9 shows
+    // it in the middle row, stop 8 in the top row.
+    const int middle[REEL_COUNT] = {9, 0, 9, 0, 9};
+    const int top[REEL_COUNT] = {8, 0, 8, 0, 8};
+    EXPECT_EQ(fast.score_stops(middle).bonus, 3);
+    EXPECT_EQ(fast.score_stops(top).bonus, 0);
+    for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(fast.reel_bonus_max(i), i % 2 == 0 ? 1 : 0) << "reel " << i;
 }
 
 TEST(LineScorer, FortyLineModuleNeverScoresTheLastTenLines) {

@@ -5,10 +5,8 @@
 // different letters are told apart only by their cells.
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-
 #include "games/common/reel_tables.h"
+#include "strip_text.h"
 
 namespace games {
 namespace {
@@ -57,23 +55,6 @@ const char* const BONUS_ON_LAST_REEL[REEL_COUNT] = {
     "6 6 4 0 6 2 9 0 5 0 | 10 1 7 2 2 3 1 9 0 8 | 5 9 10 3 4 0 0 4 6 5 | 3 3 0 6 10 7 3 10 3 0 | 0 0 8 2 4 4 10 8 6 7 | 2 1 5 0 8 1 1 7 5 5 | 5 5 0 0 0 0 10 1 2 10 | 1 1 1 1 9 9 9 9 2 2 | 2 2 8 8 8 8 3 3 3 3 | 7 7 7 7 4 4 4 4 6 6",
     "8 11 9 2 8 11 7 1 1 7 | 10 2 9 10 5 4 4 2 2 0 | 6 6 3 11 4 4 4 4 8 8 | 8 8 3 10 6 1 2 2 2 2 | 7 7 7 7 5 0 3 11 0 1 | 7 3 3 10 6 0 10 9 4 3 | 3 3 3 5 5 5 5 1 1 1 | 1 0 0 9 9 9 9 2 8 2 | 10 5 1 11 6 6 6 6 0 0 | 0 0 7 10 4 3 1 5 4 9",
 };
-StripTable parse_reels(const char* const (&reels)[REEL_COUNT]) {
-    StripTable t{};
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        std::istringstream in(reels[i]);
-        std::string item;
-        int k = 0;
-        while (in >> item) {
-            if (item == "|") continue;
-            EXPECT_LT(k, STRIP_LENGTH) << "reel " << i;
-            if (k < STRIP_LENGTH) t[i][k] = std::stoi(item);
-            ++k;
-        }
-        EXPECT_EQ(k, STRIP_LENGTH) << "reel " << i;
-    }
-    return t;
-}
-
 struct Expected {
     const char* module;
     const char* const (*strips)[REEL_COUNT];
@@ -96,7 +77,7 @@ TEST(ModuleTables, EveryModulePlaysOnTheCellsOfItsRules) {
         SCOPED_TRACE(c.module);
         const ReelTables* t = module_tables(c.module);
         ASSERT_NE(t, nullptr);
-        const StripTable want = parse_reels(*c.strips);
+        const StripTable want = testing::strips_from_text(*c.strips);
         for (int i = 0; i < REEL_COUNT; ++i)
             for (int k = 0; k < STRIP_LENGTH; ++k)
                 ASSERT_EQ((*t->D_REEL)[i][k], want[i][k]) << "reel " << i << " position " << k;

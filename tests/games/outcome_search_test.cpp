@@ -98,14 +98,16 @@ void build(OutcomeSearch& b) {
 // plain scorer, the bonus symbols against the award.
 void expect_sound(const OutcomeSearch& b) {
     const ReelTables& t = b.tables();
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < t.rows(); ++k) {
-            const int p = (b.reelstr()[i].num + t.rows() - 1 - k) % STRIP_LENGTH;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int rows = t.shape->symbol_su[i];
+        for (int k = 0; k < rows; ++k) {
+            const int p = (b.reelstr()[i].num + rows - 1 - k) % STRIP_LENGTH;
             ASSERT_EQ(b.reelattr[i][k], (*t.D_REEL)[i][p]);
             if (!b.wild_str[i][k].stat) {
                 ASSERT_EQ(b.reeldim[i][k], b.reelattr[i][k]);
             }
         }
+    }
     const auto ref = reference_score(t, b.reeldim);
     EXPECT_EQ(pub_static::ConvertJumsu(ref.raw), b.cbox.GetJumsu);
     int lines = 0;
@@ -119,7 +121,7 @@ void expect_sound(const OutcomeSearch& b) {
     if (b.cbox.event1sw) {
         int drawn = 0;
         for (int i = 0; i < REEL_COUNT; ++i)
-            for (int k = 0; k < t.rows(); ++k) drawn += b.reelattr[i][k] == R_0B;
+            for (int k = 0; k < t.shape->symbol_su[i]; ++k) drawn += b.reelattr[i][k] == R_0B;
         EXPECT_LT(drawn, 3) << "an event window landed three bonus symbols by itself";
     }
     EXPECT_GE(pub_static::freestr.jumsu, 0);
@@ -166,6 +168,26 @@ TEST_F(SearchTest, EverySpinAndFeaturePaysExactlyTheServersAmount) {
     EXPECT_GT(awards, 0);
     EXPECT_GT(events, 0);
     EXPECT_GT(features, 0);
+}
+
+// On the 3-4-4-4-3 window every reel lands on its own rows (row 3 of the
+// outer reels stays empty) and a build pays what its window shows.
+TEST_F(SearchTest, AWindowOfUnevenRowsPaysWhatItShows) {
+    for (int target : {0, 5, 40, 300, 2000}) {
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(::testing::Message() << "target " << target << " seed " << seed);
+            reset_state(50);
+            engine::Random::seed(seed * 31 + static_cast<uint64_t>(target));
+            SecondSeriesCbox b(*module_tables("t08"), second_series_policy());
+            pub_static::stgs.iPlayWin = target;
+            build(b);
+            expect_sound(b);
+            EXPECT_EQ(b.reeldim[0][3], 0);
+            EXPECT_EQ(b.reeldim[4][3], 0);
+            const auto& ps = pub_static::playstr;
+            EXPECT_EQ(ps.jumsu + ps.addjumsu + pub_static::freestr.jumsu, target);
+        }
+    }
 }
 
 // Scores every try with a scripted line win and bonus count (an award's

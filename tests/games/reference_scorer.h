@@ -1,7 +1,8 @@
 #pragma once
 // The plain scorer the fast one is checked against: every kind 0-10 walks every
 // line from reel 0 while the cell shows the kind or a wild, exactly as the game
-// rules are stated, then the bonus symbols are counted over the whole window.
+// rules are stated, then the bonus symbols are counted over each reel's own
+// rows (those the tables count bonus symbols in).
 // The benchmark measures the builder with this same scorer.
 #include <vector>
 
@@ -47,8 +48,8 @@ inline PlainScore plain_score(const ReelTables& t, const int (&window)[REEL_COUN
         s.raw += sum;
     }
     for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < t.rows(); ++k)
-            if (window[i][k] == R_0B) ++s.bonus;
+        for (int k = 0; k < t.shape->symbol_su[i]; ++k)
+            if (window[i][k] == R_0B && (t.bonus_rows >> k) & 1u) ++s.bonus;
     return s;
 }
 
