@@ -20,23 +20,7 @@ protected:
     }
 };
 
-TEST_F(SecondFrame, TheLandedWindowIsTheComposedOne) {
-    const std::array<std::array<int, 5>, 4> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3},
-                                                    {bonus_on({0, 1, 2})}}};
-    for (const auto& stops : cases) {
-        ScriptedCbox::plans.push_back(Plan().at(stops));
-        play_spin();
-        const nlohmann::json& rec = last_record();
-        for (int i = 0; i < 5; ++i)
-            for (int r = 0; r < 3; ++r) {
-                SCOPED_TRACE("stop " + std::to_string(stops[size_t(i)]) + " reel " + std::to_string(i));
-                EXPECT_EQ(rec["landed"][size_t(i)][size_t(r)].get<int>(), face(i, stops[size_t(i)], r));
-                EXPECT_EQ(rec["landed"][size_t(i)][size_t(r)].get<int>(), cbox->reeldim[i][r]);
-            }
-        EXPECT_EQ(rec["stops"], nlohmann::json(stops));
-        EXPECT_EQ(rec["final"], rec["landed"]);
-    }
-}
+TEST_F(SecondFrame, TheLandedWindowIsTheComposedOne) { expect_landings_on_composed_windows(); }
 
 TEST_F(SecondFrame, ReelsStopEighteenFramesApartAfterTheirRunUp) {
     ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));

@@ -150,6 +150,26 @@ protected:
     int plays(const char* sound) { return engine::find(sound)->template get<engine::AudioSource>()->play_count(); }
     const nlohmann::json& last_record() const { return this->main->spin_records().back(); }
 
+    // Spins onto stops 0, 98, mixed ones and a bonus layout: each spin's
+    // record shows the window the strips give there, the composed one.
+    void expect_landings_on_composed_windows() {
+        const std::array<std::array<int, 5>, 4> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3},
+                                                        {bonus_on({0, 1, 2})}}};
+        for (const auto& stops : cases) {
+            ScriptedCbox::plans.push_back(Plan().at(stops));
+            play_spin();
+            const nlohmann::json& rec = last_record();
+            for (int i = 0; i < 5; ++i)
+                for (int r = 0; r < 3; ++r) {
+                    SCOPED_TRACE("stop " + std::to_string(stops[size_t(i)]) + " reel " + std::to_string(i));
+                    EXPECT_EQ(rec["landed"][size_t(i)][size_t(r)].get<int>(), face(i, stops[size_t(i)], r));
+                    EXPECT_EQ(rec["landed"][size_t(i)][size_t(r)].get<int>(), this->cbox->reeldim[i][r]);
+                }
+            EXPECT_EQ(rec["stops"], nlohmann::json(stops));
+            EXPECT_EQ(rec["final"], rec["landed"]);
+        }
+    }
+
     // Presses spin and runs until the reels turn; the frames of each reel's
     // stop start (stat 3 to 4) and landing (to 5), counted from the frame
     // the spin started.
