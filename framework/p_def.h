@@ -6,7 +6,7 @@
 // - Each is an engine::Component (not a Behaviour): the engine never steps
 //   it. It sits on the game scene's object "SCRIPT_" beside P_def and the
 //   game module's classes, and is registered by class name (the name written
-//   once beside the class in framework/framework_components.cpp) so that
+//   once beside the class in framework/framework_classes.cpp) so that
 //   scene files carry it.
 // - The module's main class calls P_def::LoadScript first when its scene
 //   starts, then each component's BeginScript (set-up: looks up its scene
