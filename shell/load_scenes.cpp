@@ -99,8 +99,9 @@ bool LoadScenes::OpenScene(const std::string& scene, std::string* error) {
     if (!controller.empty()) {
         const std::string missing = shell::missing_controller(scene, controller);
         if (!missing.empty()) {
-            // Opened, nothing in the scene would run: the player would be
-            // left in it. The load is over; the loader takes the error road.
+            // Opened, the scene would have nothing to run it and the player
+            // would be stuck in it. The load is over; the loader takes the
+            // error road instead.
             engine::log_debug("scene \"" + engine::outside(scene) + "\" cannot start: " + missing);
             scene_refused = true;
             return true;

@@ -4,6 +4,11 @@
 // LoadScenes (the load and its texts); the scene's controller is one of
 // to_login, to_sever_sel, to_lobby, to_game. Scene parts: "copyright_txt",
 // "download_txt", "loading_bar_img", "SCENE_MAIN".
+//
+// to_game opens a game's scene only when the module's main class is on its
+// "SCRIPT_": a scene without it (or not there at all) would leave the player
+// where nothing runs. The loader then shows the error text and, after the
+// pause of a game scene's error, returns to the lobby on a new link.
 #include <cstdint>
 #include <string>
 
