@@ -55,16 +55,18 @@ std::string bundle_base_location() {
     return settings.text(setting::bundles_live_store, file_location(data)) + "/AssetBundles/";
 }
 
-void install_bundle_loader() {
+bool open_loaded_scene(const std::string& scene, std::string* error) {
+    if (engine::scenes().load(scene)) return true;
+    if (error) *error = "no scene \"" + scene + "\" in the loaded bundles";
+    return false;
+}
+
+void install_bundle_loader(SceneOpen open) {
     auto& loader = bundle_loader();
     loader.set_bundle_handler([](const std::string& bundle, const std::string& bytes, std::string* error) {
         return engine::register_bundle(bytes, bundle, error);
     });
-    loader.set_scene_opener([](const std::string& scene, std::string* error) {
-        if (engine::scenes().load(scene)) return true;
-        if (error) *error = "no scene \"" + scene + "\" in the loaded bundles";
-        return false;
-    });
+    loader.set_scene_opener(open ? std::move(open) : SceneOpen(open_loaded_scene));
     if (engine::GameObject* obj = engine::try_find(engine::BundleLoader::kStepObjectName)) {
         if (obj->try_get<BundleLoaderStep>()) return;
     }

@@ -3,6 +3,7 @@
 // file of a scene, the base location chosen by the configuration flags, the
 // hooks that turn fetched bundles into openable scenes, the loader's step
 // object, and the cache clear of the login scene.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,18 @@ std::string bundle_file(std::string_view bundle_name);
 // without settings loads the bundles packed into the data folder.
 std::string bundle_base_location();
 
+// Opens a scene that a bundle load has brought; false with the reason when
+// it cannot.
+using SceneOpen = std::function<bool(const std::string& scene, std::string* error)>;
+
+// Asks for a loaded scene in place of the current one (after this frame).
+bool open_loaded_scene(const std::string& scene, std::string* error);
+
 // Wires the engine's loader to the scene registry (a fetched bundle registers
-// its scenes; a loaded scene opens in place of the current one) and makes
-// sure its step object exists. Harmless to call again.
-void install_bundle_loader();
+// its scenes; a loaded scene opens through `open`, by default
+// open_loaded_scene) and makes sure its step object exists. Harmless to call
+// again; each call sets the opener anew.
+void install_bundle_loader(SceneOpen open = {});
 
 // Destroys the loader's step object when one is left from an earlier load.
 void destroy_bundle_loader_object();

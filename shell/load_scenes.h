@@ -4,6 +4,11 @@
 // LoadScenes (the load and its texts); the scene's controller is one of
 // to_login, to_sever_sel, to_lobby, to_game. Scene parts: "copyright_txt",
 // "download_txt", "loading_bar_img", "SCENE_MAIN".
+//
+// to_game opens a game's scene only when the module's main class is on its
+// "SCRIPT_": a scene without it (or not there at all) would leave the player
+// where nothing runs. The loader then shows the error text and, after the
+// pause of a game scene's error, returns to the lobby on a new link.
 #include <cstdint>
 #include <string>
 
@@ -26,9 +31,20 @@ public:
     engine::Ref<engine::Text> download_txt;
     engine::Ref<engine::Image> loading_bar_img;
 
+    // The controller class the scene must carry on "SCRIPT_" to open ("":
+    // any scene opens).
+    std::string controller;
+    // The scene of the load lacked its controller and was kept closed.
+    bool scene_refused = false;
+
     void LoadImage();
     // Starts the load of a scene from a bundle file, run over several frames.
     void LoadLevelBundle(const std::string& iBundleName, const std::string& iSceneName);
+    // Asks for a scene in place of the loader's, unless it lacks
+    // `controller`: then it stays closed, scene_refused is set and the call
+    // counts as done. False with the reason when no scene of that name is
+    // known and none is required.
+    bool OpenScene(const std::string& scene, std::string* error);
     // One poll: updates the text and the bar, returns 0, 1, 98 or 99.
     int32_t DownLoadStatus();
     // The poll on a given loader status and progress.
@@ -39,6 +55,9 @@ public:
 class LoaderScene : public engine::Behaviour {
 public:
     static constexpr int kQuitFrames = 600;
+    // The error pause of a scene refused for its missing controller, as long
+    // as a game scene's before it returns to the lobby.
+    static constexpr int kRefusedFrames = 180;
 
     engine::Ref<LoadScenes> SCENE_F;
     int32_t d_status = 0;
@@ -53,6 +72,12 @@ protected:
     virtual std::string bundle_name() const = 0;
     // A step of the controller's own before the load starts.
     virtual void before_load() {}
+    // The controller class the scene must carry on "SCRIPT_" ("": none).
+    virtual std::string controller() const { return ""; }
+
+private:
+    // A refused scene: the error text, then the lobby.
+    void refused_step();
 };
 
 class to_login : public LoaderScene {
@@ -94,4 +119,15 @@ protected:
     std::string scene_name() const override;
     std::string bundle_name() const override;
     void before_load() override { PlayStrStartReset(); }
+    // The game module's main class.
+    std::string controller() const override;
 };
+
+namespace shell {
+
+// Why `scene` cannot open as a scene run by `controller`: "" when the first
+// object named "SCRIPT_" (in scene order, as look-ups find it) carries that
+// class, otherwise what is missing. A scene made by code is taken as it is.
+std::string missing_controller(const std::string& scene, const std::string& controller);
+
+}  // namespace shell

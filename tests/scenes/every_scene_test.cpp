@@ -20,8 +20,10 @@
 #include "engine/engine.h"
 #include "engine/net/bundle_loader.h"
 #include "engine/testing.h"
+#include "session/game_catalogue.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
+#include "shell/load_scenes.h"
 #include "games/register_all.h"
 
 namespace {
@@ -140,6 +142,22 @@ TEST_F(EveryScene, EveryPackedBundleLoadsAndItsScenesRunInStrictMode) {
         EXPECT_FALSE(entry.scenes.empty());
         for (const auto& scene : entry.scenes) run_scene(scene);
     }
+}
+
+// The loader into a game opens a game's scene only when it carries the
+// module's main class on "SCRIPT_": every packed game scene does.
+TEST_F(EveryScene, EveryPackedGameSceneCarriesItsModulesMainClass) {
+    engine::LocalBundleLoader bundles(kBundleFolder.string());
+    std::string err;
+    ASSERT_TRUE(bundles.load_catalogue(&err)) << err;
+    int checked = 0;
+    for (const session::GameEntry& game : session::kGames) {
+        if (!bundles.catalogue().bundles.count(shell::bundle_file(game.bundle))) continue;
+        ASSERT_TRUE(bundles.load_bundle(shell::bundle_file(game.bundle), &err)) << err;
+        EXPECT_EQ(shell::missing_controller(game.scene, std::string(game.module) + "_main"), "") << game.scene;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
