@@ -18,6 +18,7 @@
 #include "framework/p_def.h"
 #include "games/common/cbox_records.h"
 #include "games/common/reel_tables.h"
+#include "session/game_catalogue.h"
 
 class PUB_Sound;
 class PUB_Symbol_Spin;
@@ -27,20 +28,67 @@ namespace games {
 class OutcomeSearch;
 class GameTables;
 
-// A module's parameters (its <M>PARA): the bet, the rows of its window and
-// its lines; the reels, the strip length, the play and pay-table modes and
-// the search's cycle limit are the same in every module.
-template <int Bet, int Rows, int Lines>
+// A game module's facts, each from its catalogue row: its name, root object,
+// bet, rows and lines, and the tables it plays on. The default is the
+// harmless stand-in of an empty handle: no module, no root object.
+struct ModuleRow {
+    static constexpr session::GameEntry kNone = {
+        -1, "", "", "", "", session::Series::First, session::kWindow5x3, 30, 30, ""};
+    static constexpr ReelTables kNoTables = tables_5x3(STRIP_SET_A);
+
+    const session::GameEntry* game = &kNone;
+    const ReelTables* tables = &kNoTables;
+
+    constexpr const char* name() const { return game->module; }
+    constexpr const char* root() const { return game->root; }
+    constexpr int bet() const { return game->bet; }
+    constexpr int rows() const { return game->rows(); }
+    constexpr int lines() const { return game->lines; }
+};
+
+namespace detail {
+
+// Every catalogue row has its module's tables, on the row's window and lines.
+consteval bool catalogue_fits_tables() {
+    for (const session::GameEntry& g : session::kGames) {
+        const ReelTables* t = module_tables(g.module);
+        if (!t || t->lines != g.lines || t->shape->rows != g.rows()) return false;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            if (t->shape->symbol_su[size_t(i)] != g.window[size_t(i)]) return false;
+    }
+    return true;
+}
+static_assert(catalogue_fits_tables(), "a catalogue row and its module's tables differ in window or lines");
+
+template <size_t N>
+struct ModuleName {
+    char text[N]{};
+    consteval ModuleName(const char (&name)[N]) {
+        for (size_t k = 0; k < N; ++k) text[k] = name[k];
+    }
+};
+
+}  // namespace detail
+
+// A module's parameters (its <M>PARA), from the catalogue row of the module
+// it names: the bet, the rows of its window and its lines; the reels, the
+// strip length, the play and pay-table modes and the search's cycle limit
+// are the same in every module. ROW holds the row and the module's tables
+// for its classes. A name that no catalogue row plays does not compile.
+template <detail::ModuleName Module>
 struct ModulePara {
+    static constexpr ModuleRow ROW{session::game_of_module(Module.text), module_tables(Module.text)};
+    static_assert(ROW.game && ROW.tables, "no catalogue row plays this module");
+
     enum Value : int {
-        GAME_BET = Bet,
+        GAME_BET = ROW.bet(),
         REEL_SU = 5,
         MAX_SYMBOL_SU = 100,
         GAME_PLAY = 1,
         GAME_PAYTABLE = 2,
         H_SU = 5,
-        V_SU = Rows,
-        MAX_LINE = Lines,
+        V_SU = ROW.rows(),
+        MAX_LINE = ROW.lines(),
         CBOX_MAX_LOOP = 10000,
     };
 };

@@ -97,10 +97,13 @@ void GameSound::BeginScript() {
 }
 
 void GameSound::GameSoundLoad() {
-    PB_SNDF->SetGameSound(32, "02reelroll_snd");
-    PB_SNDF->SetGameSound(33, "03reelstop_snd");
-    PB_SNDF->SetGameSound(34, "17free_bgm");
-    for (size_t k = 0; k < names_.size(); ++k) PB_SNDF->SetGameSound(35 + int(k), names_[k].c_str());
+    for (const SoundSlot& s : slots()) PB_SNDF->SetGameSound(s.slot, s.name);
+}
+
+std::vector<SoundSlot> GameSound::slots() const {
+    std::vector<SoundSlot> all(std::begin(kGameSounds), std::end(kGameSounds));
+    all.insert(all.end(), own_.begin(), own_.end());
+    return all;
 }
 
 int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows) {
@@ -193,9 +196,8 @@ void GameMain::start() {
     G_DEF->ScrptLoading();
     GameDef& def = *G_DEF;
     P_def& fw = *PB_DEF;
-    const int lines = def.MAX_LINE();
 
-    begin_framework(fw, def, cbox(), p.community_id, p.help_wild);
+    begin_framework(fw, def, cbox(), def.row().root(), p.help_wild);
 
     cbox().BeginScript();
     def.SNDF->BeginScript();
@@ -208,7 +210,7 @@ void GameMain::start() {
     def.BGACTF->BgKindSet(0);
 
     const auto points = [&](int v) { return p.pays_in_game_points ? pub_static::ConvertJumsu(v) : v; };
-    pub_static::PubStaticBeginSet(points(lines));
+    pub_static::PubStaticBeginSet(points(def.row().bet()));
     for (int k = 0; k <= R_0W; ++k)
         for (int n = 0; n < 3; ++n) fw.P_HELPF->JumsuSet(k, n, points(def.WIN_JUMSU_DIM(k, n + 2)));
 
@@ -377,7 +379,7 @@ void GameMain::ResultPause() {
 void GameMain::BigWinCheck() {
     if (big_win_check(*PB_DEF)) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
-        if (pub_static::playstr.freespinsw) snd().Stop(34);
+        if (pub_static::playstr.freespinsw) snd().Stop(GAME_SND::FREESPIN_BGM);
     }
 }
 
@@ -409,7 +411,7 @@ void GameMain::ResultStep() {
             Message(3);
         }
     } else if (fs.su >= 1) {
-        if (!snd().IsPlay(34)) snd().Play(34);
+        if (!snd().IsPlay(GAME_SND::FREESPIN_BGM)) snd().Play(GAME_SND::FREESPIN_BGM);
         ps.reelact = GSEQ::REEL_READY;
     } else {
         G_DEF->BGACTF->BackFadeSet(true, 1);
@@ -617,7 +619,7 @@ void GameMain::Land(int i) {
         if (row >= 0) OnBonusLanding(i, row);
     }
     if (!ps.faststopsw && pub_static::freestr.stopcnt >= params_.anticipation_after) LandingAnticipation(i);
-    if (!QuietLanding(i)) snd().Play(33);
+    if (!QuietLanding(i)) snd().Play(GAME_SND::REEL_STOP_SND);
 }
 
 void GameMain::LandingAnticipation(int i) {
@@ -761,7 +763,7 @@ void GameMain::FreeViewNextAct() {
 // ---------------------------------------------------------------- record ---
 
 void GameMain::record_spin() {
-    nlohmann::json rec = games::record_spin(params_.module, spin_, reelstr, shown_window(), cbox(), board_spins());
+    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, reelstr, shown_window(), cbox(), board_spins());
     spin_records_.push_back(std::move(rec));
 }
 

@@ -12,6 +12,12 @@
 //   <m>_bgact   GameBgact: the background veil, looks and light
 //   <m>_sound   GameSound: the module's sound slots from 32 on
 //
+// A module names itself once, in its parameters (<M>PARA, a ModulePara of
+// its catalogue row): its classes take their tables from PARA::ROW, and the
+// frame takes the module's name, bet and root object from the row its tables
+// class holds. Its sounds are one table of slot and sound object (<M>SND::
+// TABLE) that its sound class loads.
+//
 // A module derives its classes from these and overrides only what its rules
 // change: values go into FrameParams (start from a preset below), rules into
 // the hooks of GameMain, listed in the hook table further down in the order
@@ -23,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -57,11 +64,14 @@ class GameSound;
 
 // ---------------------------------------------------------------- tables ---
 
-// The module's tables and the links between its seven classes.
+// The module's tables, its catalogue row and the links between its seven
+// classes.
 class GameDef : public GameTables {
 public:
-    // (The default tables serve the harmless stand-in of an empty handle.)
-    explicit GameDef(const ReelTables& tables = tables_5x3(STRIP_SET_A)) : GameTables(tables) {}
+    // (The default row serves the harmless stand-in of an empty handle.)
+    explicit GameDef(const ModuleRow& row = {}) : GameTables(*row.tables), row_(row) {}
+
+    const ModuleRow& row() const { return row_; }
 
     engine::Ref<GameMain> MAINFUNC;
     engine::Ref<GameBuilder> CBOXF;
@@ -84,6 +94,9 @@ public:
         else if constexpr (std::is_base_of_v<GameEvent, T>) return engine::ref_cast<T>(EV1F);
         else return engine::ref_cast<T>(BGACTF);
     }
+
+private:
+    ModuleRow row_;
 };
 
 // What every class of a module but the main one holds: its tables class
@@ -109,9 +122,8 @@ protected:
 class GameBuilder : public ModulePart, public OutcomeSearch {
 public:
     // (The defaults serve the harmless stand-in of an empty handle.)
-    explicit GameBuilder(const ReelTables& tables = tables_5x3(STRIP_SET_A),
-                         const SearchPolicy& policy = first_series_policy())
-        : OutcomeSearch(tables, policy) {}
+    explicit GameBuilder(const ModuleRow& row = {}, const SearchPolicy& policy = first_series_policy())
+        : OutcomeSearch(*row.tables, policy) {}
     // Links the registry and the module's tables; the stops go to the main
     // class's reel records.
     void BeginScript() override;
@@ -198,18 +210,43 @@ public:
     virtual void FrameUpdate() { BackFadeAct(); }
 };
 
-// The module's sounds: slots 0-31 from the shared table, then 32
-// "02reelroll_snd", 33 "03reelstop_snd", 34 "17free_bgm" and the module's
-// own list from 35.
+// A game sound slot and the scene's sound object that fills it.
+struct SoundSlot {
+    int slot;
+    const char* name;
+};
+
+// The game sound slots every module has; a module's own slot enumeration
+// (<M>SND) derives from this one and numbers its own from FIRST_OWN.
+struct GAME_SND {
+    enum Value : int {
+        REEL_ROLL_SND = 32,
+        REEL_STOP_SND = 33,
+        FREESPIN_BGM = 34,
+        FIRST_OWN = 35,
+        LAST = 81,  // the last game sound slot
+    };
+};
+inline constexpr SoundSlot kGameSounds[] = {
+    {GAME_SND::REEL_ROLL_SND, "02reelroll_snd"},
+    {GAME_SND::REEL_STOP_SND, "03reelstop_snd"},
+    {GAME_SND::FREESPIN_BGM, "17free_bgm"},
+};
+
+// The module's sounds: slots 0-31 from the shared table, then the slots of
+// every module (kGameSounds) and the module's own table. A slot that no row
+// names stays empty.
 class GameSound : public engine::Component {
 public:
-    explicit GameSound(std::vector<std::string> names_from_35 = {}) : names_(std::move(names_from_35)) {}
+    explicit GameSound(std::span<const SoundSlot> own = {}) : own_(own) {}
     engine::Ref<PUB_Sound> PB_SNDF;
     void BeginScript();
     void GameSoundLoad();
+    // Every slot the class fills, in the order it fills them.
+    std::vector<SoundSlot> slots() const;
 
 private:
-    std::vector<std::string> names_;
+    std::span<const SoundSlot> own_;
 };
 
 // ---------------------------------------------------------------- main -----
@@ -218,10 +255,7 @@ private:
 // the first series; start from a preset.
 struct FrameParams {
     // ---- the module ----
-    // The module's name ("g01"), as the spin record gives it.
-    std::string module;
-    // The game's root object, hidden while a community event runs.
-    std::string community_id;
+    // (Its name, bet and root object are its catalogue row's.)
     // pub_static::game_group: 1 the first series, 0 the second.
     int game_group = 1;
     // The bet and the pay-table pages are given in game points
@@ -365,8 +399,8 @@ struct FrameParams {
 // later reel by 120 x k, reels 3 and 4 are marked too while three bonus
 // symbols can be reached, the landing glow follows each of reels 0-3, and a
 // result pauses for a jackpot (state 15) or an announced community event
-// (state 21)); the second series (t01 on). A module sets its name, root
-// object and the values its rules change on top.
+// (state 21)); the second series (t01 on). A module sets the values its
+// rules change on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
 FrameParams second_series_frame();

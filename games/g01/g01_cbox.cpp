@@ -4,7 +4,7 @@
 #include "games/g01/g01_def.h"
 #include "session/pub_static.h"
 
-g01_cbox::g01_cbox() : GameBuilder(games::tables_5x3(games::STRIP_SET_A), games::CboxParams{}) {}
+g01_cbox::g01_cbox() : GameBuilder(G01PARA::ROW, games::CboxParams{}) {}
 
 void g01_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

@@ -3,15 +3,12 @@
 // pay table, bet 30. Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using G01PARA = games::ModulePara<30, 3, 30>;
+using G01PARA = games::ModulePara<"g01">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35.
-struct G01SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G01SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_3STOP_SND = 35,
         EV_BGM = 36,
         EV_DRAGON_ROAR_SND = 37,
@@ -21,7 +18,17 @@ struct G01SND {
         EV_SYMBOL_BOOM_SND = 41,
         EV_FIRE_BURN_SND = 42,
         EV_DRAGON_FLY_SND = 43,
-        END = 44,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_3STOP_SND, "40ev_3stop_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_DRAGON_ROAR_SND, "42ev_dragon_roar_snd"},
+        {EV_SYMBOL_COME_SND, "43ev_symbol_come_snd"},
+        {EV_BALL_COME_SND, "44ev_ball_come_snd"},
+        {EV_FLAME_SPREY_SND, "45ev_flame_sprey_snd"},
+        {EV_SYMBOL_BOOM_SND, "46ev_symbol_boom_snd"},
+        {EV_FIRE_BURN_SND, "47ev_fire_burn_snd"},
+        {EV_DRAGON_FLY_SND, "48ev_dragon_fly_snd"},
     };
 };
 

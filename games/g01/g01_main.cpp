@@ -8,8 +8,6 @@ namespace {
 
 games::FrameParams g01_params() {
     games::FrameParams p = games::first_series_frame();
-    p.module = "g01";
-    p.community_id = "G01_BRAVIK_SOLUNE";
     p.help_wild = true;
     p.free_spins = {10, 10, 25};
     p.first_speed = 0;

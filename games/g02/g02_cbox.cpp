@@ -18,7 +18,7 @@ games::SearchPolicy g02_policy() {
 
 }  // namespace
 
-g02_cbox::g02_cbox() : GameBuilder(games::tables_5x3(games::STRIP_SET_B), g02_policy()) {}
+g02_cbox::g02_cbox() : GameBuilder(G02PARA::ROW, g02_policy()) {}
 
 void g02_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

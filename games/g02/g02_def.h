@@ -5,15 +5,12 @@
 // wilds draws as one tall wild.
 #include "games/common/module_frame.h"
 
-using G02PARA = games::ModulePara<30, 3, 30>;
+using G02PARA = games::ModulePara<"g02">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35. Slots 47-51 stay empty.
-struct G02SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads; 47-51 have none and stay empty.
+struct G02SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_BGM = 35,
         EV_LION_CRY_SND = 36,
         EV_ZEBRA_SND = 37,
@@ -31,7 +28,20 @@ struct G02SND {
         EV_COME_SND = 49,
         EV_JUMP_SND = 50,
         EV_SHEEP_SND = 51,
-        END = 52,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_BGM, "40ev_bgm"},
+        {EV_LION_CRY_SND, "41ev_lion_cry_snd"},
+        {EV_ZEBRA_SND, "42ev_zebra_snd"},
+        {EV_CROCODILE_SND, "43ev_crocodile_snd"},
+        {EV_ELEPHANT_SND, "44ev_elephant_snd"},
+        {EV_SYMBOL_ROT_SND, "45ev_symbol_rot_snd"},
+        {EV_SYMBOL_COME_SND, "46ev_symbol_come_snd"},
+        {EV_HIT_SND, "47ev_hit_snd"},
+        {EV_HIT2_SND, "48ev_hit2_snd"},
+        {EV_WILD_SND, "49ev_wild_stop_snd"},
+        {EV_SYMBOL_GONE_SND, "50ev_symbol_gone_snd"},
+        {EV_LION_LAND_SND, "51ev_rion_land_snd"},
     };
 };
 

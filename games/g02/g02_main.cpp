@@ -6,8 +6,6 @@ namespace {
 
 games::FrameParams g02_params() {
     games::FrameParams p = games::first_series_frame();
-    p.module = "g02";
-    p.community_id = "G02_TAMBRO_VESKOR";
     // The pay table's wild entry keeps the scene's picture.
     p.help_wild = false;
     p.free_spins = {7, 10, 15};

@@ -19,7 +19,7 @@ games::SearchPolicy g03_policy() {
 
 }  // namespace
 
-g03_cbox::g03_cbox() : GameBuilder(games::tables_5x3(games::STRIP_SET_C), g03_policy()) {}
+g03_cbox::g03_cbox() : GameBuilder(G03PARA::ROW, g03_policy()) {}
 
 void g03_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

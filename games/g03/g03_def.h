@@ -3,15 +3,12 @@
 // pay table, bet 30. Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using G03PARA = games::ModulePara<30, 3, 30>;
+using G03PARA = games::ModulePara<"g03">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35.
-struct G03SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G03SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_BGM = 35,
         EV_TYRANNO_CRY_SND = 36,
         EV_TRICERAPTOR_CRY_SND = 37,
@@ -23,7 +20,19 @@ struct G03SND {
         EV_FIRST_REEL_STOP_SND = 43,
         EV_SYMBOL_UP_SND = 44,
         YEGO_START_SND = 45,
-        END = 46,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_BGM, "40ev_bgm"},
+        {EV_TYRANNO_CRY_SND, "41ev_tyranno_snd"},
+        {EV_TRICERAPTOR_CRY_SND, "42ev_triceraptor_snd"},
+        {EV_STAGO_CRY_SND, "43ev_stago_snd"},
+        {EV_MINI_DINO_MOVE_SND, "44ev_mini_dino_move_snd"},
+        {EV_DINO_STEP_SND, "45ev_dino_step_snd"},
+        {EV_MINI_HIT_SND, "46ev_mini_hit_snd"},
+        {EV_BIG_HIT_SND, "47ev_big_hit_snd"},
+        {EV_FIRST_REEL_STOP_SND, "48ev_first_reel_stop_snd"},
+        {EV_SYMBOL_UP_SND, "49ev_symbol_up_snd"},
+        {YEGO_START_SND, "50yego_start_snd"},
     };
 };
 

@@ -10,8 +10,6 @@ games::FrameParams g03_params() {
     // community event.
     games::FrameParams p = games::first_series_later_frame();
     p.community_preview_pause = false;
-    p.module = "g03";
-    p.community_id = "G03_ORLAV_PEXIM";
     p.free_spins = {7, 10, 15};
     p.first_bonus_label = false;
     p.bonus_label = false;

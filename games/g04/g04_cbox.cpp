@@ -20,7 +20,7 @@ games::CboxParams g04_policy() {
 
 }  // namespace
 
-g04_cbox::g04_cbox() : GameBuilder(*games::module_tables("g04"), g04_policy()) {}
+g04_cbox::g04_cbox() : GameBuilder(G04PARA::ROW, g04_policy()) {}
 
 int g04_cbox::spin_target() {
     const int target = GameBuilder::spin_target();

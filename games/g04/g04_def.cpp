@@ -1,3 +1,3 @@
 #include "games/g04/g04_def.h"
 
-g04_def::g04_def() : GameDef(*games::module_tables("g04")) {}
+g04_def::g04_def() : GameDef(G04PARA::ROW) {}

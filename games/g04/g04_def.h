@@ -4,15 +4,12 @@
 // tables class.
 #include "games/common/module_frame.h"
 
-using G04PARA = games::ModulePara<30, 3, 30>;
+using G04PARA = games::ModulePara<"g04">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35.
-struct G04SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G04SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_START_SND = 35,
         EV_TRAIN_MOVE_SND = 36,
         EV_DRAW_MISS_SND = 37,
@@ -23,7 +20,18 @@ struct G04SND {
         EV_HIT_SND = 42,
         EV_SMALL_UP_SND = 43,
         EV_YEGO_START_SND = 44,
-        END = 45,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_START_SND, "40ev_start_snd"},
+        {EV_TRAIN_MOVE_SND, "41ev_train_move_snd"},
+        {EV_DRAW_MISS_SND, "42ev_draw_miss_snd"},
+        {EV_DRAW_START_SND, "43ev_draw_start_snd"},
+        {EV_SMALL_WILD_SND, "44ev_small_wild_snd"},
+        {EV_BIG_WILD_SND, "45ev_big_wild_snd"},
+        {EV_SIDE_TRAIN_COME_SND, "46ev_side_train_come_snd"},
+        {EV_HIT_SND, "47ev_hit_snd"},
+        {EV_SMALL_UP_SND, "48ev_small_up_snd"},
+        {EV_YEGO_START_SND, "49yego_start_snd"},
     };
 };
 

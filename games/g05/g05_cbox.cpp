@@ -21,7 +21,7 @@ games::SearchPolicy g05_policy() {
 
 }  // namespace
 
-g05_cbox::g05_cbox() : GameBuilder(*games::module_tables("g05"), g05_policy()) {}
+g05_cbox::g05_cbox() : GameBuilder(G05PARA::ROW, g05_policy()) {}
 
 void g05_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

@@ -1,3 +1,3 @@
 #include "games/g05/g05_def.h"
 
-g05_def::g05_def() : GameDef(*games::module_tables("g05")) {}
+g05_def::g05_def() : GameDef(G05PARA::ROW) {}

@@ -4,22 +4,26 @@
 // tables class.
 #include "games/common/module_frame.h"
 
-using G05PARA = games::ModulePara<30, 3, 30>;
+using G05PARA = games::ModulePara<"g05">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35.
-struct G05SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G05SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         YEGO_START_SND = 35,
         EV_BGM = 36,
         EV_LAMP_START_SND = 37,
         EV_SYMBOL_COME_SND = 38,
         EV_SYMBOL_SEND_SND = 39,
         EV_SYMBOL_BOOM_SND = 40,
-        END = 41,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {YEGO_START_SND, "40yego_start_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_LAMP_START_SND, "42ev_lamp_start_snd"},
+        {EV_SYMBOL_COME_SND, "43ev_symbol_come_snd"},
+        {EV_SYMBOL_SEND_SND, "44ev_symbol_send_snd"},
+        {EV_SYMBOL_BOOM_SND, "45ev_symbol_boom_snd"},
     };
 };
 

@@ -12,8 +12,6 @@ games::FrameParams g05_params() {
     // community event.
     games::FrameParams p = games::first_series_later_frame();
     p.community_preview_pause = false;
-    p.module = "g05";
-    p.community_id = "G05_NIVRO_TALMEK";
     p.free_spins = {7, 10, 15};
     p.first_bonus_label = true;
     p.quiet_covered_reels = false;

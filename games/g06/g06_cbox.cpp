@@ -20,7 +20,7 @@ games::SearchPolicy g06_policy() {
 
 }  // namespace
 
-g06_cbox::g06_cbox() : GameBuilder(*games::module_tables("g06"), g06_policy()) {}
+g06_cbox::g06_cbox() : GameBuilder(G06PARA::ROW, g06_policy()) {}
 
 int g06_cbox::EventKindFor(bool free, int target, int bank) {
     if ((free && bank >= 10000) || target >= 10000) return engine::Random::Range(3, 5);

@@ -1,3 +1,3 @@
 #include "games/g06/g06_def.h"
 
-g06_def::g06_def() : GameDef(*games::module_tables("g06")) {}
+g06_def::g06_def() : GameDef(G06PARA::ROW) {}

@@ -3,15 +3,12 @@
 // pay table, bet 30. Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using G06PARA = games::ModulePara<30, 3, 30>;
+using G06PARA = games::ModulePara<"g06">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35; 43-81 stay empty.
-struct G06SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G06SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_START_SND = 35,
         EV_BGM = 36,
         EV_HAMMER_UP_SND = 37,
@@ -20,7 +17,16 @@ struct G06SND {
         EV_SYMBOL_GET_SND = 40,
         EV_SYMBOL_GONE_SND = 41,
         EV_HAMMER_STOP_SND = 42,
-        END = 43,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_START_SND, "40ev_start_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_HAMMER_UP_SND, "42ev_hammer_up_snd"},
+        {EV_REEL_READY_SND, "43ev_reel_ready_snd"},
+        {EV_HAMMER_HIT_SND, "44ev_hammer_hit_snd"},
+        {EV_SYMBOL_GET_SND, "45ev_symbol_get_snd"},
+        {EV_SYMBOL_GONE_SND, "46ev_symbol_gone_snd"},
+        {EV_HAMMER_STOP_SND, "47ev_hammer_stop_snd"},
     };
 };
 

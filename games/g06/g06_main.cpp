@@ -7,8 +7,6 @@ games::FrameParams g06_params() {
     // community event.
     games::FrameParams p = games::first_series_later_frame();
     p.community_preview_pause = false;
-    p.module = "g06";
-    p.community_id = "G06_WUNDAL_FERISTO";
     p.help_wild = true;
     p.free_spins = {7, 10, 15};
     p.quiet_covered_reels = true;

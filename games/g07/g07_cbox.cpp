@@ -22,7 +22,7 @@ games::SearchPolicy g07_policy() {
 
 }  // namespace
 
-g07_cbox::g07_cbox() : GameBuilder(*games::module_tables("g07"), g07_policy()) {}
+g07_cbox::g07_cbox() : GameBuilder(G07PARA::ROW, g07_policy()) {}
 
 void g07_cbox::CboxEventSet() {
     // The event is decided per try; here only the overlay is cleared.

@@ -5,15 +5,12 @@
 // Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using G07PARA = games::ModulePara<30, 3, 30>;
+using G07PARA = games::ModulePara<"g07">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35; 44-81 stay empty.
-struct G07SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G07SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_BOX_STOP_SND = 35,
         EV_BGM = 36,
         EV_SYMBOL_CHANGE_SND = 37,
@@ -23,7 +20,17 @@ struct G07SND {
         EV_BOX_DOWN_SND = 41,
         EV_BOX_SMOG_SND = 42,
         EV_OBJECT_UP_SND = 43,
-        END = 44,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_BOX_STOP_SND, "40ev_box_stop_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_SYMBOL_CHANGE_SND, "42ev_symbol_change_snd"},
+        {EV_BALLOON_MOVE_SND, "43ev_balloon_move_snd"},
+        {EV_CAR_MOVE_SND, "44ev_car_move_snd"},
+        {EV_BOX_DROP_SND, "45ev_box_drop_snd"},
+        {EV_BOX_DOWN_SND, "46ev_box_down_snd"},
+        {EV_BOX_SMOG_SND, "47ev_box_smog_snd"},
+        {EV_OBJECT_UP_SND, "48ev_object_up_snd"},
     };
 };
 

@@ -10,8 +10,6 @@ namespace {
 
 games::FrameParams g07_params() {
     games::FrameParams p = games::first_series_later_frame();
-    p.module = "g07";
-    p.community_id = "G07_QUARN_ZIB";
     p.help_wild = true;
     p.free_spins = {7, 10, 15};
     // The bonus caption is never shown in this game.

@@ -23,7 +23,7 @@ bool free_spins() { return pub_static::playstr.freespinsw; }
 
 }  // namespace
 
-g08_cbox::g08_cbox() : GameBuilder(*games::module_tables("g08"), g08_policy()) {}
+g08_cbox::g08_cbox() : GameBuilder(G08PARA::ROW, g08_policy()) {}
 
 bool g08_cbox::wheel_kind() const { return cbox.event1kind >= FREE_SPIN && cbox.event1kind <= WILD_REEL; }
 

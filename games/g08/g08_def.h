@@ -4,27 +4,12 @@
 // Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-struct G08PARA {
-    enum Value : int {
-        GAME_BET = 30,
-        REEL_SU = 5,
-        MAX_SYMBOL_SU = 100,
-        GAME_PLAY = 1,
-        GAME_PAYTABLE = 2,
-        H_SU = 5,
-        V_SU = 3,
-        MAX_LINE = 30,
-        CBOX_MAX_LOOP = 10000,
-    };
-};
+using G08PARA = games::ModulePara<"g08">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35; 46-81 stay empty.
-struct G08SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G08SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_START_SND = 35,
         EV_BGM = 36,
         EV_WHEEL_STOP_SND = 37,
@@ -36,7 +21,19 @@ struct G08SND {
         EV_BEAM_SND = 43,
         EV_BIG_BOOM_SND = 44,
         EV_WHEEL_BGM = 45,
-        END = 46,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_START_SND, "40ev_start_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_WHEEL_STOP_SND, "42ev_wheel_stop_snd"},
+        {EV_WHEEL_SELECT_SND, "43ev_wheel_select_snd"},
+        {EV_WHEEL_SPIN_SND, "44ev_wheel_spin_snd"},
+        {EV_WHITE_SND, "45ev_white_snd"},
+        {EV_SMALL_BOOM_SND, "46ev_small_boom_snd"},
+        {EV_JUMBOARD_COME_SND, "47ev_jum_board_come_snd"},
+        {EV_BEAM_SND, "48ev_beam_snd"},
+        {EV_BIG_BOOM_SND, "49ev_big_boom_snd"},
+        {EV_WHEEL_BGM, "50ev_wheel_bgm"},
     };
 };
 

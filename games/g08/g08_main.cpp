@@ -19,8 +19,6 @@ constexpr int kBonusReel = 4;
 
 games::FrameParams g08_params() {
     games::FrameParams p = games::first_series_later_frame();
-    p.module = "g08";
-    p.community_id = "G08_MIRVENT_OSKAL";
     p.help_wild = true;
     p.free_spins = {7, 10, 15};
     // A retrigger of 3 bonus symbols adds 5 spins.

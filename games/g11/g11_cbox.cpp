@@ -16,7 +16,7 @@ games::SearchPolicy g11_policy() {
 
 }  // namespace
 
-g11_cbox::g11_cbox() : GameBuilder(*games::module_tables("g11"), g11_policy()) {}
+g11_cbox::g11_cbox() : GameBuilder(G11PARA::ROW, g11_policy()) {}
 
 int g11_cbox::push_group(int reel, int kind) const {
     const bool top = reeldim[reel][0] == games::R_0W;

@@ -1,3 +1,3 @@
 #include "games/g11/g11_def.h"
 
-g11_def::g11_def() : GameDef(*games::module_tables("g11")) { tables.D_REEL_ANI = &G11_REEL_ANI; }
+g11_def::g11_def() : GameDef(G11PARA::ROW) { tables.D_REEL_ANI = &G11_REEL_ANI; }

@@ -5,15 +5,12 @@
 // wild is drawn as its piece (0-3) of one tall wild.
 #include "games/common/module_frame.h"
 
-using G11PARA = games::ModulePara<40, 4, 40>;
+using G11PARA = games::ModulePara<"g11">;
 
-// Slots of the shared sound table: 32-34 as in every first-series game, the
-// game's own from 35.
-struct G11SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct G11SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_AL_FAIL_SND = 35,
         EV_AL_SUCCESS_SND = 36,
         EV_COMMET_COME_SND = 37,
@@ -22,7 +19,16 @@ struct G11SND {
         EV_COMMET_BIG_BOOM_SND = 40,
         EV_BIG_RESULT_SND = 41,
         EV_COMMET_BIG_COME_SND = 42,
-        END = 43,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_AL_FAIL_SND, "40ev_al_fail_snd"},
+        {EV_AL_SUCCESS_SND, "41ev_al_success_snd"},
+        {EV_COMMET_COME_SND, "42ev_commet_come_snd"},
+        {EV_COMMET_SHAKE_SND, "43ev_commet_shake_snd"},
+        {EV_COMMET_BOOM_SND, "44ev_commet_boom_snd"},
+        {EV_COMMET_BIG_BOOM_SND, "45ev_commet_big_boom_snd"},
+        {EV_BIG_RESULT_SND, "46ev_big_result_snd"},
+        {EV_COMMET_BIG_COME_SND, "47ev_commet_big_come_snd"},
     };
 };
 

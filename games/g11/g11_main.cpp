@@ -13,8 +13,6 @@ constexpr int kStruckFrame = 4;
 
 games::FrameParams g11_params() {
     games::FrameParams p = games::first_series_later_frame();
-    p.module = "g11";
-    p.community_id = "G11_PELMIR_ANTHOVE";
     p.help_wild = false;
     p.free_spins = {7, 10, 15};
     p.quiet_covered_reels = false;

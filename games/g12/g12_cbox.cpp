@@ -12,7 +12,7 @@ constexpr int kWildReels = 4;
 
 }  // namespace
 
-g12_cbox::g12_cbox() : GameBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {}
+g12_cbox::g12_cbox() : GameBuilder(G12PARA::ROW, games::first_series_later_policy()) {}
 
 int g12_cbox::PreviewGrade(int win) {
     if (win >= 5000) return 6;

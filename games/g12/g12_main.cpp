@@ -6,8 +6,6 @@ namespace {
 
 games::FrameParams g12_params() {
     games::FrameParams p = games::first_series_later_frame();
-    p.module = "g12";
-    p.community_id = "G12_VARUTEN_DRASK";
     p.help_wild = true;
     p.free_spins = {7, 10, 15};
     // Every reel lands with the stop sound, struck or not.

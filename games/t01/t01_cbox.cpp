@@ -29,7 +29,7 @@ constexpr games::EventBands kBands = {
 
 }  // namespace
 
-t01_cbox::t01_cbox() : GameBuilder(*games::module_tables("t01"), t01_policy()) {}
+t01_cbox::t01_cbox() : GameBuilder(T01PARA::ROW, t01_policy()) {}
 
 bool t01_cbox::event_chance(int value, int lowest) {
     auto cj = [](int v) { return pub_static::ConvertJumsu(v); };

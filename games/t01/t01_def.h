@@ -5,15 +5,12 @@
 // slots and tables class.
 #include "games/common/module_frame.h"
 
-using T01PARA = games::ModulePara<25, 3, 25>;
+using T01PARA = games::ModulePara<"t01">;
 
-// Slots of the shared sound table: 32-34 as in every second-series game, the
-// game's own from 35.
-struct T01SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct T01SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_3STOP_SND = 35,
         EV_BGM = 36,
         EV_SYMBOL_COME_SND = 37,
@@ -24,7 +21,18 @@ struct T01SND {
         EV_YEGO_STOP_SND = 42,
         EV_YEGO_MISS_SND = 43,
         EV_END_SND = 44,
-        END = 45,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_3STOP_SND, "40ev_3stop_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_SYMBOL_COME_SND, "42ev_symbol_come_snd"},
+        {EV_SHOOT_SND, "43ev_shoot_snd"},
+        {EV_BOOM_SND, "44ev_boom_snd"},
+        {EV_DYNA_DRAW_SND, "45ev_dyna_draw_snd"},
+        {EV_YEGO_START_SND, "46ev_y_start_snd"},
+        {EV_YEGO_STOP_SND, "47ev_y_stop_snd"},
+        {EV_YEGO_MISS_SND, "48ev_y_miss_snd"},
+        {EV_END_SND, "49ev_end_snd"},
     };
 };
 

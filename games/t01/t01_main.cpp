@@ -12,8 +12,6 @@ namespace {
 
 games::FrameParams t01_params() {
     games::FrameParams p = games::second_series_frame();
-    p.module = "t01";
-    p.community_id = "T01_QUILDER_BRANE";
     p.free_spins = {10, 10, 15};
     // A community event runs alone: the background light stays as it is.
     p.light_switch = false;

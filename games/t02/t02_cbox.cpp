@@ -26,7 +26,7 @@ constexpr games::EventBands kBands = {
 
 }  // namespace
 
-t02_cbox::t02_cbox() : GameBuilder(*games::module_tables("t02"), t02_policy()) { set_event_bands(kBands); }
+t02_cbox::t02_cbox() : GameBuilder(T02PARA::ROW, t02_policy()) { set_event_bands(kBands); }
 
 void t02_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

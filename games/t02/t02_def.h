@@ -4,15 +4,12 @@
 // Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using T02PARA = games::ModulePara<25, 3, 25>;
+using T02PARA = games::ModulePara<"t02">;
 
-// Slots of the shared sound table: 32-34 as in every second-series game, the
-// game's own from 35.
-struct T02SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct T02SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_HOWLING_SND = 35,
         EV_WILD_STOP_SND = 36,
         EV_RAT_WILD_SND = 37,
@@ -26,7 +23,21 @@ struct T02SND {
         EV_YEGO_MISS_SND = 45,
         EV_YEGO_SHEEP_SND = 46,
         EV_YEGO_COW_SND = 47,
-        END = 48,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_HOWLING_SND, "40ev_howling_snd"},
+        {EV_WILD_STOP_SND, "41ev_wild_stop_snd"},
+        {EV_RAT_WILD_SND, "42ev_rat_wild_snd"},
+        {EV_BIGWILD_DOWN_SND, "43ev_bigwild_down_snd"},
+        {EV_BIGWILD_STOP_SND, "44ev_bigwild_stop_snd"},
+        {EV_BIGWILD_STOP2_SND, "45ev_bigwild_stop2_snd"},
+        {EV_COME_SND, "46ev_come_snd"},
+        {EV_JUMP_SND, "47ev_jump_snd"},
+        {EV_YEGO_START_SND, "48ev_y_start_snd"},
+        {EV_END_SND, "49ev_end_snd"},
+        {EV_YEGO_MISS_SND, "50ev_y_miss_snd"},
+        {EV_YEGO_SHEEP_SND, "51ev_y_sheep_snd"},
+        {EV_YEGO_COW_SND, "52ev_y_cow_snd"},
     };
 };
 

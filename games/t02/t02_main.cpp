@@ -6,8 +6,6 @@ namespace {
 
 games::FrameParams t02_params() {
     games::FrameParams p = games::second_series_frame();
-    p.module = "t02";
-    p.community_id = "T02_ASKEVO_TRUNDIL";
     p.free_spins = {7, 10, 15};
     return p;
 }

@@ -28,7 +28,7 @@ constexpr int kRows = 3;
 
 }  // namespace
 
-t03_cbox::t03_cbox() : GameBuilder(*games::module_tables("t03"), t03_policy()) { set_event_bands(kBands); }
+t03_cbox::t03_cbox() : GameBuilder(T03PARA::ROW, t03_policy()) { set_event_bands(kBands); }
 
 void t03_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

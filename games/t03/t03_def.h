@@ -4,15 +4,12 @@
 // Its parameters and sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using T03PARA = games::ModulePara<25, 3, 25>;
+using T03PARA = games::ModulePara<"t03">;
 
-// Slots of the shared sound table: 32-34 as in every second-series game, the
-// game's own from 35.
-struct T03SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct T03SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_BALLCANO_SND = 35,
         EV_BGM = 36,
         EV_MAGMA_SND = 37,
@@ -24,7 +21,19 @@ struct T03SND {
         EV_BIGWILD_MISS_SND = 43,
         EV_JUMP_DOWN_SND = 44,
         EV_FIRE_WILD_SND = 45,
-        END = 46,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_BALLCANO_SND, "40ev_ballcannon_snd"},
+        {EV_BGM, "41ev_bgm"},
+        {EV_MAGMA_SND, "42ev_magma_snd"},
+        {EV_HIT_SND, "43ev_hit_snd"},
+        {EV_BOOM_SND, "44ev_boom_snd"},
+        {EV_END_SND, "45ev_end_snd"},
+        {EV_GONE_SND, "46ev_gone_snd"},
+        {EV_JUMP_SND, "47ev_jump_snd"},
+        {EV_BIGWILD_MISS_SND, "48ev_bigwild_miss_snd"},
+        {EV_JUMP_DOWN_SND, "49ev_jump_down_snd"},
+        {EV_FIRE_WILD_SND, "50ev_fire_wild_snd"},
     };
 };
 

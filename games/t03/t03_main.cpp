@@ -7,8 +7,6 @@ namespace {
 
 games::FrameParams t03_params() {
     games::FrameParams p = games::second_series_frame();
-    p.module = "t03";
-    p.community_id = "T03_OLMRIDGE_PAVEK";
     p.free_spins = {7, 10, 15};
     // In test mode only the server modes are reset; frame rate and screen stay.
     p.test_mode_screen = false;

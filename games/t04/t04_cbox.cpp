@@ -14,7 +14,7 @@ constexpr int kCells = games::REEL_COUNT * kRows;
 
 }  // namespace
 
-t04_cbox::t04_cbox() : GameBuilder(*games::module_tables("t04"), games::second_series_policy()) {
+t04_cbox::t04_cbox() : GameBuilder(T04PARA::ROW, games::second_series_policy()) {
     set_event_bands(kBands);
 }
 

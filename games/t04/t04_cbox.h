@@ -20,10 +20,6 @@ public:
         {true, false, true, true, true, false, true, true, false, true},
         {true, false, true, true, false, false, true, true, false, true},
     };
-    static constexpr const bool (&kNineIn10)[10] = kBands[0];
-    static constexpr const bool (&kEightIn10)[10] = kBands[1];
-    static constexpr const bool (&kSevenIn10)[10] = kBands[2];
-    static constexpr const bool (&kSixIn10)[10] = kBands[3];
 
 protected:
     void CboxEventSet() override;

@@ -4,15 +4,12 @@
 // bet 30. Its parameters, sound slots and event kinds, and its tables class.
 #include "games/common/module_frame.h"
 
-using T04PARA = games::ModulePara<30, 3, 30>;
+using T04PARA = games::ModulePara<"t04">;
 
-// Slots of the shared sound table: 32-34 as in every second-series game, the
-// game's own from 35.
-struct T04SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct T04SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_BGM = 35,
         EV_TRAIN_SND = 36,
         EV_SYMBOL_COME_SND = 37,
@@ -21,7 +18,16 @@ struct T04SND {
         EV_YEGO_STOP_SND = 40,
         EV_YEGO_MISS_SND = 41,
         EV_COVER_COME_SND = 42,
-        END = 43,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_BGM, "40ev_bgm"},
+        {EV_TRAIN_SND, "41ev_train_snd"},
+        {EV_SYMBOL_COME_SND, "42ev_symbol_come_snd"},
+        {EV_BOOM_SND, "43ev_boom_snd"},
+        {EV_YEGO_START_SND, "44ev_y_start_snd"},
+        {EV_YEGO_STOP_SND, "45ev_y_stop_snd"},
+        {EV_YEGO_MISS_SND, "46ev_y_miss_snd"},
+        {EV_COVER_COME_SND, "47ev_cover_come_snd"},
     };
 };
 

@@ -7,8 +7,6 @@ namespace {
 
 games::FrameParams t04_params() {
     games::FrameParams p = games::second_series_frame();
-    p.module = "t04";
-    p.community_id = "T04_FENTIK_ARDOSK";
     p.free_spins = {7, 10, 15};
     // In test mode only the server modes are reset; frame rate and screen stay.
     p.test_mode_screen = false;

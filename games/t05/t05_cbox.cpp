@@ -22,7 +22,7 @@ constexpr int kRows = 3;
 
 }  // namespace
 
-t05_cbox::t05_cbox() : GameBuilder(*games::module_tables("t05"), t05_policy()) {}
+t05_cbox::t05_cbox() : GameBuilder(T05PARA::ROW, t05_policy()) {}
 
 void t05_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();

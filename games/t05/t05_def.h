@@ -4,15 +4,12 @@
 // parameters, sound slots and bull colours, and its tables class.
 #include "games/common/module_frame.h"
 
-using T05PARA = games::ModulePara<25, 3, 25>;
+using T05PARA = games::ModulePara<"t05">;
 
-// Slots of the shared sound table: 32-34 as in every second-series game, the
-// fight's own from 35.
-struct T05SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct T05SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_START_SND = 35,
         EV_START2_SND = 36,
         EV_START_BGM = 37,
@@ -20,7 +17,15 @@ struct T05SND {
         EV_MARK_WIN_SND = 39,
         EV_MARK_SMOG_SND = 40,
         EV_LAST_HIT_SND = 41,
-        END = 42,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_START_SND, "40ev_start_snd"},
+        {EV_START2_SND, "41ev_start2_snd"},
+        {EV_START_BGM, "42ev_start_bgm"},
+        {EV_HIT_SND, "43ev_hit_snd"},
+        {EV_MARK_WIN_SND, "44ev_mark_win_snd"},
+        {EV_MARK_SMOG_SND, "45ev_mark_smog_snd"},
+        {EV_LAST_HIT_SND, "46ev_last_hit_snd"},
     };
 };
 

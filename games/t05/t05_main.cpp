@@ -7,8 +7,6 @@ namespace {
 
 games::FrameParams t05_params() {
     games::FrameParams p = games::second_series_frame();
-    p.module = "t05";
-    p.community_id = "T05_SOLVIK_RUMAZ";
     p.free_spins = {7, 10, 15};
     // In test mode only the server modes are reset; frame rate and screen stay.
     p.test_mode_screen = false;

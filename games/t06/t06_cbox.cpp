@@ -29,7 +29,7 @@ constexpr int kRows = T06PARA::V_SU;
 
 }  // namespace
 
-t06_cbox::t06_cbox() : GameBuilder(*games::module_tables("t06"), t06_policy()) {
+t06_cbox::t06_cbox() : GameBuilder(T06PARA::ROW, t06_policy()) {
     set_event_bands(kBands);
 }
 

@@ -4,18 +4,18 @@
 // sound slots, and its tables class.
 #include "games/common/module_frame.h"
 
-using T06PARA = games::ModulePara<40, 4, 40>;
+using T06PARA = games::ModulePara<"t06">;
 
-// Slots of the shared sound table: 32-34 as in every second-series game, the
-// game's own from 35.
-struct T06SND {
+// The game's own sound slots (32-34 are every module's, GAME_SND) and the
+// sound object each loads.
+struct T06SND : games::GAME_SND {
     enum Value : int {
-        REEL_ROLL_SND = 32,
-        REEL_STOP_SND = 33,
-        FREESPIN_BGM = 34,
         EV_BIG_WILD_SND = 35,
         EV_FREE_SET_SND = 36,
-        END = 37,
+    };
+    static constexpr games::SoundSlot TABLE[] = {
+        {EV_BIG_WILD_SND, "40ev_bigwild_snd"},
+        {EV_FREE_SET_SND, "41ev_freeset_snd"},
     };
 };
 

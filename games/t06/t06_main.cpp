@@ -14,8 +14,6 @@ namespace {
 
 games::FrameParams t06_params() {
     games::FrameParams p = games::second_series_frame();
-    p.module = "t06";
-    p.community_id = "T06_JEMBRA_ULLOT";
     // Every award gives three free spins, whatever its bonus symbols.
     p.free_spins = {3, 3, 3};
     // In test mode only the server modes are reset; frame rate and screen stay.

@@ -14,12 +14,6 @@
 namespace gametest {
 namespace {
 
-games::FrameParams on_t02(games::FrameParams p) {
-    p.module = "t02";
-    p.community_id = "T02_ASKEVO_TRUNDIL";
-    return p;
-}
-
 // A main class on the preset the test chose.
 class PresetMain : public games::GameMain {
 public:
@@ -51,7 +45,7 @@ protected:
     void SetUp() override {
         T02SceneOf::SetUp();
         if (HasFatalFailure()) return;
-        PresetMain::preset = on_t02(GetParam().make());
+        PresetMain::preset = GetParam().make();
         engine::register_component<PresetMain>("t02_main");
         open(true);
     }
@@ -125,7 +119,7 @@ class RecordingMain : public games::GameMain {
 public:
     static inline std::vector<std::string> calls;
     static games::FrameParams params() {
-        games::FrameParams p = on_t02(games::second_series_frame());
+        games::FrameParams p = games::second_series_frame();
         // The landing glow from the first bonus landing on, so that one spin
         // reaches every landing hook in order.
         p.anticipation_after = 0;

@@ -130,14 +130,14 @@ protected:
 TEST_F(T04Game, TheEventBandsDrawFromTablesOfTenAndTheSixInTenTableIsTrueAtItsSixIndexes) {
     std::set<int> six;
     for (int k = 0; k < 10; ++k)
-        if (t04_cbox::kSixIn10[k]) six.insert(k);
+        if (t04_cbox::kBands[3][k]) six.insert(k);
     EXPECT_EQ(six, (std::set<int>{0, 2, 3, 6, 7, 9}));
     int trues[4] = {};
     for (int k = 0; k < 10; ++k) {
-        trues[0] += t04_cbox::kNineIn10[k];
-        trues[1] += t04_cbox::kEightIn10[k];
-        trues[2] += t04_cbox::kSevenIn10[k];
-        trues[3] += t04_cbox::kSixIn10[k];
+        trues[0] += t04_cbox::kBands[0][k];
+        trues[1] += t04_cbox::kBands[1][k];
+        trues[2] += t04_cbox::kBands[2][k];
+        trues[3] += t04_cbox::kBands[3][k];
     }
     EXPECT_EQ(trues[0], 9);
     EXPECT_EQ(trues[1], 8);
@@ -154,15 +154,15 @@ TEST_F(T04Game, TheEventBandsDrawFromTablesOfTenAndTheSixInTenTableIsTrueAtItsSi
         bool always;
     };
     const Case cases[] = {
-        {"normal 50", false, convert(50), 0, false, t04_cbox::kSixIn10, false},
-        {"normal 100", false, convert(100), 0, false, t04_cbox::kSixIn10, false},
-        {"normal 200", false, convert(200), 0, false, t04_cbox::kSevenIn10, false},
-        {"normal 500", false, convert(500), 0, false, t04_cbox::kEightIn10, false},
-        {"normal 1000", false, convert(1000), 0, false, t04_cbox::kNineIn10, false},
+        {"normal 50", false, convert(50), 0, false, t04_cbox::kBands[3], false},
+        {"normal 100", false, convert(100), 0, false, t04_cbox::kBands[3], false},
+        {"normal 200", false, convert(200), 0, false, t04_cbox::kBands[2], false},
+        {"normal 500", false, convert(500), 0, false, t04_cbox::kBands[1], false},
+        {"normal 1000", false, convert(1000), 0, false, t04_cbox::kBands[0], false},
         {"normal 1500", false, convert(1500), 0, false, nullptr, true},
         {"normal 45", false, 45, 0, false, nullptr, false},
-        {"free, bank 199 on a switched spin", true, 0, convert(199), true, t04_cbox::kSixIn10, false},
-        {"free, target 100 over a smaller bank", true, convert(100), 20, false, t04_cbox::kSixIn10, false},
+        {"free, bank 199 on a switched spin", true, 0, convert(199), true, t04_cbox::kBands[3], false},
+        {"free, target 100 over a smaller bank", true, convert(100), 20, false, t04_cbox::kBands[3], false},
         {"free, bank 99 on a switched spin", true, 0, convert(99), true, nullptr, false},
         {"free, target 50", true, convert(50), 0, false, nullptr, false},
         {"free, bank 1500 without target or switch", true, 0, convert(1500), false, nullptr, false},

@@ -22,15 +22,7 @@ using gametest::Leg;
 class LaterMain : public games::GameMain {
 public:
     ENGINE_CLASS_NAMED(LaterMain, "g01_main");
-    LaterMain() : GameMain(params()) {}
-
-private:
-    static games::FrameParams params() {
-        games::FrameParams p = games::first_series_later_frame();
-        p.module = "g01";
-        p.community_id = "G01_BRAVIK_SOLUNE";
-        return p;
-    }
+    LaterMain() : GameMain(games::first_series_later_frame()) {}
 };
 
 class LaterFrame : public gametest::GameScene<games::GameMain, g01_cbox> {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -94,6 +95,13 @@ TEST(GameCatalogue, EveryRowIsOneGameOfItsOwn) {
         upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
         EXPECT_EQ(std::string(g.scene).rfind(upper + "_", 0), 0u) << g.scene;
         EXPECT_EQ(std::string(g.bundle).rfind(module + "_", 0), 0u) << g.bundle;
+        // The root object is the scene's name in capitals, word by word.
+        std::string root;
+        for (const char* c = g.scene; *c; ++c) {
+            if (c - g.scene > 4 && std::isupper(static_cast<unsigned char>(*c))) root += '_';
+            root += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        }
+        EXPECT_EQ(g.root, root) << i;
 
         // The caption's line count and bet are the row's.
         const std::string tail = g.lines == 1 ? "\n1 LINE, " + std::to_string(g.bet) + " BET"
