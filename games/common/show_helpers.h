@@ -43,6 +43,11 @@ void show(const engine::Ref<T>& c, bool on) {
 inline void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->set_active(on);
 }
+// Shows or hides every handle of a per-reel or per-cell array.
+template <class T, std::size_t N>
+void show(const std::array<T, N>& all, bool on) {
+    for (const T& one : all) show(one, on);
+}
 template <class T>
 bool shown(const engine::Ref<T>& c) {
     return c && c->object().active_self();

@@ -43,8 +43,7 @@ void t01_event1::BeginScript() {
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box_spt);
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_mark_spt", ev_mark_spt);
-    for (auto& reel : ev_mark_spt)
-        for (auto& s : reel) show(s, false);
+    show(ev_mark_spt, false);
     bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
     bind_grid("EV_EFX_0{reel}/ev_boom{row}_efx_ptc", ev_boom_ptc);
     EV_WOLF_ANI = comp<engine::Animation>("EVENT1_/EV_WOLF_ANI");

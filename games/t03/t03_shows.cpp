@@ -27,7 +27,7 @@ void t03_event1::BeginScript() {
     GameEvent::BeginScript();
     using games::shows::bind_grid;
     bind_grid("EV_REEL_{reel}/EV_BIGWILD", EV_BIGWILD_ANI);
-    for (auto& big : EV_BIGWILD_ANI) show(big, false);
+    show(EV_BIGWILD_ANI, false);
     bind_grid("EV_EFX_0{reel}/ev_bigsymbol_succ_ptc", ev_bigsymbol_succ_ptc);
     bind_grid("EV_EFX_0{reel}/ev_bigsymbol_miss_ptc", ev_bigsymbol_miss_ptc);
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);

@@ -55,12 +55,11 @@ void t04_event1::BeginScript() {
     using games::shows::bind_grid;
     bind_grid("EV_REEL_{reel}", EV_REEL);
     bind_grid("EV_REEL_{reel}/ev_train_spt", ev_train_spt);
-    for (auto& train : ev_train_spt) show(train, false);
+    show(ev_train_spt, false);
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_cover_spt", ev_cover_spt);
-    for (auto& reel : ev_cover_spt)
-        for (auto& s : reel) show(s, false);
+    show(ev_cover_spt, false);
     bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
     bind_grid("EV_EFX_0{reel}/ev_boom{row}_efx_ptc", ev_boom_ptc);
     EV_MINER_ANI = comp<engine::Animation>("EVENT1_/EV_MINER_OBJ");

@@ -45,12 +45,9 @@ void t05_event1::BeginScript() {
     bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_mark_spt", ev_mark_spt);
     bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
     bind_grid("EV_EFX_0{reel}/ev_smog{row}_efx_ptc", ev_smog_ptc);
-    for (std::size_t a = 0; a < REEL_COUNT; ++a)
-        for (std::size_t b = 0; b < kRows; ++b) {
-            show(ev_symbol_spt[a][b], false);
-            show(ev_box_spt[a][b], false);
-            show(ev_mark_spt[a][b], false);
-        }
+    show(ev_symbol_spt, false);
+    show(ev_box_spt, false);
+    show(ev_mark_spt, false);
     EV_BULL_ANI = comp<engine::Animation>("CENTER_OBJ/EV_BULL_ANI");
     ev_bull_ani[0] = comp<engine::Animator>("CENTER_OBJ/EV_BULL_ANI/ev_bull_red_spt");
     ev_bull_ani[1] = comp<engine::Animator>("CENTER_OBJ/EV_BULL_ANI/ev_bull_black_spt");

@@ -92,6 +92,11 @@ TEST(ShowHelpers, BindGridFillsHandlesAndReportsEachMissingNameOnce) {
     cell_at[0][1] = {7, 7, 7};
     games::shows::local_positions(anis, cell_at);
     EXPECT_EQ(cell_at[0][1], (engine::Vec3{7, 7, 7}));
+
+    // A whole grid hidden at once, its empty handles passed over.
+    games::shows::show(anis, false);
+    EXPECT_FALSE(anis[1][1]->object().active_self());
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST(ShowHelpers, StepSeqMovesWithTimeAndMarksFromZero) {
