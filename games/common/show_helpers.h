@@ -1,9 +1,14 @@
 #pragma once
 // Small steps that the games' shows share: the frame time, random integers
-// with both ends included, arrival, look-ups by path, showing objects, and
-// playing particles and clips. Every helper does nothing on an empty handle,
+// with both ends included, arrival, look-ups by path and by per-reel or
+// per-cell pattern, showing objects, playing particles and clips, and the
+// step record of every show. Every helper does nothing on an empty handle,
 // so a name the scene lacks costs only its one content-error line.
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -38,6 +43,11 @@ void show(const engine::Ref<T>& c, bool on) {
 inline void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->set_active(on);
 }
+// Shows or hides every handle of a per-reel or per-cell array.
+template <class T, std::size_t N>
+void show(const std::array<T, N>& all, bool on) {
+    for (const T& one : all) show(one, on);
+}
 template <class T>
 bool shown(const engine::Ref<T>& c) {
     return c && c->object().active_self();
@@ -56,24 +66,80 @@ inline void clip(const engine::Ref<engine::Animation>& a, std::string_view name)
     a->play(name);
 }
 
-// A show's step machine: its step, whether it runs, and the frames spent
-// in the step so far. `End` is the step it rests in.
-template <int End>
+// A show's step machine: its step, whether it runs, the time spent in the
+// step so far (frames, or seconds where a show counts them so), and the
+// marks a step sets as its timed moments pass. `End` is the step it rests in.
+template <int End, class Time = int>
 struct StepSeq {
     int seq = End;
     bool act_sw = false;
-    int dly = 0;
+    Time dly = 0;
+    int dly_seq = 0;
     // Runs from step `first`.
     void start(int first) {
         next(first);
         act_sw = true;
     }
-    // Moves to step `s`, its frame count from zero.
+    // Moves to step `s`, its time and marks from zero.
     void next(int s) {
         seq = s;
         dly = 0;
+        dly_seq = 0;
     }
 };
+
+// The path of one cell in `pattern`: "{reel}" becomes reel + 1 and "{row}"
+// row + 1, so "EV_REEL_{reel}/EV_SYMBOL{row}" names reel 0, row 2 as
+// "EV_REEL_1/EV_SYMBOL3"; "{reel0}" and "{row0}" count from 0.
+std::string cell_path(std::string_view pattern, int reel, int row = 0);
+
+// The object or component T at `path`, or an empty handle.
+template <class T>
+engine::Ref<T> look(std::string_view path) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        return engine::find(path);
+    else
+        return comp<T>(path);
+}
+
+// Fills one handle per reel, or per reel and row, from the paths `pattern`
+// gives them. A name the scene lacks leaves its handle empty and logs its
+// one content-error line, as every look-up does.
+template <class T, std::size_t Reels>
+void bind_grid(std::string_view pattern, std::array<engine::Ref<T>, Reels>& refs) {
+    for (std::size_t i = 0; i < Reels; ++i) refs[i] = look<T>(cell_path(pattern, int(i)));
+}
+template <class T, std::size_t Rows, std::size_t Reels>
+void bind_grid(std::string_view pattern, std::array<std::array<engine::Ref<T>, Rows>, Reels>& refs) {
+    for (std::size_t i = 0; i < Reels; ++i)
+        for (std::size_t j = 0; j < Rows; ++j) refs[i][j] = look<T>(cell_path(pattern, int(i), int(j)));
+}
+// The same for one handle of each cell record: bind_grid(pattern, cells, &Cell::ani).
+template <class T, class Cell, std::size_t Rows, std::size_t Reels>
+void bind_grid(std::string_view pattern, std::array<std::array<Cell, Rows>, Reels>& cells, engine::Ref<T> Cell::*member) {
+    for (std::size_t i = 0; i < Reels; ++i)
+        for (std::size_t j = 0; j < Rows; ++j) cells[i][j].*member = look<T>(cell_path(pattern, int(i), int(j)));
+}
+// Where the object of a handle stands in its parent, written to `out` only
+// when the handle holds one.
+template <class T>
+void local_position(const engine::Ref<T>& ref, engine::Vec3& out) {
+    T* t = ref.get();
+    if (!t) return;
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        out = t->transform().local_position();
+    else
+        out = t->object().transform().local_position();
+}
+// The same for every handle bound by bind_grid: out[reel] or out[reel][row].
+template <class T, std::size_t Reels, class Out>
+void local_positions(const std::array<engine::Ref<T>, Reels>& refs, Out& out) {
+    for (std::size_t i = 0; i < Reels; ++i) local_position(refs[i], out[i]);
+}
+template <class T, std::size_t Rows, std::size_t Reels, class Out>
+void local_positions(const std::array<std::array<engine::Ref<T>, Rows>, Reels>& refs, Out& out) {
+    for (std::size_t i = 0; i < Reels; ++i) local_positions(refs[i], out[i]);
+}
 
 // Moves `o` locally toward `to` at `speed` units a second; true on arrival.
 inline bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {

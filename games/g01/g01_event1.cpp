@@ -10,20 +10,11 @@
 
 void g01_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < kReels; ++i) {
-        engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
-        engine::Ref<engine::GameObject> efx = engine::find("EV_EFX_0" + std::to_string(i + 1));
-        for (int j = 0; j < kRows; ++j) {
-            const std::string n = std::to_string(j + 1);
-            if (engine::Ref<engine::GameObject> sym = reel ? reel->find("EV_SYMBOL" + n) : engine::Ref<engine::GameObject>{}) {
-                EV_SYMBOL_ANI[i][j] = sym->get<engine::Animation>();
-                if (auto s = sym->find("ev_symbol_spt")) ev_symbol_spt[i][j] = s->get<engine::SpriteRenderer>();
-                if (auto b = sym->find("ev_symbol_back_spt")) ev_back_spt[i][j] = b->get<engine::SpriteRenderer>();
-            }
-            if (efx)
-                if (auto p = efx->find("ev_symbol" + n + "_efx_ptc")) ev_effect_ptc[i][j] = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_back_spt", ev_back_spt);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
     Reset();
 }
 
@@ -48,9 +39,7 @@ void g01_event1::EventObjectStatusOff() {
 }
 
 void g01_event1::SetEvent() {
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.act_sw = true;
-    EventStr.dly = 0;
+    EventStr.start(EV_SEQ::READY);
     const char* back = pub_static::playstr.freespinsw ? "reel_free_bg" : "reel_bg";
     for (auto& reel : ev_back_spt)
         for (auto& b : reel)
@@ -99,14 +88,12 @@ void g01_event1::begin() {
     for (int i = 0; i < kReels; ++i)
         for (int j = 0; j < kRows; ++j) cell(i, j).act = false;
     EventStr.ev1_index = 0;
-    EventStr.dly = 0;
-    EventStr.seq = EV_SEQ::START;
+    EventStr.next(EV_SEQ::START);
 }
 
 void g01_event1::end() {
+    EventStr.next(EV_SEQ::END);
     EventStr.act_sw = false;
-    EventStr.dly = 0;
-    EventStr.seq = EV_SEQ::END;
 }
 
 bool g01_event1::EventAction() {
@@ -202,8 +189,7 @@ void g01_event1::Event03() {
             ++e.ev1_index;
             e.dly = 59;  // the next row flips on the following frame
         } else {
-            e.dly = 0;
-            e.seq = EV_SEQ::ACT;
+            e.next(EV_SEQ::ACT);
         }
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/components.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g01_event1 : public games::GameEvent {
 public:
@@ -19,10 +20,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int ev1_index = 0;
     };
     EVENTSTR EventStr;

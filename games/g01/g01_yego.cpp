@@ -92,10 +92,7 @@ void g01_yego::Reset() {
 }
 
 void g01_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.dly_seq = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEGO_SEQ::READY);
     YegoStr.mainreel_target_pos = {YegoStr.mainreel_org_pos.x, -3.1f, YegoStr.mainreel_org_pos.z};
     if (engine::GameObject* d = dragon()) {
         d->transform().set_local_position(YegoStr.dragon_org_pos);
@@ -122,12 +119,6 @@ void g01_yego::camera_target(int type) {
 
 void g01_yego::statue(const char* clip) {
     if (engine::Animation* a = yego_dragon_statue_ani.get()) a->cross_fade(clip, 0.25f);
-}
-
-void g01_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
-    YegoStr.dly_seq = 0;
 }
 
 // True once, on the first frame at or past `seconds`, for sub-step `sub`.
@@ -234,13 +225,13 @@ void g01_yego::Action() {
         }
         if (y.symbol_color > 0.3f) y.symbol_color -= 0.05f;
         tint(y.symbol_color);
-        if (y.dly >= 1.0f) next(kind() != 0 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
+        if (y.dly >= 1.0f) YegoStr.next(kind() != 0 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
         break;
     case YEGO_SEQ::MISS:
         if (after(1.0f, 0)) {
             camera_target(0);
             statue("g01_dragon_back");
-            next(YEGO_SEQ::FINISH);
+            YegoStr.next(YEGO_SEQ::FINISH);
         }
         break;
     case YEGO_SEQ::SUCCESS:
@@ -275,7 +266,7 @@ void g01_yego::Action() {
             if (arrived(at, y.dragon_target_pos)) {
                 if (y.dragon_target_pos.z != y.dragon_org_pos.z) {
                     camera_target(4);
-                    next(YEGO_SEQ::START);
+                    YegoStr.next(YEGO_SEQ::START);
                 } else {
                     y.dragon_target_pos = {y.dragon_target_pos.x, -10, -20};
                 }
@@ -305,7 +296,7 @@ void g01_yego::Action() {
                                                      "g01_dragon_target_move3"};
             yego_dragon_target_ani->play(kLook[std::clamp(kind(), 1, 3) - 1]);
             if (engine::GameObject* f = REELFRAME.get()) f->transform().set_local_position(y.mainreel_org_pos);
-            next(YEGO_SEQ::ACT);
+            YegoStr.next(YEGO_SEQ::ACT);
         }
         break;
     }
@@ -314,11 +305,11 @@ void g01_yego::Action() {
             yego_fire_wall_ptc->play();
             play(G01SND::EV_FIRE_BURN_SND);
             if (g01_event1* e = event()) e->SetEvent();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     case YEGO_SEQ::EVENT_START:
-        if (!G_DEF->EV1F->GetEventStatus()) next(YEGO_SEQ::ACT_END);
+        if (!G_DEF->EV1F->GetEventStatus()) YegoStr.next(YEGO_SEQ::ACT_END);
         break;
     case YEGO_SEQ::ACT_END: {
         DragonController& dc = *yego_dragon3d_obj;
@@ -339,7 +330,7 @@ void g01_yego::Action() {
             camera_target(0);
             if (engine::GameObject* d = dragon()) d->set_active(false);
             statue("g01_dragon_back");
-            next(YEGO_SEQ::FINISH);
+            YegoStr.next(YEGO_SEQ::FINISH);
         }
         break;
     }
@@ -362,7 +353,7 @@ void g01_yego::Action() {
             stop(G01SND::EV_BGM);
         }
         statue("g01_dragon_idle");
-        next(YEGO_SEQ::END);
+        YegoStr.next(YEGO_SEQ::END);
         y.act_sw = false;
         G_DEF->CBOXF->cbox.yegonum = 0;
         games::GameMain& main = *G_DEF->MAINFUNC;

@@ -10,6 +10,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class DragonController;
 class g01_bgact;
@@ -18,11 +19,7 @@ class g01_event1;
 class g01_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g01_yego);
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::READY;
-        bool act_sw = false;
-        float dly = 0;
-        int dly_seq = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY, float> {
         float symbol_color = 1;
         int eye_kind = 0;
         engine::Vec3 mainreel_org_pos{};
@@ -60,7 +57,6 @@ public:
 
 private:
     void Action();
-    void next(int seq);
     bool after(float seconds, int sub);
     void reels_towards(engine::Vec3 target);
     void tint(float c);

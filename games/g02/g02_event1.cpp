@@ -57,22 +57,14 @@ void g02_event1::BeginScript() {
     if (auto o = engine::find("EV_CROCODILE_OBJ")) EV_CROCODILE_ANI = o->get<engine::Animation>();
     if (auto o = engine::find("EV_ELEPHANT_OBJ")) EV_ELEPHANT_ANI = o->get<engine::Animation>();
     if (auto o = engine::find("EV_LION_OBJ")) EV_LION_ANI = o->get<engine::Animation>();
-    for (int i = 0; i < kReels; ++i) {
-        engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
-        if (!reel) continue;
-        for (int r = 0; r < kRows; ++r) {
-            const std::string n = std::to_string(r + 1);
-            if (engine::Ref<engine::GameObject> c = reel->find("EV_SYMBOL" + n)) {
-                EV_SYMBOL_OBJ[i][r] = c;
-                e.symbol_org_pos[i][r] = c->transform().local_position();
-                if (auto s = c->find("ev_symbol_spt")) ev_symbol[i][r] = s->get<engine::SpriteRenderer>();
-                if (auto s = c->find("ev_back_spt")) ev_back[i][r] = s->get<engine::SpriteRenderer>();
-                if (auto s = c->find("ev_box_spt")) ev_box[i][r] = s->get<engine::SpriteRenderer>();
-            }
-            if (auto p = reel->find("ev_symbol" + n + "_ptc")) ev_effect_ptc[i][r] = p->get<engine::ParticleSystem>();
-            if (auto p = reel->find("ev_sym" + n + "_ptc")) ev_effect2_ptc[i][r] = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_OBJ);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_back_spt", ev_back);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box);
+    bind_grid("EV_REEL_{reel}/ev_symbol{row}_ptc", ev_effect_ptc);
+    bind_grid("EV_REEL_{reel}/ev_sym{row}_ptc", ev_effect2_ptc);
+    games::shows::local_positions(EV_SYMBOL_OBJ, e.symbol_org_pos);
     for (int k = 1; k <= 4; ++k) {
         engine::GameObject* a = animal(k);
         if (!a) continue;
@@ -94,10 +86,7 @@ void g02_event1::Reset() {
 
 void g02_event1::SetEvent(int kind) {
     EVENTSTR& e = EventStr;
-    e.seq = EV_SEQ::READY;
-    e.act_sw = true;
-    e.dly = 0;
-    e.dly_seq = 0;
+    e.start(EV_SEQ::READY);
     e.ev_kind = kind;
     if (engine::Button* b = PB_DEF->P_BUTTONF->Button_stop.get()) b->interactable = false;
     if (engine::GameObject* f = reel_frame()) f->transform().set_local_position(e.mainreel_org_pos);
@@ -201,12 +190,6 @@ void g02_event1::burst(engine::ParticleSystem* p, engine::Vec3 at) const {
     if (!p) return;
     p->object().transform().set_local_position(at);
     p->play();
-}
-
-void g02_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
-    EventStr.dly_seq = 0;
 }
 
 bool g02_event1::at(float t, int bit) {
@@ -377,7 +360,7 @@ bool g02_event1::EventAction() {
         if (!done) return !EventStr.act_sw;
         e.mainreel_target_pos = e.mainreel_org_pos;
         if (g02_bgact* b = bg()) b->SetMoveBgCam(false);
-        next(EV_SEQ::START);
+        EventStr.next(EV_SEQ::START);
         return !EventStr.act_sw;
     }
     case EV_SEQ::START:
@@ -393,7 +376,7 @@ bool g02_event1::EventAction() {
         if (e.dly < 0.5f) return !EventStr.act_sw;
         play(G02SND::EV_WILD_SND);
         second_bursts();
-        next(EV_SEQ::END);
+        EventStr.next(EV_SEQ::END);
         return !EventStr.act_sw;
     case EV_SEQ::END:
         if (at(0, kFirst) && e.ev_kind != 1)
@@ -439,7 +422,7 @@ void g02_event1::Event01() {
         if (!(e.dly_seq & kSlid) && MainReelUpDownAct()) e.dly_seq |= kSlid;
         if ((e.dly_seq & kSlid) && e.dly >= 1) {
             e.count = 0;
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         return;
     }
@@ -460,7 +443,7 @@ void g02_event1::Event01() {
     finish_all();
     if (z) z->set_active(false);
     stop(G02SND::EV_ZEBRA_SND);
-    next(EV_SEQ::ADDWIN);
+    EventStr.next(EV_SEQ::ADDWIN);
 }
 
 // Kind 2: the crocodile walks up to the reels and bites every marked cell.
@@ -487,7 +470,7 @@ void g02_event1::Event02() {
         place(c, {9996, -2.4f, 1.65f}, {-16, 35, 0}, 1);
         if (a) a->cross_fade("walk", kCrossFade);
         play(G02SND::EV_CROCODILE_SND);
-        next(EV_SEQ::ACT);
+        EventStr.next(EV_SEQ::ACT);
         return;
     }
     turning({0, 0, 1});
@@ -523,7 +506,7 @@ void g02_event1::Event02() {
     shake(2, 0.2f, 15);
     play(G02SND::EV_SYMBOL_COME_SND);
     finish_all();
-    next(EV_SEQ::ADDWIN);
+    EventStr.next(EV_SEQ::ADDWIN);
 }
 
 // Kind 3: the elephant charges and tosses the marked cells off the reels.
@@ -554,7 +537,7 @@ void g02_event1::Event03() {
         forward(el, 1.5f);
         if (!at(3, kAt3)) return;
         if (a) a->cross_fade("TuskComboAttack", kCrossFade);
-        next(EV_SEQ::ACT);
+        EventStr.next(EV_SEQ::ACT);
         return;
     }
     const auto hit = [&](std::initializer_list<int> reels) {
@@ -576,7 +559,7 @@ void g02_event1::Event03() {
     if (el) el->set_active(false);
     play(G02SND::EV_SYMBOL_COME_SND);
     finish_all();
-    next(EV_SEQ::ADDWIN);
+    EventStr.next(EV_SEQ::ADDWIN);
 }
 
 // Kind 4: the lion roars, leaps in and jumps onto each marked reel in turn.
@@ -635,7 +618,7 @@ void g02_event1::Event04() {
         shake(1, 0.2f, 60);
         shake(2, 0.2f, 60);
         burst(ev_lion_cry_ptc.get(), {even ? -1.13f : 1.13f, 0.7f, 5});
-        next(EV_SEQ::ACT);
+        EventStr.next(EV_SEQ::ACT);
         return;
     }
     if (at(1, kAt1) && lion_reel_marked()) {
@@ -660,11 +643,11 @@ void g02_event1::Event04() {
     if (a) a->stop();
     ++e.count;
     if (lion_reel_marked()) {
-        next(EV_SEQ::START);
+        EventStr.next(EV_SEQ::START);
         return;
     }
     finish_all();
     if (l) l->set_active(false);
     play(G02SND::EV_SYMBOL_COME_SND);
-    next(EV_SEQ::ADDWIN);
+    EventStr.next(EV_SEQ::ADDWIN);
 }

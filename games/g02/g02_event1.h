@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g02_bgact;
 
@@ -32,11 +33,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        float dly = 0;
-        int dly_seq = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY, float> {
         int ev_kind = 0;
         std::array<std::array<engine::Vec3, kRows>, kReels> symbol_org_pos{};
         std::array<std::array<engine::Vec3, kRows>, kReels> symbol_des_pos{};
@@ -96,7 +93,6 @@ private:
     void SetEvent04();
     void SetEventCommon();
 
-    void next(int seq);
     // True once per step, on the first frame whose clock has reached t
     // (bit tells the moments of a step apart).
     bool at(float t, int bit);

@@ -34,24 +34,11 @@ void g03_event1::BeginScript() {
     if (engine::GameObject* o = obj(TYRANNOSAURUS)) EventStr.dino2_org_pos = o->transform().local_position();
     if (engine::GameObject* o = obj(STEGOSAURUS)) EventStr.dino3_org_pos = o->transform().local_position();
     EV_SYMBOL_PTC = engine::find("EVENT3D/EV_SYMBOL_PTC");
-    engine::Ref<engine::GameObject> overlays = engine::find("EVENT1_SYMBOL");
-    for (int i = 0; i < kReels; ++i) {
-        const std::string reel_name = "EV_REEL_" + std::to_string(i + 1);
-        engine::Ref<engine::GameObject> reel = overlays ? overlays->find(reel_name) : engine::Ref<engine::GameObject>{};
-        engine::Ref<engine::GameObject> ptc = EV_SYMBOL_PTC ? EV_SYMBOL_PTC->find(reel_name) : engine::Ref<engine::GameObject>{};
-        for (int j = 0; j < kRows; ++j) {
-            const std::string n = std::to_string(j + 1);
-            if (engine::Ref<engine::GameObject> sym = reel ? reel->find("EV_SYMBOL" + n) : engine::Ref<engine::GameObject>{}) {
-                EV_SYMBOL_ANI[i][j] = sym->get<engine::Animation>();
-                if (auto s = sym->find("ev_symbol_spt")) {
-                    ev_symbol_spt[i][j] = s->get<engine::SpriteRenderer>();
-                    if (auto b = s->find("back_spt")) ev_back_spt[i][j] = b->get<engine::SpriteRenderer>();
-                }
-            }
-            if (ptc)
-                if (auto p = ptc->find("ev_symbol" + n + "_ptc")) ev_symbol_ptc[i][j] = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EVENT1_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EVENT1_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EVENT1_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt/back_spt", ev_back_spt);
+    bind_grid("EVENT3D/EV_SYMBOL_PTC/EV_REEL_{reel}/ev_symbol{row}_ptc", ev_symbol_ptc);
     Reset();
 }
 
@@ -70,10 +57,7 @@ void g03_event1::Reset() {
 }
 
 void g03_event1::EventStartSet(int eventkind) {
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.dly = 0;
-    EventStr.ani_seq = 0;
-    EventStr.walk = 0;
+    next(EV_SEQ::READY);
     EventStr.reel_sw = {};
     auto& b = *G_DEF->CBOXF;
     const engine::SpriteRef base = PB_DEF->SymbolSprite(b.cbox.evsymbol_kind1, 0);
@@ -130,9 +114,8 @@ g03_yego* g03_event1::yego() const { return G_DEF->as<g03_yego>().get(); }
 void g03_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g03_event1::next(int seq) {
-    EventStr.seq = seq;
+    EventStr.next(seq);
     EventStr.ani_seq = 0;
-    EventStr.dly = 0;
     EventStr.walk = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g03_yego;
 
@@ -25,9 +26,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int ev_kind = 0;
         int ani_seq = 0;
         std::array<bool, kReels> reel_sw{};

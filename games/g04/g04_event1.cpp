@@ -24,21 +24,13 @@ constexpr float kFlightSpeed = 0.07f;
 void g04_event1::BeginScript() {
     GameEvent::BeginScript();
     if (engine::Ref<engine::GameObject> m = engine::find("MainFunc")) EV_MAINFRAME_ANI = m->get<engine::Animation>();
-    for (int i = 0; i < kReels; ++i) {
-        engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
-        if (!reel) continue;
-        for (int j = 0; j < kRows; ++j) {
-            const std::string n = std::to_string(j + 1);
-            if (engine::Ref<engine::GameObject> sym = reel->find("EV_SYMBOL" + n)) {
-                EV_SYMBOL_ANI[i][j] = sym->get<engine::Animation>();
-                EventStr.ev_org_pos[i][j] = sym->transform().local_position();
-                if (auto s = sym->find("ev_symbol_spt")) ev_symbol[i][j] = s->get<engine::SpriteRenderer>();
-                if (auto b = sym->find("ev_back_spt")) ev_back[i][j] = b->get<engine::SpriteRenderer>();
-                if (auto x = sym->find("ev_box_spt")) ev_box[i][j] = x->get<engine::SpriteRenderer>();
-            }
-            if (auto p = reel->find("ev_symbol" + n + "_ptc")) ev_symbol_boom_ptc[i][j] = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_back_spt", ev_back);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box);
+    bind_grid("EV_REEL_{reel}/ev_symbol{row}_ptc", ev_symbol_boom_ptc);
+    games::shows::local_positions(EV_SYMBOL_ANI, EventStr.ev_org_pos);
     if (engine::Ref<engine::GameObject> ptc = engine::find("EV_PTC")) {
         if (auto c = ptc->find("ev_center_ptc")) ev_center_ptc = c->get<engine::ParticleSystem>();
         if (auto s = ptc->find("ev_center_smog_ptc")) ev_center_smog_ptc = s->get<engine::ParticleSystem>();
@@ -107,11 +99,6 @@ void g04_event1::shake(float range, int frames) {
     PB_DEF->PB_CAM->ShakeCameraSet(2, true, range, frames);
 }
 
-void g04_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
-}
-
 // ---------------------------------------------------------------- flights --
 
 void g04_event1::SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed, int j) {
@@ -126,7 +113,7 @@ engine::Vec3 g04_event1::MoveToDesParabola(engine::Vec3 obj_pos, int j) {
 // ---------------------------------------------------------------- kinds 1, 2
 
 void g04_event1::EventStartSet() {
-    next(EV_SEQ::READY);
+    EventStr.next(EV_SEQ::READY);
     EventStr.ev_symbol_su.fill(0);
     EventStr.ev_index = 0;
     if (G_DEF->CBOXF->cbox.event1kind == 1) {
@@ -147,21 +134,21 @@ bool g04_event1::EventAction() {
             // Without a train in the scene every reel takes its turn at once.
             if (!train.HasTrain() || train.YegoTrainPosX() <= e.ev_drop_pos_x[size_t(e.ev_index)]) {
                 Event01WildSet();
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             } else {
                 train.YegoTrainMove(0.05f);
             }
         } else if (e.dly >= 60) {
             Event02WildSet();
-            next(e.ev_index < kReels ? EV_SEQ::START : EV_SEQ::ADDWIN);
+            EventStr.next(e.ev_index < kReels ? EV_SEQ::START : EV_SEQ::ADDWIN);
         }
         break;
     case EV_SEQ::START:
         if (kind1) {
             train.YegoTrainMove(0.03f);
-            if (Event01WildStart()) next(EV_SEQ::ACT);
+            if (Event01WildStart()) EventStr.next(EV_SEQ::ACT);
         } else if (Event02WildStart()) {
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         break;
     case EV_SEQ::ACT:
@@ -170,14 +157,14 @@ bool g04_event1::EventAction() {
             train.YegoTrainMove(0.03f);
             if (Event01WildAct()) {
                 e.ev_index += 1;
-                next(e.ev_index < kReels ? EV_SEQ::READY : EV_SEQ::ADDWIN);
+                EventStr.next(e.ev_index < kReels ? EV_SEQ::READY : EV_SEQ::ADDWIN);
             }
         } else if (Event02WildAct()) {
-            next(EV_SEQ::READY);
+            EventStr.next(EV_SEQ::READY);
         }
         break;
     case EV_SEQ::ADDWIN:
-        next(EV_SEQ::END);
+        EventStr.next(EV_SEQ::END);
         break;
     case EV_SEQ::END:
         e.dly += 1;
@@ -303,7 +290,7 @@ bool g04_event1::Event02WildAct() {
 // ---------------------------------------------------------------- First3 ---
 
 void g04_event1::EventFirst3Set() {
-    next(EV_SEQ::READY);
+    EventStr.next(EV_SEQ::READY);
     PB_DEF->P_BUTTONF->Button_stop->interactable = false;
 }
 
@@ -339,7 +326,7 @@ bool g04_event1::EventFirst3Action() {
             play(G04SND::EV_START_SND);
             PB_DEF->PB_CAM->FadeSet(true, 1, kWhite, 0.1f);
             paint_reels(kDark, true);
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         break;
     case EV_SEQ::START: {
@@ -364,7 +351,7 @@ bool g04_event1::EventFirst3Action() {
         const bool passed = !train || !train->is_playing("g04_f3_train_come");
         if ((passed && e.dly >= kF3TrainFrames) || e.dly >= kF3ClipCap) {
             if (!passed) engine::log_debug("g04: the side train's clip did not end; the First3 show goes on");
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         break;
     }
@@ -374,10 +361,10 @@ bool g04_event1::EventFirst3Action() {
             play(G04SND::EV_SMALL_WILD_SND);
             EventFirst3SymbolSet(1);
         }
-        if (e.dly >= 60) next(EV_SEQ::ADDWIN);
+        if (e.dly >= 60) EventStr.next(EV_SEQ::ADDWIN);
         break;
     case EV_SEQ::ADDWIN:
-        next(EV_SEQ::END);
+        EventStr.next(EV_SEQ::END);
         break;
     case EV_SEQ::END:
         if (++e.dly >= 60) {

@@ -14,6 +14,7 @@
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
 #include "games/common/parabola_flight.h"
+#include "games/common/show_helpers.h"
 
 class g04_yego;
 
@@ -32,10 +33,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int ev_kind = 0;
         float ev_train_speed = 0;
         engine::Vec3 ev_start_pos{};
@@ -83,7 +81,6 @@ public:
     bool Event02WildAct();
 
 private:
-    void next(int seq);
     WILD_STR& cell(int i, int j) const;
     engine::GameObject* symbol_object(int i, int j) const;
     void set_face(int i, int j, int kind);

@@ -38,9 +38,7 @@ void g04_yego::Reset() {
 }
 
 void g04_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.dly = 0;
-    YegoStr.act_sw = true;
+    YegoStr.start(YEGO_SEQ::READY);
     for (auto& w : EV_TRAIN_WAGON_OBJ)
         if (engine::GameObject* g = w.get()) g->set_active(false);
 }
@@ -49,11 +47,6 @@ int g04_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
 g04_event1& g04_yego::event() const { return *G_DEF->as<g04_event1>(); }
 g04_bgact& g04_yego::bg() const { return *G_DEF->as<g04_bgact>(); }
 void g04_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-
-void g04_yego::next(int seq) {
-    YegoStr.seq = seq;
-    YegoStr.dly = 0;
-}
 
 void g04_yego::tint_reels(engine::Rgba c) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
@@ -111,7 +104,7 @@ void g04_yego::Action() {
         if (y.dly >= kFlashFrames) {
             play(G04SND::EV_YEGO_START_SND);
             cam.ShakeCameraSet(1, true, 0.1f, 40);
-            next(YEGO_SEQ::START);
+            YegoStr.next(YEGO_SEQ::START);
         }
         break;
     case YEGO_SEQ::START: {
@@ -144,7 +137,7 @@ void g04_yego::Action() {
         }
         if (y.dly < kApproachFrames) break;
         if (!event_preview) {
-            next(YEGO_SEQ::END);
+            YegoStr.next(YEGO_SEQ::END);
             break;
         }
         if (kind() == 1) {
@@ -159,16 +152,16 @@ void g04_yego::Action() {
             if (y.dly >= kEventFrom && rail_at_target()) {
                 y.ev_rail_target_pos = y.ev_rail_start_pos;
                 event().EventStartSet();
-                next(YEGO_SEQ::EVENT_START);
+                YegoStr.next(YEGO_SEQ::EVENT_START);
             }
         } else if (y.dly >= kEventFrom) {
             event().EventStartSet();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     }
     case YEGO_SEQ::EVENT_START:
-        if (event().EventAction()) next(YEGO_SEQ::END);
+        if (event().EventAction()) YegoStr.next(YEGO_SEQ::END);
         break;
     case YEGO_SEQ::END:
         if (y.dly == 0) {

@@ -9,6 +9,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g04_event1;
 class g04_bgact;
@@ -19,10 +20,7 @@ public:
     struct YEGO_SEQ {
         enum Value : int { READY = 0, START = 1, MISS = 2, SUCCESS = 3, EVENT_START = 4, END = 5 };
     };
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::READY;
-        bool act_sw = false;
-        float dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY, float> {
         engine::Vec3 train_org_pos{};
         engine::Vec3 train_add_pos{};
         engine::Vec3 ev1_start_pos{12, -2.75f, 12};
@@ -65,7 +63,6 @@ public:
     void YegoTranPosEv2(float x);
 
 private:
-    void next(int seq);
     void tint_reels(engine::Rgba c);
     void move_frame(engine::Vec3 to);
     bool rail_at_target() const;

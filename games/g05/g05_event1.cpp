@@ -26,22 +26,14 @@ void show_sprite(engine::SpriteRenderer* s, bool on) {
 
 void g05_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < kReels; ++i) {
-        engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
-        for (int j = 0; j < kRows; ++j) {
-            Overlay& o = overlay[size_t(i)][size_t(j)];
-            const std::string n = std::to_string(j + 1);
-            if (!reel) continue;
-            if (engine::Ref<engine::GameObject> sym = reel->find("EV_SYMBOL" + n)) {
-                o.ani = sym->get<engine::Animation>();
-                EventStr.ev_org_pos[i][j] = sym->transform().local_position();
-                if (auto s = sym->find("ev_symbol_spt")) o.symbol = s->get<engine::SpriteRenderer>();
-                if (auto b = sym->find("ev_back_spt")) o.back = b->get<engine::SpriteRenderer>();
-                if (auto x = sym->find("ev_box_spt")) o.box = x->get<engine::SpriteRenderer>();
-            }
-            if (auto p = reel->find("ev_symbol" + n + "_ptc")) o.boom = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", overlay, &Overlay::ani);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", overlay, &Overlay::symbol);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_back_spt", overlay, &Overlay::back);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", overlay, &Overlay::box);
+    bind_grid("EV_REEL_{reel}/ev_symbol{row}_ptc", overlay, &Overlay::boom);
+    for (std::size_t i = 0; i < kReels; ++i)
+        for (std::size_t j = 0; j < kRows; ++j) games::shows::local_position(overlay[i][j].ani, EventStr.ev_org_pos[i][j]);
     for (int k = 0; k < kCentre; ++k) {
         const std::string n = std::to_string(k + 1);
         centre[size_t(k)] = engine::find("EV_C_SYMBOL" + n);

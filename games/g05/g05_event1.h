@@ -9,6 +9,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g05_event1 : public games::GameEvent {
 public:
@@ -21,8 +22,8 @@ public:
     // Frames between two copies of one base-game turn.
     static constexpr int kSendGap = 10;
 
-    struct EVENTSTR {
-        int dly = 0;
+    // The show runs as one step, timed by dly.
+    struct EVENTSTR : games::shows::StepSeq<0> {
         int symbol_kind = 0;
         int event_type = 0;   // 0 base game, 1 free spins
         engine::Vec3 ev_org_pos[kReels][kRows]{};

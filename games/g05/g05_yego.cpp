@@ -107,8 +107,7 @@ void g05_yego::Ready() {
     if (d >= 90) {
         if (!free_spins()) PB_DEF->PB_SNDF->Play(G05SND::EV_BGM);
         put_frame(YegoStr.frame_target_pos);
-        YegoStr.seq = YEGO_SEQ::START;
-        YegoStr.dly = 0;
+        YegoStr.next(YEGO_SEQ::START);
     }
 }
 
@@ -129,8 +128,7 @@ void g05_yego::Start() {
     if (d >= 30 && bg().CamMoveEnd()) {
         PB_DEF->PB_SNDF->Play(G05SND::EV_LAMP_START_SND);
         if (engine::Animation* a = lamp_ani[size_t(YegoStr.yego_type_idx - 1)].get()) a->play("g05_yego_lamp_jump");
-        YegoStr.seq = YEGO_SEQ::ACT;
-        YegoStr.dly = 0;
+        YegoStr.next(YEGO_SEQ::ACT);
     }
 }
 
@@ -146,8 +144,7 @@ void g05_yego::Act() {
         PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.2f, 15);
     }
     if (event().ComeSymbolAct()) {
-        YegoStr.seq = YEGO_SEQ::EVENT_START;
-        YegoStr.dly = 0;
+        YegoStr.next(YEGO_SEQ::EVENT_START);
     }
 }
 
@@ -161,8 +158,7 @@ void g05_yego::EventStart() {
 
 void g05_yego::AddWin() {
     if (++YegoStr.dly <= 60) return;
-    YegoStr.dly = 0;
-    YegoStr.seq = YEGO_SEQ::FINISH;
+    YegoStr.next(YEGO_SEQ::FINISH);
     if (!free_spins()) PB_DEF->PB_SNDF->Stop(G05SND::EV_BGM);
 }
 

@@ -49,34 +49,17 @@ void g06_event1::BeginScript() {
         if (auto a = engine::find("EV_HAMMER" + std::to_string(h + 1) + "_ANI")) EV_HAMMER_ANI[h] = a->get<engine::Animation>();
         if (auto p = engine::find(kHit[h])) ev_hit_ptc[h] = p->get<engine::ParticleSystem>();
     }
-    auto overlay = engine::find("EVENT1");
-    for (int i = 0; i < kReels; ++i) {
-        const std::string reel_name = "EV_REEL_" + std::to_string(i + 1);
-        engine::Ref<engine::GameObject> reel = EV3D_SYMBOL ? EV3D_SYMBOL->find(reel_name) : engine::Ref<engine::GameObject>{};
-        engine::Ref<engine::GameObject> over = overlay ? overlay->find(reel_name) : engine::Ref<engine::GameObject>{};
-        if (reel) {
-            EV_REEL_ANI[i] = reel->get<engine::Animation>();
-            ev_line_big_box[i] = reel->find("ev_line_big_box");
-        }
-        for (int j = 0; j < kRows; ++j) {
-            const std::string n = std::to_string(j + 1);
-            if (reel) {
-                if (auto c = reel->find("EV_SYMBOL" + n)) {
-                    EV_SYMBOL_ANI[i][j] = c->get<engine::Animation>();
-                    if (auto s = c->find("ev_symbol")) ev_symbol[i][j] = s->get<engine::SpriteRenderer>();
-                    if (auto s = c->find("ev_box")) ev_box[i][j] = s->get<engine::SpriteRenderer>();
-                    if (auto s = c->find("ev_back")) ev_back[i][j] = s->get<engine::SpriteRenderer>();
-                }
-                if (auto p = reel->find("ev_symbol" + n + "_ptc")) ev_symbol_ptc[i][j] = p->get<engine::ParticleSystem>();
-            }
-            if (over)
-                if (auto c = over->find("EV_SYMBOL" + n)) {
-                    if (auto s = c->find("ev_symbol_spt")) ev_symbol_spt[i][j] = s->get<engine::SpriteRenderer>();
-                    if (auto s = c->find("ev_back_spt")) ev_back_spt[i][j] = s->get<engine::SpriteRenderer>();
-                    if (auto s = c->find("ev_box_spt")) ev_box_spt[i][j] = s->get<engine::SpriteRenderer>();
-                }
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}", EV_REEL_ANI);
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}/ev_line_big_box", ev_line_big_box);
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol", ev_symbol);
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_box", ev_box);
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_back", ev_back);
+    bind_grid("EV3D_SYMBOL/EV_REEL_{reel}/ev_symbol{row}_ptc", ev_symbol_ptc);
+    bind_grid("EVENT1/EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EVENT1/EV_REEL_{reel}/EV_SYMBOL{row}/ev_back_spt", ev_back_spt);
+    bind_grid("EVENT1/EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box_spt);
     Reset();
 }
 
@@ -99,7 +82,7 @@ void g06_event1::EventObjectStatusOff() {
 }
 
 void g06_event1::EventSet() {
-    next(EV_SEQ::READY);
+    EventStr.next(EV_SEQ::READY);
     EventStr.rot_count = 0;
     EventStr.symbol_kind = 0;
     const engine::SpriteRef back = PB_DEF->GetSpriteAtlas(pub_static::playstr.freespinsw ? "reel_free_bg" : "reel_bg");
@@ -141,11 +124,6 @@ void g06_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g06_event1::got() const {
     play(G06SND::EV_SYMBOL_GET_SND);
     play(G06SND::EV_HAMMER_STOP_SND);
-}
-
-void g06_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
 }
 
 void g06_event1::shake() {
@@ -266,7 +244,7 @@ bool g06_event1::strike_show(bool reels) {
         if (e.dly == 60) play(G06SND::EV_REEL_READY_SND);
         if (e.dly >= 60) ease_board(reels ? 180.0f : -180.0f);
         if (e.dly == 135) EventHammerAni(h, kHits[h]);
-        if (e.dly >= 180) next(EV_SEQ::START);
+        if (e.dly >= 180) EventStr.next(EV_SEQ::START);
         return false;
     case EV_SEQ::START: {
         const bool any = strike_choice(reels);
@@ -274,7 +252,7 @@ bool g06_event1::strike_show(bool reels) {
         if (MAIN_ANI)
             MAIN_ANI->play(any ? (reels ? "g06_main_rot_succ_l" : "g06_main_rot_succ_r")
                                : (reels ? "g06_main_rot_fail_l" : "g06_main_rot_fail_r"));
-        next(any ? EV_SEQ::ACT : EV_SEQ::END);
+        EventStr.next(any ? EV_SEQ::ACT : EV_SEQ::END);
         return false;
     }
     case EV_SEQ::ACT:
@@ -296,7 +274,7 @@ bool g06_event1::strike_show(bool reels) {
             }
         }
         if (e.dly == 95) EventHammerAni(h, kHits[h]);
-        if (e.dly >= 140) next(EV_SEQ::START);
+        if (e.dly >= 140) EventStr.next(EV_SEQ::START);
         return false;
     default:
         ++e.dly;
@@ -327,7 +305,7 @@ bool g06_event1::Event2Action() {
             strike_effects(1);
             if (MAIN_ANI) MAIN_ANI->play("g06_main_bounce");
             show_pending();
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         return false;
     case EV_SEQ::START:
@@ -339,7 +317,7 @@ bool g06_event1::Event2Action() {
         if (e.dly >= 180) {
             strike_effects(1);
             if (MAIN_ANI) MAIN_ANI->play("g06_main_go_far");
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         return false;
     case EV_SEQ::ACT:
@@ -354,7 +332,7 @@ bool g06_event1::Event2Action() {
             shake();
             show_pending();
         }
-        if (e.dly >= 180) next(EV_SEQ::END);
+        if (e.dly >= 180) EventStr.next(EV_SEQ::END);
         return false;
     default:
         return true;
@@ -387,7 +365,7 @@ bool g06_event1::Event4Action() {
             play_ani(EV_REEL_ANI[0], "g06_ev_reel_down_stop");
             for (auto& reel : ev_symbol_ptc)
                 for (auto& p : reel) burst(p);
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         return false;
     case EV_SEQ::START:
@@ -400,7 +378,7 @@ bool g06_event1::Event4Action() {
             strike_effects(3);
             for (int i = 1; i < kReels; ++i)
                 play_ani(EV_REEL_ANI[size_t(i)], cell(i, 0).stat ? "g06_ev_reel_down_stop" : "g06_ev_reel_go_down");
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         return false;
     case EV_SEQ::ACT:
@@ -421,7 +399,7 @@ bool g06_event1::Event4Action() {
                 got();
             }
         }
-        if (e.dly >= 120) next(EV_SEQ::END);
+        if (e.dly >= 120) EventStr.next(EV_SEQ::END);
         return false;
     default:
         return true;

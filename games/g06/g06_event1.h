@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g06_event1 : public games::GameEvent {
 public:
@@ -23,9 +24,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int rot_count = 0;    // strikes so far
         int symbol_kind = 0;  // the roulette's symbol, 0-10
         std::string temp_sym;
@@ -65,7 +64,6 @@ private:
     bool Event3Action();
     bool Event4Action();
     bool strike_show(bool reels);
-    void next(int seq);
     bool strike_choice(bool reels);
     void strike_effects(int h);
     void shake();

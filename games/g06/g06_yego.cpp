@@ -44,10 +44,6 @@ int g06_yego::roll_slot() const {
 void g06_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g06_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
-void g06_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void g06_yego::YegoMainSymbolBright(int type, float dark) {
     engine::Rgba& c = YegoStr.dark_color;
     if (type == 0 && c.r > kDark) {
@@ -105,7 +101,7 @@ void g06_yego::Ready() {
         play(G06SND::EV_BGM);
         play(G06SND::EV_HAMMER_UP_SND);
         if (b) b->BgHammerAni(k - 1, "bg_hammer_up");
-        next(YEGO_SEQ::START);
+        YegoStr.next(YEGO_SEQ::START);
     }
 }
 
@@ -121,7 +117,7 @@ void g06_yego::Action() {
             if (g06_event1* e = event(); e && k >= 1 && k <= 4) e->EventHammerAni(k - 1, kCome[k - 1]);
         }
         if (y.dly >= 150) {
-            next(YEGO_SEQ::ACT);
+            YegoStr.next(YEGO_SEQ::ACT);
             engine::Vec3 board{};
             bool place_board = false;
             switch (k) {
@@ -145,19 +141,19 @@ void g06_yego::Action() {
     case YEGO_SEQ::ACT:
         if (MainReelUpDownAct()) {
             if (g06_event1* e = event()) e->EventSet();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     case YEGO_SEQ::EVENT_START: {
         g06_event1* e = event();
         if (!e || e->EventAction() || k < 1 || k > 4) {
             y.mainreel_target_pos = y.mainreel_org_pos;
-            next(YEGO_SEQ::EXTRA_WIN);
+            YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         }
         break;
     }
     case YEGO_SEQ::EXTRA_WIN:
-        if (MainReelUpDownAct()) next(YEGO_SEQ::FINISH);
+        if (MainReelUpDownAct()) YegoStr.next(YEGO_SEQ::FINISH);
         break;
     case YEGO_SEQ::FINISH:
         ++y.dly;
@@ -178,7 +174,7 @@ void g06_yego::Action() {
                 b->BgHammerAni(k - 1, "bg_hammer_down");
             }
         if (y.dly >= 90) {
-            next(YEGO_SEQ::END);
+            YegoStr.next(YEGO_SEQ::END);
             y.act_sw = false;
             G_DEF->CBOXF->cbox.yegonum = 0;
             PB_DEF->P_BUTTONF->Button_stop->interactable = true;

@@ -57,7 +57,6 @@ public:
 
 private:
     void Ready();
-    void next(int seq);
     int kind() const;
     int roll_slot() const;
     void play(int slot) const;

@@ -47,20 +47,10 @@ void g07_event1::BeginScript() {
         ev_quarnzib_stop_ptc = particle("ev_quarnzib_stop_ptc");
         ev_quarnzib_drop_ptc = particle("ev_quarnzib_drop_ptc");
     }
-    for (int i = 0; i < kReels; ++i) {
-        engine::Ref<engine::GameObject> reel = engine::find("EV_REEL_" + std::to_string(i + 1));
-        engine::Ref<engine::GameObject> efx = engine::find("EV_EFX_0" + std::to_string(i + 1));
-        for (int j = 0; j < kRows; ++j) {
-            const std::string n = std::to_string(j + 1);
-            if (reel)
-                if (auto sym = reel->find("EV_SYMBOL" + n)) {
-                    EV_SYMBOL_ANI[size_t(i)][size_t(j)] = sym->get<engine::Animation>();
-                    if (auto s = sym->find("ev_symbol_spt")) ev_symbol_spt[size_t(i)][size_t(j)] = s->get<engine::SpriteRenderer>();
-                }
-            if (efx)
-                if (auto p = efx->find("ev_symbol" + n + "_efx_ptc")) change_ptc[size_t(i)][size_t(j)] = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", change_ptc);
     Reset();
     EventEndSet();
 }
@@ -87,8 +77,7 @@ void g07_event1::SetEventStart() {
     EventStr.car_symbol.fill(-1);
     EventStr.point_count = 0;
     EventStr.reel_idx = 0;
-    EventStr.dly = 0;
-    EventStr.seq = EV_SEQ::READY;
+    EventStr.next(EV_SEQ::READY);
 }
 
 int g07_event1::GetCarEventReelKind(int i) const {
@@ -103,11 +92,6 @@ void g07_event1::SetEvParticle(int i, int j, bool sw) {
         p->play();
     else
         p->stop();
-}
-
-void g07_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
 }
 
 void g07_event1::play_sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
@@ -220,22 +204,22 @@ bool g07_event1::CarEventAction() {
         if (e.dly >= 60) {
             e.obj_target_pos = {kReelX[1], -0.5f, -3};
             e.point_count = 1;
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         break;
     case EV_SEQ::START:
-        if (e.dly >= 60 && CarMove()) next(EV_SEQ::ACT);
+        if (e.dly >= 60 && CarMove()) EventStr.next(EV_SEQ::ACT);
         break;
     case EV_SEQ::ACT:
         if (e.dly == 60) CarEventQuarnzibSet();
         if (e.dly >= 60 && CarEventAct()) {
             if (e.point_count >= 4) {
                 e.obj_target_pos = {6.03f, -0.5f, -3};
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
             } else {
                 e.obj_target_pos = {float(e.point_count) * 1.005f - 1.005f, -0.5f, -3};
                 ++e.point_count;
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             }
         }
         break;
@@ -322,7 +306,7 @@ bool g07_event1::BalloonEventAction() {
                 o->transform().set_local_position({3.5f, 0.64f, 0});
             }
         }
-        if (e.dly >= 60) next(EV_SEQ::START);
+        if (e.dly >= 60) EventStr.next(EV_SEQ::START);
         break;
     case EV_SEQ::START:
         if (e.dly == 1) {
@@ -332,7 +316,7 @@ bool g07_event1::BalloonEventAction() {
         }
         if (BalloonEventActSet()) {
             stop_sound(G07SND::EV_BALLOON_MOVE_SND);
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         break;
     case EV_SEQ::ACT:
@@ -342,7 +326,7 @@ bool g07_event1::BalloonEventAction() {
             play_sound(G07SND::EV_BOX_DOWN_SND);
             BalloonEventSymbolAct();
         }
-        if (e.dly >= 60) next(EV_SEQ::END);
+        if (e.dly >= 60) EventStr.next(EV_SEQ::END);
         break;
     case EV_SEQ::END:
         if (engine::GameObject* o = yego_balloon_obj.get()) {

@@ -15,6 +15,7 @@
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
 #include "games/common/parabola_flight.h"
+#include "games/common/show_helpers.h"
 
 class g07_event1 : public games::GameEvent {
 public:
@@ -27,10 +28,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         engine::Vec3 camera_org_pos{};
         int point_count = 0;                 // the reel the car has reached
         std::array<int, kReels> car_symbol{-1, -1, -1, -1, -1};
@@ -85,7 +83,6 @@ public:
     engine::Vec3 MoveToDesParabola(engine::Vec3 obj_pos);
 
 private:
-    void next(int seq);
     void play_sound(int slot) const;
     void stop_sound(int slot) const;
     engine::GameObject* box_ani_obj() const;

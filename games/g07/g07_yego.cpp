@@ -42,10 +42,6 @@ void g07_yego::ComeParticleSet(engine::Vec3 pos, bool sw) {
     p->play();
 }
 
-void g07_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 bool g07_yego::balloon() const { return G_DEF->CBOXF->cbox.event1kind == G07EVENT::BALLOON; }
 g07_event1* g07_yego::event() const { return G_DEF->as<g07_event1>().get(); }
 engine::Animation* g07_yego::entry_clip() const { return (balloon() ? yego_balloon_ani : yego_car_ani).get(); }
@@ -95,7 +91,7 @@ void g07_yego::Start() {
     if (playing && y.dly < 120 + kEntryClipLimit) return;
     if (playing) engine::log_debug("g07 preview: the entry clip still plays after its limit; the event starts");
     if (g07_event1* e = event()) e->SetEventStart();
-    next(YEGO_SEQ::ACT);
+    YegoStr.next(YEGO_SEQ::ACT);
 }
 
 void g07_yego::Action() {
@@ -110,7 +106,7 @@ void g07_yego::Action() {
         if (r0.speed >= kReel0Speed) --r0.stopdly;
         if (r0.stopdly <= 0) {
             y.symbol_color = 1.0f;
-            next(YEGO_SEQ::START);
+            YegoStr.next(YEGO_SEQ::START);
         }
         break;
     }
@@ -121,13 +117,13 @@ void g07_yego::Action() {
                 snd.Stop(G07SND::REEL_ROLL_SND);
                 snd.Play(G07SND::EV_BGM);
             }
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     case YEGO_SEQ::EVENT_START: {
         g07_event1* e = event();
         const bool done = !e || e->EventAction();
-        if (done) next(YEGO_SEQ::EXTRA_WIN);
+        if (done) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         break;
     }
     case YEGO_SEQ::EXTRA_WIN:
@@ -138,7 +134,7 @@ void g07_yego::Action() {
                 snd.Play(G07SND::REEL_ROLL_SND);
                 snd.Stop(G07SND::EV_BGM);
             }
-            next(YEGO_SEQ::FINISH);
+            YegoStr.next(YEGO_SEQ::FINISH);
         }
         break;
     case YEGO_SEQ::FINISH:
@@ -150,7 +146,7 @@ void g07_yego::Action() {
             G_DEF->CBOXF->cbox.yegonum = 0;
             PB_DEF->P_BUTTONF->Button_stop->interactable = true;
             for (int i = 0; i < games::REEL_COUNT; ++i) G_DEF->MAINFUNC->reelstr[size_t(i)].stopdly += 10 * i;
-            next(YEGO_SEQ::END);
+            YegoStr.next(YEGO_SEQ::END);
         }
         break;
     default:

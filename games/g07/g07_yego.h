@@ -41,7 +41,6 @@ public:
     void ComeParticleSet(engine::Vec3 pos, bool sw);
 
 private:
-    void next(int seq);
     void Start();
     void tint(float c) const;
     engine::Animation* entry_clip() const;

@@ -69,22 +69,11 @@ void g08_event1::BeginScript() {
     if (auto w = engine::find("EV_STONE_WHEEL")) EV_STONE_WHEEL_ANI = w->get<engine::Animation>();
     if (auto b = engine::find("EV_JUMSU_WIN")) EV_JUMSU_WIN_ANI = b->get<engine::Animation>();
     if (auto t = engine::find("ev_jumsu_win_txt")) ev_jumsu_win_txt = t->get<engine::Text>();
-    auto symbols = engine::find("EVENT1_SYMBOL");
-    auto particles = engine::find("EV_SYMBOL_PTC");
-    for (int i = 0; i < kReels; ++i) {
-        const std::string reel = "EV_REEL_" + std::to_string(i + 1);
-        for (int j = 0; j < kRows; ++j) {
-            const std::string n = std::to_string(j + 1);
-            if (symbols)
-                if (auto c = symbols->find(reel + "/EV_SYMBOL" + n)) {
-                    EV_SYMBOL_ANI[i][j] = c->get<engine::Animation>();
-                    if (auto s = c->find("ev_symbol_spt")) ev_symbol_spt[i][j] = s->get<engine::SpriteRenderer>();
-                    if (auto s = c->find("ev_box_spt")) ev_box_spt[i][j] = s->get<engine::SpriteRenderer>();
-                }
-            if (particles)
-                if (auto p = particles->find(reel + "/ev_symbol" + n + "_ptc")) ev_symbol_ptc[i][j] = p->get<engine::ParticleSystem>();
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EVENT1_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EVENT1_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EVENT1_SYMBOL/EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box_spt);
+    bind_grid("EV_SYMBOL_PTC/EV_REEL_{reel}/ev_symbol{row}_ptc", ev_symbol_ptc);
     if (auto l = engine::find("ev_beam_line")) ev_beam_line = l->get<engine::LineRenderer>();
     if (auto p = engine::find("ev_beam_start_ptc")) ev_beam_start_ptc = p->get<engine::ParticleSystem>();
     if (auto p = engine::find("ev_beam_end_ptc")) ev_beam_end_ptc = p->get<engine::ParticleSystem>();
@@ -119,11 +108,6 @@ g08_yego* g08_event1::preview() const { return G_DEF->as<g08_yego>().get(); }
 g08_bgact* g08_event1::bg() const { return G_DEF->as<g08_bgact>().get(); }
 void g08_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g08_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g08_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
-}
 
 void g08_event1::shake() {
     PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 20);
@@ -233,9 +217,7 @@ void g08_event1::EventSetBeamAni() {
 
 void g08_event1::EventStartSet() {
     EVENTSTR& e = EventStr;
-    e.seq = EV_SEQ::READY;
-    e.dly = 0;
-    e.act_sw = true;
+    e.start(EV_SEQ::READY);
     e.wheel_ang = 0;
     e.wheel_speed = 0;
     e.wheel_spin_act = 0;
@@ -288,7 +270,7 @@ bool g08_event1::Event1Func() {
     switch (e.seq) {
     case EV_SEQ::READY:
         Event1WheelSpin();
-        if (d >= 60 && e.wheel_spin_act == 1) next(EV_SEQ::START);
+        if (d >= 60 && e.wheel_spin_act == 1) EventStr.next(EV_SEQ::START);
         break;
     case EV_SEQ::START:
         Event1WheelSpin();
@@ -299,7 +281,7 @@ bool g08_event1::Event1Func() {
             e.wheel_ang = e.stop_ang;
             if (engine::Animation* a = EV_STONE_WHEEL_ANI.get()) a->object().transform().set_local_euler({0, e.stop_ang, 0});
             SetWheelAni("g08_ev_stone_cycle_stop_" + std::to_string(int(e.stop_ang)));
-            next(EV_SEQ::ACT1);
+            EventStr.next(EV_SEQ::ACT1);
         }
         break;
     case EV_SEQ::ACT1: {
@@ -313,7 +295,7 @@ bool g08_event1::Event1Func() {
         if (d == 120) {
             if (kind == g08_cbox::FREE_SPIN) {
                 builder().WheelBigPoint();
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
                 break;
             }
             play(G08SND::EV_BGM);
@@ -353,7 +335,7 @@ bool g08_event1::Event1Func() {
                 EvBeamStr.des_pos = kCashTarget;
             }
             beam_end_at(from);
-            next(EV_SEQ::ACT2);
+            EventStr.next(EV_SEQ::ACT2);
         }
         break;
     }
@@ -367,7 +349,7 @@ bool g08_event1::Event1Func() {
         }
         if (done) {
             if (kind == g08_cbox::CASH) builder().CashPaid();
-            next(EV_SEQ::END);
+            EventStr.next(EV_SEQ::END);
         }
         break;
     }
@@ -535,8 +517,7 @@ bool g08_event1::Event1BigWild() {
 
 void g08_event1::Event1WildBoxSet() {
     EVENTSTR& e = EventStr;
-    e.seq = 0;
-    e.dly = 0;
+    e.next(0);
     e.beam_count = 0;
     e.beam_hold_dly = 0;
     // The box beam starts where its source stands now.
@@ -579,8 +560,7 @@ bool g08_event1::Event1WildBoxGiveAct() {
                 }
             if (h >= 30) {
                 if (r >= kReels - 1) {
-                    e.seq = 5;
-                    e.dly = 0;
+                    e.next(5);
                 } else {
                     e.beam_count = r + 1;
                     e.beam_hold_dly = 0;
@@ -597,8 +577,7 @@ bool g08_event1::Event1WildBoxGiveAct() {
         beam_widths(-0.025f, 0, -0.05f, 0);
         if (d >= 60) {
             stop(G08SND::EV_BEAM_SND);
-            e.seq = 0;
-            e.dly = 0;
+            e.next(0);
             e.beam_count = 0;
             e.beam_hold_dly = 0;
             beam_shown(false);
@@ -636,8 +615,7 @@ bool g08_event1::Event1WildBoxAction() {
             e.dly = 0;
         }
         if (++e.beam_count >= kReels) {
-            e.seq = 5;
-            e.dly = 0;
+            e.next(5);
         }
         return false;
     }
@@ -645,8 +623,7 @@ bool g08_event1::Event1WildBoxAction() {
     if (d < 120) return false;
     for (auto& reel : ev_box_spt)
         for (auto& box : reel) show(box, false);
-    e.seq = 0;
-    e.dly = 0;
+    e.next(0);
     e.beam_count = 0;
     return true;
 }

@@ -13,6 +13,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g08_bgact;
 class g08_cbox;
@@ -32,10 +33,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT1 = 2, ACT2 = 3, ADDWIN = 4, END = 5 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int ev_kind = -1;
         float wheel_ang = 0;
         float wheel_speed = 0;
@@ -104,7 +102,6 @@ private:
     bool Event1SmallWild();
     bool Event1BigWild();
     bool end_step();
-    void next(int seq);
     void shake();
     void play(int slot) const;
     void stop(int slot) const;

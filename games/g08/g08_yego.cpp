@@ -44,10 +44,6 @@ int g08_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
 bool g08_yego::wheel() const { return kind() != g08_cbox::WILD_BOX; }
 bool g08_yego::free() const { return pub_static::playstr.freespinsw; }
 
-void g08_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void g08_yego::MainReelMoveSet(bool move, engine::Vec3 t_pos) {
     YegoStr.mainreel_target_pos = move ? t_pos : YegoStr.mainreel_org_pos;
 }
@@ -122,13 +118,13 @@ void g08_yego::Ready() {
         if (d == 180 && b) b->SetMoveCam({0, 10, 15}, {33, 0, 0});
         if (d >= 180 && (!b || b->GetMoveCamEnd())) {
             EventSymbolAniSet(ANI_KIND::IDLE);
-            next(YEGO_SEQ::START);
+            YegoStr.next(YEGO_SEQ::START);
         }
         return;
     }
     if (d > kFlashFrame) {
         const bool reels = MainReelMoveAct();
-        if (reels && (!b || b->GetMoveCamEnd())) next(YEGO_SEQ::START);
+        if (reels && (!b || b->GetMoveCamEnd())) YegoStr.next(YEGO_SEQ::START);
     }
 }
 
@@ -180,18 +176,18 @@ void g08_yego::Action() {
             PB_DEF->PB_SNDF->Play(G08SND::EV_WHEEL_SPIN_SND);
             if (e) e->EventStartSet();
         }
-        next(YEGO_SEQ::EVENT_START);
+        YegoStr.next(YEGO_SEQ::EVENT_START);
         break;
     case YEGO_SEQ::EVENT_START:
         if (wheel()) {
-            if (!e || e->EventAction()) next(YEGO_SEQ::EXTRA_WIN);
+            if (!e || e->EventAction()) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         } else {
             MainReelMoveAct();
-            if (!e || e->Event1WildBoxGiveAct()) next(YEGO_SEQ::END);
+            if (!e || e->Event1WildBoxGiveAct()) YegoStr.next(YEGO_SEQ::END);
         }
         break;
     case YEGO_SEQ::EXTRA_WIN:
-        if (++y.dly > 90) next(YEGO_SEQ::END);
+        if (++y.dly > 90) YegoStr.next(YEGO_SEQ::END);
         break;
     case YEGO_SEQ::END: End(); break;
     default:

@@ -62,7 +62,6 @@ public:
 private:
     void Ready();
     void End();
-    void next(int seq);
     void flash();
     void tint(bool dark);
     void place_event3d(engine::Vec3 p);

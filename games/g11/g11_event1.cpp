@@ -48,14 +48,9 @@ void g11_event1::BeginScript() {
     if (auto p = engine::find("EV_SYMBOL_EFX/ev_big_boom_ptc")) ev_big_boom_ptc = p->get<engine::ParticleSystem>();
     ev_big_meteor_obj = engine::find("EV_METEO_GROUP/ev_big_meteor_obj");
     if (ev_big_meteor_obj) EventStr.big_meteor_org_pos = ev_big_meteor_obj->transform().local_position();
-    for (int i = 0; i < kReels; ++i) {
-        const std::string n = std::to_string(i + 1);
-        ev_meteor_obj[size_t(i)] = engine::find("EV_METEO_GROUP/ev_meteor" + n + "_obj");
-        if (engine::GameObject* m = ev_meteor_obj[size_t(i)].get())
-            EventStr.meteor_org_pos[size_t(i)] = m->transform().local_position();
-        if (auto p = engine::find("EV_EFX_0" + n + "/ev_symbol1_efx_ptc"))
-            ev_symbol_efx_ptc[size_t(i)] = p->get<engine::ParticleSystem>();
-    }
+    games::shows::bind_grid("EV_METEO_GROUP/ev_meteor{reel}_obj", ev_meteor_obj);
+    games::shows::local_positions(ev_meteor_obj, EventStr.meteor_org_pos);
+    games::shows::bind_grid("EV_EFX_0{reel}/ev_symbol1_efx_ptc", ev_symbol_efx_ptc);
     Reset();
 }
 
@@ -103,9 +98,7 @@ bool g11_event1::flight_overdue(const char* what) {
 // ---------------------------------------------------------------- set-up ---
 
 void g11_event1::SetEvent() {
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.act_sw = true;
-    EventStr.dly = 0;
+    EventStr.start(EV_SEQ::READY);
     EventStr.index = 0;
     EventStr.speed = 0;
     if (kind() == 4) {
@@ -152,8 +145,7 @@ bool g11_event1::EventAction() {
     switch (e.seq) {
     case EV_SEQ::READY:
         if (big ? EventWildReady() : EventUpDownReady()) {
-            e.dly = 0;
-            e.seq = EV_SEQ::START;
+            e.next(EV_SEQ::START);
         }
         break;
     case EV_SEQ::START:
@@ -165,8 +157,7 @@ bool g11_event1::EventAction() {
     case EV_SEQ::ACT:
         if (big) {
             if (EventWildAct()) {
-                e.dly = 0;
-                e.seq = EV_SEQ::ADDWIN;
+                e.next(EV_SEQ::ADDWIN);
             }
             break;
         }
@@ -184,8 +175,7 @@ bool g11_event1::EventAction() {
         break;
     case EV_SEQ::ADDWIN:
         if (++e.dly >= 31) {
-            e.dly = 0;
-            e.seq = EV_SEQ::END;
+            e.next(EV_SEQ::END);
         }
         break;
     case EV_SEQ::END:
@@ -214,8 +204,7 @@ void g11_event1::EventUpDownStart() {
     auto& e = EventStr;
     PUB_Sound& snd = *PB_DEF->PB_SNDF;
     if (e.index >= kReels) {
-        e.dly = 0;
-        e.seq = EV_SEQ::ADDWIN;
+        e.next(EV_SEQ::ADDWIN);
         snd.Stop(G11SND::EV_COMMET_SHAKE_SND);
         return;
     }
@@ -224,8 +213,7 @@ void g11_event1::EventUpDownStart() {
     if (!c.stat) {
         // A reel without a push is passed in one frame.
         if (++e.index >= kReels) {
-            e.dly = 0;
-            e.seq = EV_SEQ::ADDWIN;
+            e.next(EV_SEQ::ADDWIN);
             snd.Stop(G11SND::EV_COMMET_SHAKE_SND);
         }
         return;
@@ -253,8 +241,7 @@ void g11_event1::EventUpDownStart() {
     shake(*PB_DEF->PB_CAM, 0.2f, 15);
     snd.Play(G11SND::EV_COMMET_BOOM_SND);
     snd.Stop(G11SND::EV_COMMET_COME_SND);
-    e.dly = 0;
-    e.seq = EV_SEQ::ACT;
+    e.next(EV_SEQ::ACT);
 }
 
 bool g11_event1::MoveUpDownSymbol(int i, int dir) {
@@ -322,8 +309,7 @@ void g11_event1::EventWildStart() {
         near = engine::distance(p, e.meteor_target_pos[0]) <= 0.2f;
     }
     if (!near) return;
-    e.dly = 0;
-    e.seq = EV_SEQ::ACT;
+    e.next(EV_SEQ::ACT);
     e.meteor_target_pos[0] = kBigMeteorThrough;
 }
 

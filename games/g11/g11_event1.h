@@ -11,6 +11,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g11_event1 : public games::GameEvent {
 public:
@@ -26,10 +27,7 @@ public:
             END = 4,
         };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int index = 0;       // the reel being served
         float speed = 0;     // push speed, thousandths of a unit per frame
         std::array<bool, kReels> countup{};

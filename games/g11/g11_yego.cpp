@@ -19,9 +19,7 @@ void g11_yego::BeginScript() {
 }
 
 void g11_yego::StartSet(int kind) {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.act_sw = true;
-    YegoStr.dly = 0;
+    YegoStr.start(YEGO_SEQ::READY);
     YegoStr.kind = kind;
 }
 
@@ -36,8 +34,7 @@ void g11_yego::Action() {
         // Until the last reel lands (its landing clip starts).
         const auto& reel4 = G_DEF->MAINFUNC->reelstr[games::REEL_COUNT - 1];
         if (reel4.stat >= 5) {
-            YegoStr.seq = YEGO_SEQ::START;
-            YegoStr.dly = 0;
+            YegoStr.next(YEGO_SEQ::START);
         }
         break;
     }

@@ -4,15 +4,13 @@
 // It never holds the reels.
 #include "engine/components.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g11_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g11_yego);
     // The preview runs the steps READY and START and ends in END.
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY> {
         int kind = 0;  // the drawn event kind; 0 a miss
     };
     YEGOSTR YegoStr;

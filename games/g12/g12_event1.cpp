@@ -27,11 +27,6 @@ void burst_at(const engine::Ref<engine::ParticleSystem>& p, engine::Vec3 at) {
     }
 }
 
-engine::Ref<engine::ParticleSystem> particles(const std::string& path) {
-    if (auto o = engine::find(path)) return o->get<engine::ParticleSystem>();
-    return {};
-}
-
 }  // namespace
 
 void g12_event1::BeginScript() {
@@ -41,10 +36,11 @@ void g12_event1::BeginScript() {
         EventStr.spear_org_pos = s->transform().local_position();
     }
     if (auto m = engine::find("MainFunc")) MAIN_FUNC_ANI = m->get<engine::Animation>();
-    ev_thuner_ptc = particles("ev_thunder_ptc");
-    ev_miss_ptc = particles("ev_miss_ptc");
-    ev_success_big_ptc = particles("ev_success_big_ptc");
-    for (int i = 0; i < kReels; ++i) ev_success_ptc[size_t(i)] = particles("EV_EFX_0" + std::to_string(i + 1) + "/ev_success_ptc");
+    using games::shows::comp;
+    ev_thuner_ptc = comp<engine::ParticleSystem>("ev_thunder_ptc");
+    ev_miss_ptc = comp<engine::ParticleSystem>("ev_miss_ptc");
+    ev_success_big_ptc = comp<engine::ParticleSystem>("ev_success_big_ptc");
+    games::shows::bind_grid("EV_EFX_0{reel}/ev_success_ptc", ev_success_ptc);
     Reset();
 }
 
@@ -58,8 +54,7 @@ int g12_event1::GetEvReelSymbolLKind(int reel) const {
 void g12_event1::SetEventStart() {
     for (auto& reel : G_DEF->CBOXF->wild_str)
         for (auto& cell : reel) cell.act = false;
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.dly = 0;
+    EventStr.next(EV_SEQ::READY);
     EventStr.reel_idx = 0;
     EventStr.sym_cnt = 0;
     spear_at(EventStr.spear_org_pos);
@@ -70,11 +65,6 @@ void g12_event1::EventSpearAniSet(const std::string& clip) {
         a->set_enabled(true);
         a->play(clip);
     }
-}
-
-void g12_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
 }
 
 bool g12_event1::marked(int reel) const { return G_DEF->CBOXF->wild_str[reel][0].stat; }
@@ -135,7 +125,7 @@ bool g12_event1::EventAction() {
     case 4: return WildReels();
     default:
         // No show for this kind: the preview goes on at once.
-        next(EV_SEQ::END);
+        EventStr.next(EV_SEQ::END);
         return true;
     }
 }
@@ -152,7 +142,7 @@ bool g12_event1::SpearRun() {
         play(G12SND::EV_DRAW_SND);
         EventSpearAniSet(hit ? "g12_ev1_spear_s" : "g12_ev1_spear_f");
         spear_to_x(x);
-        next(EV_SEQ::START);
+        EventStr.next(EV_SEQ::START);
         break;
     case EV_SEQ::START:
         if (e.dly == 20) {
@@ -177,9 +167,9 @@ bool g12_event1::SpearRun() {
         } else if (e.dly >= 120) {
             if (reel < kReels - 1) {
                 ++e.reel_idx;
-                next(EV_SEQ::READY);
+                EventStr.next(EV_SEQ::READY);
             } else {
-                next(EV_SEQ::ACT);
+                EventStr.next(EV_SEQ::ACT);
             }
         }
         break;
@@ -192,10 +182,10 @@ bool g12_event1::SpearRun() {
         } else if (e.dly >= 60) {
             for (int i = 0; i < kReels; ++i)
                 if (marked(i)) tint(i, kWhite, false);
-            next(EV_SEQ::END);
+            EventStr.next(EV_SEQ::END);
         }
         break;
-    default: next(EV_SEQ::END); break;
+    default: EventStr.next(EV_SEQ::END); break;
     }
     return false;
 }
@@ -215,7 +205,7 @@ bool g12_event1::BigSpear() {
             EventSpearAniSet("g12_ev2_spear_big");
             e.reel_idx = std::clamp(G_DEF->CBOXF->cbox.evsymbol_kind2, 0, kReels - 1);
             spear_at({ReelX(e.reel_idx), 0, 0});
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         break;
     case EV_SEQ::START:
@@ -237,10 +227,10 @@ bool g12_event1::BigSpear() {
                     tint(i, kWhite, true);
                 }
         } else if (e.dly >= 180) {
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         break;
-    default: next(EV_SEQ::END); break;
+    default: EventStr.next(EV_SEQ::END); break;
     }
     return false;
 }
@@ -261,14 +251,14 @@ bool g12_event1::SpearFromRight() {
             int reel = e.reel_idx - 1;
             while (reel >= 0 && !marked(reel)) --reel;
             if (reel < 0) {
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
                 break;
             }
             e.reel_idx = reel;
             play(G12SND::EV_DRAW_SND);
             EventSpearAniSet("g12_ev3_spear_front_come");
             spear_at({ReelX(reel), 0, 0});
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         break;
     case EV_SEQ::START: {
@@ -290,17 +280,17 @@ bool g12_event1::SpearFromRight() {
             tint(reel, kWhite, true);
         } else if (e.dly >= 180) {
             if (reel == 0) {
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
             } else {
                 // Back to the choice of the next reel, which runs now.
-                next(EV_SEQ::READY);
+                EventStr.next(EV_SEQ::READY);
                 e.dly = 120;
                 return SpearFromRight();
             }
         }
         break;
     }
-    default: next(EV_SEQ::END); break;
+    default: EventStr.next(EV_SEQ::END); break;
     }
     return false;
 }
@@ -314,7 +304,7 @@ bool g12_event1::WildReels() {
         bool any = false;
         for (int i = 0; i < kReels; ++i) any = any || marked(i);
         if (!any) {
-            next(EV_SEQ::END);
+            EventStr.next(EV_SEQ::END);
             break;
         }
         int reel = engine::Random::Range(0, kReels);
@@ -323,7 +313,7 @@ bool g12_event1::WildReels() {
         e.reel_idx = reel;
         EventSpearAniSet("g12_free_spear_big_down");
         spear_at({ReelX(reel), 0, 0});
-        next(EV_SEQ::START);
+        EventStr.next(EV_SEQ::START);
         break;
     }
     case EV_SEQ::START: {
@@ -343,11 +333,11 @@ bool g12_event1::WildReels() {
             thunder_off();
         } else if (e.dly >= 90) {
             thunder_off();
-            next(EV_SEQ::READY);
+            EventStr.next(EV_SEQ::READY);
         }
         break;
     }
-    default: next(EV_SEQ::END); break;
+    default: EventStr.next(EV_SEQ::END); break;
     }
     return false;
 }

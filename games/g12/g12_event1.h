@@ -13,6 +13,7 @@
 #include "engine/components.h"
 #include "engine/vec.h"
 #include "games/common/module_frame.h"
+#include "games/common/show_helpers.h"
 
 class g12_event1 : public games::GameEvent {
 public:
@@ -22,9 +23,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int reel_idx = 0;
         std::array<int, kReels> reelsymbol_kind{-1, -1, -1, -1, -1};
         int sym_cnt = 0;
@@ -60,7 +59,6 @@ private:
     bool SpearFromRight();
     bool WildReels();
     bool marked(int reel) const;
-    void next(int seq);
     // The reel takes the event's symbol from now on.
     void strike(int reel);
     void tint(int reel, engine::Rgba symbols, bool backs);

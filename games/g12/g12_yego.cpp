@@ -46,10 +46,6 @@ g12_bgact* g12_yego::bg() const { return G_DEF->as<g12_bgact>().get(); }
 g12_event1* g12_yego::event() const { return G_DEF->as<g12_event1>().get(); }
 void g12_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
-void g12_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void g12_yego::flash() const { PB_DEF->PB_CAM->FadeSet(true, 1, {0, 1, 1, 1}, 0.02f); }
 
 void g12_yego::tint_all(engine::Rgba c) const {
@@ -70,7 +66,7 @@ bool g12_yego::move_frame(engine::Vec3 to) const {
 }
 
 void g12_yego::end() {
-    next(YEGO_SEQ::END);
+    YegoStr.next(YEGO_SEQ::END);
     YegoStr.act_sw = false;
     G_DEF->CBOXF->cbox.yegonum = 0;
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
@@ -94,17 +90,17 @@ void g12_yego::Action() {
         }
         move_frame(y.target_pos);
         if (free && y.dly == 30) {
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
             if (g12_event1* e = event()) e->SetEventStart();
         } else if (y.dly >= 120) {
             if (grade == 1) {
                 play(G12SND::EV_MISS_SND);
-                next(YEGO_SEQ::FINISH);
+                YegoStr.next(YEGO_SEQ::FINISH);
             } else {
                 play(G12SND::EV_START_SND);
                 flash();
                 if (g12_bgact* b = bg()) b->BgEventSet(true);
-                next(YEGO_SEQ::START);
+                YegoStr.next(YEGO_SEQ::START);
             }
         }
         break;
@@ -113,7 +109,7 @@ void g12_yego::Action() {
         // grade is reached.
         if (y.dly < 180) break;
         if (y.num_cnt >= grade) {
-            next(YEGO_SEQ::ACT);
+            YegoStr.next(YEGO_SEQ::ACT);
             break;
         }
         ++y.num_cnt;
@@ -129,13 +125,13 @@ void g12_yego::Action() {
     case YEGO_SEQ::ACT:
         if (y.dly >= 30) move_frame(y.frame_org_pos);
         if (y.dly >= 120) {
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
             if (g12_event1* e = event()) e->SetEventStart();
         }
         break;
     case YEGO_SEQ::EVENT_START: {
         g12_event1* e = event();
-        if (!e || e->EventAction()) next(YEGO_SEQ::FINISH);
+        if (!e || e->EventAction()) YegoStr.next(YEGO_SEQ::FINISH);
         break;
     }
     case YEGO_SEQ::FINISH:

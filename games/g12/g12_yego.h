@@ -35,7 +35,6 @@ public:
     void Action();
 
 private:
-    void next(int seq);
     void end();
     void flash() const;
     void tint_all(engine::Rgba c) const;

@@ -38,22 +38,14 @@ games::GameBuilder& t01_event1::builder() const { return *G_DEF->CBOXF; }
 
 void t01_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const std::string n = std::to_string(i + 1);
-        for (int r = 0; r < kRows; ++r) {
-            const std::string cell = "EV_REEL_" + n + "/EV_SYMBOL" + std::to_string(r + 1);
-            EV_SYMBOL_ANI[size_t(i)][size_t(r)] = comp<engine::Animation>(cell);
-            ev_symbol_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_symbol_spt");
-            ev_box_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_box_spt");
-            ev_mark_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_mark_spt");
-            show(ev_mark_spt[size_t(i)][size_t(r)], false);
-            const std::string efx = "EV_EFX_0" + n + "/";
-            ev_effect_ptc[size_t(i)][size_t(r)] =
-                comp<engine::ParticleSystem>(efx + "ev_symbol" + std::to_string(r + 1) + "_efx_ptc");
-            ev_boom_ptc[size_t(i)][size_t(r)] =
-                comp<engine::ParticleSystem>(efx + "ev_boom" + std::to_string(r + 1) + "_efx_ptc");
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_mark_spt", ev_mark_spt);
+    show(ev_mark_spt, false);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
+    bind_grid("EV_EFX_0{reel}/ev_boom{row}_efx_ptc", ev_boom_ptc);
     EV_WOLF_ANI = comp<engine::Animation>("EVENT1_/EV_WOLF_ANI");
     ev_wolf_spr_ani = comp<engine::Animator>("EVENT1_/EV_WOLF_ANI/ev_wolf_right_spt");
     show(ev_wolf_spr_ani, false);
@@ -83,15 +75,13 @@ void t01_event1::EventObjectStatusOff() {
 }
 
 void t01_event1::SetEvent() {
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.dly = 0;
+    EventStr.next(EV_SEQ::READY);
     cue_wait_ = 0;
     first_entry_ = true;
 }
 
 void t01_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
+    EventStr.next(seq);
     cue_wait_ = 0;
 }
 
@@ -493,10 +483,6 @@ void t01_yego::MoveReelFrameUpdate() {
     YegoStr.frame_move_sw = false;
 }
 
-void t01_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void t01_yego::turn_targets(float degrees) {
     turn_z(yego_target_up_ani->object(), degrees);
     turn_z(yego_target_move_ani->object(), degrees);
@@ -518,7 +504,7 @@ void t01_yego::Action() {
             SetMoveReelFrame({-0.8f, y.frameOrg_pos.y, y.frameOrg_pos.z});
         } else if (y.dly >= 30) {
             ev_yego_bg_ptc->play();
-            next(YEGO_SEQ::START);
+            YegoStr.next(YEGO_SEQ::START);
         }
         break;
     case YEGO_SEQ::START: {
@@ -542,11 +528,11 @@ void t01_yego::Action() {
             const engine::Vec3 o = up.local_position();
             y.traget_pos = {o.x + 6, o.y + 6, 0};
             yego_target_up_ani->play("t01_yego_target_miss");
-            next(YEGO_SEQ::MISS);
+            YegoStr.next(YEGO_SEQ::MISS);
         } else {
             yego_target_move_ani->play("t01_yego_target_success");
             show(yego_target_up_ani, false);
-            next(YEGO_SEQ::SUCCESS);
+            YegoStr.next(YEGO_SEQ::SUCCESS);
         }
         break;
     }
@@ -560,7 +546,7 @@ void t01_yego::Action() {
         if (y.dly >= 60) {
             show(yego_target_up_ani, false);
             show(yego_target_move_ani, false);
-            next(YEGO_SEQ::FINISH);
+            YegoStr.next(YEGO_SEQ::FINISH);
         }
         break;
     case YEGO_SEQ::SUCCESS:
@@ -570,7 +556,7 @@ void t01_yego::Action() {
         fw.PB_CAM->ShakeCameraSet(1, true, 0.1f, 15);
         if (t01_event1* ev = event()) ev->EvWolfAniSet("t01_wolf_right_come");
         ++y.count;
-        next(YEGO_SEQ::ACT);
+        YegoStr.next(YEGO_SEQ::ACT);
         break;
     case YEGO_SEQ::ACT:
         if (y.dly == 1) {
@@ -578,19 +564,19 @@ void t01_yego::Action() {
             snd.Play(T01SND::EV_BGM);
         } else if (y.dly >= 60) {
             if (t01_event1* ev = event()) ev->SetEvent();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     case YEGO_SEQ::EVENT_START: {
         t01_event1* ev = event();
-        if (!ev || ev->EventAction()) next(YEGO_SEQ::ACT_END);
+        if (!ev || ev->EventAction()) YegoStr.next(YEGO_SEQ::ACT_END);
         break;
     }
     case YEGO_SEQ::ACT_END:
         if (y.dly == 1) {
             if (t01_event1* ev = event()) ev->EvWolfAniSet("t01_wolf_right_out");
         } else if (y.dly >= 10) {
-            next(YEGO_SEQ::FINISH);
+            YegoStr.next(YEGO_SEQ::FINISH);
         }
         break;
     case YEGO_SEQ::FINISH:

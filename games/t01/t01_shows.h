@@ -22,9 +22,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
-    struct EVENTSTR {
-        int seq = 0;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         engine::Vec3 target_pos{};
         engine::Vec3 bullet_org_pos{};
         engine::Vec3 dyna_org_pos{};
@@ -142,7 +140,6 @@ public:
     void Action();
 
 private:
-    void next(int seq);
     void turn_targets(float degrees);
     t01_event1* event() const;
 };

@@ -37,25 +37,18 @@ void t02_event1::BeginScript() {
     GameEvent::BeginScript();
     ev_big_wild_ptc = comp<engine::ParticleSystem>("EV_BIG_WILD/ev_big_wild_ptc");
     ev_kind3_ptc = comp<engine::ParticleSystem>("EV_SYMBOL_EFX/ev_kind3_ptc");
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const std::string n = std::to_string(i + 1);
-        EV_BIG_WILD_ANI[size_t(i)] = comp<engine::Animation>("EV_BIG_ANI" + n);
-        if (engine::Animation* a = EV_BIG_WILD_ANI[size_t(i)].get()) {
+    using games::shows::bind_grid;
+    bind_grid("EV_BIG_ANI{reel}", EV_BIG_WILD_ANI);
+    for (auto& big : EV_BIG_WILD_ANI)
+        if (engine::Animation* a = big.get()) {
             a->set_enabled(false);
             a->object().set_active(false);
         }
-        for (int r = 0; r < kRows; ++r) {
-            const std::string cell = "EV_REEL_" + n + "/EV_SYMBOL" + std::to_string(r + 1);
-            EV_SYMBOL_ANI[size_t(i)][size_t(r)] = comp<engine::Animation>(cell);
-            ev_symbol_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_symbol_spt");
-            ev_box_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_box_spt");
-            const std::string efx = "EV_EFX_0" + n + "/";
-            ev_effect_ptc[size_t(i)][size_t(r)] =
-                comp<engine::ParticleSystem>(efx + "ev_symbol" + std::to_string(r + 1) + "_efx_ptc");
-            ev_boom_ptc[size_t(i)][size_t(r)] =
-                comp<engine::ParticleSystem>(efx + "ev_boom" + std::to_string(r + 1) + "_efx_ptc");
-        }
-    }
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box_spt);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
+    bind_grid("EV_EFX_0{reel}/ev_boom{row}_efx_ptc", ev_boom_ptc);
     EV_RABBIT_ANI = comp<engine::Animation>("EV_OBJECT/EV_RABBIT_ANI");
     EV_RAT_ANI = comp<engine::Animation>("EV_OBJECT/EV_RAT_ANI");
     for (auto* a : {&EV_RABBIT_ANI, &EV_RAT_ANI})
@@ -86,8 +79,7 @@ void t02_event1::Reset() {
 }
 
 void t02_event1::SetEvent() {
-    EventStr.seq = 0;
-    EventStr.dly = 0;
+    EventStr.next(0);
     EventStr.idx_i = 0;
     if (!pub_static::playstr.freespinsw) return;
     EventStr.idx_i = EventStr.free_dir == 0 ? REEL_COUNT - 1 : 0;
@@ -98,11 +90,6 @@ void t02_event1::SetEvent() {
         t.set_local_scale(s);
         w->object().set_active(true);
     }
-}
-
-void t02_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
 }
 
 void t02_event1::shake(int cam, float range, int frames) { PB_DEF->PB_CAM->ShakeCameraSet(cam, true, range, frames); }
@@ -158,14 +145,14 @@ bool t02_event1::Event01() {
             snd(fw).Play(T02SND::REEL_STOP_SND);
             shake(2, 0.1f, 15);
         }
-        if (d > 1 && ended(EV_RAT_ANI)) next(EV_SEQ::START);
+        if (d > 1 && ended(EV_RAT_ANI)) EventStr.next(EV_SEQ::START);
         return false;
     case EV_SEQ::START: {
         bool left = false;
         for (int i = 0; i < REEL_COUNT; ++i)
             for (int r = 0; r < kRows; ++r) left = left || ws[i][r].stat;
         if (!left) {
-            next(EV_SEQ::END);
+            EventStr.next(EV_SEQ::END);
             return false;
         }
         if (d == 30) {
@@ -183,7 +170,7 @@ bool t02_event1::Event01() {
             EventStr.idx_i = i;
             EventStr.idx_j = r;
             ws[i][r].stat = false;
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         return false;
     }
@@ -196,7 +183,7 @@ bool t02_event1::Event01() {
             ev_effect_ptc[size_t(i)][size_t(r)]->play();
             SetSymbolKind(i, r, ws[i][r].reelkind, 1);
         }
-        if (d > 1 && ended(EV_SYMBOL_ANI[size_t(i)][size_t(r)])) next(EV_SEQ::START);
+        if (d > 1 && ended(EV_SYMBOL_ANI[size_t(i)][size_t(r)])) EventStr.next(EV_SEQ::START);
         return false;
     }
     default:
@@ -235,7 +222,7 @@ bool t02_event1::Event02() {
         if (d == 120) {
             EV_RABBIT_ANI->play("t02_ev_rabbit_jump");
             snd(fw).Play(T02SND::EV_JUMP_SND);
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         return false;
     case EV_SEQ::START:
@@ -260,7 +247,7 @@ bool t02_event1::Event02() {
             ev_big_wild_ptc->play();
             for (auto& a : EV_BIG_WILD_ANI) a->play("t02_ev_big_wild_down");
         }
-        if (d > 120 && ended(EV_BIG_WILD_ANI[0])) next(EV_SEQ::ACT);
+        if (d > 120 && ended(EV_BIG_WILD_ANI[0])) EventStr.next(EV_SEQ::ACT);
         return false;
     case EV_SEQ::ACT:
         if (d == 1) {
@@ -276,7 +263,7 @@ bool t02_event1::Event02() {
                 EV_BIG_WILD_ANI[size_t(i)]->play(picked ? "t02_ev_big_wild_stop" : "t02_ev_big_wild_miss");
             }
         }
-        if (d == 60) next(EV_SEQ::END);
+        if (d == 60) EventStr.next(EV_SEQ::END);
         return false;
     default:
         if (d == 60) {
@@ -317,7 +304,7 @@ bool t02_event1::Event03() {
                 snd(fw).Play(T02SND::EV_BIGWILD_DOWN_SND);
                 ev_kind3_ptc->play();
                 ev_wolf_obj->set_active(false);
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             }
         }
         return false;
@@ -332,7 +319,7 @@ bool t02_event1::Event03() {
         bool playing = false;
         for (const auto& reel : EV_SYMBOL_ANI)
             for (const auto& a : reel) playing = playing || a->is_playing();
-        if (!playing) next(EV_SEQ::ACT);
+        if (!playing) EventStr.next(EV_SEQ::ACT);
         return false;
     }
     case EV_SEQ::ACT:
@@ -354,7 +341,7 @@ bool t02_event1::Event03() {
                     }
                 }
         }
-        if (d == 65) next(EV_SEQ::END);
+        if (d == 65) EventStr.next(EV_SEQ::END);
         return false;
     default:
         return d == 60;
@@ -381,13 +368,13 @@ bool t02_event1::FreeEventAction() {
             EventStr.target_pos.x = ReelX(i);
         else
             EventStr.target_pos.x = step > 0 ? ReelX(REEL_COUNT - 1) : ReelX(0);
-        next(1);
+        EventStr.next(1);
         return false;
     }
     case 1:
         t.set_local_position(engine::move_towards(t.local_position(), EventStr.target_pos, 2.0f * dt()));
         if (arrived(t.local_position(), EventStr.target_pos))
-            next(EventStr.idx_i >= 0 && EventStr.idx_i < REEL_COUNT ? 2 : 3);
+            EventStr.next(EventStr.idx_i >= 0 && EventStr.idx_i < REEL_COUNT ? 2 : 3);
         return false;
     case 2: {
         const int i = EventStr.idx_i;
@@ -406,7 +393,7 @@ bool t02_event1::FreeEventAction() {
         }
         if (d == 100) {
             EventStr.idx_i += step;
-            next(EventStr.idx_i >= 0 && EventStr.idx_i < REEL_COUNT ? 0 : 3);
+            EventStr.next(EventStr.idx_i >= 0 && EventStr.idx_i < REEL_COUNT ? 0 : 3);
         }
         return false;
     }
@@ -525,10 +512,6 @@ void t02_yego::YegoWolfSet(bool sw) {
     if (t02_event1* ev = event()) ev->FreeEventWolfSet(!sw);
 }
 
-void t02_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void t02_yego::shiver() {
     engine::SpriteRenderer* w = ev_wolf_right_spt.get();
     if (!w) return;
@@ -544,7 +527,7 @@ void t02_yego::glow(float step) {
 }
 
 void t02_yego::release() {
-    next(YEGO_SEQ::END);
+    YegoStr.next(YEGO_SEQ::END);
     YegoStr.act_sw = false;
     ReleaseReels();
 }
@@ -562,7 +545,7 @@ void t02_yego::Action() {
     case YEGO_SEQ::READY:
         if (free) {
             if (d == 1) event()->SetEvent();
-            if (event()->FreeEventAction()) next(YEGO_SEQ::EXTRA_WIN);
+            if (event()->FreeEventAction()) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
             break;
         }
         if (d == 1) {
@@ -580,7 +563,7 @@ void t02_yego::Action() {
                 a->object().set_active(true);
                 a->set_bool(c.yegonum == 2 ? "bg_sheep" : "bg_cow", true);
             }
-            next(YEGO_SEQ::START);
+            YegoStr.next(YEGO_SEQ::START);
         }
         break;
     case YEGO_SEQ::START:
@@ -600,7 +583,7 @@ void t02_yego::Action() {
             MainFuncAni("t02_ev_frame_yego_up");
             bg()->SetCamTargetPos(true, 0);
             for (auto& a : bg_yego_ani) show(a, false);
-            next(c.event1kind > 0 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
+            YegoStr.next(c.event1kind > 0 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
         }
         break;
     case YEGO_SEQ::MISS:
@@ -611,7 +594,7 @@ void t02_yego::Action() {
         }
         glow(-0.1f);
         shiver();
-        if (YegoStr.ycolor.a <= 0) next(YEGO_SEQ::EXTRA_WIN);
+        if (YegoStr.ycolor.a <= 0) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         break;
     case YEGO_SEQ::SUCCESS:
         if (d == 1) {
@@ -642,21 +625,21 @@ void t02_yego::Action() {
                 wolf->color = engine::Rgba::black();
                 wolf->object().set_active(false);
             }
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     case YEGO_SEQ::EVENT_START:
-        if (event()->EventAction()) next(YEGO_SEQ::ACT_END);
+        if (event()->EventAction()) YegoStr.next(YEGO_SEQ::ACT_END);
         break;
     case YEGO_SEQ::ACT_END:
-        if (d == 10) next(YEGO_SEQ::EXTRA_WIN);
+        if (d == 10) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         break;
     case YEGO_SEQ::EXTRA_WIN:
         if (d == 60) {
             if (free)
                 release();
             else
-                next(YEGO_SEQ::FINISH);
+                YegoStr.next(YEGO_SEQ::FINISH);
         }
         break;
     case YEGO_SEQ::FINISH:
@@ -670,7 +653,7 @@ void t02_yego::Action() {
     case YEGO_SEQ::ACT:
         if (d == 60) {
             event()->SetEvent();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         break;
     default:

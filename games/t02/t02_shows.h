@@ -19,9 +19,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
-    struct EVENTSTR {
-        int seq = 0;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int idx_i = 0;  // reel in work
         int idx_j = 0;  // row in work
         engine::Vec3 wolf_org_pos{};
@@ -80,7 +78,6 @@ private:
     bool Event01();
     bool Event02();
     bool Event03();
-    void next(int seq);
     void overlay_on(int i, int r, const char* clip);
     void shake(int cam, float range, int frames);
     games::GameBuilder& builder() const;
@@ -117,7 +114,6 @@ public:
     void Reset() { YegoStr.act_sw = false; }
 
 private:
-    void next(int seq);
     void shiver();
     void glow(float step);
     void release();

@@ -25,22 +25,15 @@ games::GameBuilder& t03_event1::builder() const { return *G_DEF->CBOXF; }
 
 void t03_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const std::string efx = "EV_EFX_0" + n + "/";
-        EV_BIGWILD_ANI[size_t(i)] = comp<engine::Animation>("EV_REEL_" + n + "/EV_BIGWILD");
-        show(EV_BIGWILD_ANI[size_t(i)], false);
-        ev_bigsymbol_succ_ptc[size_t(i)] = comp<engine::ParticleSystem>(efx + "ev_bigsymbol_succ_ptc");
-        ev_bigsymbol_miss_ptc[size_t(i)] = comp<engine::ParticleSystem>(efx + "ev_bigsymbol_miss_ptc");
-        for (int r = 0; r < kRows; ++r) {
-            const std::string row = std::to_string(r + 1);
-            const std::string cell = "EV_REEL_" + n + "/EV_SYMBOL" + row;
-            EV_SYMBOL_ANI[size_t(i)][size_t(r)] = comp<engine::Animation>(cell);
-            ev_symbol_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_symbol_spt");
-            ev_effect_ptc[size_t(i)][size_t(r)] = comp<engine::ParticleSystem>(efx + "ev_symbol" + row + "_efx_ptc");
-            ev_boom_ptc[size_t(i)][size_t(r)] = comp<engine::ParticleSystem>(efx + "ev_boom" + row + "_efx_ptc");
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_BIGWILD", EV_BIGWILD_ANI);
+    show(EV_BIGWILD_ANI, false);
+    bind_grid("EV_EFX_0{reel}/ev_bigsymbol_succ_ptc", ev_bigsymbol_succ_ptc);
+    bind_grid("EV_EFX_0{reel}/ev_bigsymbol_miss_ptc", ev_bigsymbol_miss_ptc);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
+    bind_grid("EV_EFX_0{reel}/ev_boom{row}_efx_ptc", ev_boom_ptc);
     ev_start_ptc = comp<engine::ParticleSystem>("EV_SYMBOL_EFX/ev_start_ptc");
     for (int k = 0; k < 3; ++k)
         ev_free_wild_ptc[size_t(k)] = comp<engine::ParticleSystem>("EV_SYMBOL_EFX/ev_free_wild_ptc" + std::to_string(k));
@@ -73,14 +66,8 @@ void t03_event1::Reset() {
 }
 
 void t03_event1::SetEvent() {
-    EventStr.seq = 0;
-    EventStr.dly = 0;
+    EventStr.next(0);
     EventStr.free_axe_count = 0;
-}
-
-void t03_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
 }
 
 void t03_event1::shake_all(float range, int frames) {
@@ -170,7 +157,7 @@ bool t03_event1::Event01() {
         if (!start || walk(*start, {0, -7, 0}, 10.0f)) {
             if (ev_start_ptc) ev_start_ptc->stop();
             shake_all(0.05f, 60000);  // ended by the next shake of this show
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
         return false;
     case EV_SEQ::START:
@@ -183,7 +170,7 @@ bool t03_event1::Event01() {
         }
         if (EventStr.dly >= 180 && (!start || start->transform().local_position().y < -1.25f)) {
             if (EventStr.ev1_wild_su <= 0) {
-                next(EV_SEQ::ACT);
+                EventStr.next(EV_SEQ::ACT);
                 return false;
             }
             int n = from_to(1, 3);
@@ -215,7 +202,7 @@ bool t03_event1::Event01() {
             fw.PB_CAM->FadeSet(true, 1, {1, 0, 0, 1}, 0.05f);
             shake_all(0.2f, 30);
             G_DEF->BGACTF->BackFadeSet(true, 0);
-            next(EV_SEQ::END);
+            EventStr.next(EV_SEQ::END);
         }
         return false;
     default:
@@ -258,7 +245,7 @@ bool t03_event1::Event02() {
         if (ev_start_ptc) walk(ev_start_ptc->object(), {0, -5, 0}, 10.0f);
         if (EventStr.dly == 60)
             for (auto& a : EV_BIGWILD_ANI) clip(a, "t03_ev_symbol_big_come");
-        if (EventStr.dly >= 120 && (!hit || walk(*hit, EventStr.target_pos, 15.0f))) next(EV_SEQ::START);
+        if (EventStr.dly >= 120 && (!hit || walk(*hit, EventStr.target_pos, 15.0f))) EventStr.next(EV_SEQ::START);
         return false;
     case EV_SEQ::START: {
         engine::Animation* big = EV_BIGWILD_ANI[size_t(EventStr.idx_i)].get();
@@ -291,7 +278,7 @@ bool t03_event1::Event02() {
             EventStr.target_pos.x -= 1.005f;
             EventStr.idx_i -= 1;
             sprite("caveman00");
-            next(EV_SEQ::ACT);
+            EventStr.next(EV_SEQ::ACT);
         }
         return false;
     }
@@ -308,10 +295,10 @@ bool t03_event1::Event02() {
         }
         if (EventStr.dly >= 60 && (!hit || walk(*hit, EventStr.target_pos, 6.0f))) {
             if (EventStr.idx_i >= 0) {
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             } else if (EventStr.dly > 60) {
                 show(ev_caveman_hit_spt, false);
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
             }
         }
         return false;
@@ -331,7 +318,7 @@ bool t03_event1::FreeEvent01() {
             for (auto& reel : ws)
                 for (auto& c : reel) any = any || c.stat;
             if (!any) {
-                next(3);
+                EventStr.next(3);
                 return false;
             }
             int i = 0, j = 0;
@@ -343,7 +330,7 @@ bool t03_event1::FreeEvent01() {
             EventStr.idx_i = i;
             EventStr.idx_j = j;
             if (auto* s = ev_symbol_spt[size_t(i)][size_t(j)].get()) EventStr.target_pos = s->object().transform().position();
-            next(1);
+            EventStr.next(1);
         }
         return false;
     case 1:
@@ -386,7 +373,7 @@ bool t03_event1::FreeEvent01() {
                 }
                 ++EventStr.free_axe_count;
                 clip(EV_SYMBOL_ANI[size_t(i)][size_t(j)], "t03_ev_symbol_come");
-                next(0);
+                EventStr.next(0);
             }
         }
         return false;
@@ -421,7 +408,7 @@ bool t03_event1::FreeEvent02() {
             clip(EV_BIGWILD_ANI[size_t(EventStr.idx_i)], "t03_ev_symbol_big_come");
             play(ev_bigsymbol_miss_ptc[size_t(EventStr.idx_i)]);
             fw.PB_SNDF->Play(T03SND::EV_JUMP_DOWN_SND);
-            next(1);
+            EventStr.next(1);
         }
         return false;
     case 1:
@@ -443,7 +430,7 @@ bool t03_event1::FreeEvent02() {
             }
             if (back) {
                 if (man) man->transform().set_local_scale({1.2f, 1.2f, 1});
-                next(3);
+                EventStr.next(3);
             }
         }
         return false;
@@ -501,12 +488,8 @@ void t03_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();
 }
 
-void t03_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void t03_yego::finish() {
-    next(YEGO_SEQ::END);
+    YegoStr.next(YEGO_SEQ::END);
     YegoStr.act_sw = false;
     ReleaseReels();
 }
@@ -531,25 +514,25 @@ void t03_yego::Action() {
     case YEGO_SEQ::READY:
         if (free) {
             if (d == 1 && ev) ev->SetEvent();
-            if (!ev || ev->FreeEventAction()) next(YEGO_SEQ::EXTRA_WIN);
+            if (!ev || ev->FreeEventAction()) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
             return;
         }
         if (d == 1) {
             shake_all(0.05f, 60);
             fw.PB_SNDF->Play(T03SND::EV_BALLCANO_SND);
         }
-        if (d >= 30) next(YEGO_SEQ::START);
+        if (d >= 30) YegoStr.next(YEGO_SEQ::START);
         return;
     case YEGO_SEQ::START:
         if (bg) bg->SetCamTargetPos(1);
-        next(G_DEF->CBOXF->cbox.yegonum == 2 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
+        YegoStr.next(G_DEF->CBOXF->cbox.yegonum == 2 ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
         return;
     case YEGO_SEQ::MISS:
         frame_toward(low, 10.0f);
         if (ev) ev->EV_Yego_Caveman_SideSet(0);
         if (d >= 120) {
             if (bg) bg->SetCamTargetPos(2);
-            next(YEGO_SEQ::EXTRA_WIN);
+            YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         }
         return;
     case YEGO_SEQ::SUCCESS:
@@ -561,7 +544,7 @@ void t03_yego::Action() {
             fw.PB_CAM->FadeSet(true, 1, {1, 0.5f, 0, 1}, 0.03f);
             if (bg) bg->BgVocanoBoom();
         }
-        if (d >= 300) next(YEGO_SEQ::ACT);
+        if (d >= 300) YegoStr.next(YEGO_SEQ::ACT);
         return;
     case YEGO_SEQ::ACT:
         frame_toward(rest, 12.0f);
@@ -571,14 +554,14 @@ void t03_yego::Action() {
         }
         if (d >= 60) {
             if (ev) ev->SetEvent();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         return;
     case YEGO_SEQ::EVENT_START:
-        if (!ev || ev->EventAction()) next(YEGO_SEQ::ACT_END);
+        if (!ev || ev->EventAction()) YegoStr.next(YEGO_SEQ::ACT_END);
         return;
     case YEGO_SEQ::ACT_END:
-        if (d >= 10) next(YEGO_SEQ::EXTRA_WIN);
+        if (d >= 10) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         return;
     case YEGO_SEQ::EXTRA_WIN:
         if (free) {
@@ -589,9 +572,9 @@ void t03_yego::Action() {
         if (ev) ev->EV_Yego_Caveman_SideSet(1);
         if (kind > 0) {
             if (d == 1 && bg) bg->SetCamTargetPos(2);
-            if (d >= 120) next(YEGO_SEQ::FINISH);
+            if (d >= 120) YegoStr.next(YEGO_SEQ::FINISH);
         } else if (d >= 60) {
-            next(YEGO_SEQ::FINISH);
+            YegoStr.next(YEGO_SEQ::FINISH);
         }
         return;
     case YEGO_SEQ::FINISH:

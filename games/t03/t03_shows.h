@@ -18,9 +18,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
-    struct EVENTSTR {
-        int seq = 0;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int ev1_wild_su = 0;
         engine::Vec3 target_pos{};
         engine::Vec3 axe_org_pos{};
@@ -77,7 +75,6 @@ private:
     bool FreeEvent01();
     bool FreeEvent02();
     void walk_caveman();
-    void next(int seq);
     void shake_all(float range, int frames);
     games::GameBuilder& builder() const;
 };
@@ -98,7 +95,6 @@ public:
     void Action();
 
 private:
-    void next(int seq);
     void finish();
     void frame_toward(engine::Vec3 target, float speed);
     t03_event1* event() const;

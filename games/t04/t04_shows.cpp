@@ -52,24 +52,16 @@ games::GameBuilder& t04_event1::builder() const { return *G_DEF->CBOXF; }
 
 void t04_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const std::string reel = "EV_REEL_" + n;
-        const std::string efx = "EV_EFX_0" + n + "/";
-        EV_REEL[size_t(i)] = engine::find(reel);
-        ev_train_spt[size_t(i)] = engine::find(reel + "/ev_train_spt");
-        show(ev_train_spt[size_t(i)], false);
-        for (int r = 0; r < kRows; ++r) {
-            const std::string row = std::to_string(r + 1);
-            const std::string cell = reel + "/EV_SYMBOL" + row;
-            EV_SYMBOL_ANI[size_t(i)][size_t(r)] = comp<engine::Animation>(cell);
-            ev_symbol_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_symbol_spt");
-            ev_cover_spt[size_t(i)][size_t(r)] = comp<engine::SpriteRenderer>(cell + "/ev_cover_spt");
-            show(ev_cover_spt[size_t(i)][size_t(r)], false);
-            ev_effect_ptc[size_t(i)][size_t(r)] = comp<engine::ParticleSystem>(efx + "ev_symbol" + row + "_efx_ptc");
-            ev_boom_ptc[size_t(i)][size_t(r)] = comp<engine::ParticleSystem>(efx + "ev_boom" + row + "_efx_ptc");
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}", EV_REEL);
+    bind_grid("EV_REEL_{reel}/ev_train_spt", ev_train_spt);
+    show(ev_train_spt, false);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_cover_spt", ev_cover_spt);
+    show(ev_cover_spt, false);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
+    bind_grid("EV_EFX_0{reel}/ev_boom{row}_efx_ptc", ev_boom_ptc);
     EV_MINER_ANI = comp<engine::Animation>("EVENT1_/EV_MINER_OBJ");
     ev_miner_ani = comp<engine::Animator>("EVENT1_/EV_MINER_OBJ/ev_miner_right_ani");
     ev_miner_efx_spt = comp<engine::SpriteRenderer>("EVENT1_/EV_MINER_OBJ/ev_miner_r_efx_spt");
@@ -96,13 +88,7 @@ void t04_event1::EventObjectStatusOff() {
 }
 
 void t04_event1::SetEvent() {
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.dly = 0;
-}
-
-void t04_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
+    EventStr.next(EV_SEQ::READY);
 }
 
 void t04_event1::EvMinerAniSet(const char* aniname) { clip(EV_MINER_ANI, aniname); }
@@ -171,7 +157,7 @@ void t04_event1::CoversTremble(int d, int frames) {
     EventCoverShake(true);
     if (d < frames) return;
     miner_speed(1);
-    next(EV_SEQ::ACT);
+    EventStr.next(EV_SEQ::ACT);
 }
 
 bool t04_event1::event_reel(int i) const { return builder().wild_str[i][0].stat; }
@@ -239,7 +225,7 @@ bool t04_event1::Event01() {
             }
             if (!more) {
                 e.idx_i = e.idx_j = 0;
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             }
         }
         return false;
@@ -256,7 +242,7 @@ bool t04_event1::Event01() {
             }
             if (!more) {
                 EventCoverShake(false);
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
             }
         }
         return false;
@@ -303,7 +289,7 @@ bool t04_event1::Event02() {
                 shake_all();
                 play(ev_rail_ptc);
                 fw.PB_SNDF->Play(T04SND::EV_SYMBOL_COME_SND);
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             }
         }
         return false;
@@ -322,7 +308,7 @@ bool t04_event1::Event02() {
             if (travel(*reel, {p.x, 0, -0.01f}, 1.5f)) in = true;
         }
         // A train with no reel to bring has arrived at once.
-        if (in || !any) next(EV_SEQ::ACT);
+        if (in || !any) EventStr.next(EV_SEQ::ACT);
         return false;
     }
     case EV_SEQ::ACT:
@@ -346,7 +332,7 @@ bool t04_event1::Event02() {
             const engine::Vec3 p = rail ? rail->transform().local_position() : engine::Vec3{};
             if (!rail || travel(*rail, {p.x, -10, p.z}, 15)) {
                 show(EV_RAIL_OBJ, false);
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
             }
         }
         return false;
@@ -385,7 +371,7 @@ bool t04_event1::Event03() {
             shake_all();
             if (++e.idx_j >= kRows) {
                 e.idx_j = 0;
-                next(EV_SEQ::START);
+                EventStr.next(EV_SEQ::START);
             }
         }
         return false;
@@ -404,7 +390,7 @@ bool t04_event1::Event03() {
             if (++e.idx_j >= kRows) {
                 EventCoverShake(false);
                 e.idx_j = 0;
-                next(EV_SEQ::END);
+                EventStr.next(EV_SEQ::END);
             }
         }
         return false;
@@ -434,16 +420,10 @@ void t04_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();
 }
 
-void t04_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 bool t04_yego::ball_done() const {
     const engine::Animation* ball = YEGO_BALL_ANI.get();
     return !ball || !ball->enabled() || !ball->is_playing();
 }
-
-
 
 void t04_yego::Action() {
     P_def& fw = *PB_DEF;
@@ -454,7 +434,7 @@ void t04_yego::Action() {
     const int d = ++YegoStr.dly;
     switch (YegoStr.seq) {
     case YEGO_SEQ::READY:
-        if (d >= 30) next(YEGO_SEQ::START);
+        if (d >= 30) YegoStr.next(YEGO_SEQ::START);
         return;
     case YEGO_SEQ::START:
         if (d == 1) {
@@ -465,7 +445,7 @@ void t04_yego::Action() {
         if (ball_done()) {
             clip(YEGO_BALL_ANI, hit ? "t04_yego_ball_succ" : "t04_yego_ball_miss");
             if (ev) ev->EvMinerEfxPlay(false);
-            next(hit ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
+            YegoStr.next(hit ? YEGO_SEQ::SUCCESS : YEGO_SEQ::MISS);
         }
         return;
     case YEGO_SEQ::MISS:
@@ -476,7 +456,7 @@ void t04_yego::Action() {
         }
         if (ball_done()) {
             show(YEGO_BALL_ANI, false);
-            next(YEGO_SEQ::EXTRA_WIN);
+            YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         }
         return;
     case YEGO_SEQ::SUCCESS:
@@ -488,7 +468,7 @@ void t04_yego::Action() {
         }
         if (ball_done()) {
             show(YEGO_BALL_ANI, false);
-            next(YEGO_SEQ::ACT);
+            YegoStr.next(YEGO_SEQ::ACT);
         }
         return;
     case YEGO_SEQ::ACT:
@@ -501,18 +481,18 @@ void t04_yego::Action() {
         }
         if (d >= 60) {
             if (ev) ev->SetEvent();
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         return;
     case YEGO_SEQ::EVENT_START:
-        if (!ev || ev->EventAction()) next(YEGO_SEQ::ACT_END);
+        if (!ev || ev->EventAction()) YegoStr.next(YEGO_SEQ::ACT_END);
         return;
     case YEGO_SEQ::ACT_END:
         if (d == 1 && ev) ev->EvMinerAniSet("t04_miner_come");
-        if (d >= 10) next(YEGO_SEQ::EXTRA_WIN);
+        if (d >= 10) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         return;
     case YEGO_SEQ::EXTRA_WIN:
-        if (d >= 60) next(YEGO_SEQ::FINISH);
+        if (d >= 60) YegoStr.next(YEGO_SEQ::FINISH);
         return;
     case YEGO_SEQ::FINISH:
         if (d == 1 && hit && !free) {
@@ -520,7 +500,7 @@ void t04_yego::Action() {
             snd.Stop(T04SND::EV_BGM);
         }
         if (d >= 30) {
-            next(YEGO_SEQ::END);
+            YegoStr.next(YEGO_SEQ::END);
             YegoStr.act_sw = false;
             ReleaseReels();
         }

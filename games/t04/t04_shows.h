@@ -20,9 +20,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
-    struct EVENTSTR {
-        int seq = 0;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         int idx_i = 0;  // the cell (reel, row) or the row in work
         int idx_j = 0;
         int sym_rand = 0;  // the train's rolling face; kept from one train to the next
@@ -68,7 +66,6 @@ private:
     void CoversTremble(int d, int frames);
     // The last step of every show: the miner leaves and comes back idle.
     bool MinerEnd(bool restore_speed);
-    void next(int seq);
     void cover_in(int i, int r);
     void open_cell(int i, int r);
     void face(int i, int r, int kind);
@@ -100,7 +97,6 @@ public:
     void Reset() { YegoStr.act_sw = false; }
 
 private:
-    void next(int seq);
     // The ball's clip is over: its player switched off at the end, or the
     // clip no longer plays.
     bool ball_done() const;

@@ -38,24 +38,16 @@ t05_yego* t05_event1::yego() const { return G_DEF->as<t05_yego>().get(); }
 
 void t05_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const std::string efx = "EV_EFX_0" + n + "/";
-        for (int r = 0; r < kRows; ++r) {
-            const std::string row = std::to_string(r + 1);
-            const std::string cell = "EV_REEL_" + n + "/EV_SYMBOL" + row;
-            const size_t a = size_t(i), b = size_t(r);
-            EV_SYMBOL_ANI[a][b] = comp<engine::Animation>(cell);
-            ev_symbol_spt[a][b] = comp<engine::SpriteRenderer>(cell + "/ev_symbol_spt");
-            ev_box_spt[a][b] = comp<engine::SpriteRenderer>(cell + "/ev_box_spt");
-            ev_mark_spt[a][b] = comp<engine::SpriteRenderer>(cell + "/ev_mark_spt");
-            ev_effect_ptc[a][b] = comp<engine::ParticleSystem>(efx + "ev_symbol" + row + "_efx_ptc");
-            ev_smog_ptc[a][b] = comp<engine::ParticleSystem>(efx + "ev_smog" + row + "_efx_ptc");
-            show(ev_symbol_spt[a][b], false);
-            show(ev_box_spt[a][b], false);
-            show(ev_mark_spt[a][b], false);
-        }
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}", EV_SYMBOL_ANI);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_symbol_spt", ev_symbol_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_box_spt", ev_box_spt);
+    bind_grid("EV_REEL_{reel}/EV_SYMBOL{row}/ev_mark_spt", ev_mark_spt);
+    bind_grid("EV_EFX_0{reel}/ev_symbol{row}_efx_ptc", ev_effect_ptc);
+    bind_grid("EV_EFX_0{reel}/ev_smog{row}_efx_ptc", ev_smog_ptc);
+    show(ev_symbol_spt, false);
+    show(ev_box_spt, false);
+    show(ev_mark_spt, false);
     EV_BULL_ANI = comp<engine::Animation>("CENTER_OBJ/EV_BULL_ANI");
     ev_bull_ani[0] = comp<engine::Animator>("CENTER_OBJ/EV_BULL_ANI/ev_bull_red_spt");
     ev_bull_ani[1] = comp<engine::Animator>("CENTER_OBJ/EV_BULL_ANI/ev_bull_black_spt");
@@ -87,16 +79,11 @@ void t05_event1::Reset() {
 }
 
 void t05_event1::SetEvent() {
-    next(EV_SEQ::READY);
+    EventStr.next(EV_SEQ::READY);
     EventStr.fight_begun = false;
     clash_count = 0;
     win_marks = 0;
     lose_marks = 0;
-}
-
-void t05_event1::next(int seq) {
-    EventStr.seq = seq;
-    EventStr.dly = 0;
 }
 
 engine::GameObject* t05_event1::bull(int colour) const {
@@ -221,7 +208,7 @@ bool t05_event1::ready_base(int d) {
             if (engine::GameObject* b = bull(c)) there = walk(*b, arena(c), 12.0f) && there;
         if (there) {
             both_bulls("bull_ready_t");
-            next(EV_SEQ::START);
+            EventStr.next(EV_SEQ::START);
         }
     }
     return false;
@@ -269,7 +256,7 @@ void t05_event1::clash() {
         for (int r = 0; r < kRows; ++r) unmarked = unmarked || reel[r].stat;
     if (!unmarked) {
         fw.PB_SNDF->Play(T05SND::EV_START2_SND);
-        next(EV_SEQ::ACT);
+        EventStr.next(EV_SEQ::ACT);
         return;
     }
     cam(3);
@@ -353,7 +340,7 @@ bool t05_event1::act_base(int d) {
         if (!b || walk(*b, home(1 - win), 15.0f)) {
             show(ev_bull_ani[0], false);
             show(ev_bull_ani[1], false);
-            next(EV_SEQ::END);
+            EventStr.next(EV_SEQ::END);
         }
     }
     return false;
@@ -422,7 +409,7 @@ bool t05_event1::ready_free(int d) {
     }
     if (d >= EventStr.last_mark_dly + 89) {
         idle_marks();
-        next(EV_SEQ::START);
+        EventStr.next(EV_SEQ::START);
     }
     return false;
 }
@@ -458,7 +445,7 @@ bool t05_event1::start_free(int d) {
     bull_trigger(win, "bull_ready_t");
     bull_trigger(1 - win, "bull_back_t");
     ++clash_count;
-    next(EV_SEQ::ACT);
+    EventStr.next(EV_SEQ::ACT);
     return false;
 }
 
@@ -476,7 +463,7 @@ bool t05_event1::act_free(int d) {
         wild_faces(false);
         frame_clips(false);
         bull_trigger(1 - winner(), "bull_ready_t");
-        next(EV_SEQ::END);
+        EventStr.next(EV_SEQ::END);
     }
     return false;
 }
@@ -518,7 +505,7 @@ void t05_yego::BeginScript() {
 }
 
 void t05_yego::StartSet() {
-    next(YEGO_SEQ::READY);
+    YegoStr.next(YEGO_SEQ::READY);
     YegoStr.act_sw = true;
     YegoStr.symbol_color = 1;
 }
@@ -527,12 +514,8 @@ void t05_yego::YegoBullEnable(bool sw) {
     for (const auto& s : yego_bull_spt) show(s, sw);
 }
 
-void t05_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void t05_yego::finish(int per_reel) {
-    next(YEGO_SEQ::END);
+    YegoStr.next(YEGO_SEQ::END);
     YegoStr.act_sw = false;
     ReleaseReels(per_reel);
 }
@@ -578,7 +561,7 @@ void t05_yego::free_step(int d) {
     switch (YegoStr.seq) {
     case YEGO_SEQ::READY:
         if (d == 1 && ev) ev->SetEvent();
-        if (d >= 30 && (!ev || ev->FreeSpinEvent())) next(YEGO_SEQ::EXTRA_WIN);
+        if (d >= 30 && (!ev || ev->FreeSpinEvent())) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         return;
     case YEGO_SEQ::EXTRA_WIN:
         if (d >= 60) finish(1);
@@ -607,7 +590,7 @@ void t05_yego::base_step(int d) {
             fw.PB_CAM->ShakeCameraSet(2, true, 0.5f, 30);
             for (const auto& p : yego_bull_ptc) play(p);
             tint_bulls(1.0f);
-            next(YEGO_SEQ::START);
+            YegoStr.next(YEGO_SEQ::START);
         }
         return;
     case YEGO_SEQ::START:
@@ -624,21 +607,21 @@ void t05_yego::base_step(int d) {
             if (ev) ev->SetEvent();
             fw.PB_SNDF->Stop(T05SND::EV_START_BGM);
             fw.PB_SNDF->Play(T05SND::FREESPIN_BGM);
-            next(YEGO_SEQ::EVENT_START);
+            YegoStr.next(YEGO_SEQ::EVENT_START);
         }
         return;
     case YEGO_SEQ::EVENT_START:
-        if (!ev || ev->EventAction()) next(YEGO_SEQ::ACT_END);
+        if (!ev || ev->EventAction()) YegoStr.next(YEGO_SEQ::ACT_END);
         return;
     case YEGO_SEQ::ACT_END:
         if (d == 30) YegoBullEnable(true);
         if (d >= 30 && bulls_move(true, false)) {
             tint_bulls(0.3f);
-            next(YEGO_SEQ::EXTRA_WIN);
+            YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         }
         return;
     case YEGO_SEQ::EXTRA_WIN:
-        if (d >= 60) next(YEGO_SEQ::FINISH);
+        if (d >= 60) YegoStr.next(YEGO_SEQ::FINISH);
         return;
     case YEGO_SEQ::FINISH:
         if (d == 1) fw.PB_SNDF->Stop(T05SND::FREESPIN_BGM);

@@ -19,9 +19,7 @@ public:
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         engine::Vec3 target_pos{};
         // The cell of the shot in flight (-1 none); in the free-spin show the
         // scan position.
@@ -84,7 +82,6 @@ private:
     bool ready_free(int d);
     bool start_free(int d);
     bool act_free(int d);
-    void next(int seq);
     void clash();
     void fly_shot();
     void mark_come(int i, int r, int colour);
@@ -125,7 +122,6 @@ public:
 private:
     void base_step(int d);
     void free_step(int d);
-    void next(int seq);
     void finish(int per_reel);
     void tint_window(float c);
     void tint_bulls(float c);

@@ -41,13 +41,10 @@ void move_local(const engine::Ref<engine::GameObject>& o, engine::Vec3 p) {
 
 void t06_event1::BeginScript() {
     GameEvent::BeginScript();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string reel = "EV_SYMBOL_OBJ" + n + "/";
-        ev_big_ptc[size_t(i)] = comp<engine::ParticleSystem>(reel + "ev_big_ptc");
-        ev_big_symbol_spt[size_t(i)] = comp<engine::SpriteRenderer>(reel + "ev_big_wild_spt");
-        free_ev_ptc[size_t(i)] = comp<engine::ParticleSystem>("FREE_EV_PTC/free_ev_ptc" + n);
-    }
+    using games::shows::bind_grid;
+    bind_grid("EV_SYMBOL_OBJ{reel0}/ev_big_ptc", ev_big_ptc);
+    bind_grid("EV_SYMBOL_OBJ{reel0}/ev_big_wild_spt", ev_big_symbol_spt);
+    bind_grid("FREE_EV_PTC/free_ev_ptc{reel0}", free_ev_ptc);
     REELFRAME_OBJ = engine::find("REELFRAME");
     FREE_GAME_UI_OBJ = engine::find("FREE_GAME_UI");
     FREE_PTC_EFX_OBJ = engine::find("FREE_PTC_EFX");
@@ -70,8 +67,7 @@ void t06_event1::Reset() {
 bool t06_event1::big_wild_reel(int i) const { return G_DEF->CBOXF->wild_str[i][0].stat; }
 
 void t06_event1::SetEvent() {
-    EventStr.seq = EV_SEQ::READY;
-    EventStr.dly = 0;
+    EventStr.next(EV_SEQ::READY);
     EventStr.big_wild_al = 0;
     EventStr.act_sw = true;
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -99,8 +95,7 @@ bool t06_event1::EventAction() {
             // missing it.
             if (e.big_wild_al >= 1.0f - 1e-4f) {
                 e.big_wild_al = 1;
-                e.dly = 0;
-                e.seq = EV_SEQ::END;
+                e.next(EV_SEQ::END);
             }
         }
         return false;
@@ -216,29 +211,25 @@ void t06_yego::StartSet() {
     YegoStr.start(YEGO_SEQ::READY);
 }
 
-void t06_yego::next(int seq) {
-    YegoStr.next(seq);
-}
-
 void t06_yego::Action() {
     games::GameEvent& ev = *G_DEF->EV1F;
     ++YegoStr.dly;
     switch (YegoStr.seq) {
     case YEGO_SEQ::READY:
         ev.SetEvent();
-        next(YEGO_SEQ::EVENT_START);
+        YegoStr.next(YEGO_SEQ::EVENT_START);
         break;
     case YEGO_SEQ::EVENT_START:
-        if (ev.EventAction()) next(YEGO_SEQ::EXTRA_WIN);
+        if (ev.EventAction()) YegoStr.next(YEGO_SEQ::EXTRA_WIN);
         break;
     case YEGO_SEQ::EXTRA_WIN:
-        if (YegoStr.dly >= kAfterReveal) next(YEGO_SEQ::FINISH);
+        if (YegoStr.dly >= kAfterReveal) YegoStr.next(YEGO_SEQ::FINISH);
         break;
     case YEGO_SEQ::FINISH:
         // Reel i stops 10 x i frames after reel 0 would.
         ReleaseReels(10);
         YegoStr.act_sw = false;
-        next(YEGO_SEQ::END);
+        YegoStr.next(YEGO_SEQ::END);
         break;
     default:
         // No other step is ever entered: let the reels go.

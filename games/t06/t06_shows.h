@@ -20,10 +20,7 @@ public:
     };
     static constexpr int kRungs = 13;
     static constexpr int kFreeSpins = 3;
-    struct EVENTSTR {
-        int seq = EV_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
+    struct EVENTSTR : games::shows::StepSeq<EV_SEQ::READY> {
         float big_wild_al = 0;
         // The hit ladder: the hits of the highest rung these free spins
         // reach, the hits so far, the current rung (hits - 3) and the hits
@@ -91,7 +88,6 @@ public:
     void Reset() { YegoStr.act_sw = false; }
 
 private:
-    void next(int seq);
 };
 
 class t06_bgact : public games::GameBgact {

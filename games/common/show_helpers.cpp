@@ -1,0 +1,28 @@
+#include "games/common/show_helpers.h"
+
+namespace games::shows {
+
+std::string cell_path(std::string_view pattern, int reel, int row) {
+    struct Mark {
+        std::string_view text;
+        int value;
+    };
+    const Mark marks[] = {{"{reel}", reel + 1}, {"{row}", row + 1}, {"{reel0}", reel}, {"{row0}", row}};
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size();) {
+        const std::string_view rest = pattern.substr(i);
+        const Mark* hit = nullptr;
+        for (const Mark& m : marks)
+            if (rest.starts_with(m.text)) hit = &m;
+        if (hit) {
+            out += std::to_string(hit->value);
+            i += hit->text.size();
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace games::shows
