@@ -19,7 +19,7 @@
 #include "games/t04/t04_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "games/t05/t05_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 #include "tests/games/reference_scorer.h"
 
 namespace {

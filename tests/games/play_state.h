@@ -1,6 +1,10 @@
 #pragma once
 // The play state a builder test starts from: level 1, the given bet, no free
-// spins, an empty bank, extra win on, base bet 5, no test mode or play mode.
+// spins, an empty bank, extra win on, base bet 5, no test mode or play mode;
+// and the fixture of a builder tried without its scene, on that state at bet
+// 30 in test mode.
+#include <gtest/gtest.h>
+
 #include "session/pub_static.h"
 
 namespace games::testing {
@@ -13,3 +17,16 @@ inline void reset_play_state(int bet) {
 }
 
 }  // namespace games::testing
+
+namespace gametest {
+
+class BuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        games::testing::reset_play_state(30);
+        pub_static::GAME_TEST_MODE = true;
+    }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+};
+
+}  // namespace gametest

@@ -11,7 +11,7 @@
 #include "engine/trace.h"
 #include "games/common/line_scorer.h"
 #include "games/g01/g01_event1.h"
-#include "tests/games/g01_scene.h"
+#include "tests/game_scenes/g01_scene.h"
 
 namespace g01test {
 namespace {

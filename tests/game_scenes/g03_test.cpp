@@ -24,7 +24,7 @@
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(open_seeded(seed, event, yego));
         cbox->use_test_jumsu = true;
     }
-
 
     // Presses spin for `amount` and runs frames until play is back in the
     // ready state outside free spins. Calls watch(frame) every frame. Returns
