@@ -113,10 +113,15 @@ protected:
     // Play is back in the ready state outside free spins.
     static bool ready() { return state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw; }
 
-    // Presses spin with the amount the builder is to pay.
-    void press_spin(int amount) {
+    // The builder builds the base-game spins from now on for `amount`
+    // (points per level) in place of the control panel's test draw.
+    void aim(int amount) {
         cbox->use_test_jumsu = true;
         cbox->test_jumsu = amount;
+    }
+    // Presses spin with the amount the builder is to pay.
+    void press_spin(int amount) {
+        aim(amount);
         main->PB_DEF->P_BUTTONF->OnClick_Spin();
     }
 

@@ -27,16 +27,9 @@ namespace {
 // game) or overlay kind (free spins) pinned when `kind` is not 0.
 class PinnedCbox : public t03_cbox {
 public:
-    static inline int target = 0;
     static inline int kind = 0;
     // Every base-game spin that is not an award carries an event.
     static inline bool force_event = false;
-    void Compose() override {
-        test_jumsu = target;
-        use_test_jumsu = true;
-        Cbox();
-    }
-
 protected:
     void CboxEventSet() override {
         t03_cbox::CboxEventSet();
@@ -55,10 +48,10 @@ class T03Game : public gametest::GameScene<t03_main, games::GameBuilder> {
 protected:
     T03Game() : GameScene("T03_OlmridgePavek") {}
     void SetUp() override {
-        PinnedCbox::target = 0;
         PinnedCbox::kind = 0;
         PinnedCbox::force_event = false;
         ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t03_cbox", 1000000));
+        aim(0);
         event = dynamic_cast<t03_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t03_yego*>(main->G_DEF->YEGOF.get());
         ASSERT_TRUE(event && yego);
@@ -68,7 +61,7 @@ protected:
     int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {
-        PinnedCbox::target = target;
+        aim(target);
         cbox->Compose();
         yego->YegoStr.act_sw = false;
     }
@@ -186,7 +179,7 @@ TEST_F(T03Game, EveryFreeSpinTryCarriesOneWildReelOrThreeCellsOnTheFirstFourReel
 
 TEST_F(T03Game, TheBigSymbolsSucceedOnTheWildReelsAndMissOnTheOthers) {
     int shown = 0;
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     PinnedCbox::kind = T03EVENT::WILD_REELS;
     PinnedCbox::force_event = true;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
@@ -215,7 +208,7 @@ TEST_F(T03Game, TheBigSymbolsSucceedOnTheWildReelsAndMissOnTheOthers) {
 
 TEST_F(T03Game, TheWildCellsShowEveryOverlayCellAndNoShakeOutlivesTheShow) {
     int shown = 0;
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     PinnedCbox::kind = T03EVENT::WILD_CELLS;
     PinnedCbox::force_event = true;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
@@ -282,7 +275,7 @@ TEST_F(T03Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
         for (int target : targets) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
             engine::Random::seed(seed * 977 + uint64_t(target));
-            PinnedCbox::target = target;
+            aim(target);
             ASSERT_GT(play_spin(kBound), 0) << "state " << reelact();
             const nlohmann::json paid = main->spin_records().back();
             if (paid["free_awarded"].get<int>() == 0) {

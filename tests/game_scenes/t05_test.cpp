@@ -27,15 +27,8 @@ namespace {
 // pinned when `cells` is not 0.
 class PinnedCbox : public t05_cbox {
 public:
-    static inline int target = 0;
     static inline bool force_fight = false;
     static inline int cells = 0;
-    void Compose() override {
-        test_jumsu = target;
-        use_test_jumsu = true;
-        Cbox();
-    }
-
 protected:
     void CboxEventSet() override {
         t05_cbox::CboxEventSet();
@@ -64,11 +57,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(prepare());
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
-        PinnedCbox::target = 0;
         PinnedCbox::force_fight = false;
         PinnedCbox::cells = 0;
         engine::register_component<PinnedCbox>("t05_cbox");
         ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
+        aim(0);
         event = dynamic_cast<t05_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t05_yego*>(main->G_DEF->YEGOF.get());
         ASSERT_TRUE(event && yego);
@@ -94,7 +87,7 @@ protected:
     }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {
-        PinnedCbox::target = target;
+        aim(target);
         main->ReelSpinStartReset();
         cbox->Compose();
         yego->YegoStr.act_sw = false;
@@ -314,7 +307,7 @@ TEST_F(T05Game, TheFreeFightWithThreeOrFourBullCellsEndsAndTurnsThemWild) {
 
 TEST_F(T05Game, TheBaseFightMarksEveryBullCellAndTheStoppedWindowPaysTheLineWin) {
     // Below the award's lowest band, so every spin is a paid one.
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     PinnedCbox::force_fight = true;
     int fought = 0;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
@@ -370,7 +363,7 @@ TEST_F(T05Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
         for (int target : targets) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
             engine::Random::seed(seed * 977 + uint64_t(target));
-            PinnedCbox::target = target;
+            aim(target);
             ASSERT_GT(play_spin(kBound), 0) << "state " << reelact();
             const nlohmann::json paid = main->spin_records().back();
             fights += paid["event_kind"] == kT05BullOverlay;

@@ -27,13 +27,7 @@ namespace {
 // that is not an award carries the big-wild event when `force_event`.
 class PinnedCbox : public t06_cbox {
 public:
-    static inline int target = 0;
     static inline bool force_event = false;
-    void Compose() override {
-        test_jumsu = target;
-        use_test_jumsu = true;
-        Cbox();
-    }
     bool give_up() { return Cbox_GiveUp(); }
 
 protected:
@@ -49,9 +43,9 @@ class T06Game : public gametest::GameScene<t06_main, games::GameBuilder> {
 protected:
     T06Game() : GameScene("T06_JembraUllot") {}
     void SetUp() override {
-        PinnedCbox::target = 0;
         PinnedCbox::force_event = false;
         ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t06_cbox", 100000000));
+        aim(0);
         event = dynamic_cast<t06_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t06_yego*>(main->G_DEF->YEGOF.get());
         pinned = dynamic_cast<PinnedCbox*>(cbox);
@@ -92,7 +86,7 @@ protected:
     // free-spin total that the feature's result counted goes to `feature_total`.
     int play_spin(int limit, int* feature_total = nullptr) {
         const size_t before = main->spin_records().size();
-        press_spin(PinnedCbox::target);
+        press_spin(cbox->test_jumsu);
         int prev = reelact();
         for (int f = 1; f <= limit; ++f) {
             rt.run_frame();
@@ -257,13 +251,13 @@ TEST_F(T06Game, NoAwardBelow150AndThePreviewIsTheReveal) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::seed(seed);
         pub_static::playstr.freespinsw = false;
-        PinnedCbox::target = convert(150) - 5;
+        aim(convert(150) - 5);
         main->ReelSpinStartReset();
         cbox->Compose();
         yego->YegoStr.act_sw = false;
         EXPECT_FALSE(cbox->cbox.freespin) << "no award below 150";
         EXPECT_EQ(cbox->cbox.yegonum, cbox->cbox.event1sw ? 1 : 0) << "the preview is the reveal; no teaser";
-        EXPECT_EQ(cbox->cbox.GetJumsu + cbox->cbox.AddJumsu, PinnedCbox::target);
+        EXPECT_EQ(cbox->cbox.GetJumsu + cbox->cbox.AddJumsu, cbox->test_jumsu);
         if (cbox->cbox.event1sw) {
             int reels = 0;
             for (int i = 0; i < 5; ++i) {
@@ -283,13 +277,13 @@ TEST_F(T06Game, NoAwardBelow150AndThePreviewIsTheReveal) {
 // reels land without the stop sound and show the wild.
 TEST_F(T06Game, TheRevealHoldsTheReelsForItsWholeLength) {
     PinnedCbox::force_event = true;
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     int shown = 0;
     for (uint64_t seed = 1; seed <= 4 && shown < 2; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::seed(seed);
         const int wild_snd = plays("40ev_bigwild_snd"), stop_snd = plays("03reelstop_snd");
-        press_spin(PinnedCbox::target);
+        press_spin(cbox->test_jumsu);
         ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 100), 0);
         if (cbox->cbox.yegonum == 0) {
             ASSERT_GT(run_until([this] { return ready() && !main->spin_records().empty(); }, 6000), 0);
@@ -336,7 +330,7 @@ TEST_F(T06Game, TheReelsTurnAndStopAtTheirOwnPaceInNormalPlayAndFreeSpins) {
     };
     for (const Case c : {Case{false, 300, 18}, Case{true, 200, 90}}) {
         SCOPED_TRACE(c.free ? "free spins" : "normal play");
-        PinnedCbox::target = 0;
+        aim(0);
         if (c.free) {
             open_ladder(1000, 3);
             pub_static::playstr.freespinsw = true;
@@ -379,7 +373,7 @@ TEST_F(T06Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
         for (int target : targets) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
             engine::Random::seed(seed * 977 + uint64_t(target));
-            PinnedCbox::target = target;
+            aim(target);
             const size_t first = main->spin_records().size();
             const uint64_t prize = pub_static::playstr.prize;
             int total = -1;
