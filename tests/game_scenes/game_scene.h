@@ -173,7 +173,8 @@ protected:
     //    symbols, it plays exactly the free spins awarded (retriggers
     //    included), its bank is the rest of the amount, its free spins pay
     //    out exactly that bank and its total is the amount.
-    // road_frame runs after every frame and road_record on every spin record.
+    // Nothing is left in the bank after any spin. road_frame and road_spin
+    // add a game's own checks.
     template <class Reopen>
     void check_spin_roads(std::span<const int> amounts, uint64_t seeds, Reopen&& reopen, RoadTally& tally,
                           int limit = 0) {
@@ -275,18 +276,25 @@ protected:
         EXPECT_EQ(paid["spin"], "paid");
         auto pays = [](const nlohmann::json& r) { return r["line_win"].template get<int>() + r["extra_win"].template get<int>(); };
         const int awarded = paid["free_awarded"].template get<int>();
+        const games::FrameParams& params = main->params();
+        for (size_t k = first; k < recs.size(); ++k) {
+            const int won = recs[k]["free_awarded"].template get<int>();
+            if (won == 0) continue;
+            // An award from the base game, or a retrigger's in free spins.
+            const std::array<int, 3>& own =
+                k > first && params.more_free_spins ? *params.more_free_spins : params.free_spins;
+            const int bonus = recs[k]["bonus"].template get<int>();
+            if (bonus >= 3 && bonus <= 5) {
+                EXPECT_EQ(won, own[size_t(bonus - 3)]) << "the module's award for " << bonus << " bonus symbols";
+            } else {
+                EXPECT_NE(std::find(own.begin(), own.end(), won), own.end()) << "an award of the module's";
+            }
+        }
         if (awarded == 0) {
             EXPECT_EQ(recs.size(), first + 1);
             EXPECT_EQ(pays(paid), amount) << "line win + extra win is the amount";
         } else {
             ++tally.features;
-            const std::array<int, 3>& own = main->params().free_spins;
-            const int bonus = paid["bonus"].template get<int>();
-            if (bonus >= 3 && bonus <= 5) {
-                EXPECT_EQ(awarded, own[size_t(bonus - 3)]) << "the module's award for " << bonus << " bonus symbols";
-            } else {
-                EXPECT_NE(std::find(own.begin(), own.end(), awarded), own.end()) << "an award of the module's";
-            }
             EXPECT_EQ(paid["bank"].template get<int>(), amount - pays(paid)) << "the bank is the rest of the amount";
             int spins_awarded = 0, free_paid = 0;
             for (size_t k = first; k < recs.size(); ++k) {
@@ -300,19 +308,18 @@ protected:
                 EXPECT_EQ(free_paid, amount - pays(paid)) << "the free spins pay out the bank";
             }
             EXPECT_EQ(feature_total, amount) << "the feature's total is the amount";
-            EXPECT_EQ(pub_static::freestr.jumsu, 0);
             EXPECT_EQ(recs.back()["bank"], 0);
         }
-        if (road_record)
-            for (size_t k = first; k < recs.size(); ++k) road_record(recs[k]);
+        EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
+        if (road_spin) road_spin(std::span<const nlohmann::json>(recs.data() + first, recs.size() - first));
         tally.checked += int(recs.size() - first);
     }
 
     // A game's own checks in the spin-road property: after every frame, and
-    // on every spin record of a spin (with its feature) once it is back in
-    // ready.
+    // on the spin records of each spin (the paid one first, then its free
+    // spins) once play is back in ready.
     std::function<void()> road_frame;
-    std::function<void(const nlohmann::json&)> road_record;
+    std::function<void(std::span<const nlohmann::json>)> road_spin;
 
     engine::Runtime rt;
     engine::testing::StrictScope strict;

@@ -294,44 +294,19 @@ TEST_F(T01Game, AGunCueWithNothingPendingIsIgnored) {
     }
 }
 
-// Over many seeds and amounts every spin returns to ready within a bound,
-// pays exactly what it was asked to beside the lines, and a free-spin
-// feature pays out exactly its bank.
+// Over many seeds and amounts the money property holds, and every feature
+// is an award of ten spins.
 TEST_F(T01Game, SpinRoadOverSeedsAndAmounts) {
     const int amounts[] = {0, 25, 60, 200, 700, 1500, 3000};
-    pub_static::playstr.gamelevel = 1;
-    for (uint64_t seed = 1; seed <= 6; ++seed) {
-        engine::Random::seed(seed * 101);
-        for (int a : amounts) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " amount " + std::to_string(a));
-            aim(a);
-            const size_t first = main->spin_records().size();
-            spin();
-            ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw; },
-                                60000),
-                      0)
-                << "state " << reelact();
-            const auto& recs = main->spin_records();
-            const nlohmann::json& paid = recs[first];
-            const int lvl = paid["level"].get<int>();
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>() * lvl);
-                continue;
-            }
-            EXPECT_EQ(paid["free_awarded"], 10);
-            const int bank = paid["bank"].get<int>() * lvl;
-            int paid_out = 0;
-            bool retriggered = false;
-            for (size_t k = first + 1; k < recs.size(); ++k) {
-                paid_out += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
-                retriggered = retriggered || recs[k]["free_awarded"].get<int>() > 0;
-            }
-            if (!retriggered) {
-                EXPECT_EQ(paid_out, bank) << "the feature pays its bank";
-            }
-            EXPECT_EQ(recs.back()["bank"], 0);
+    road_spin = [](std::span<const nlohmann::json> spin) {
+        if (spin[0]["free_awarded"] != 0) {
+            EXPECT_EQ(spin[0]["free_awarded"], 10);
         }
-    }
+    };
+    RoadTally tally;
+    engine::Random::seed(101);
+    check_spin_roads(amounts, 6, [](uint64_t seed) { engine::Random::seed(seed * 101); }, tally);
+    EXPECT_GT(tally.features, 0) << "the road has crossed a free-spin feature";
 }
 
 }  // namespace

@@ -264,33 +264,14 @@ TEST_F(T03Game, TheAxesHitExactlyTheThreeOverlayCells) {
     }
 }
 
-// Over many seeds and server wins: every spin comes back to ready within a
-// bound, pays the server's amount as line win plus extra win, and a free-spin
-// feature pays exactly the bank its award spin brought.
+// Over many seeds and server wins the money property holds.
 TEST_F(T03Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
     const int targets[] = {0, 40, convert(60), convert(300), convert(1200), convert(1600), convert(2400)};
-    constexpr int kBound = 6000;
-    int features = 0;
-    for (uint64_t seed = 1; seed <= 3; ++seed)
-        for (int target : targets) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
-            engine::Random::seed(seed * 977 + uint64_t(target));
-            aim(target);
-            ASSERT_GT(play_spin(kBound), 0) << "state " << reelact();
-            const nlohmann::json paid = main->spin_records().back();
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>());
-                continue;
-            }
-            ++features;
-            const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            const int paid_out = play_free_spins(40, kBound, [] {}, [](const nlohmann::json&) {});
-            ASSERT_GE(paid_out, 0);
-            EXPECT_FALSE(pub_static::playstr.freespinsw);
-            EXPECT_EQ(paid_out, bank);
-            ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, kBound), 0);
-        }
-    EXPECT_GT(features, 0) << "the road has crossed a free-spin feature";
+    road_frames = 12000;
+    RoadTally tally;
+    engine::Random::seed(977);
+    check_spin_roads(targets, 3, [](uint64_t seed) { engine::Random::seed(seed * 977); }, tally);
+    EXPECT_GT(tally.features, 0) << "the road has crossed a free-spin feature";
 }
 
 }  // namespace
