@@ -46,25 +46,6 @@ protected:
 
     engine::Button& stop_button() const { return *main->PB_DEF->P_BUTTONF->Button_stop; }
 
-    // Presses spin for the amount and runs frames until play is back in ready
-    // outside free spins; each frame is passed to watch. Returns the frames.
-    template <class Watch>
-    int spin(int amount, Watch watch, int limit = 60000) {
-        press_spin(amount);
-        bool left = false;
-        for (int f = 1; f <= limit; ++f) {
-            rt.run_frame();
-            watch();
-            left = left || state() != GSEQ::REEL_READY;
-            if (left && ready()) return f;
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return limit;
-    }
-    int spin(int amount) {
-        return spin(amount, [] {});
-    }
-
     // Marks cells for a show started by hand.
     void mark(int i, int r) {
         cbox->wild_str[i][r].stat = true;
@@ -183,60 +164,42 @@ TEST_F(G02Scene, AnticipationAndLandingMarksFromTheLandedWindow) {
     }
 }
 
-// Over many seeds and amounts: every spin returns to ready within a bound;
-// each spin's line win plus extra win is what the spin was asked to pay (a
-// feature's amount through its free spins); an event spin's shown window
-// scores its line win; the stop button is off exactly while a show runs.
+// Over many seeds and amounts the money property holds; an event spin's
+// shown window scores its line win; the stop button is off exactly while a
+// show runs.
 TEST_F(G02Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 150, 320, 700, 1100, 1600, 2000, 2600, 5000, 7500};
     const games::LineScorer scorer(games::tables_5x3(STRIP_SET_B));
-    int spins = 0, events = 0, features = 0;
+    int events = 0;
     std::set<int> kinds;
-    for (uint64_t seed = 1; seed <= 3; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            bool showing = false;
-            spin(amount, [&] {
-                const bool now = event->GetEventStatus();
-                if (now) {
-                    EXPECT_FALSE(stop_button().interactable) << "the stop button during a show";
-                }
-                if (showing && !now) {
-                    EXPECT_TRUE(stop_button().interactable) << "the stop button after a show";
-                }
-                showing = now;
-            });
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount));
-            const auto& recs = main->spin_records();
-            int paid = 0;
-            for (size_t k = first; k < recs.size(); ++k) {
-                const auto& r = recs[k];
-                paid += r["line_win"].get<int>() + r["extra_win"].get<int>();
-                ++spins;
-                if (r["free_awarded"].get<int>() > 0) {
-                    ++features;
-                    const int bonus = r["bonus"].get<int>();
-                    EXPECT_EQ(r["free_awarded"].get<int>(), bonus == 3 ? 7 : bonus == 4 ? 10 : 15);
-                }
-                const int kind = r["event_kind"].get<int>();
-                if (kind == 0) continue;
-                ++events;
-                kinds.insert(kind);
-                int window[REEL_COUNT][games::MAX_ROWS] = {};
-                for (int i = 0; i < REEL_COUNT; ++i)
-                    for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
-                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
-            }
-            EXPECT_EQ(paid, amount);
-            EXPECT_EQ(pub_static::freestr.jumsu, 0);
+    bool showing = false;
+    road_frame = [&] {
+        const bool now = event->GetEventStatus();
+        if (now) {
+            EXPECT_FALSE(stop_button().interactable) << "the stop button during a show";
         }
-    }
-    EXPECT_GT(spins, 36);
+        if (showing && !now) {
+            EXPECT_TRUE(stop_button().interactable) << "the stop button after a show";
+        }
+        showing = now;
+    };
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        for (const nlohmann::json& r : spin) {
+            const int kind = r["event_kind"].get<int>();
+            if (kind == 0) continue;
+            ++events;
+            kinds.insert(kind);
+            int window[REEL_COUNT][games::MAX_ROWS] = {};
+            for (int i = 0; i < REEL_COUNT; ++i)
+                for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
+            EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
+        }
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 3, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.checked, 36);
     EXPECT_GT(events, 5);
-    EXPECT_GT(features, 0);
+    EXPECT_GT(tally.features, 0);
     EXPECT_GE(kinds.size(), 3u);
 }
 

@@ -229,42 +229,21 @@ TEST_F(G04Scene, JackpotAnswerPausesThenEndsTheGame) {
     EXPECT_FALSE(pub_static::playstr.B_view_sw);
 }
 
-// Over many seeds and amounts: every spin returns to ready within its bound,
-// every amount reaches the prize meter exactly as line win plus extra win, a
-// won feature pays out its bank, and each event kind plays to its end.
+// Over many seeds and amounts the money property holds, each event kind
+// plays to its end and the preview leaves nothing running.
 TEST_F(G04Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 95, 150, 210, 320, 550, 700, 1100, 1600, 2400, 5000};
     std::vector<int> kinds(4, 0);
-    int features = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            spin(amount, 60000);
-            ASSERT_EQ(state(), GSEQ::REEL_READY);
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount));
-            const auto& recs = main->spin_records();
-            int paid = 0;
-            for (size_t k = first; k < recs.size(); ++k) {
-                paid += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
-                ++kinds[size_t(recs[k]["event_kind"].get<int>())];
-            }
-            EXPECT_EQ(paid, amount) << "line win + extra win over the spin and its feature";
-            if (recs[first]["free_awarded"].get<int>() > 0) {
-                ++features;
-                EXPECT_EQ(pub_static::freestr.jumsu, 0) << "the feature paid out its whole bank";
-                const int awarded = recs[first]["free_awarded"].get<int>();
-                EXPECT_TRUE(awarded == 7 || awarded == 10 || awarded == 15);
-            }
-            EXPECT_EQ(cbox->cbox.yegonum, 0);
-            EXPECT_FALSE(yego->YegoStr.act_sw);
-            // The kind-1 show's reel frame is back exactly where it stood.
-            EXPECT_EQ(yego->REELFRAME->transform().local_position(), yego->YegoStr.frame_org_pos);
-        }
-    }
-    EXPECT_GT(features, 0);
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        for (const nlohmann::json& r : spin) ++kinds[size_t(r["event_kind"].get<int>())];
+        EXPECT_EQ(cbox->cbox.yegonum, 0);
+        EXPECT_FALSE(yego->YegoStr.act_sw);
+        // The kind-1 show's reel frame is back exactly where it stood.
+        EXPECT_EQ(yego->REELFRAME->transform().local_position(), yego->YegoStr.frame_org_pos);
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 4, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.features, 0);
     EXPECT_GT(kinds[1], 0);
     EXPECT_GT(kinds[2], 0);
     EXPECT_GT(kinds[3], 0);

@@ -242,53 +242,30 @@ TEST_F(G06Scene, AJackpotSpinPausesSixtyFramesThenEndsTheGame) {
     EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
 }
 
-// Over many seeds and amounts every spin returns to ready within its bound,
-// each spin's line win and extra win make the amount it was given, the shown
-// window scores the line win, and a free-spin feature pays out exactly its
-// bank.
+// Over many seeds and amounts the money property holds, the shown window
+// scores the line win, a feature's award spin carries no event, and there is
+// no traffic at all.
 TEST_F(G06Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 150, 320, 700, 1100, 1600, 2400, 3500, 5000, 12000};
     const games::LineScorer scorer(*games::module_tables("g06"));
     engine::Trace::capture();
-    int checked = 0, features = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            ASSERT_TRUE(spin(amount, 80000));
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
-            const auto& recs = main->spin_records();
-            ASSERT_GT(recs.size(), first);
-            const auto& paid = recs[first];
-            const int awarded = paid["free_awarded"].get<int>();
-            int free_paid = 0;
-            for (size_t k = first; k < recs.size(); ++k) {
-                const auto& r = recs[k];
-                int window[games::REEL_COUNT][games::MAX_ROWS] = {};
-                for (int i = 0; i < 5; ++i)
-                    for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
-                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
-                if (k > first) free_paid += r["line_win"].get<int>() + r["extra_win"].get<int>();
-                ++checked;
-            }
-            if (awarded == 0) {
-                EXPECT_EQ(recs.size(), first + 1);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
-            } else {
-                ++features;
-                EXPECT_TRUE(awarded == 7 || awarded == 10 || awarded == 15) << awarded;
-                EXPECT_EQ(paid["event_kind"].get<int>(), 0);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>() + free_paid, amount)
-                    << "the feature pays out exactly its bank";
-                EXPECT_EQ(pub_static::freestr.jumsu, 0);
-            }
+    road_frames = 80000;
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        for (const nlohmann::json& r : spin) {
+            int window[games::REEL_COUNT][games::MAX_ROWS] = {};
+            for (int i = 0; i < 5; ++i)
+                for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
+            EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
         }
-    }
-    EXPECT_GT(features, 0);
+        if (spin[0]["free_awarded"] != 0) {
+            EXPECT_EQ(spin[0]["event_kind"].get<int>(), 0);
+        }
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 4, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.features, 0);
     EXPECT_TRUE(engine::Trace::records("frame_sent").empty());
-    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(checked));
+    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(tally.checked));
     engine::Trace::close();
 }
 
