@@ -25,16 +25,16 @@
 #include "games/g07/g07_yego.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/g07_faces.h"
 #include "tests/game_scenes/game_scene.h"
 
 namespace {
 
 using games::R_0B;
 using games::R_0W;
-constexpr int QB = g07_def::R_QB;
-constexpr int EB = g07_def::R_EB;
-
-bool mystery(int k) { return k == QB || k == EB; }
+using gametest::EB;
+using gametest::mystery;
+using gametest::QB;
 
 class G07Scene : public gametest::GameScene<g07_main, g07_cbox> {
 protected:

@@ -22,7 +22,7 @@
 #include "games/g06/g06_main.h"
 #include "games/g06/g06_yego.h"
 #include "games/register_all.h"
-#include "play_state.h"
+#include "tests/games/play_state.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 
@@ -52,19 +52,7 @@ TEST(G06Builder, EventKindFollowsTheRawAmountAtAndAround3000And10000) {
     }
 }
 
-class G06BuilderTest : public ::testing::Test {
-protected:
-    void SetUp() override { games::testing::reset_play_state(30); }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        pub_static::stgs.iPlayWin = amount;
-        b.Cbox();
-    }
-
-    g06_cbox b;
-};
+using G06BuilderTest = gametest::BuilderAlone<g06_cbox>;
 
 // Every cell that the event rewrites shows the event symbol and only those;
 // the shape of the rewrite is the kind's; the strip faces never show three

@@ -25,16 +25,16 @@
 #include "games/g07/g07_yego.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/games/g07_faces.h"
 #include "tests/games/play_state.h"
 
 namespace {
 
 using games::R_0B;
 using games::R_0W;
-constexpr int QB = g07_def::R_QB;
-constexpr int EB = g07_def::R_EB;
-
-bool mystery(int k) { return k == QB || k == EB; }
+using gametest::EB;
+using gametest::mystery;
+using gametest::QB;
 
 // The builder with its per-try step reachable.
 class Builder : public g07_cbox {
@@ -42,17 +42,8 @@ public:
     using g07_cbox::Cbox_TryEvent;
 };
 
-class G07Builder : public ::testing::Test {
+class G07Builder : public gametest::BuilderAlone<Builder> {
 protected:
-    void SetUp() override { games::testing::reset_play_state(30); }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        pub_static::stgs.iPlayWin = amount;
-        b.Cbox();
-    }
-
     // One try's event step on a window with a 13 on reel 0 at `row` (or
     // none with row -1), the rest of the window free of mystery symbols.
     void try_on(int row, int target) {
@@ -88,7 +79,6 @@ protected:
         return w;
     }
 
-    Builder b;
     engine::testing::StrictScope strict;
 };
 
