@@ -46,20 +46,10 @@ protected:
     // the states passed, or fails after `limit` frames.
     template <class Watch>
     std::vector<int> spin(int amount, Watch watch, int limit = 60000) {
-        cbox->test_jumsu = amount;
-        std::vector<int> road{state()};
-        main->PB_DEF->P_BUTTONF->OnClick_Spin();
-        for (int f = 0; f < limit; ++f) {
-            if (road.back() != state()) road.push_back(state());
-            rt.run_frame();
-            watch(f);
-            if (ready() && road.size() > 2) {
-                road.push_back(state());
-                return road;
-            }
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return road;
+        int f = 0;
+        std::vector<int> states;
+        for (const gametest::Leg& l : spin_road(amount, limit, [&] { watch(f++); }, true)) states.push_back(l.state);
+        return states;
     }
     std::vector<int> spin(int amount) {
         return spin(amount, [](int) {});

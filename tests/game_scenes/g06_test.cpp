@@ -46,16 +46,8 @@ protected:
     // runs after every frame. False when the bound is passed.
     template <typename F>
     bool spin(int amount, int limit, F&& each) {
-        press_spin(amount);
-        bool left = false;
-        for (int f = 0; f < limit; ++f) {
-            rt.run_frame();
-            each();
-            left = left || state() != GSEQ::REEL_READY;
-            if (left && ready()) return true;
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return false;
+        spin_road(amount, limit, each, false);
+        return ready();
     }
     bool spin(int amount, int limit) {
         return spin(amount, limit, [] {});

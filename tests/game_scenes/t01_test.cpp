@@ -23,8 +23,8 @@
 
 namespace {
 
-// t01's builder with the target the test gives, and the event kind pinned or
-// the teaser forced when the test asks for them.
+// t01's builder with the event kind pinned or the teaser forced when the
+// test asks for them.
 class PinnedCbox : public t01_cbox {
 public:
     static inline int kind = 0;

@@ -10,8 +10,7 @@
 namespace gametest {
 namespace {
 
-// t02's builder with the event kind pinned and the teaser forced, for a
-// target the test gives.
+// t02's builder with the event kind pinned and the teaser forced.
 class PinnedCbox : public t02_cbox {
 public:
     static inline int kind = 0;

@@ -23,8 +23,8 @@
 
 namespace {
 
-// t03's builder with the target chosen by the test and the event kind (base
-// game) or overlay kind (free spins) pinned when `kind` is not 0.
+// t03's builder with the event kind (base game) or overlay kind (free
+// spins) pinned when `kind` is not 0.
 class PinnedCbox : public t03_cbox {
 public:
     static inline int kind = 0;

@@ -22,9 +22,9 @@
 
 namespace {
 
-// t05's builder with the target chosen by the test; a base-game spin that
-// is not an award can be made to carry a fight, and the overlay's cell count
-// pinned when `cells` is not 0.
+// t05's builder in which a base-game spin that is not an award can be made
+// to carry a fight, and the overlay's cell count pinned when `cells` is not
+// 0.
 class PinnedCbox : public t05_cbox {
 public:
     static inline bool force_fight = false;

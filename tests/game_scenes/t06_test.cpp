@@ -23,8 +23,8 @@
 
 namespace {
 
-// t06's builder with the target chosen by the test; every base-game spin
-// that is not an award carries the big-wild event when `force_event`.
+// t06's builder in which every base-game spin that is not an award carries
+// the big-wild event when `force_event`.
 class PinnedCbox : public t06_cbox {
 public:
     static inline bool force_event = false;
