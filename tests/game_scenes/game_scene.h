@@ -214,34 +214,6 @@ protected:
         return play_spin(limit, [] {});
     }
 
-    // The free spins of the feature the last spin awarded, at most
-    // `max_spins`, until play has left free spins; each_frame runs after
-    // every frame, each_spin on every free spin's record (each is a free
-    // spin). What they paid (line win + extra win), or -1 when a spin took
-    // more than `limit` frames.
-    template <class F, class S>
-    int play_free_spins(int max_spins, int limit, F&& each_frame, S&& each_spin) {
-        int paid_out = 0;
-        for (int n = 0; n < max_spins; ++n) {
-            const size_t before = main->spin_records().size();
-            const int frames = run_until([&] {
-                each_frame();
-                return main->spin_records().size() > before ||
-                       (!pub_static::playstr.freespinsw && state() == GSEQ::REEL_READY);
-            }, limit);
-            if (frames < 0) {
-                ADD_FAILURE() << "free spin, state " << state();
-                return -1;
-            }
-            if (main->spin_records().size() == before) break;
-            const nlohmann::json& rec = main->spin_records().back();
-            EXPECT_EQ(rec["spin"], "free");
-            each_spin(rec);
-            paid_out += rec["line_win"].template get<int>() + rec["extra_win"].template get<int>();
-        }
-        return paid_out;
-    }
-
     // Frames until `done`, or -1 after `limit`.
     template <class F>
     int run_until(F&& done, int limit) {
