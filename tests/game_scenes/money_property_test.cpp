@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@
 #include "session/game_catalogue.h"
 #include "session/pub_static.h"
 #include "tests/game_scenes/game_scene.h"
+
+namespace session {
+// A game in a test's name and messages: its module.
+void PrintTo(const GameEntry* g, std::ostream* os) { *os << g->module; }
+}  // namespace session
 
 namespace gametest {
 namespace {

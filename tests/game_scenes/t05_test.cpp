@@ -358,6 +358,7 @@ TEST_F(T05Game, TheBaseFightMarksEveryBullCellAndTheStoppedWindowPaysTheLineWin)
 TEST_F(T05Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
     const int targets[] = {0, 40, convert(120), convert(300), convert(900), convert(1600), convert(2400)};
     int fights = 0;
+    road_frames = 24000;
     road_frame = [this] { check_held(); };
     road_spin = [&](std::span<const nlohmann::json> spin) {
         fights += spin[0]["event_kind"] == kT05BullOverlay;
