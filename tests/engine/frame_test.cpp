@@ -2,48 +2,10 @@
 
 #include <arpa/inet.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/engine.h"
 #include "engine/testing.h"
-
-// Counts allocations while a test asks for it (this test binary only).
-namespace {
-std::atomic<bool> g_count_news{false};
-std::atomic<long> g_news{0};
-}  // namespace
-
-// The replaced pair is malloc and free underneath, which the compiler cannot
-// see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// Every plain form is replaced, so that each pair stays malloc and free
-// (a sanitizer's own forms would not match ours).
-namespace {
-void* counted_alloc(std::size_t n) noexcept {
-    if (g_count_news.load(std::memory_order_relaxed)) g_news.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-void* operator new(std::size_t n) {
-    if (void* p = counted_alloc(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted_alloc(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted_alloc(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted_alloc(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+// Counts allocations while a test asks for it (this test program only).
+#include "tests/counting_allocator.h"
 
 namespace {
 
@@ -287,11 +249,7 @@ TEST(Frame, SteadyFramesAllocateNothing) {
     hero.start_routine([&waits] { return ++waits < 0; });  // never done
     rt.run_frames(30);  // warm up: starts, first compaction, list capacities
 
-    g_news = 0;
-    g_count_news = true;
-    rt.run_frames(120);
-    g_count_news = false;
-    EXPECT_EQ(g_news.load(), 0);
+    EXPECT_EQ(counting_allocator::allocations_of([&rt] { rt.run_frames(120); }), 0);
     EXPECT_EQ(busy.steps, 150);
     EXPECT_EQ(busy.lates, 150);
     EXPECT_EQ(busy.events, 2 * 15);  // each player ticks once a loop

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "engine/content.h"
@@ -20,22 +19,21 @@
 #include "games/t01/t01_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 
-// t01's builder with the target the test gives, and the event kind pinned or
-// the teaser forced when the test asks for them.
+// t01's builder with the event kind pinned or the teaser forced when the
+// test asks for them.
 class PinnedCbox : public t01_cbox {
 public:
-    static inline int target = 0;
     static inline int kind = 0;
     static inline bool teaser = false;
     // Kinds drawn by CboxEventSet in the last build, and how many times.
     static inline int kind_draws = 0;
     void Compose() override {
-        test_jumsu = target;
         kind_draws = 0;
-        Cbox();
+        t01_cbox::Compose();
     }
 
 protected:
@@ -56,45 +54,20 @@ protected:
     }
 };
 
-class T01Game : public ::testing::Test {
+class T01Game : public gametest::GameScene<t01_main, games::GameBuilder> {
 protected:
+    T01Game() : GameScene("T01_QuilderBrane") {}
     void SetUp() override {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        pub_static::GAME_BUNDLE_MODE = false;
-        pub_static::playstr.sound_sw = true;
-        slot::register_all_classes();
-        std::string err;
-        ASSERT_TRUE(
-            engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/T01_QuilderBrane.json", &err))
-            << err;
-        PinnedCbox::target = 0;
         PinnedCbox::kind = 0;
         PinnedCbox::teaser = false;
-        engine::register_component<PinnedCbox>("t01_cbox");
-        ASSERT_TRUE(engine::scenes().open_now("T01_QuilderBrane"));
-        rt.run_frame();
-        main = engine::find("SCRIPT_")->try_get<t01_main>();
-        ASSERT_NE(main, nullptr);
-        cbox = main->G_DEF->CBOXF.get();
+        ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t01_cbox", 1000000));
+        aim(0);
         yego = dynamic_cast<t01_yego*>(main->G_DEF->YEGOF.get());
         event = dynamic_cast<t01_event1*>(main->G_DEF->EV1F.get());
-        ASSERT_TRUE(cbox && yego && event);
-        pub_static::playstr.credit = 1000000;
-    }
-    void TearDown() override {
-        slot::register_all_classes();
-        pub_static::GAME_TEST_MODE = false;
+        ASSERT_TRUE(yego && event);
     }
 
     static int reelact() { return pub_static::playstr.reelact; }
-    int run_until(const std::function<bool()>& done, int limit) {
-        for (int i = 1; i <= limit; ++i) {
-            rt.run_frame();
-            if (done()) return i;
-        }
-        return -1;
-    }
     void spin() {
         ASSERT_TRUE(engine::find("Canvas/UI_DOWN/BUTTON/Button_spin")->get<engine::Button>()->press());
         ASSERT_GT(run_until([] { return reelact() != GSEQ::REEL_READY; }, 5), 0);
@@ -105,10 +78,6 @@ protected:
         return event->EV_SYMBOL_ANI[size_t(i)][size_t(r)]->object().transform().local_scale().x == 1.0f;
     }
 
-    engine::Runtime rt;
-    engine::testing::StrictScope strict;
-    t01_main* main = nullptr;
-    games::GameBuilder* cbox = nullptr;
     t01_yego* yego = nullptr;
     t01_event1* event = nullptr;
 };
@@ -131,7 +100,7 @@ TEST_F(T01Game, EventBandsByTarget) {
 }
 
 TEST_F(T01Game, TheKindIsDrawnOncePerSpinAndEachRewriteMakesOneSymbol) {
-    PinnedCbox::target = 1500;  // always an event
+    aim(1500);  // always an event
     int seen[4] = {};
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         engine::Random::seed(seed);
@@ -216,7 +185,7 @@ TEST_F(T01Game, EachEventMarksExactlyItsPendingCellsAndReleasesTheReels) {
     for (int kind = 1; kind <= 3; ++kind) {
         SCOPED_TRACE("event kind " + std::to_string(kind));
         engine::Random::seed(uint64_t(kind) * 11);
-        PinnedCbox::target = 60;
+        aim(60);
         PinnedCbox::kind = kind;
         const int shots = plays("43ev_shoot_snd");
         const int booms = plays("44ev_boom_snd");
@@ -325,44 +294,19 @@ TEST_F(T01Game, AGunCueWithNothingPendingIsIgnored) {
     }
 }
 
-// Over many seeds and amounts every spin returns to ready within a bound,
-// pays exactly what it was asked to beside the lines, and a free-spin
-// feature pays out exactly its bank.
+// Over many seeds and amounts the money property holds, and every feature
+// is an award of ten spins.
 TEST_F(T01Game, SpinRoadOverSeedsAndAmounts) {
     const int amounts[] = {0, 25, 60, 200, 700, 1500, 3000};
-    pub_static::playstr.gamelevel = 1;
-    for (uint64_t seed = 1; seed <= 6; ++seed) {
-        engine::Random::seed(seed * 101);
-        for (int a : amounts) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " amount " + std::to_string(a));
-            PinnedCbox::target = a;
-            const size_t first = main->spin_records().size();
-            spin();
-            ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw; },
-                                60000),
-                      0)
-                << "state " << reelact();
-            const auto& recs = main->spin_records();
-            const nlohmann::json& paid = recs[first];
-            const int lvl = paid["level"].get<int>();
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>() * lvl);
-                continue;
-            }
-            EXPECT_EQ(paid["free_awarded"], 10);
-            const int bank = paid["bank"].get<int>() * lvl;
-            int paid_out = 0;
-            bool retriggered = false;
-            for (size_t k = first + 1; k < recs.size(); ++k) {
-                paid_out += recs[k]["line_win"].get<int>() + recs[k]["extra_win"].get<int>();
-                retriggered = retriggered || recs[k]["free_awarded"].get<int>() > 0;
-            }
-            if (!retriggered) {
-                EXPECT_EQ(paid_out, bank) << "the feature pays its bank";
-            }
-            EXPECT_EQ(recs.back()["bank"], 0);
+    road_spin = [](std::span<const nlohmann::json> spin) {
+        if (spin[0]["free_awarded"] != 0) {
+            EXPECT_EQ(spin[0]["free_awarded"], 10);
         }
-    }
+    };
+    RoadTally tally;
+    engine::Random::seed(101);
+    check_spin_roads(amounts, 6, [](uint64_t seed) { engine::Random::seed(seed * 101); }, tally);
+    EXPECT_GT(tally.features, 0) << "the road has crossed a free-spin feature";
 }
 
 }  // namespace

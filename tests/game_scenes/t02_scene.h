@@ -24,7 +24,7 @@
 #include "games/t02/t02_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace gametest {
 

@@ -10,18 +10,11 @@
 namespace gametest {
 namespace {
 
-// t02's builder with the event kind pinned and the teaser forced, for a
-// target the test gives.
+// t02's builder with the event kind pinned and the teaser forced.
 class PinnedCbox : public t02_cbox {
 public:
-    static inline int target = 0;
     static inline int kind = 0;
     static inline bool teaser = false;
-    void Compose() override {
-        test_jumsu = target;
-        Cbox();
-    }
-
 protected:
     void CboxEventSet() override {
         t02_cbox::CboxEventSet();
@@ -48,12 +41,12 @@ protected:
     void SetUp() override {
         T02Scene::SetUp();
         if (HasFatalFailure()) return;
-        PinnedCbox::target = 0;
         PinnedCbox::kind = 0;
         PinnedCbox::teaser = false;
         engine::register_component<PinnedCbox>("t02_cbox");
         open(false);
         if (HasFatalFailure()) return;
+        aim(0);
         yego = dynamic_cast<t02_yego*>(main->G_DEF->YEGOF.get());
         event = dynamic_cast<t02_event1*>(main->G_DEF->EV1F.get());
         ASSERT_TRUE(yego && event);
@@ -78,7 +71,7 @@ TEST_F(T02Game, EachEventPlaysDuringThePreviewAndLandsTheComposedWindow) {
     for (int kind = 1; kind <= 3; ++kind) {
         SCOPED_TRACE("event kind " + std::to_string(kind));
         engine::Random::seed(uint64_t(kind));
-        PinnedCbox::target = 60;
+        aim(60);
         PinnedCbox::kind = kind;
         const int ends = plays("49ev_end_snd");
         play_spin(8000);

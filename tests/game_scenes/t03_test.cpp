@@ -19,24 +19,17 @@
 #include "games/t03/t03_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 
-// t03's builder with the target chosen by the test and the event kind (base
-// game) or overlay kind (free spins) pinned when `kind` is not 0.
+// t03's builder with the event kind (base game) or overlay kind (free
+// spins) pinned when `kind` is not 0.
 class PinnedCbox : public t03_cbox {
 public:
-    static inline int target = 0;
     static inline int kind = 0;
     // Every base-game spin that is not an award carries an event.
     static inline bool force_event = false;
-    void Compose() override {
-        test_jumsu = target;
-        use_test_jumsu = true;
-        Cbox();
-    }
-
 protected:
     void CboxEventSet() override {
         t03_cbox::CboxEventSet();
@@ -55,10 +48,10 @@ class T03Game : public gametest::GameScene<t03_main, games::GameBuilder> {
 protected:
     T03Game() : GameScene("T03_OlmridgePavek") {}
     void SetUp() override {
-        PinnedCbox::target = 0;
         PinnedCbox::kind = 0;
         PinnedCbox::force_event = false;
         ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t03_cbox", 1000000));
+        aim(0);
         event = dynamic_cast<t03_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t03_yego*>(main->G_DEF->YEGOF.get());
         ASSERT_TRUE(event && yego);
@@ -68,7 +61,7 @@ protected:
     int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {
-        PinnedCbox::target = target;
+        aim(target);
         cbox->Compose();
         yego->YegoStr.act_sw = false;
     }
@@ -186,7 +179,7 @@ TEST_F(T03Game, EveryFreeSpinTryCarriesOneWildReelOrThreeCellsOnTheFirstFourReel
 
 TEST_F(T03Game, TheBigSymbolsSucceedOnTheWildReelsAndMissOnTheOthers) {
     int shown = 0;
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     PinnedCbox::kind = T03EVENT::WILD_REELS;
     PinnedCbox::force_event = true;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
@@ -215,7 +208,7 @@ TEST_F(T03Game, TheBigSymbolsSucceedOnTheWildReelsAndMissOnTheOthers) {
 
 TEST_F(T03Game, TheWildCellsShowEveryOverlayCellAndNoShakeOutlivesTheShow) {
     int shown = 0;
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     PinnedCbox::kind = T03EVENT::WILD_CELLS;
     PinnedCbox::force_event = true;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
@@ -271,33 +264,14 @@ TEST_F(T03Game, TheAxesHitExactlyTheThreeOverlayCells) {
     }
 }
 
-// Over many seeds and server wins: every spin comes back to ready within a
-// bound, pays the server's amount as line win plus extra win, and a free-spin
-// feature pays exactly the bank its award spin brought.
+// Over many seeds and server wins the money property holds.
 TEST_F(T03Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
     const int targets[] = {0, 40, convert(60), convert(300), convert(1200), convert(1600), convert(2400)};
-    constexpr int kBound = 6000;
-    int features = 0;
-    for (uint64_t seed = 1; seed <= 3; ++seed)
-        for (int target : targets) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
-            engine::Random::seed(seed * 977 + uint64_t(target));
-            PinnedCbox::target = target;
-            ASSERT_GT(play_spin(kBound), 0) << "state " << reelact();
-            const nlohmann::json paid = main->spin_records().back();
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>());
-                continue;
-            }
-            ++features;
-            const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            const int paid_out = play_free_spins(40, kBound, [] {}, [](const nlohmann::json&) {});
-            ASSERT_GE(paid_out, 0);
-            EXPECT_FALSE(pub_static::playstr.freespinsw);
-            EXPECT_EQ(paid_out, bank);
-            ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, kBound), 0);
-        }
-    EXPECT_GT(features, 0) << "the road has crossed a free-spin feature";
+    road_frames = 12000;
+    RoadTally tally;
+    engine::Random::seed(977);
+    check_spin_roads(targets, 3, [](uint64_t seed) { engine::Random::seed(seed * 977); }, tally);
+    EXPECT_GT(tally.features, 0) << "the road has crossed a free-spin feature";
 }
 
 }  // namespace

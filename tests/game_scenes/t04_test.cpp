@@ -19,7 +19,7 @@
 #include "games/t04/t04_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ protected:
     int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {
-        cbox->use_test_jumsu = true;
-        cbox->test_jumsu = target;
+        aim(target);
         cbox->Compose();
         yego->YegoStr.act_sw = false;
     }

@@ -17,25 +17,18 @@
 #include "games/t05/t05_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 #include "tests/games/reference_scorer.h"
 
 namespace {
 
-// t05's builder with the target chosen by the test; a base-game spin that
-// is not an award can be made to carry a fight, and the overlay's cell count
-// pinned when `cells` is not 0.
+// t05's builder in which a base-game spin that is not an award can be made
+// to carry a fight, and the overlay's cell count pinned when `cells` is not
+// 0.
 class PinnedCbox : public t05_cbox {
 public:
-    static inline int target = 0;
     static inline bool force_fight = false;
     static inline int cells = 0;
-    void Compose() override {
-        test_jumsu = target;
-        use_test_jumsu = true;
-        Cbox();
-    }
-
 protected:
     void CboxEventSet() override {
         t05_cbox::CboxEventSet();
@@ -64,11 +57,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(prepare());
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
-        PinnedCbox::target = 0;
         PinnedCbox::force_fight = false;
         PinnedCbox::cells = 0;
         engine::register_component<PinnedCbox>("t05_cbox");
         ASSERT_NO_FATAL_FAILURE(open_scene(1000000));
+        aim(0);
         event = dynamic_cast<t05_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t05_yego*>(main->G_DEF->YEGOF.get());
         ASSERT_TRUE(event && yego);
@@ -94,7 +87,7 @@ protected:
     }
     // Builds one outcome without playing it; the preview it starts is not run.
     void compose(int target) {
-        PinnedCbox::target = target;
+        aim(target);
         main->ReelSpinStartReset();
         cbox->Compose();
         yego->YegoStr.act_sw = false;
@@ -314,7 +307,7 @@ TEST_F(T05Game, TheFreeFightWithThreeOrFourBullCellsEndsAndTurnsThemWild) {
 
 TEST_F(T05Game, TheBaseFightMarksEveryBullCellAndTheStoppedWindowPaysTheLineWin) {
     // Below the award's lowest band, so every spin is a paid one.
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     PinnedCbox::force_fight = true;
     int fought = 0;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
@@ -359,38 +352,25 @@ TEST_F(T05Game, TheBaseFightMarksEveryBullCellAndTheStoppedWindowPaysTheLineWin)
     EXPECT_GT(fought, 0);
 }
 
-// Over many seeds and server wins: every spin comes back to ready within a
-// bound, pays the server's amount as line win plus extra win, and a free-spin
-// feature pays exactly the bank its award spin brought.
+// Over many seeds and server wins the money property holds; the fight
+// holds the reels on every frame, every spin's window scores its line win
+// and every free spin fights.
 TEST_F(T05Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
     const int targets[] = {0, 40, convert(120), convert(300), convert(900), convert(1600), convert(2400)};
-    constexpr int kBound = 6000;
-    int features = 0, fights = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed)
-        for (int target : targets) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
-            engine::Random::seed(seed * 977 + uint64_t(target));
-            PinnedCbox::target = target;
-            ASSERT_GT(play_spin(kBound), 0) << "state " << reelact();
-            const nlohmann::json paid = main->spin_records().back();
-            fights += paid["event_kind"] == kT05BullOverlay;
-            EXPECT_EQ(rescore(paid["final"]), paid["line_win"].get<int>());
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>());
-                continue;
-            }
-            ++features;
-            const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            const int paid_out = play_free_spins(60, kBound, [&] { check_held(); }, [](const nlohmann::json& rec) {
-                EXPECT_EQ(rec["event_kind"], kT05BullOverlay) << "every free spin fights";
-            });
-            ASSERT_GE(paid_out, 0);
-            EXPECT_FALSE(pub_static::playstr.freespinsw);
-            EXPECT_EQ(paid_out, bank);
-            EXPECT_EQ(pub_static::freestr.jumsu, 0);
-            ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, kBound), 0);
+    int fights = 0;
+    road_frames = 24000;
+    road_frame = [this] { check_held(); };
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        fights += spin[0]["event_kind"] == kT05BullOverlay;
+        EXPECT_EQ(rescore(spin[0]["final"]), spin[0]["line_win"].get<int>());
+        for (const nlohmann::json& rec : spin.subspan(1)) {
+            EXPECT_EQ(rec["event_kind"], kT05BullOverlay) << "every free spin fights";
         }
-    EXPECT_GT(features, 0) << "the road has crossed a free-spin feature";
+    };
+    RoadTally tally;
+    engine::Random::seed(977);
+    check_spin_roads(targets, 4, [](uint64_t seed) { engine::Random::seed(seed * 977); }, tally);
+    EXPECT_GT(tally.features, 0) << "the road has crossed a free-spin feature";
     EXPECT_GT(fights, 0) << "the road has crossed a base fight";
 }
 

@@ -19,21 +19,15 @@
 #include "games/t06/t06_shows.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 
-// t06's builder with the target chosen by the test; every base-game spin
-// that is not an award carries the big-wild event when `force_event`.
+// t06's builder in which every base-game spin that is not an award carries
+// the big-wild event when `force_event`.
 class PinnedCbox : public t06_cbox {
 public:
-    static inline int target = 0;
     static inline bool force_event = false;
-    void Compose() override {
-        test_jumsu = target;
-        use_test_jumsu = true;
-        Cbox();
-    }
     bool give_up() { return Cbox_GiveUp(); }
 
 protected:
@@ -49,9 +43,9 @@ class T06Game : public gametest::GameScene<t06_main, games::GameBuilder> {
 protected:
     T06Game() : GameScene("T06_JembraUllot") {}
     void SetUp() override {
-        PinnedCbox::target = 0;
         PinnedCbox::force_event = false;
         ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t06_cbox", 100000000));
+        aim(0);
         event = dynamic_cast<t06_event1*>(main->G_DEF->EV1F.get());
         yego = dynamic_cast<t06_yego*>(main->G_DEF->YEGOF.get());
         pinned = dynamic_cast<PinnedCbox*>(cbox);
@@ -86,22 +80,6 @@ protected:
         for (int i = 0; i < 5; ++i)
             for (int r = 0; r < 4; ++r)
                 if (cbox->reeldim[i][r] == games::R_0B) event->AddFreeHitSu(i, r);
-    }
-    // One paid spin until its record is written and play is ready again (a
-    // whole feature when it awards one); the frames it took, or -1. The
-    // free-spin total that the feature's result counted goes to `feature_total`.
-    int play_spin(int limit, int* feature_total = nullptr) {
-        const size_t before = main->spin_records().size();
-        press_spin(PinnedCbox::target);
-        int prev = reelact();
-        for (int f = 1; f <= limit; ++f) {
-            rt.run_frame();
-            if (prev == GSEQ::REEL_FREESPIN_RESULT && reelact() == GSEQ::REEL_RESULT && feature_total)
-                *feature_total = int(pub_static::playstr.jumsu);
-            prev = reelact();
-            if (main->spin_records().size() > before && ready()) return f;
-        }
-        return -1;
     }
 
     t06_event1* event = nullptr;
@@ -257,13 +235,13 @@ TEST_F(T06Game, NoAwardBelow150AndThePreviewIsTheReveal) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::seed(seed);
         pub_static::playstr.freespinsw = false;
-        PinnedCbox::target = convert(150) - 5;
+        aim(convert(150) - 5);
         main->ReelSpinStartReset();
         cbox->Compose();
         yego->YegoStr.act_sw = false;
         EXPECT_FALSE(cbox->cbox.freespin) << "no award below 150";
         EXPECT_EQ(cbox->cbox.yegonum, cbox->cbox.event1sw ? 1 : 0) << "the preview is the reveal; no teaser";
-        EXPECT_EQ(cbox->cbox.GetJumsu + cbox->cbox.AddJumsu, PinnedCbox::target);
+        EXPECT_EQ(cbox->cbox.GetJumsu + cbox->cbox.AddJumsu, cbox->test_jumsu);
         if (cbox->cbox.event1sw) {
             int reels = 0;
             for (int i = 0; i < 5; ++i) {
@@ -283,13 +261,13 @@ TEST_F(T06Game, NoAwardBelow150AndThePreviewIsTheReveal) {
 // reels land without the stop sound and show the wild.
 TEST_F(T06Game, TheRevealHoldsTheReelsForItsWholeLength) {
     PinnedCbox::force_event = true;
-    PinnedCbox::target = convert(60);
+    aim(convert(60));
     int shown = 0;
     for (uint64_t seed = 1; seed <= 4 && shown < 2; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::seed(seed);
         const int wild_snd = plays("40ev_bigwild_snd"), stop_snd = plays("03reelstop_snd");
-        press_spin(PinnedCbox::target);
+        press_spin(cbox->test_jumsu);
         ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 100), 0);
         if (cbox->cbox.yegonum == 0) {
             ASSERT_GT(run_until([this] { return ready() && !main->spin_records().empty(); }, 6000), 0);
@@ -336,7 +314,7 @@ TEST_F(T06Game, TheReelsTurnAndStopAtTheirOwnPaceInNormalPlayAndFreeSpins) {
     };
     for (const Case c : {Case{false, 300, 18}, Case{true, 200, 90}}) {
         SCOPED_TRACE(c.free ? "free spins" : "normal play");
-        PinnedCbox::target = 0;
+        aim(0);
         if (c.free) {
             open_ladder(1000, 3);
             pub_static::playstr.freespinsw = true;
@@ -368,51 +346,36 @@ TEST_F(T06Game, TheReelsTurnAndStopAtTheirOwnPaceInNormalPlayAndFreeSpins) {
     }
 }
 
-// Over many seeds and server wins: every spin comes back to ready within a
-// bound, pays the server's amount as line win plus extra win, and a free-spin
-// feature pays exactly the bank its award spin brought.
+// Over many seeds and server wins the money property holds, with the
+// ladder's starting rung paid outside the spin records; a feature is three
+// free spins whose pays and starting rung make the bank, and the ladder
+// counts every bonus symbol landed.
 TEST_F(T06Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
     const int targets[] = {0, 40, convert(15), convert(200), convert(700), convert(1600), convert(5000)};
-    constexpr int kBound = 20000;
-    int features = 0;
-    for (uint64_t seed = 1; seed <= 6; ++seed)
-        for (int target : targets) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " target " + std::to_string(target));
-            engine::Random::seed(seed * 977 + uint64_t(target));
-            PinnedCbox::target = target;
-            const size_t first = main->spin_records().size();
-            const uint64_t prize = pub_static::playstr.prize;
-            int total = -1;
-            ASSERT_GT(play_spin(kBound, &total), 0) << "state " << reelact();
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(target)) << "the amount reaches the prize";
-            const nlohmann::json paid = main->spin_records()[first];
-            EXPECT_EQ(paid["spin"], "paid");
-            if (paid["free_awarded"].get<int>() == 0) {
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), paid["target"].get<int>());
-                continue;
-            }
-            ++features;
-            EXPECT_EQ(paid["free_awarded"].get<int>(), 3);
-            const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
-            ASSERT_EQ(main->spin_records().size() - first, 4u) << "three free spins";
-            // The ladder's starting rung and the free spins pay the bank; the
-            // feature's total, shown as one result, also carries the award
-            // spin's own line win, so it is the amount the server asked for.
-            const int start = std::min(event->jumdim[size_t(paid["bonus"].get<int>() - 3)], bank);
-            int free_paid = 0;
-            for (size_t k = first + 1; k < main->spin_records().size(); ++k)
-                free_paid += main->spin_records()[k]["line_win"].get<int>() + main->spin_records()[k]["extra_win"].get<int>();
-            EXPECT_EQ(start + free_paid, bank) << "the free spins pay the bank";
-            EXPECT_EQ(total, paid["target"].get<int>()) << "the feature pays its award";
-            // The bonus symbols landed are the hits the ladder counted, and the
-            // ladder reached the rung it planned.
-            int hits = paid["bonus"].get<int>();
-            for (size_t k = first + 1; k < main->spin_records().size(); ++k)
-                hits += main->spin_records()[k]["bonus"].get<int>();
-            EXPECT_EQ(event->EventStr.free_hit_su, hits);
-            EXPECT_EQ(hits, std::max(event->EventStr.free_hit_max, paid["bonus"].get<int>()));
-        }
-    EXPECT_GT(features, 0) << "the road has crossed a free-spin feature";
+    road_frames = 20000;
+    bank_in_spin_records = false;
+    road_spin = [this](std::span<const nlohmann::json> spin) {
+        const nlohmann::json& paid = spin[0];
+        if (paid["free_awarded"] == 0) return;
+        ASSERT_EQ(spin.size(), 4u) << "three free spins";
+        const int bank = paid["target"].get<int>() - paid["line_win"].get<int>() - paid["extra_win"].get<int>();
+        // The ladder's starting rung and the free spins pay the bank.
+        const int start = std::min(event->jumdim[size_t(paid["bonus"].get<int>() - 3)], bank);
+        int free_paid = 0;
+        for (const nlohmann::json& rec : spin.subspan(1))
+            free_paid += rec["line_win"].get<int>() + rec["extra_win"].get<int>();
+        EXPECT_EQ(start + free_paid, bank) << "the free spins pay the bank";
+        // The bonus symbols landed are the hits the ladder counted, and the
+        // ladder reached the rung it planned.
+        int hits = 0;
+        for (const nlohmann::json& rec : spin) hits += rec["bonus"].get<int>();
+        EXPECT_EQ(event->EventStr.free_hit_su, hits);
+        EXPECT_EQ(hits, std::max(event->EventStr.free_hit_max, paid["bonus"].get<int>()));
+    };
+    RoadTally tally;
+    engine::Random::seed(977);
+    check_spin_roads(targets, 6, [](uint64_t seed) { engine::Random::seed(seed * 977); }, tally);
+    EXPECT_GT(tally.features, 0) << "the road has crossed a free-spin feature";
 }
 
 }  // namespace

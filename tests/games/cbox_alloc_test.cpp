@@ -1,48 +1,14 @@
 // The builder's search runs up to 10000 tries a cycle inside one frame: none of
-// it may allocate. Every allocation of this test program is counted while a
-// build runs.
+// it may allocate. Every allocation of this test program (the builder and
+// table tests share it) is counted while a build runs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
 #include "session/pub_static.h"
-
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-}  // namespace
-
-// Every plain form is replaced, so that whatever this test program allocates
-// (the game scene tests share it) is paired with its release.
-namespace {
-void* counted_alloc(std::size_t size) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = counted_alloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = counted_alloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_alloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_alloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "tests/counting_allocator.h"
 
 namespace games {
 namespace {
@@ -58,11 +24,7 @@ protected:
 
 long allocations_of_build(FirstSeriesCbox& b) {
     clear_spin_decisions(b.cbox);
-    allocations = 0;
-    counting = true;
-    b.Cbox();
-    counting = false;
-    return allocations;
+    return counting_allocator::allocations_of([&b] { b.Cbox(); });
 }
 
 TEST(CboxSearch, AllocatesNothingOverAFullCycleOfMissesAndTheAwardThatFollows) {

@@ -1,6 +1,10 @@
 #pragma once
 // The play state a builder test starts from: level 1, the given bet, no free
-// spins, an empty bank, extra win on, base bet 5, no test mode or play mode.
+// spins, an empty bank, extra win on, base bet 5, no test mode or play mode;
+// and the fixtures of a builder tried without its scene on that state.
+#include <gtest/gtest.h>
+
+#include "games/common/cbox_records.h"
 #include "session/pub_static.h"
 
 namespace games::testing {
@@ -13,3 +17,36 @@ inline void reset_play_state(int bet) {
 }
 
 }  // namespace games::testing
+
+namespace gametest {
+
+// At bet 30 in test mode.
+class BuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        games::testing::reset_play_state(30);
+        pub_static::GAME_TEST_MODE = true;
+    }
+    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
+};
+
+// A builder B tried on its own, on the play state at bet 30 (reset again
+// after the test), built for what the server asks.
+template <class B>
+class BuilderAlone : public ::testing::Test {
+protected:
+    void SetUp() override { games::testing::reset_play_state(30); }
+    void TearDown() override { pub_static::reset_run(); }
+
+    // One build for the server's `amount`, the spin's decisions cleared
+    // first as a spin start does.
+    void build(int amount) {
+        games::clear_spin_decisions(b.cbox);
+        pub_static::stgs.iPlayWin = amount;
+        b.Cbox();
+    }
+
+    B b;
+};
+
+}  // namespace gametest

@@ -12,7 +12,7 @@
 #include "games/g01/g01_cbox.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 

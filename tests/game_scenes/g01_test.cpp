@@ -11,7 +11,7 @@
 #include "engine/trace.h"
 #include "games/common/line_scorer.h"
 #include "games/g01/g01_event1.h"
-#include "tests/games/g01_scene.h"
+#include "tests/game_scenes/g01_scene.h"
 
 namespace g01test {
 namespace {
@@ -63,44 +63,32 @@ TEST_F(G01Scene, TheStartWindowShowsStripPositionsFourThreeTwo) {
         }
 }
 
-// Over many seeds and amounts: every spin returns to ready within its bound,
-// the reels land with each stop in the bottom row, the shown window scores
-// the shown line win, and every amount reaches the prize meter exactly (a
-// won feature's amount through its free spins), with no traffic at all.
+// Over many seeds and amounts the money property holds; the reels land
+// with each stop in the bottom row, the shown window scores the shown line
+// win, and there is no traffic at all.
 TEST_F(G01Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 10, 25, 45, 150, 210, 320, 550, 700, 1100, 1600, 2000, 2400, 5000, 3};
     const games::LineScorer scorer(games::tables_5x3(games::STRIP_SET_A));
     engine::Trace::capture();
-    int checked = 0;
-    for (uint64_t seed = 1; seed <= 3; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            spin(amount, 40000);
-            ASSERT_EQ(state(), GSEQ::REEL_READY);
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
-            const auto& recs = main->spin_records();
-            ASSERT_GT(recs.size(), first);
-            for (size_t k = first; k < recs.size(); ++k) {
-                const auto& r = recs[k];
-                int window[games::REEL_COUNT][games::MAX_ROWS] = {};
-                for (int i = 0; i < games::REEL_COUNT; ++i)
-                    for (int row = 0; row < 3; ++row) {
-                        const int stop = r["stops"][size_t(i)].get<int>();
-                        EXPECT_EQ(r["landed"][size_t(i)][size_t(row)].get<int>(),
-                                  games::STRIP_SET_A[size_t(i)][size_t((stop + 2 - row) % 100)]);
-                        window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
-                    }
-                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
-                ++checked;
-            }
+    road_frames = 40000;
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        for (const nlohmann::json& r : spin) {
+            int window[games::REEL_COUNT][games::MAX_ROWS] = {};
+            for (int i = 0; i < games::REEL_COUNT; ++i)
+                for (int row = 0; row < 3; ++row) {
+                    const int stop = r["stops"][size_t(i)].get<int>();
+                    EXPECT_EQ(r["landed"][size_t(i)][size_t(row)].get<int>(),
+                              games::STRIP_SET_A[size_t(i)][size_t((stop + 2 - row) % 100)]);
+                    window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
+                }
+            EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
         }
-    }
-    EXPECT_GT(checked, 48);
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 3, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.checked, 48);
     EXPECT_TRUE(engine::Trace::records("frame_sent").empty());
-    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(checked));
+    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(tally.checked));
     engine::Trace::close();
 }
 

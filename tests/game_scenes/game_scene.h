@@ -6,6 +6,8 @@
 // registered under the builder's name is found too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,20 +36,6 @@ struct Leg {
     int state;
     int frames;
     bool operator==(const Leg&) const = default;
-};
-
-// A builder tried without its scene: a fresh run at level 1, bet 30, one
-// per line, in test mode.
-class BuilderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pub_static::reset_run();
-        pub_static::playstr.gamelevel = 1;
-        pub_static::playstr.gamebet = 30;
-        pub_static::playstr.line_par_bet = 1;
-        pub_static::GAME_TEST_MODE = true;
-    }
-    void TearDown() override { pub_static::GAME_TEST_MODE = false; }
 };
 
 template <class Main, class Builder>
@@ -125,10 +113,15 @@ protected:
     // Play is back in the ready state outside free spins.
     static bool ready() { return state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw; }
 
-    // Presses spin with the amount the builder is to pay.
-    void press_spin(int amount) {
+    // The builder builds the base-game spins from now on for `amount`
+    // (points per level) in place of the control panel's test draw.
+    void aim(int amount) {
         cbox->use_test_jumsu = true;
         cbox->test_jumsu = amount;
+    }
+    // Presses spin with the amount the builder is to pay.
+    void press_spin(int amount) {
+        aim(amount);
         main->PB_DEF->P_BUTTONF->OnClick_Spin();
     }
 
@@ -154,9 +147,14 @@ protected:
         return road;
     }
 
-    // The spin-road property's bound on one spin or event state (a game
-    // whose event state counts up an amount sets a larger one).
+    // The spin-road property's bounds: on one spin or event state (a game
+    // whose event state counts up an amount sets a larger one) and on a
+    // whole spin with its feature.
     int road_state_frames = 3000;
+    int road_frames = 60000;
+    // Every free spin's pay is in its spin record (a game that pays a part
+    // of the bank outside them clears it; the feature's total still holds).
+    bool bank_in_spin_records = true;
 
     // What the spin-road property met: features won and spins checked.
     struct RoadTally {
@@ -164,20 +162,28 @@ protected:
         int checked = 0;
     };
 
-    // The spin-road property over seeds 1 to `seeds` (`reopen(seed)` opens
-    // the scene anew for every seed after the first) and every amount:
-    // every spin returns to ready within `limit` frames with no spin or
-    // event state of road_state_frames or more, the amount reaches the prize,
-    // a paid spin without an award pays line win + extra win = its amount,
-    // and a won feature pays its bank out exactly over its free spins.
+    // The money property over seeds 1 to `seeds` (`reopen(seed)` opens the
+    // scene anew for every seed after the first) and every amount, in test
+    // mode at bet level 1:
+    //  - every spin returns to ready within road_frames (or `limit`) frames,
+    //    with no spin or event state of road_state_frames or more;
+    //  - the amount reaches the prize;
+    //  - a spin without an award pays line win + extra win = the amount;
+    //  - a won feature's award is the module's own count for its bonus
+    //    symbols, it plays exactly the free spins awarded (retriggers
+    //    included), its bank is the rest of the amount, its free spins pay
+    //    out exactly that bank and its total is the amount.
+    // Nothing is left in the bank after any spin. road_frame and road_spin
+    // add a game's own checks.
     template <class Reopen>
     void check_spin_roads(std::span<const int> amounts, uint64_t seeds, Reopen&& reopen, RoadTally& tally,
-                          int limit = 60000) {
+                          int limit = 0) {
         for (uint64_t seed = 1; seed <= seeds; ++seed) {
             if (seed > 1) reopen(seed);
+            if (::testing::Test::HasFatalFailure()) return;
             for (int amount : amounts) {
                 SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-                check_spin_road(amount, limit, tally);
+                check_spin_road(amount, limit > 0 ? limit : road_frames, tally);
                 if (::testing::Test::HasFatalFailure()) return;
             }
         }
@@ -208,34 +214,6 @@ protected:
         return play_spin(limit, [] {});
     }
 
-    // The free spins of the feature the last spin awarded, at most
-    // `max_spins`, until play has left free spins; each_frame runs after
-    // every frame, each_spin on every free spin's record (each is a free
-    // spin). What they paid (line win + extra win), or -1 when a spin took
-    // more than `limit` frames.
-    template <class F, class S>
-    int play_free_spins(int max_spins, int limit, F&& each_frame, S&& each_spin) {
-        int paid_out = 0;
-        for (int n = 0; n < max_spins; ++n) {
-            const size_t before = main->spin_records().size();
-            const int frames = run_until([&] {
-                each_frame();
-                return main->spin_records().size() > before ||
-                       (!pub_static::playstr.freespinsw && state() == GSEQ::REEL_READY);
-            }, limit);
-            if (frames < 0) {
-                ADD_FAILURE() << "free spin, state " << state();
-                return -1;
-            }
-            if (main->spin_records().size() == before) break;
-            const nlohmann::json& rec = main->spin_records().back();
-            EXPECT_EQ(rec["spin"], "free");
-            each_spin(rec);
-            paid_out += rec["line_win"].template get<int>() + rec["extra_win"].template get<int>();
-        }
-        return paid_out;
-    }
-
     // Frames until `done`, or -1 after `limit`.
     template <class F>
     int run_until(F&& done, int limit) {
@@ -247,35 +225,73 @@ protected:
     }
 
     void check_spin_road(int amount, int limit, RoadTally& tally) {
-        const uint64_t prize = pub_static::playstr.prize;
+        auto& ps = pub_static::playstr;
+        const uint64_t prize = ps.prize;
         const size_t first = main->spin_records().size();
-        const std::vector<Leg> road = spin_road(amount, limit, [this] { if (road_frame) road_frame(); }, false);
+        // The feature's total, as its end board hands it to the result.
+        int64_t feature_total = -1;
+        int before = state();
+        const std::vector<Leg> road = spin_road(amount, limit, [&] {
+            if (before == GSEQ::REEL_FREESPIN_RESULT && state() == GSEQ::REEL_RESULT) feature_total = ps.jumsu;
+            before = state();
+            if (road_frame) road_frame();
+        }, false);
         ASSERT_EQ(state(), GSEQ::REEL_READY);
         for (const Leg& l : road)
             if (l.state == GSEQ::REEL_SPIN || l.state == GSEQ::REEL_WILD_EVENT) {
                 EXPECT_LT(l.frames, road_state_frames) << "state " << l.state;
             }
-        EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
+        EXPECT_EQ(ps.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
         const auto& recs = main->spin_records();
         ASSERT_GT(recs.size(), first);
-        const auto& paid = recs[first];
-        int total = 0;
-        for (size_t k = first; k < recs.size(); ++k)
-            total += recs[k]["line_win"].template get<int>() + recs[k]["extra_win"].template get<int>();
-        if (paid["free_awarded"].template get<int>() == 0) {
+        const nlohmann::json& paid = recs[first];
+        EXPECT_EQ(paid["spin"], "paid");
+        auto pays = [](const nlohmann::json& r) { return r["line_win"].template get<int>() + r["extra_win"].template get<int>(); };
+        const int awarded = paid["free_awarded"].template get<int>();
+        const games::FrameParams& params = main->params();
+        for (size_t k = first; k < recs.size(); ++k) {
+            const int won = recs[k]["free_awarded"].template get<int>();
+            if (won == 0) continue;
+            // An award from the base game, or a retrigger's in free spins.
+            const std::array<int, 3>& own =
+                k > first && params.more_free_spins ? *params.more_free_spins : params.free_spins;
+            const int bonus = recs[k]["bonus"].template get<int>();
+            if (bonus >= 3 && bonus <= 5) {
+                EXPECT_EQ(won, own[size_t(bonus - 3)]) << "the module's award for " << bonus << " bonus symbols";
+            } else {
+                EXPECT_NE(std::find(own.begin(), own.end(), won), own.end()) << "an award of the module's";
+            }
+        }
+        if (awarded == 0) {
             EXPECT_EQ(recs.size(), first + 1);
-            EXPECT_EQ(paid["line_win"].template get<int>() + paid["extra_win"].template get<int>(), amount);
+            EXPECT_EQ(pays(paid), amount) << "line win + extra win is the amount";
         } else {
             ++tally.features;
-            EXPECT_TRUE(paid["free_awarded"] == 7 || paid["free_awarded"] == 10 || paid["free_awarded"] == 15);
-            EXPECT_EQ(total, amount) << "the feature pays its bank";
-            EXPECT_EQ(pub_static::freestr.jumsu, 0);
+            EXPECT_EQ(paid["bank"].template get<int>(), amount - pays(paid)) << "the bank is the rest of the amount";
+            int spins_awarded = 0, free_paid = 0;
+            for (size_t k = first; k < recs.size(); ++k) {
+                spins_awarded += recs[k]["free_awarded"].template get<int>();
+                if (k == first) continue;
+                EXPECT_EQ(recs[k]["spin"], "free");
+                free_paid += pays(recs[k]);
+            }
+            EXPECT_EQ(int(recs.size() - first - 1), spins_awarded) << "the feature plays the spins awarded";
+            if (bank_in_spin_records) {
+                EXPECT_EQ(free_paid, amount - pays(paid)) << "the free spins pay out the bank";
+            }
+            EXPECT_EQ(feature_total, amount) << "the feature's total is the amount";
+            EXPECT_EQ(recs.back()["bank"], 0);
         }
+        EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
+        if (road_spin) road_spin(std::span<const nlohmann::json>(recs.data() + first, recs.size() - first));
         tally.checked += int(recs.size() - first);
     }
 
-    // A game's own check on every frame of the spin-road property.
+    // A game's own checks in the spin-road property: after every frame, and
+    // on the spin records of each spin (the paid one first, then its free
+    // spins) once play is back in ready.
     std::function<void()> road_frame;
+    std::function<void(std::span<const nlohmann::json>)> road_spin;
 
     engine::Runtime rt;
     engine::testing::StrictScope strict;

@@ -24,7 +24,7 @@
 #include "games/register_all.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace {
 
@@ -41,26 +41,15 @@ protected:
         cbox->use_test_jumsu = true;
     }
 
-
     // Presses spin for `amount` and runs frames until play is back in the
     // ready state outside free spins. Calls watch(frame) every frame. Returns
     // the states passed, or fails after `limit` frames.
     template <class Watch>
     std::vector<int> spin(int amount, Watch watch, int limit = 60000) {
-        cbox->test_jumsu = amount;
-        std::vector<int> road{state()};
-        main->PB_DEF->P_BUTTONF->OnClick_Spin();
-        for (int f = 0; f < limit; ++f) {
-            if (road.back() != state()) road.push_back(state());
-            rt.run_frame();
-            watch(f);
-            if (ready() && road.size() > 2) {
-                road.push_back(state());
-                return road;
-            }
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return road;
+        int f = 0;
+        std::vector<int> states;
+        for (const gametest::Leg& l : spin_road(amount, limit, [&] { watch(f++); }, true)) states.push_back(l.state);
+        return states;
     }
     std::vector<int> spin(int amount) {
         return spin(amount, [](int) {});
@@ -297,55 +286,32 @@ TEST_F(G03Game, JackpotPauseAfterTheResult) {
     EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
 }
 
-// Over many seeds and amounts: every spin returns to ready within its bound,
-// each amount reaches the prize exactly (line win + extra win, a feature's
-// through its free spins, which pay out exactly its bank), the reels land
-// on their stops except the event reels, and the final window scores the
-// line win.
+// Over many seeds and amounts the money property holds; the reels land on
+// their stops except the event reels, and the final window scores the line
+// win.
 TEST_F(G03Game, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 10, 45, 100, 150, 320, 550, 1100, 1600, 2400, 5000, 25};
     const games::LineScorer scorer(games::tables_5x3(games::STRIP_SET_C));
     engine::Trace::capture();
-    int checked = 0, features = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            spin(amount);
-            ASSERT_EQ(state(), GSEQ::REEL_READY);
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount));
-            const auto& recs = main->spin_records();
-            int paid = 0;
-            for (size_t k = first; k < recs.size(); ++k) {
-                const auto& r = recs[k];
-                paid += r["line_win"].get<int>() + r["extra_win"].get<int>();
-                int window[games::REEL_COUNT][games::MAX_ROWS] = {};
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        for (const nlohmann::json& r : spin) {
+            int window[games::REEL_COUNT][games::MAX_ROWS] = {};
+            for (int i = 0; i < games::REEL_COUNT; ++i)
+                for (int row = 0; row < 3; ++row) window[i][row] = r["final"][i][row].get<int>();
+            EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
+            if (r["event_kind"].get<int>() == 0)
                 for (int i = 0; i < games::REEL_COUNT; ++i)
-                    for (int row = 0; row < 3; ++row) window[i][row] = r["final"][i][row].get<int>();
-                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
-                if (r["event_kind"].get<int>() == 0)
-                    for (int i = 0; i < games::REEL_COUNT; ++i)
-                        for (int row = 0; row < 3; ++row) {
-                            const int stop = r["stops"][i].get<int>();
-                            EXPECT_EQ(r["landed"][i][row].get<int>(),
-                                      games::STRIP_SET_C[size_t(i)][size_t((stop + 2 - row) % 100)]);
-                        }
-                ++checked;
-            }
-            EXPECT_EQ(paid, amount);
-            if (recs[first]["free_awarded"].get<int>() > 0) {
-                ++features;
-                const int awarded = recs[first]["free_awarded"].get<int>();
-                EXPECT_TRUE(awarded == 7 || awarded == 10 || awarded == 15);
-                EXPECT_GE(int(recs.size() - first - 1), awarded);
-                EXPECT_EQ(pub_static::freestr.jumsu, 0) << "the feature paid out its whole bank";
-            }
+                    for (int row = 0; row < 3; ++row) {
+                        const int stop = r["stops"][i].get<int>();
+                        EXPECT_EQ(r["landed"][i][row].get<int>(),
+                                  games::STRIP_SET_C[size_t(i)][size_t((stop + 2 - row) % 100)]);
+                    }
         }
-    }
-    EXPECT_GT(features, 0);
-    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(checked));
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 4, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.features, 0);
+    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(tally.checked));
     engine::Trace::close();
 }
 

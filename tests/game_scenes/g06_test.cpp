@@ -1,7 +1,6 @@
-// Game g06 in strict mode: the event kind by raw amount, the rewrites of the
-// window, the hammer shows and preview running to their end with the window
-// showing the final layout, the roll sound's start, and a spin-road property
-// over many seeds and amounts.
+// Game g06 in its scene in strict mode: the hammer shows and the preview
+// running to their end with the window showing the final layout, the roll
+// sound's start, and the spin road over many seeds and amounts.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,144 +23,13 @@
 #include "games/g06/g06_main.h"
 #include "games/g06/g06_yego.h"
 #include "games/register_all.h"
-#include "play_state.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
 
 namespace {
 
 using games::R_0B;
-
-// ---------------------------------------------------------------- builder --
-
-struct KindCase {
-    bool free;
-    int target, bank;
-    std::set<int> kinds;
-};
-
-TEST(G06Builder, EventKindFollowsTheRawAmountAtAndAround3000And10000) {
-    const KindCase cases[] = {
-        {false, 2999, 0, {1, 2}},        {false, 3000, 0, {1, 2, 3}},  {false, 9999, 0, {1, 2, 3}},
-        {false, 10000, 0, {3, 4}},       {false, 0, 20000, {1, 2}},    {true, 0, 2999, {1, 2}},
-        {true, 0, 3000, {1, 2, 3}},      {true, 100, 9999, {1, 2, 3}}, {true, 0, 10000, {3, 4}},
-        {true, 10000, 0, {3, 4}},
-    };
-    engine::Random::seed(7);
-    for (const KindCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "free " << c.free << " target " << c.target << " bank " << c.bank);
-        std::set<int> seen;
-        for (int k = 0; k < 300; ++k) seen.insert(g06_cbox::EventKindFor(c.free, c.target, c.bank));
-        EXPECT_EQ(seen, c.kinds);
-    }
-}
-
-class G06BuilderTest : public ::testing::Test {
-protected:
-    void SetUp() override { games::testing::reset_play_state(30); }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        pub_static::stgs.iPlayWin = amount;
-        b.Cbox();
-    }
-
-    g06_cbox b;
-};
-
-// Every cell that the event rewrites shows the event symbol and only those;
-// the shape of the rewrite is the kind's; the strip faces never show three
-// bonus symbols on an event spin; an award spin has no event and no preview.
-TEST_F(G06BuilderTest, RewritesPutTheDrawnSymbolOnTheDrawnCellsAndReelsOnly) {
-    std::map<int, int> kinds;
-    int awards = 0;
-    std::set<int> symbols;
-    for (uint64_t seed = 1; seed <= 160; ++seed) {
-        engine::Random::seed(seed);
-        const int amount = seed % 3 == 0 ? 12000 : seed % 3 == 1 ? 4000 : 1600;
-        SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-        build(amount);
-        if (b.cbox.freespin) {
-            ++awards;
-            EXPECT_FALSE(b.cbox.event1sw);
-            EXPECT_EQ(b.cbox.yegonum, 0);
-            continue;
-        }
-        if (!b.cbox.event1sw) {
-            EXPECT_EQ(b.cbox.yegonum, 0);
-            continue;
-        }
-        const int kind = b.cbox.event1kind, s = b.cbox.evsymbol_kind1;
-        ++kinds[kind];
-        symbols.insert(s);
-        EXPECT_EQ(b.cbox.yegonum, 1);
-        ASSERT_GE(s, 0);
-        ASSERT_LE(s, games::R_0W);
-        int cells = 0, reels = 0, bonus = 0;
-        for (int i = 0; i < 5; ++i) {
-            int in_reel = 0;
-            for (int j = 0; j < 3; ++j) {
-                const WILD_STR& w = b.wild_str[i][j];
-                bonus += b.reelattr[i][j] == R_0B ? 1 : 0;
-                if (w.stat) {
-                    ++cells;
-                    ++in_reel;
-                    EXPECT_EQ(w.reelkind, s);
-                    EXPECT_EQ(b.reeldim[i][j], s);
-                } else {
-                    EXPECT_EQ(w.reelkind, -1);
-                    EXPECT_EQ(b.reeldim[i][j], b.reelattr[i][j]) << "reel " << i << " row " << j;
-                }
-            }
-            if (kind >= 3) {
-                EXPECT_TRUE(in_reel == 0 || in_reel == 3) << "reel " << i << " is rewritten whole or not";
-            }
-            reels += in_reel == 3 ? 1 : 0;
-        }
-        EXPECT_LE(bonus, 2) << "an event spin's strip faces never land three bonus symbols";
-        switch (kind) {
-        case 1: EXPECT_TRUE(cells >= 1 && cells <= 15); break;
-        case 2: EXPECT_TRUE(cells >= 6 && cells <= 15); break;
-        case 3: EXPECT_TRUE(reels >= 1 && reels <= 5); break;
-        case 4:
-            EXPECT_TRUE(b.wild_str[0][0].stat && b.wild_str[0][1].stat && b.wild_str[0][2].stat);
-            EXPECT_TRUE(reels >= 2 && reels <= 5);
-            break;
-        default: ADD_FAILURE() << "event kind " << kind;
-        }
-    }
-    EXPECT_EQ(kinds.size(), 4u);
-    EXPECT_GT(awards, 0);
-    EXPECT_GE(symbols.size(), 8u);
-}
-
-TEST_F(G06BuilderTest, NoEventBelowOneHundredNorOnAFreeSpinWithNothingToPay) {
-    for (uint64_t seed = 1; seed <= 60; ++seed) {
-        engine::Random::seed(seed);
-        build(95);
-        EXPECT_FALSE(b.cbox.event1sw);
-        EXPECT_EQ(b.cbox.yegonum, 0);
-    }
-    // A free spin that is neither the last nor the big point: an event only
-    // when its draw lets it pay part of the bank, then by the bank's rung.
-    std::set<bool> switched;
-    for (uint64_t seed = 1; seed <= 60; ++seed) {
-        engine::Random::seed(seed);
-        pub_static::playstr.freespinsw = true;
-        pub_static::freestr.su = 5;
-        pub_static::freestr.big_point = 2;
-        pub_static::freestr.jumsu = 5000;
-        build(0);
-        switched.insert(pub_static::freestr.win_sw);
-        EXPECT_EQ(b.cbox.event1sw, pub_static::freestr.win_sw);
-        EXPECT_EQ(b.cbox.yegonum, b.cbox.event1sw ? 1 : 0);
-    }
-    EXPECT_EQ(switched.size(), 2u);
-}
-
-// ---------------------------------------------------------------- scene ----
 
 // g06's scene in strict mode and test mode, with a spin played for a chosen
 // amount until play is back in the ready state outside free spins.
@@ -174,21 +42,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(open_seeded(seed, yego, event));
     }
 
-
     // Presses spin and runs frames until ready outside free spins; `each`
     // runs after every frame. False when the bound is passed.
     template <typename F>
     bool spin(int amount, int limit, F&& each) {
-        press_spin(amount);
-        bool left = false;
-        for (int f = 0; f < limit; ++f) {
-            rt.run_frame();
-            each();
-            left = left || state() != GSEQ::REEL_READY;
-            if (left && ready()) return true;
-        }
-        ADD_FAILURE() << "the spin did not return to ready within " << limit << " frames";
-        return false;
+        spin_road(amount, limit, each, false);
+        return ready();
     }
     bool spin(int amount, int limit) {
         return spin(amount, limit, [] {});
@@ -375,53 +234,30 @@ TEST_F(G06Scene, AJackpotSpinPausesSixtyFramesThenEndsTheGame) {
     EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
 }
 
-// Over many seeds and amounts every spin returns to ready within its bound,
-// each spin's line win and extra win make the amount it was given, the shown
-// window scores the line win, and a free-spin feature pays out exactly its
-// bank.
+// Over many seeds and amounts the money property holds, the shown window
+// scores the line win, a feature's award spin carries no event, and there is
+// no traffic at all.
 TEST_F(G06Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 150, 320, 700, 1100, 1600, 2400, 3500, 5000, 12000};
     const games::LineScorer scorer(*games::module_tables("g06"));
     engine::Trace::capture();
-    int checked = 0, features = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        if (seed > 1) open(seed);
-        for (int amount : amounts) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " amount " << amount);
-            const uint64_t prize = pub_static::playstr.prize;
-            const size_t first = main->spin_records().size();
-            ASSERT_TRUE(spin(amount, 80000));
-            EXPECT_EQ(pub_static::playstr.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
-            const auto& recs = main->spin_records();
-            ASSERT_GT(recs.size(), first);
-            const auto& paid = recs[first];
-            const int awarded = paid["free_awarded"].get<int>();
-            int free_paid = 0;
-            for (size_t k = first; k < recs.size(); ++k) {
-                const auto& r = recs[k];
-                int window[games::REEL_COUNT][games::MAX_ROWS] = {};
-                for (int i = 0; i < 5; ++i)
-                    for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
-                EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
-                if (k > first) free_paid += r["line_win"].get<int>() + r["extra_win"].get<int>();
-                ++checked;
-            }
-            if (awarded == 0) {
-                EXPECT_EQ(recs.size(), first + 1);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>(), amount);
-            } else {
-                ++features;
-                EXPECT_TRUE(awarded == 7 || awarded == 10 || awarded == 15) << awarded;
-                EXPECT_EQ(paid["event_kind"].get<int>(), 0);
-                EXPECT_EQ(paid["line_win"].get<int>() + paid["extra_win"].get<int>() + free_paid, amount)
-                    << "the feature pays out exactly its bank";
-                EXPECT_EQ(pub_static::freestr.jumsu, 0);
-            }
+    road_frames = 80000;
+    road_spin = [&](std::span<const nlohmann::json> spin) {
+        for (const nlohmann::json& r : spin) {
+            int window[games::REEL_COUNT][games::MAX_ROWS] = {};
+            for (int i = 0; i < 5; ++i)
+                for (int row = 0; row < 3; ++row) window[i][row] = r["final"][size_t(i)][size_t(row)].get<int>();
+            EXPECT_EQ(pub_static::ConvertJumsu(scorer.score_window(window).raw), r["line_win"].get<int>());
         }
-    }
-    EXPECT_GT(features, 0);
+        if (spin[0]["free_awarded"] != 0) {
+            EXPECT_EQ(spin[0]["event_kind"].get<int>(), 0);
+        }
+    };
+    RoadTally tally;
+    check_spin_roads(amounts, 4, [this](uint64_t seed) { open(seed); }, tally);
+    EXPECT_GT(tally.features, 0);
     EXPECT_TRUE(engine::Trace::records("frame_sent").empty());
-    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(checked));
+    EXPECT_EQ(engine::Trace::records("spin").size(), size_t(tally.checked));
     engine::Trace::close();
 }
 

@@ -13,7 +13,7 @@
 #include "games/g01/g01_main.h"
 #include "session/enums.h"
 #include "session/pub_static.h"
-#include "tests/games/game_scene.h"
+#include "tests/game_scenes/game_scene.h"
 
 namespace g01test {
 
