@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_P(MoneyProperty, EverySpinPaysTheServersAmountAndComesBack) {
-    ASSERT_EQ(main->params().module, GetParam()->module) << "the scene runs the catalogue's module";
+    ASSERT_EQ(std::string(main->G_DEF->row().name()), GetParam()->module) << "the scene runs the catalogue's module";
     RoadTally tally;
     check_spin_roads(kAmounts, kSeeds, [this](uint64_t seed) { open(seed); }, tally);
     EXPECT_GE(tally.checked, int(kSeeds * std::size(kAmounts)));
