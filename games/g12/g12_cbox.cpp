@@ -10,9 +10,18 @@ namespace {
 
 constexpr int kWildReels = 4;
 
+// The base game draws kinds 1-4 by band; every try of a free spin carries
+// the wild reels (the search sets event1sw on each).
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 100}, .kinds = {{{0, 1, 4}}}},
+    .free = {.kinds = {{{0, kWildReels, kWildReels}}}},
+};
+
 }  // namespace
 
-g12_cbox::g12_cbox() : GameBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {}
+g12_cbox::g12_cbox() : GameBuilder(*games::module_tables("g12"), games::first_series_later_policy()) {
+    set_event_choice(kEvents);
+}
 
 int g12_cbox::PreviewGrade(int win) {
     if (win >= 5000) return 6;
@@ -22,25 +31,8 @@ int g12_cbox::PreviewGrade(int win) {
     return 2;
 }
 
-void g12_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    if (pub_static::playstr.freespinsw) {
-        // Every try of a free spin carries the wild reels (the search sets
-        // event1sw on each).
-        cbox.event1kind = kWildReels;
-        return;
-    }
-    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
-    cbox.event1sw = true;
-    cbox.event1kind = engine::Random::Range(1, 5);
-}
-
 void g12_cbox::strike(int i, int kind) {
-    for (int j = 0; j < G12PARA::V_SU; ++j) {
-        reeldim[i][j] = kind;
-        wild_str[i][j].stat = true;
-        wild_str[i][j].reelkind = kind;
-    }
+    for (int j = 0; j < G12PARA::V_SU; ++j) mark_cell(i, j, kind);
 }
 
 void g12_cbox::strike_random_reels(int n, int kind) {

@@ -7,14 +7,6 @@ namespace {
 
 using games::shows::from_to;
 
-games::SearchPolicy t02_policy() {
-    games::SearchPolicy p = games::second_series_policy();
-    // Every free-spin try turns 1 to 3 whole reels wild.
-    p.free_spin_overlay = true;
-    p.free_spin_overlay_min_reels = 1;
-    return p;
-}
-
 // The event's chance by the target's band (1000, 500, 200, 50 up): ten
 // entries each, one drawn.
 constexpr games::EventBands kBands = {
@@ -24,22 +16,17 @@ constexpr games::EventBands kBands = {
     {1, 0, 1, 1, 0, 0, 1, 0, 0, 1},
 };
 
+// The base game only; the kind is drawn by the rewrite on every try.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 50}},
+    .chances = &kBands,
+};
+
 }  // namespace
 
-t02_cbox::t02_cbox() : GameBuilder(*games::module_tables("t02"), t02_policy()) { set_event_bands(kBands); }
-
-void t02_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const int g = cbox.GetJumsu;
-    if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    if (event_by_band(g, {cj(1500), cj(1000), cj(500), cj(200), cj(50)})) cbox.event1sw = true;
-}
-
-void t02_cbox::set_cell(int i, int r, int kind) {
-    wild_str[i][r].stat = true;
-    wild_str[i][r].reelkind = kind;
-    reeldim[i][r] = kind;
+// Every free-spin try turns 1 to 3 whole reels wild.
+t02_cbox::t02_cbox() : GameBuilder(*games::module_tables("t02"), games::second_series_reel_overlay_policy()) {
+    set_event_choice(kEvents);
 }
 
 void t02_cbox::wild_reels(int n) {
@@ -47,7 +34,7 @@ void t02_cbox::wild_reels(int n) {
     while (n > 0) {
         const int i = from_to(0, 4);
         if (wild_str[i][0].stat) continue;
-        for (int r = 0; r < rows; ++r) set_cell(i, r, games::R_0W);
+        for (int r = 0; r < rows; ++r) mark_cell(i, r, games::R_0W);
         --n;
     }
 }
@@ -58,7 +45,7 @@ void t02_cbox::cells(int n, int kind) {
         const int i = from_to(0, 4);
         const int r = from_to(0, rows - 1);
         if (wild_str[i][r].stat) continue;
-        set_cell(i, r, kind);
+        mark_cell(i, r, kind);
         --n;
     }
 }

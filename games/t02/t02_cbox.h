@@ -11,7 +11,6 @@ public:
     t02_cbox();
 
 protected:
-    void CboxEventSet() override;
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
@@ -21,5 +20,4 @@ private:
     void wild_reels(int n);
     // n distinct cells set to `kind`.
     void cells(int n, int kind);
-    void set_cell(int i, int r, int kind);
 };

@@ -7,14 +7,6 @@ namespace {
 
 using games::shows::from_to;
 
-games::SearchPolicy t03_policy() {
-    games::SearchPolicy p = games::second_series_policy();
-    // Every free-spin try carries one wild reel or three wild cells.
-    p.free_spin_overlay = true;
-    p.free_spin_overlay_min_reels = 1;
-    return p;
-}
-
 // The event's chance by the target's band (1000, 500, 200, 50 up): ten
 // entries each, one drawn.
 constexpr games::EventBands kBands = {
@@ -24,31 +16,24 @@ constexpr games::EventBands kBands = {
     {0, 1, 1, 0, 1, 0, 1, 0, 1, 0},
 };
 
+// The base game only; the kind holds for every try until the event is
+// dropped.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 50}, .kinds = {{{0, 1, 2}}}},
+    .chances = &kBands,
+};
+
 constexpr int kRows = 3;
 
 }  // namespace
 
-t03_cbox::t03_cbox() : GameBuilder(*games::module_tables("t03"), t03_policy()) { set_event_bands(kBands); }
-
-void t03_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const int g = cbox.GetJumsu;
-    if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    if (!event_by_band(g, {cj(1500), cj(1000), cj(500), cj(200), cj(50)})) return;
-    cbox.event1sw = true;
-    // The kind holds for every try until the event is dropped.
-    cbox.event1kind = from_to(1, 2);
-}
-
-void t03_cbox::set_cell(int i, int r) {
-    wild_str[i][r].stat = true;
-    wild_str[i][r].reelkind = games::R_0W;
-    reeldim[i][r] = games::R_0W;
+// Every free-spin try carries one wild reel or three wild cells.
+t03_cbox::t03_cbox() : GameBuilder(*games::module_tables("t03"), games::second_series_reel_overlay_policy()) {
+    set_event_choice(kEvents);
 }
 
 void t03_cbox::wild_reel(int i) {
-    for (int r = 0; r < kRows; ++r) set_cell(i, r);
+    for (int r = 0; r < kRows; ++r) mark_cell(i, r, games::R_0W);
 }
 
 void t03_cbox::Cbox_FreeSpinOverlay() {
@@ -62,7 +47,7 @@ void t03_cbox::Cbox_FreeSpinOverlay() {
         const int i = from_to(0, 3);
         const int r = from_to(0, kRows - 1);
         if (wild_str[i][r].stat) continue;
-        set_cell(i, r);
+        mark_cell(i, r, games::R_0W);
         --n;
     }
 }
@@ -87,12 +72,12 @@ void t03_cbox::Cbox_EventRewrite() {
         const int i = from_to(0, 4);
         const int r = from_to(0, kRows - 1);
         if (wild_str[i][r].stat) continue;
-        set_cell(i, r);
+        mark_cell(i, r, games::R_0W);
         --n;
     }
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int r = 0; r < kRows; ++r)
-            if (!wild_str[i][r].stat && reeldim[i][r] == games::R_0W) set_cell(i, r);
+            if (!wild_str[i][r].stat && reeldim[i][r] == games::R_0W) mark_cell(i, r, games::R_0W);
 }
 
 void t03_cbox::Cbox_YegoSet() {

@@ -26,10 +26,6 @@ public:
     static constexpr const bool (&kSixIn10)[10] = kBands[3];
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void set_cell(int i, int r, int kind);
 };
