@@ -114,6 +114,31 @@ void OutcomeSearch::draw_event_choice() {
     cbox.event1kind = row.draw_kind(amount);
 }
 
+void OutcomeSearch::mark_reel(int i, int kind) {
+    for (int j = 0; j < tables_.shape->symbol_su[i]; ++j) mark_cell(i, j, kind);
+}
+
+void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
+    CbStr.sym_su = n;
+    while (CbStr.sym_su > 0) {
+        const int i = engine::Random::Range(first, last + 1);
+        const int j = engine::Random::Range(0, tables_.shape->symbol_su[i]);
+        if (wild_str[i][j].stat) continue;
+        mark_cell(i, j, kind);
+        --CbStr.sym_su;
+    }
+}
+
+void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
+    CbStr.sym_su = n;
+    while (CbStr.sym_su > 0) {
+        const int i = engine::Random::Range(first, last + 1);
+        if (wild_str[i][0].stat) continue;
+        mark_reel(i, kind);
+        --CbStr.sym_su;
+    }
+}
+
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
 void OutcomeSearch::clear_overlay(bool with_act) {

@@ -409,6 +409,13 @@ protected:
         wild_str[i][j].reelkind = kind;
         reeldim[i][j] = kind;
     }
+    // Marks every row of reel i.
+    void mark_reel(int i, int kind);
+    // Marks n distinct cells drawn at random on reels first to last (the
+    // reel drawn before the row), or every row of n distinct reels, counting
+    // CbStr.sym_su down to 0.
+    void mark_random_cells(int n, int first, int last, int kind);
+    void mark_random_reels(int n, int first, int last, int kind);
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.

@@ -24,8 +24,7 @@ void g01_cbox::Cbox_EventRewrite() {
     switch (cbox.event1kind) {
     case 1: {
         const int n = engine::Random::Range(1, 5);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < rows; ++j) mark_cell(i, j, s);
+        for (int i = 0; i < n; ++i) mark_reel(i, s);
         break;
     }
     case 2: {
@@ -38,19 +37,11 @@ void g01_cbox::Cbox_EventRewrite() {
                 return;
             }
         }
-        CbStr.sym_su = m;
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(1, 5);
-            const int j = engine::Random::Range(0, 3);
-            if (wild_str[i][j].stat) continue;
-            mark_cell(i, j, s);
-            --CbStr.sym_su;
-        }
+        mark_random_cells(m, 1, 4, s);
         break;
     }
     case 3:
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 0; j < rows; ++j) mark_cell(i, j, s);
+        for (int i = 1; i <= 3; ++i) mark_reel(i, s);
         break;
     default:
         break;

@@ -52,15 +52,8 @@ void g03_cbox::Cbox_EventRewrite() {
     const int s = engine::Random::Range(m, 11);
     CbStr.sym_kind = s;
     cbox.evsymbol_kind2 = s;
-    for (int j = 0; j < rows; ++j) mark_cell(0, j, s);
-    CbStr.sym_su = engine::Random::Range(3, 13);
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(1, 5);
-        const int j = engine::Random::Range(0, 3);
-        if (wild_str[i][j].stat) continue;
-        mark_cell(i, j, s);
-        --CbStr.sym_su;
-    }
+    mark_reel(0, s);
+    mark_random_cells(engine::Random::Range(3, 13), 1, 4, s);
 }
 
 void g03_cbox::Cbox_YegoSet() {

@@ -43,23 +43,10 @@ void g04_cbox::Cbox_EventRewrite() {
     switch (cbox.event1kind) {
     case 1:
         CbStr.sym_kind = games::R_0W;
-        CbStr.sym_su = engine::Random::Range(5, 16);
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(0, 5);
-            const int j = engine::Random::Range(0, 3);
-            if (wild_str[i][j].stat) continue;
-            mark_cell(i, j, games::R_0W);
-            --CbStr.sym_su;
-        }
+        mark_random_cells(engine::Random::Range(5, 16), 0, 4, games::R_0W);
         break;
     case 2:
-        CbStr.sym_su = engine::Random::Range(1, 6);
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(0, 5);
-            if (wild_str[i][0].stat) continue;
-            for (int j = 0; j < rows; ++j) mark_cell(i, j, games::R_0W);
-            --CbStr.sym_su;
-        }
+        mark_random_reels(engine::Random::Range(1, 6), 0, 4, games::R_0W);
         break;
     case 3: {
         CbStr.next_sw = reelattr[0][0] == reelattr[0][1] && reelattr[0][1] == reelattr[0][2];

@@ -28,40 +28,17 @@ const games::EventChoice g06_cbox::kEvents{kRow, games::with_bank(kRow)};
 
 g06_cbox::g06_cbox() : GameBuilder(*games::module_tables("g06"), g06_policy()) { set_event_choice(kEvents); }
 
-// n distinct cells anywhere in the window.
-void g06_cbox::mark_cells(int n, int kind) {
-    CbStr.sym_su = n;
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(0, G06PARA::H_SU);
-        const int j = engine::Random::Range(0, G06PARA::V_SU);
-        if (wild_str[i][j].stat) continue;
-        mark_cell(i, j, kind);
-        --CbStr.sym_su;
-    }
-}
-
-// n distinct whole reels among reels first-4.
-void g06_cbox::mark_reels(int n, int first, int kind) {
-    CbStr.sym_su = n;
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(first, G06PARA::H_SU);
-        if (wild_str[i][0].stat) continue;
-        for (int j = 0; j < G06PARA::V_SU; ++j) mark_cell(i, j, kind);
-        --CbStr.sym_su;
-    }
-}
-
 void g06_cbox::Cbox_EventRewrite() {
     const int s = symdim[engine::Random::Range(0, 11)];
     cbox.evsymbol_kind1 = s;
     CbStr.sym_kind = s;
     switch (cbox.event1kind) {
-    case 1: mark_cells(engine::Random::Range(1, 16), s); break;
-    case 2: mark_cells(engine::Random::Range(6, 16), s); break;
-    case 3: mark_reels(engine::Random::Range(1, 6), 0, s); break;
+    case 1: mark_random_cells(engine::Random::Range(1, 16), 0, 4, s); break;
+    case 2: mark_random_cells(engine::Random::Range(6, 16), 0, 4, s); break;
+    case 3: mark_random_reels(engine::Random::Range(1, 6), 0, 4, s); break;
     case 4:
-        for (int j = 0; j < G06PARA::V_SU; ++j) mark_cell(0, j, s);
-        mark_reels(engine::Random::Range(1, 5), 1, s);
+        mark_reel(0, s);
+        mark_random_reels(engine::Random::Range(1, 5), 1, 4, s);
         break;
     default: break;
     }

@@ -18,7 +18,4 @@ protected:
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
 
-private:
-    void mark_cells(int n, int kind);
-    void mark_reels(int n, int first, int kind);
 };

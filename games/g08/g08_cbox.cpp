@@ -75,7 +75,7 @@ void g08_cbox::Cbox_EventRewrite() {
     switch (cbox.event1kind) {
     case WILD_REEL:
         cbox.GetJumsu = bank;
-        rewrite_wild_reels();
+        mark_random_reels(engine::Random::Range(1, 5), 0, 3, games::R_0W);
         break;
     case SMALL_WILD:
         cbox.GetJumsu = bank;
@@ -87,15 +87,6 @@ void g08_cbox::Cbox_EventRewrite() {
         break;
     default:
         break;  // free spins and cash: the window stays, the lines pay nothing
-    }
-}
-
-void g08_cbox::rewrite_wild_reels() {
-    for (int n = engine::Random::Range(1, 5); n > 0;) {
-        const int r = engine::Random::Range(0, 4);
-        if (wild_str[r][0].stat) continue;
-        for (int j = 0; j < G08PARA::V_SU; ++j) mark_cell(r, j, games::R_0W);
-        --n;
     }
 }
 

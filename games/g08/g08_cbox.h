@@ -50,7 +50,6 @@ protected:
     void Cbox_YegoSet() override;
 
 private:
-    void rewrite_wild_reels();
     void rewrite_small_wilds();
     void rewrite_wild_boxes();
     bool wheel_kind() const;

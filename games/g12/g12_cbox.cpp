@@ -31,43 +31,28 @@ int g12_cbox::PreviewGrade(int win) {
     return 2;
 }
 
-void g12_cbox::strike(int i, int kind) {
-    for (int j = 0; j < G12PARA::V_SU; ++j) mark_cell(i, j, kind);
-}
-
-void g12_cbox::strike_random_reels(int n, int kind) {
-    // At most four of the five reels are wanted, so the draw always ends.
-    CbStr.sym_su = n;
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(0, G12PARA::H_SU);
-        if (wild_str[i][0].stat) continue;
-        strike(i, kind);
-        --CbStr.sym_su;
-    }
-}
-
 void g12_cbox::Cbox_EventRewrite() {
     const int kind = pub_static::playstr.freespinsw ? kWildReels : cbox.event1kind;
     int s = games::R_0W;
     switch (kind) {
     case 1:
         s = engine::Random::Range(0, 11);
-        strike_random_reels(engine::Random::Range(1, 5), s);
+        mark_random_reels(engine::Random::Range(1, 5), 0, 4, s);
         break;
     case 2: {
         s = engine::Random::Range(0, 11);
         const int c = engine::Random::Range(0, G12PARA::H_SU);
         cbox.evsymbol_kind2 = c;
-        for (int i = std::max(0, c - 1); i <= std::min(G12PARA::H_SU - 1, c + 1); ++i) strike(i, s);
+        for (int i = std::max(0, c - 1); i <= std::min(G12PARA::H_SU - 1, c + 1); ++i) mark_reel(i, s);
         break;
     }
     case 3: {
         s = engine::Random::Range(0, 11);
         const int n = engine::Random::Range(1, 5);
-        for (int i = G12PARA::H_SU - 1; i >= G12PARA::H_SU - n; --i) strike(i, s);
+        for (int i = G12PARA::H_SU - 1; i >= G12PARA::H_SU - n; --i) mark_reel(i, s);
         break;
     }
-    case kWildReels: strike_random_reels(engine::Random::Range(1, 5), games::R_0W); break;
+    case kWildReels: mark_random_reels(engine::Random::Range(1, 5), 0, 4, games::R_0W); break;
     default: return;
     }
     cbox.evsymbol_kind1 = s;

@@ -19,10 +19,4 @@ protected:
     void Cbox_EventRewrite() override;
     void Cbox_EventGuard() override;
     void Cbox_YegoSet() override;
-
-private:
-    // Marks every row of reel i as rewritten to `kind`.
-    void strike(int i, int kind);
-    // n different reels drawn at random.
-    void strike_random_reels(int n, int kind);
 };

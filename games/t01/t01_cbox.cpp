@@ -44,34 +44,21 @@ bool t01_cbox::event_chance(int value, int lowest) {
     return row.draw_event(value, kBands);
 }
 
-void t01_cbox::cells(int m, int first, int kind) {
-    const int rows = tables().shape->symbol_su[0];
-    while (m > 0) {
-        const int i = from_to(first, games::REEL_COUNT - 1);
-        const int r = from_to(0, rows - 1);
-        if (wild_str[i][r].stat) continue;
-        mark_cell(i, r, kind);
-        --m;
-    }
-}
-
 void t01_cbox::Cbox_EventRewrite() {
     clear_overlay(true);
-    const int rows = tables().shape->symbol_su[0];
     const int s = from_to(0, 10);
     switch (cbox.event1kind) {
     case T01EVENT::DYNAMITE: {
         const int n = from_to(1, 5);
-        for (int i = 0; i < n; ++i)
-            for (int r = 0; r < rows; ++r) mark_cell(i, r, s);
+        for (int i = 0; i < n; ++i) mark_reel(i, s);
         break;
     }
     case T01EVENT::GUN:
-        for (int r = 0; r < rows; ++r) mark_cell(0, r, s);
-        cells(from_to(3, 12), 1, s);
+        mark_reel(0, s);
+        mark_random_cells(from_to(3, 12), 1, 4, s);
         break;
     case T01EVENT::GUN_BOMB:
-        cells(from_to(3, 15), 0, s);
+        mark_random_cells(from_to(3, 15), 0, 4, s);
         break;
     default:
         break;

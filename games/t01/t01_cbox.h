@@ -17,8 +17,4 @@ public:
 protected:
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    // m distinct cells of reels first..4 turned into `kind`.
-    void cells(int m, int first, int kind);
 };

@@ -29,31 +29,10 @@ t02_cbox::t02_cbox() : GameBuilder(*games::module_tables("t02"), games::second_s
     set_event_choice(kEvents);
 }
 
-void t02_cbox::wild_reels(int n) {
-    const int rows = tables().shape->symbol_su[0];
-    while (n > 0) {
-        const int i = from_to(0, 4);
-        if (wild_str[i][0].stat) continue;
-        for (int r = 0; r < rows; ++r) mark_cell(i, r, games::R_0W);
-        --n;
-    }
-}
-
-void t02_cbox::cells(int n, int kind) {
-    const int rows = tables().shape->symbol_su[0];
-    while (n > 0) {
-        const int i = from_to(0, 4);
-        const int r = from_to(0, rows - 1);
-        if (wild_str[i][r].stat) continue;
-        mark_cell(i, r, kind);
-        --n;
-    }
-}
-
 void t02_cbox::Cbox_FreeSpinOverlay() {
     cbox.event1kind = T02EVENT::WILD_REELS;
     clear_overlay(false);
-    wild_reels(from_to(1, 3));
+    mark_random_reels(from_to(1, 3), 0, 4, games::R_0W);
 }
 
 void t02_cbox::Cbox_EventRewrite() {
@@ -61,14 +40,14 @@ void t02_cbox::Cbox_EventRewrite() {
     cbox.event1kind = from_to(1, 3);
     switch (cbox.event1kind) {
     case T02EVENT::WILD_CELLS:
-        cells(from_to(3, 15), games::R_0W);
+        mark_random_cells(from_to(3, 15), 0, 4, games::R_0W);
         break;
     case T02EVENT::WILD_REELS:
-        wild_reels(from_to(1, 5));
+        mark_random_reels(from_to(1, 5), 0, 4, games::R_0W);
         break;
     default:
         cbox.evsymbol_kind1 = symdim[from_to(0, 10)];
-        cells(from_to(3, 15), cbox.evsymbol_kind1);
+        mark_random_cells(from_to(3, 15), 0, 4, cbox.evsymbol_kind1);
         break;
     }
 }

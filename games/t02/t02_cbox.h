@@ -14,10 +14,4 @@ protected:
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    // n distinct whole reels turned wild.
-    void wild_reels(int n);
-    // n distinct cells set to `kind`.
-    void cells(int n, int kind);
 };

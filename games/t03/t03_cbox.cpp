@@ -32,49 +32,28 @@ t03_cbox::t03_cbox() : GameBuilder(*games::module_tables("t03"), games::second_s
     set_event_choice(kEvents);
 }
 
-void t03_cbox::wild_reel(int i) {
-    for (int r = 0; r < kRows; ++r) mark_cell(i, r, games::R_0W);
-}
-
 void t03_cbox::Cbox_FreeSpinOverlay() {
     clear_overlay(true);
     cbox.event1kind = from_to(1, 2);
     if (cbox.event1kind == T03EVENT::WILD_REELS) {
-        wild_reel(from_to(0, 4));
+        mark_reel(from_to(0, 4), games::R_0W);
         return;
     }
-    for (int n = 3; n > 0;) {
-        const int i = from_to(0, 3);
-        const int r = from_to(0, kRows - 1);
-        if (wild_str[i][r].stat) continue;
-        mark_cell(i, r, games::R_0W);
-        --n;
-    }
+    mark_random_cells(3, 0, 3, games::R_0W);
 }
 
 void t03_cbox::Cbox_EventRewrite() {
     clear_overlay(true);
     if (cbox.event1kind == T03EVENT::WILD_REELS) {
-        for (int n = from_to(1, 5); n > 0;) {
-            const int i = from_to(0, 4);
-            if (wild_str[i][0].stat) continue;
-            wild_reel(i);
-            --n;
-        }
+        mark_random_reels(from_to(1, 5), 0, 4, games::R_0W);
         for (int i = 0; i < games::REEL_COUNT; ++i) {
             bool all = true;
             for (int r = 0; r < kRows; ++r) all = all && reelattr[i][r] == games::R_0W;
-            if (all) wild_reel(i);
+            if (all) mark_reel(i, games::R_0W);
         }
         return;
     }
-    for (int n = from_to(3, 15); n > 0;) {
-        const int i = from_to(0, 4);
-        const int r = from_to(0, kRows - 1);
-        if (wild_str[i][r].stat) continue;
-        mark_cell(i, r, games::R_0W);
-        --n;
-    }
+    mark_random_cells(from_to(3, 15), 0, 4, games::R_0W);
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int r = 0; r < kRows; ++r)
             if (!wild_str[i][r].stat && reeldim[i][r] == games::R_0W) mark_cell(i, r, games::R_0W);

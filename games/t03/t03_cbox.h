@@ -15,7 +15,4 @@ protected:
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void wild_reel(int i);
 };

@@ -40,16 +40,10 @@ void t04_cbox::Cbox_EventRewrite() {
         break;
     }
     case T04EVENT::TRAIN:
-        for (int m = from_to(2, 4); m > 0;) {
-            const int i = from_to(0, 4);
-            if (wild_str[i][0].stat) continue;
-            for (int r = 0; r < kRows; ++r) mark_cell(i, r, s);
-            --m;
-        }
+        mark_random_reels(from_to(2, 4), 0, 4, s);
         break;
     default:
-        for (int i : {0, 1, 3, 4})
-            for (int r = 0; r < kRows; ++r) mark_cell(i, r, s);
+        for (int i : {0, 1, 3, 4}) mark_reel(i, s);
         break;
     }
 }

@@ -25,8 +25,6 @@ constexpr games::EventBands kBands = {
     {true, false, true, false, false, false, true, false, false, true},
 };
 
-constexpr int kRows = T06PARA::V_SU;
-
 // The base game only; the big wild is the one kind.
 constexpr games::EventChoice kEvents{
     .base = {.draws = true, .bands = {1500, 1000, 500, 200, 15}},
@@ -53,12 +51,7 @@ void t06_cbox::Cbox_Getjumsu() {
 void t06_cbox::Cbox_EventRewrite() {
     clear_overlay(true);
     cbox.event1kind = T06EVENT::BIG_WILD;
-    for (int m = from_to(1, 4); m > 0;) {
-        const int i = from_to(0, games::REEL_COUNT - 1);
-        if (wild_str[i][0].stat) continue;
-        for (int r = 0; r < kRows; ++r) mark_cell(i, r, games::R_0W);
-        --m;
-    }
+    mark_random_reels(from_to(1, 4), 0, games::REEL_COUNT - 1, games::R_0W);
 }
 
 void t06_cbox::Cbox_YegoSet() {
