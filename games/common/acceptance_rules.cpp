@@ -1,13 +1,10 @@
 #include "games/common/outcome_search.h"
 
-#include <algorithm>
-
-#include "engine/random.h"
 #include "session/pub_static.h"
 
 namespace games {
 
-// The acceptance rules of the two series and the first series' banded event draw.
+// The acceptance rules of the two series.
 
 bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
     if (params_.accept_rule == AcceptRule::second_series) {
@@ -110,19 +107,6 @@ bool OutcomeSearch::accept_free_spin(int T, int h) {
     }
     return h == T;
 }
-
-bool OutcomeSearch::draw_banded_event(const std::array<int, 5>& bands) {
-    const bool free = pub_static::playstr.freespinsw;
-    const int target = cbox.GetJumsu;
-    if (!(target > 0 || (free && pub_static::freestr.win_sw))) return false;
-    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
-    const bool* chance[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
-    if (amount >= threshold(bands[0])) return true;
-    for (size_t n = 0; n < 4; ++n)
-        if (amount >= threshold(bands[n + 1])) return chance[n][engine::Random::Range(0, 10)];
-    return false;
-}
-
 
 // The second series' acceptance cases.
 

@@ -66,30 +66,77 @@ bool OutcomeSearch::award_draw() {
     return CbStr.eventsw == 1;
 }
 
+// ---------------------------------------------------------------- the event
+
 namespace {
 
-bool draw_band(int amount, const std::array<int, 5>& bands, const bool* const (&flags)[4]) {
-    if (amount >= bands[0]) return true;
+// From bands[0] always; from bands[1] to bands[4] one entry drawn from the
+// band's chance table; below bands[4] never.
+bool draw_band(int amount, const EventRow& row, const bool* const (&chances)[4]) {
+    const auto band = [&row](int v) { return row.converted ? pub_static::ConvertJumsu(v) : v; };
+    if (amount >= band(row.bands[0])) return true;
     for (size_t k = 0; k < 4; ++k)
-        if (amount >= bands[k + 1]) return flags[k][engine::Random::Range(0, 10)];
+        if (amount >= band(row.bands[k + 1])) return chances[k][engine::Random::Range(0, 10)];
     return false;
 }
 
 }  // namespace
 
-bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands) const {
-    const bool* const flags[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
-    return draw_band(amount, bands, flags);
-}
+int EventRow::amount(int target, int bank) const { return bank_counts ? std::max(target, bank) : target; }
 
-bool OutcomeSearch::event_by_band(int amount, const std::array<int, 5>& bands, const EventBands& chances) {
+bool EventRow::draw_event(int amount, const EventBands& chances) const {
     const bool* const flags[4] = {chances[0], chances[1], chances[2], chances[3]};
-    return draw_band(amount, bands, flags);
+    return draw_band(amount, *this, flags);
 }
 
-void OutcomeSearch::set_event_bands(const EventBands& bands) {
-    bool* dims[4] = {eventdim1, eventdim2, eventdim3, eventdim4};
-    for (size_t k = 0; k < 4; ++k) std::memcpy(dims[k], bands[k], sizeof eventdim1);
+int EventRow::draw_kind(int amount) const {
+    if (!kind_table.empty()) return kind_table[size_t(engine::Random::Range(0, int(kind_table.size())))];
+    for (const EventKinds& k : kinds)
+        if (amount >= k.from) return k.first == k.last ? k.first : engine::Random::Range(k.first, k.last + 1);
+    return 0;
+}
+
+void OutcomeSearch::draw_event_choice() {
+    const EventRow& row = pub_static::playstr.freespinsw ? event_choice_.free : event_choice_.base;
+    if (!row.draws) {
+        cbox.event1kind = row.kinds[0].first;
+        return;
+    }
+    const auto& fs = pub_static::freestr;
+    const int target = cbox.GetJumsu;
+    if (cbox.freespin || !(target > 0 || (row.bank_counts && fs.win_sw))) return;
+    const int amount = row.amount(target, fs.jumsu);
+    const EventBands* own = event_choice_.chances;
+    const bool* const flags[4] = {own ? (*own)[0] : eventdim1, own ? (*own)[1] : eventdim2,
+                                  own ? (*own)[2] : eventdim3, own ? (*own)[3] : eventdim4};
+    if (!draw_band(amount, row, flags)) return;
+    cbox.event1sw = true;
+    cbox.event1kind = row.draw_kind(amount);
+}
+
+void OutcomeSearch::mark_reel(int i, int kind) {
+    for (int j = 0; j < tables_.shape->symbol_su[i]; ++j) mark_cell(i, j, kind);
+}
+
+void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
+    CbStr.sym_su = n;
+    while (CbStr.sym_su > 0) {
+        const int i = engine::Random::Range(first, last + 1);
+        const int j = engine::Random::Range(0, tables_.shape->symbol_su[i]);
+        if (wild_str[i][j].stat) continue;
+        mark_cell(i, j, kind);
+        --CbStr.sym_su;
+    }
+}
+
+void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
+    CbStr.sym_su = n;
+    while (CbStr.sym_su > 0) {
+        const int i = engine::Random::Range(first, last + 1);
+        if (wild_str[i][0].stat) continue;
+        mark_reel(i, kind);
+        --CbStr.sym_su;
+    }
 }
 
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
@@ -238,6 +285,7 @@ void OutcomeSearch::CboxEventSet() {
     cbox.event1kind = 0;
     cbox.event1sw = false;
     clear_overlay(false);
+    draw_event_choice();
 }
 
 void OutcomeSearch::CboxAddWinSet() {

@@ -21,6 +21,7 @@
 // Every random draw goes through engine::Random, in a fixed order, so a seeded
 // run repeats exactly. Nothing is allocated while searching.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "games/common/cbox_records.h"
@@ -126,12 +127,75 @@ inline SearchPolicy second_series_policy() {
     return p;
 }
 
+// The second series with a free-spin overlay on every try that covers at
+// least one whole reel.
+inline SearchPolicy second_series_reel_overlay_policy() {
+    SearchPolicy p = second_series_policy();
+    p.free_spin_overlay = true;
+    p.free_spin_overlay_min_reels = 1;
+    return p;
+}
+
 // The first series' name for the policy.
 using CboxParams = SearchPolicy;
 
 // The event's chance in the four bands below the sure one: ten entries each,
 // one drawn.
 using EventBands = bool[4][10];
+
+// The kinds an event may take from an amount up: first to last drawn evenly,
+// or, when they are the same, that kind without a draw.
+struct EventKinds {
+    int from = 0;   // points per level, never converted
+    int first = 0;
+    int last = 0;
+};
+
+// The event choice of one situation, the base game or the free spins: the
+// bands of the spin's amount, from which the event stands always (bands[0])
+// or by one entry of the chance tables 1 to 4 (bands[1] to bands[4]), and
+// the kind it then takes. An award spin never draws an event.
+struct EventRow {
+    // Whether the situation draws an event at all. A row that draws none
+    // still names its kind, kinds[0].first: that of an event the search lays
+    // on every try (0: none).
+    bool draws = false;
+    std::array<int, 5> bands{};
+    // The bands pass through pub_static::ConvertJumsu.
+    bool converted = true;
+    // The free-spin bank counts: the amount is the larger of the target and
+    // the bank, and a switched spin, which pays from the bank, draws without
+    // a target of its own.
+    bool bank_counts = false;
+    // The kind by the amount: the first entry whose `from` it reaches, the
+    // highest first. An entry left at its defaults takes any amount (kind 0).
+    std::array<EventKinds, 3> kinds{};
+    // When not empty, the kind is one entry of this table instead, drawn by
+    // its index.
+    std::span<const int> kind_table{};
+
+    // The amount the bands are read against.
+    int amount(int target, int bank) const;
+    // Whether an event stands for `amount` (one draw in the chance bands).
+    bool draw_event(int amount, const EventBands& chances) const;
+    // The event's kind for `amount` (one draw, or none for a single kind).
+    int draw_kind(int amount) const;
+};
+
+// The same row with the free-spin bank counted, as most modules' free spins
+// draw.
+constexpr EventRow with_bank(EventRow row) {
+    row.bank_counts = true;
+    return row;
+}
+
+// A module's event choice: a row for each situation, and the chance tables
+// both draw from (none: eventdim1 to eventdim4, 9, 8, 7 and 6 in 10).
+struct EventChoice {
+    EventRow base{};
+    EventRow free{};
+    const EventBands* chances = nullptr;
+};
 
 class OutcomeSearch {
 public:
@@ -167,6 +231,7 @@ public:
     void set_tables(const ReelTables& tables);
     const ReelTables& tables() const { return tables_; }
     const SearchPolicy& params() const { return params_; }
+    const EventChoice& event_choice() const { return event_choice_; }
     SearchPolicy& params() { return params_; }
     const LineScorer& scorer() const { return scorer_; }
 
@@ -227,7 +292,8 @@ protected:
     // The award's bonus count by its amount (only with params().sizes_award).
     virtual void Cbox_SetFreeSpinWinSu(int jumsu);
     virtual void Cbox_SetFreeSpinBigPoint();
-    // The event choice; the plain one clears every event field and chooses none.
+    // The event choice; the plain one clears every event field and draws by
+    // the module's rows (set_event_choice; by default none).
     virtual void CboxEventSet();
     virtual void CboxAddWinSet();
     // The preview choice; the plain one chooses none.
@@ -290,11 +356,6 @@ protected:
     bool accept_normal_play(int target, int linewin);
     bool accept_bank_event(int target, int linewin);
     bool accept_bank_free_spin(int target, int linewin);
-    // The banded event draw: the spin's amount (in free spins the larger of
-    // the target and the bank) from bands[0] on always has an event, from
-    // bands[1] to bands[4] one in ten by eventdim1 to eventdim4. None without
-    // a target, unless a switched free spin pays from the bank.
-    bool draw_banded_event(const std::array<int, 5>& bands);
     // A module that judges a try's window its own way (neither by the award
     // agreement nor by the lines) decides here, for tries whose window is
     // filled: true when it has decided, its verdict in `accepted`. On
@@ -335,14 +396,26 @@ protected:
     // award band up draws one entry of its band's table (eventsel1 from the
     // first band down to eventsel4) into CbStr.eventsw; true on a hit.
     bool award_draw();
-    // The event draw by bands of the amount: from bands[0] always; from
-    // bands[1] to bands[4] one flag drawn from eventdim1 to eventdim4; below
-    // bands[4] none.
-    bool event_by_band(int amount, const std::array<int, 5>& bands) const;
-    // The same draw from four tables of the caller's own.
-    static bool event_by_band(int amount, const std::array<int, 5>& bands, const EventBands& chances);
-    // Replaces eventdim1 to eventdim4, the tables that event_by_band draws from.
-    void set_event_bands(const EventBands& bands);
+    // The rows the plain CboxEventSet draws the spin's event by.
+    void set_event_choice(const EventChoice& choice) { event_choice_ = choice; }
+    // The event step of the situation's row: no event on an award spin, nor
+    // without a target unless the bank counts and a switched spin pays from
+    // it; else the banded draw and, when the event stands, its kind.
+    void draw_event_choice();
+    // Marks window cell [i][j] as rewritten by the event to `kind`: the
+    // overlay's cell and the window show it.
+    void mark_cell(int i, int j, int kind) {
+        wild_str[i][j].stat = true;
+        wild_str[i][j].reelkind = kind;
+        reeldim[i][j] = kind;
+    }
+    // Marks every row of reel i.
+    void mark_reel(int i, int kind);
+    // Marks n distinct cells drawn at random on reels first to last (the
+    // reel drawn before the row), or every row of n distinct reels, counting
+    // CbStr.sym_su down to 0.
+    void mark_random_cells(int n, int first, int last, int kind);
+    void mark_random_reels(int n, int first, int last, int kind);
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.
@@ -367,6 +440,7 @@ private:
 
     ReelTables tables_;
     SearchPolicy params_;
+    EventChoice event_choice_;
     LineScorer scorer_;
     REEL_STR own_reels_[REEL_COUNT];
     REEL_STR* reelstr_ = own_reels_;

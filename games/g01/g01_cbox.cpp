@@ -4,21 +4,17 @@
 #include "games/g01/g01_def.h"
 #include "session/pub_static.h"
 
-g01_cbox::g01_cbox() : GameBuilder(G01PARA::ROW, games::CboxParams{}) {}
+namespace {
 
-void g01_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    // In free spins a band is reached when either the target or the bank
-    // reaches it.
-    if (cbox.freespin || !draw_banded_event({2000, 1500, 1000, 600, 300})) return;
-    cbox.event1sw = true;
-    cbox.event1kind = engine::Random::Range(1, 4);
-}
+// The event by the raw amount, kinds 1-3; in free spins a band is reached
+// when either the target or the bank reaches it.
+constexpr games::EventRow kEvents{
+    .draws = true, .bands = {2000, 1500, 1000, 600, 300}, .converted = false, .kinds = {{{0, 1, 3}}}};
 
-void g01_cbox::mark(int i, int j, int kind) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = kind;
-    reeldim[i][j] = kind;
+}  // namespace
+
+g01_cbox::g01_cbox() : GameBuilder(G01PARA::ROW, games::CboxParams{}) {
+    set_event_choice({kEvents, games::with_bank(kEvents)});
 }
 
 void g01_cbox::Cbox_EventRewrite() {
@@ -28,8 +24,7 @@ void g01_cbox::Cbox_EventRewrite() {
     switch (cbox.event1kind) {
     case 1: {
         const int n = engine::Random::Range(1, 5);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < rows; ++j) mark(i, j, s);
+        for (int i = 0; i < n; ++i) mark_reel(i, s);
         break;
     }
     case 2: {
@@ -42,19 +37,11 @@ void g01_cbox::Cbox_EventRewrite() {
                 return;
             }
         }
-        CbStr.sym_su = m;
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(1, 5);
-            const int j = engine::Random::Range(0, 3);
-            if (wild_str[i][j].stat) continue;
-            mark(i, j, s);
-            --CbStr.sym_su;
-        }
+        mark_random_cells(m, 1, 4, s);
         break;
     }
     case 3:
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 0; j < rows; ++j) mark(i, j, s);
+        for (int i = 1; i <= 3; ++i) mark_reel(i, s);
         break;
     default:
         break;

@@ -9,10 +9,6 @@ public:
     g01_cbox();
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void mark(int i, int j, int kind);
 };

@@ -1,7 +1,5 @@
 #include "games/g02/g02_cbox.h"
 
-#include <algorithm>
-
 #include "engine/random.h"
 #include "games/g02/g02_def.h"
 #include "session/pub_static.h"
@@ -16,38 +14,24 @@ games::SearchPolicy g02_policy() {
     return p;
 }
 
+// Larger amounts open the larger animals: kinds 1-2, 1-3 or 1-4.
+constexpr std::array<games::EventKinds, 3> kKinds{{{5000, 1, 4}, {2000, 1, 3}, {0, 1, 2}}};
+
+// The base game by the raw target; free spins by converted bands of the
+// larger of the bank and the target.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {2000, 1500, 1000, 600, 300}, .converted = false, .kinds = kKinds},
+    .free = {.draws = true, .bands = {1500, 1000, 500, 200, 100}, .bank_counts = true, .kinds = kKinds},
+};
+
 }  // namespace
 
-g02_cbox::g02_cbox() : GameBuilder(G02PARA::ROW, g02_policy()) {}
+g02_cbox::g02_cbox() : GameBuilder(G02PARA::ROW, g02_policy()) { set_event_choice(kEvents); }
 
 void g02_cbox::CboxEventSet() {
     GameBuilder::CboxEventSet();
+    // No event symbol until a rewrite draws one.
     CbStr.sym_kind = -1;
-    if (cbox.freespin) return;
-    const auto& fs = pub_static::freestr;
-    const int target = cbox.GetJumsu;
-    if (target <= 0 && !fs.win_sw) return;
-    int amount = target;
-    bool event = false;
-    if (!pub_static::playstr.freespinsw) {
-        event = event_by_band(amount, {2000, 1500, 1000, 600, 300});
-    } else {
-        // The first band that the bank or the spin's target reaches.
-        amount = std::max(fs.jumsu, target);
-        const auto c = [](int v) { return pub_static::ConvertJumsu(v); };
-        event = event_by_band(amount, {c(1500), c(1000), c(500), c(200), c(100)});
-    }
-    if (!event) return;
-    // Larger amounts open the larger animals: kinds 1-2, 1-3 or 1-4.
-    const int m = amount > 4999 ? 5 : amount >= 2000 ? 4 : 3;
-    cbox.event1sw = true;
-    cbox.event1kind = engine::Random::Range(1, m);
-}
-
-void g02_cbox::mark(int i, int j) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = games::R_0W;
-    reeldim[i][j] = games::R_0W;
 }
 
 void g02_cbox::turn_symbol(int first, int last) {
@@ -57,7 +41,7 @@ void g02_cbox::turn_symbol(int first, int last) {
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int j = 0; j < G02PARA::V_SU; ++j)
             if (reeldim[i][j] == s) {
-                mark(i, j);
+                mark_cell(i, j, games::R_0W);
                 ++CbStr.sym_su;
             }
     if (CbStr.sym_su < 4) CbStr.next_sw = false;
@@ -74,7 +58,7 @@ void g02_cbox::scatter_cells() {
             CbStr.next_sw = false;
             return;
         }
-        mark(i, j);
+        mark_cell(i, j, games::R_0W);
         --CbStr.sym_su;
     }
 }
@@ -89,7 +73,7 @@ void g02_cbox::whole_reels() {
                 CbStr.next_sw = false;
                 return;
             }
-        for (int j = 0; j < G02PARA::V_SU; ++j) mark(i, j);
+        for (int j = 0; j < G02PARA::V_SU; ++j) mark_cell(i, j, games::R_0W);
         --CbStr.sym_su;
     }
 }

@@ -15,7 +15,6 @@ protected:
     void Cbox_EventRewrite() override;
 
 private:
-    void mark(int i, int j);
     void turn_symbol(int first, int last);
     void scatter_cells();
     void whole_reels();

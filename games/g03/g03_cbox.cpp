@@ -17,26 +17,20 @@ games::SearchPolicy g03_policy() {
     return p;
 }
 
+// Kind 2 (the wild reels) one time in four.
+constexpr int kKinds[4] = {1, 2, 1, 1};
+
+// In free spins a band is reached when either the target or the bank
+// reaches it.
+constexpr games::EventRow kEvents{.draws = true, .bands = {1500, 1000, 500, 200, 100}, .kind_table = kKinds};
+
 }  // namespace
 
-g03_cbox::g03_cbox() : GameBuilder(G03PARA::ROW, g03_policy()) {}
-
-void g03_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    // In free spins a band is reached when either the target or the bank
-    // reaches it.
-    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
-    cbox.event1sw = true;
-    cbox.event1kind = engine::Random::Range(0, 4) == 1 ? 2 : 1;
+g03_cbox::g03_cbox() : GameBuilder(G03PARA::ROW, g03_policy()) {
+    set_event_choice({kEvents, games::with_bank(kEvents)});
 }
 
 void g03_cbox::Cbox_TryFilled() { cbox.evsymbol_kind1 = -1; }
-
-void g03_cbox::mark(int i, int j, int kind) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = kind;
-    reeldim[i][j] = kind;
-}
 
 void g03_cbox::Cbox_EventRewrite() {
     const int rows = G03PARA::V_SU;
@@ -58,15 +52,8 @@ void g03_cbox::Cbox_EventRewrite() {
     const int s = engine::Random::Range(m, 11);
     CbStr.sym_kind = s;
     cbox.evsymbol_kind2 = s;
-    for (int j = 0; j < rows; ++j) mark(0, j, s);
-    CbStr.sym_su = engine::Random::Range(3, 13);
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(1, 5);
-        const int j = engine::Random::Range(0, 3);
-        if (wild_str[i][j].stat) continue;
-        mark(i, j, s);
-        --CbStr.sym_su;
-    }
+    mark_reel(0, s);
+    mark_random_cells(engine::Random::Range(3, 13), 1, 4, s);
 }
 
 void g03_cbox::Cbox_YegoSet() {

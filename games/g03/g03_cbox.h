@@ -10,11 +10,7 @@ public:
     g03_cbox();
 
 protected:
-    void CboxEventSet() override;
     void Cbox_TryFilled() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void mark(int i, int j, int kind);
 };

@@ -1,7 +1,5 @@
 #include "games/g04/g04_cbox.h"
 
-#include <algorithm>
-
 #include "engine/random.h"
 #include "games/g04/g04_def.h"
 #include "session/pub_static.h"
@@ -18,9 +16,15 @@ games::CboxParams g04_policy() {
     return p;
 }
 
+// Kinds 1-3; in free spins a row is reached when either the bank or the
+// target reaches it.
+constexpr games::EventRow kEvents{.draws = true, .bands = {1500, 1000, 500, 200, 100}, .kinds = {{{0, 1, 3}}}};
+
 }  // namespace
 
-g04_cbox::g04_cbox() : GameBuilder(G04PARA::ROW, g04_policy()) {}
+g04_cbox::g04_cbox() : GameBuilder(G04PARA::ROW, g04_policy()) {
+    set_event_choice({kEvents, games::with_bank(kEvents)});
+}
 
 int g04_cbox::spin_target() {
     const int target = GameBuilder::spin_target();
@@ -34,60 +38,15 @@ int g04_cbox::spin_target() {
     return target;
 }
 
-void g04_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    if (cbox.freespin) return;
-    const bool free = pub_static::playstr.freespinsw;
-    const int target = cbox.GetJumsu;
-    if (target <= 0 && !pub_static::freestr.win_sw) return;
-    // In free spins a row is reached when either the bank or the target
-    // reaches it.
-    const int amount = free ? std::max(target, pub_static::freestr.jumsu) : target;
-    const auto ConvertJumsu = [](int v) { return pub_static::ConvertJumsu(v); };
-    bool event = false;
-    if (amount >= ConvertJumsu(1500))
-        event = true;
-    else if (amount >= ConvertJumsu(1000))
-        event = eventdim1[engine::Random::Range(0, 10)];
-    else if (amount >= ConvertJumsu(500))
-        event = eventdim2[engine::Random::Range(0, 10)];
-    else if (amount >= ConvertJumsu(200))
-        event = eventdim3[engine::Random::Range(0, 10)];
-    else if (amount >= ConvertJumsu(100))
-        event = eventdim4[engine::Random::Range(0, 10)];
-    if (!event) return;
-    cbox.event1sw = true;
-    cbox.event1kind = engine::Random::Range(1, 4);
-}
-
-void g04_cbox::mark(int i, int j, int kind) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = kind;
-    reeldim[i][j] = kind;
-}
-
 void g04_cbox::Cbox_EventRewrite() {
     const int rows = G04PARA::V_SU;
     switch (cbox.event1kind) {
     case 1:
         CbStr.sym_kind = games::R_0W;
-        CbStr.sym_su = engine::Random::Range(5, 16);
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(0, 5);
-            const int j = engine::Random::Range(0, 3);
-            if (wild_str[i][j].stat) continue;
-            mark(i, j, games::R_0W);
-            --CbStr.sym_su;
-        }
+        mark_random_cells(engine::Random::Range(5, 16), 0, 4, games::R_0W);
         break;
     case 2:
-        CbStr.sym_su = engine::Random::Range(1, 6);
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(0, 5);
-            if (wild_str[i][0].stat) continue;
-            for (int j = 0; j < rows; ++j) mark(i, j, games::R_0W);
-            --CbStr.sym_su;
-        }
+        mark_random_reels(engine::Random::Range(1, 6), 0, 4, games::R_0W);
         break;
     case 3: {
         CbStr.next_sw = reelattr[0][0] == reelattr[0][1] && reelattr[0][1] == reelattr[0][2];
@@ -101,7 +60,7 @@ void g04_cbox::Cbox_EventRewrite() {
             if (wild_str[i][j].stat) continue;
             // Every named cell must really change on screen.
             if (reeldim[i][j] == games::R_0W || reeldim[i][j] == f) CbStr.next_sw = false;
-            mark(i, j, f);
+            mark_cell(i, j, f);
             --CbStr.sym_su;
         }
         break;

@@ -17,14 +17,12 @@ public:
 
 protected:
     int spin_target() override;
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_TryPlain() override;
     bool Cbox_Accept(int target, int linewin) override;
     void Cbox_YegoSet() override;
 
 private:
-    void mark(int i, int j, int kind);
     // Play mode 4: what of the target is below the line-pay unit.
     int line_rest_ = 0;
 };

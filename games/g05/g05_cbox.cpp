@@ -1,14 +1,14 @@
 #include "games/g05/g05_cbox.h"
 
-#include <algorithm>
-
 #include "engine/random.h"
 #include "games/g05/g05_def.h"
 #include "session/pub_static.h"
 
 namespace {
 
-constexpr int kEventKind = 3;
+// Always kind 3; in free spins a band is reached when either the target or
+// the bank reaches it.
+constexpr games::EventRow kEvents{.draws = true, .bands = {1500, 1000, 500, 200, 100}, .kinds = {{{0, 3, 3}}}};
 
 games::SearchPolicy g05_policy() {
     games::SearchPolicy p = games::first_series_later_policy();
@@ -21,19 +21,8 @@ games::SearchPolicy g05_policy() {
 
 }  // namespace
 
-g05_cbox::g05_cbox() : GameBuilder(G05PARA::ROW, g05_policy()) {}
-
-void g05_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
-    cbox.event1sw = true;
-    cbox.event1kind = kEventKind;
-}
-
-void g05_cbox::mark(int i, int j) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = games::R_0W;
-    reeldim[i][j] = games::R_0W;
+g05_cbox::g05_cbox() : GameBuilder(G05PARA::ROW, g05_policy()) {
+    set_event_choice({kEvents, games::with_bank(kEvents)});
 }
 
 void g05_cbox::Cbox_EventRewrite() {
@@ -59,7 +48,7 @@ void g05_cbox::rewrite_free_spin() {
             CbStr.next_sw = false;
             return;
         }
-        mark(i, j);
+        mark_cell(i, j, games::R_0W);
         ++marked;
     }
 }
@@ -80,7 +69,7 @@ void g05_cbox::rewrite_base_game() {
             for (int n = 0; n < 3; ++n)
                 if (reeldim[i][j] == kinds[n]) {
                     ++shown[n];
-                    mark(i, j);
+                    mark_cell(i, j, games::R_0W);
                     break;
                 }
     // Each of the three symbols has to turn at least one cell wild.

@@ -19,13 +19,11 @@ public:
     static constexpr int kFreeEventCells = 5;
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_EventGuard() override;
     bool Cbox_Accept(int target, int linewin) override;
 
 private:
-    void mark(int i, int j);
     void rewrite_free_spin();
     void rewrite_base_game();
 };

@@ -1,7 +1,5 @@
 #include "games/g06/g06_cbox.h"
 
-#include <algorithm>
-
 #include "engine/random.h"
 #include "games/g06/g06_def.h"
 #include "session/pub_static.h"
@@ -18,82 +16,29 @@ games::SearchPolicy g06_policy() {
     return p;
 }
 
+// In free spins a band is reached when either the target or the bank
+// reaches it, and so is a kind's amount.
+constexpr games::EventRow kRow{.draws = true,
+                               .bands = {1500, 1000, 500, 200, 100},
+                               .kinds = {{{10000, 3, 4}, {3000, 1, 3}, {0, 1, 2}}}};
+
 }  // namespace
 
-g06_cbox::g06_cbox() : GameBuilder(G06PARA::ROW, g06_policy()) {}
+const games::EventChoice g06_cbox::kEvents{kRow, games::with_bank(kRow)};
 
-int g06_cbox::EventKindFor(bool free, int target, int bank) {
-    if ((free && bank >= 10000) || target >= 10000) return engine::Random::Range(3, 5);
-    if ((free && bank >= 3000) || target >= 3000) return engine::Random::Range(1, 4);
-    return engine::Random::Range(1, 3);
-}
-
-void g06_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    if (cbox.freespin) return;
-    const bool free = pub_static::playstr.freespinsw;
-    const int target = cbox.GetJumsu;
-    const int bank = pub_static::freestr.jumsu;
-    if (!(target > 0 || (free && pub_static::freestr.win_sw))) return;
-    // In free spins a band is reached when either the target or the bank
-    // reaches it.
-    const int amount = free ? std::max(target, bank) : target;
-    bool event = false;
-    if (amount >= threshold(1500))
-        event = true;
-    else if (amount >= threshold(1000))
-        event = eventdim1[engine::Random::Range(0, 10)];
-    else if (amount >= threshold(500))
-        event = eventdim2[engine::Random::Range(0, 10)];
-    else if (amount >= threshold(200))
-        event = eventdim3[engine::Random::Range(0, 10)];
-    else if (amount >= threshold(100))
-        event = eventdim4[engine::Random::Range(0, 10)];
-    if (!event) return;
-    cbox.event1sw = true;
-    cbox.event1kind = EventKindFor(free, target, bank);
-}
-
-void g06_cbox::mark(int i, int j, int kind) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = kind;
-    reeldim[i][j] = kind;
-}
-
-// n distinct cells anywhere in the window.
-void g06_cbox::mark_cells(int n, int kind) {
-    CbStr.sym_su = n;
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(0, G06PARA::H_SU);
-        const int j = engine::Random::Range(0, G06PARA::V_SU);
-        if (wild_str[i][j].stat) continue;
-        mark(i, j, kind);
-        --CbStr.sym_su;
-    }
-}
-
-// n distinct whole reels among reels first-4.
-void g06_cbox::mark_reels(int n, int first, int kind) {
-    CbStr.sym_su = n;
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(first, G06PARA::H_SU);
-        if (wild_str[i][0].stat) continue;
-        for (int j = 0; j < G06PARA::V_SU; ++j) mark(i, j, kind);
-        --CbStr.sym_su;
-    }
-}
+g06_cbox::g06_cbox() : GameBuilder(G06PARA::ROW, g06_policy()) { set_event_choice(kEvents); }
 
 void g06_cbox::Cbox_EventRewrite() {
     const int s = symdim[engine::Random::Range(0, 11)];
     cbox.evsymbol_kind1 = s;
     CbStr.sym_kind = s;
     switch (cbox.event1kind) {
-    case 1: mark_cells(engine::Random::Range(1, 16), s); break;
-    case 2: mark_cells(engine::Random::Range(6, 16), s); break;
-    case 3: mark_reels(engine::Random::Range(1, 6), 0, s); break;
+    case 1: mark_random_cells(engine::Random::Range(1, 16), 0, 4, s); break;
+    case 2: mark_random_cells(engine::Random::Range(6, 16), 0, 4, s); break;
+    case 3: mark_random_reels(engine::Random::Range(1, 6), 0, 4, s); break;
     case 4:
-        for (int j = 0; j < G06PARA::V_SU; ++j) mark(0, j, s);
-        mark_reels(engine::Random::Range(1, 5), 1, s);
+        mark_reel(0, s);
+        mark_random_reels(engine::Random::Range(1, 5), 1, 4, s);
         break;
     default: break;
     }

@@ -10,17 +10,12 @@ public:
     ENGINE_CLASS(g06_cbox);
     g06_cbox();
 
-    // The event kind for an amount (and, in free spins, the bank), by the
-    // raw amounts 3000 and 10000: 1-2, 1-3 or 3-4, drawn evenly.
-    static int EventKindFor(bool free, int target, int bank);
+    // The event choice: in both situations the kind by the raw amounts 3000
+    // and 10000 (1-2, 1-3 or 3-4, drawn evenly).
+    static const games::EventChoice kEvents;
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
 
-private:
-    void mark(int i, int j, int kind);
-    void mark_cells(int n, int kind);
-    void mark_reels(int n, int first, int kind);
 };

@@ -64,12 +64,6 @@ void g08_cbox::Cbox_SetFreeSpinWinSu(int jumsu) {
     else cbox.freesu = 3;
 }
 
-void g08_cbox::mark_wild(int i, int j) {
-    wild_str[i][j].stat = true;
-    wild_str[i][j].reelkind = games::R_0W;
-    reeldim[i][j] = games::R_0W;
-}
-
 void g08_cbox::Cbox_EventRewrite() {
     if (free_spins()) {
         cbox.event1kind = WILD_BOX;
@@ -81,7 +75,7 @@ void g08_cbox::Cbox_EventRewrite() {
     switch (cbox.event1kind) {
     case WILD_REEL:
         cbox.GetJumsu = bank;
-        rewrite_wild_reels();
+        mark_random_reels(engine::Random::Range(1, 5), 0, 3, games::R_0W);
         break;
     case SMALL_WILD:
         cbox.GetJumsu = bank;
@@ -96,15 +90,6 @@ void g08_cbox::Cbox_EventRewrite() {
     }
 }
 
-void g08_cbox::rewrite_wild_reels() {
-    for (int n = engine::Random::Range(1, 5); n > 0;) {
-        const int r = engine::Random::Range(0, 4);
-        if (wild_str[r][0].stat) continue;
-        for (int j = 0; j < G08PARA::V_SU; ++j) mark_wild(r, j);
-        --n;
-    }
-}
-
 void g08_cbox::rewrite_small_wilds() {
     for (int n = kSmallWildCounts[engine::Random::Range(0, 8)]; n > 0;) {
         const int i = engine::Random::Range(0, games::REEL_COUNT);
@@ -115,7 +100,7 @@ void g08_cbox::rewrite_small_wilds() {
             CbStr.next_sw = false;
             return;
         }
-        mark_wild(i, j);
+        mark_cell(i, j, games::R_0W);
         --n;
     }
 }
@@ -125,7 +110,7 @@ void g08_cbox::rewrite_wild_boxes() {
         const int b = engine::Random::Range(0, G08PARA::V_SU);
         wild_str[k][b].act = true;
         if (reeldim[k][b] != games::R_0W) continue;
-        for (int j = 0; j < G08PARA::V_SU; ++j) mark_wild(k, j);
+        for (int j = 0; j < G08PARA::V_SU; ++j) mark_cell(k, j, games::R_0W);
         ++CbStr.sym_su;
     }
     // A box has to catch a wild.

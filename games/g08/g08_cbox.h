@@ -50,8 +50,6 @@ protected:
     void Cbox_YegoSet() override;
 
 private:
-    void mark_wild(int i, int j);
-    void rewrite_wild_reels();
     void rewrite_small_wilds();
     void rewrite_wild_boxes();
     bool wheel_kind() const;

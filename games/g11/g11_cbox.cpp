@@ -72,9 +72,7 @@ void g11_cbox::rewrite_big_meteor() {
         if (cell.stat) continue;
         // A cell that already holds a wild uses up its draw.
         if (reeldim[i][r] != games::R_0W) {
-            cell.stat = true;
-            cell.reelkind = games::R_0W;
-            reeldim[i][r] = games::R_0W;
+            mark_cell(i, r, games::R_0W);
             ++made;
         }
         --left;

@@ -10,9 +10,18 @@ namespace {
 
 constexpr int kWildReels = 4;
 
+// The base game draws kinds 1-4 by band; every try of a free spin carries
+// the wild reels (the search sets event1sw on each).
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 100}, .kinds = {{{0, 1, 4}}}},
+    .free = {.kinds = {{{0, kWildReels, kWildReels}}}},
+};
+
 }  // namespace
 
-g12_cbox::g12_cbox() : GameBuilder(G12PARA::ROW, games::first_series_later_policy()) {}
+g12_cbox::g12_cbox() : GameBuilder(G12PARA::ROW, games::first_series_later_policy()) {
+    set_event_choice(kEvents);
+}
 
 int g12_cbox::PreviewGrade(int win) {
     if (win >= 5000) return 6;
@@ -22,60 +31,28 @@ int g12_cbox::PreviewGrade(int win) {
     return 2;
 }
 
-void g12_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    if (pub_static::playstr.freespinsw) {
-        // Every try of a free spin carries the wild reels (the search sets
-        // event1sw on each).
-        cbox.event1kind = kWildReels;
-        return;
-    }
-    if (cbox.freespin || !draw_banded_event({1500, 1000, 500, 200, 100})) return;
-    cbox.event1sw = true;
-    cbox.event1kind = engine::Random::Range(1, 5);
-}
-
-void g12_cbox::strike(int i, int kind) {
-    for (int j = 0; j < G12PARA::V_SU; ++j) {
-        reeldim[i][j] = kind;
-        wild_str[i][j].stat = true;
-        wild_str[i][j].reelkind = kind;
-    }
-}
-
-void g12_cbox::strike_random_reels(int n, int kind) {
-    // At most four of the five reels are wanted, so the draw always ends.
-    CbStr.sym_su = n;
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(0, G12PARA::H_SU);
-        if (wild_str[i][0].stat) continue;
-        strike(i, kind);
-        --CbStr.sym_su;
-    }
-}
-
 void g12_cbox::Cbox_EventRewrite() {
     const int kind = pub_static::playstr.freespinsw ? kWildReels : cbox.event1kind;
     int s = games::R_0W;
     switch (kind) {
     case 1:
         s = engine::Random::Range(0, 11);
-        strike_random_reels(engine::Random::Range(1, 5), s);
+        mark_random_reels(engine::Random::Range(1, 5), 0, 4, s);
         break;
     case 2: {
         s = engine::Random::Range(0, 11);
         const int c = engine::Random::Range(0, G12PARA::H_SU);
         cbox.evsymbol_kind2 = c;
-        for (int i = std::max(0, c - 1); i <= std::min(G12PARA::H_SU - 1, c + 1); ++i) strike(i, s);
+        for (int i = std::max(0, c - 1); i <= std::min(G12PARA::H_SU - 1, c + 1); ++i) mark_reel(i, s);
         break;
     }
     case 3: {
         s = engine::Random::Range(0, 11);
         const int n = engine::Random::Range(1, 5);
-        for (int i = G12PARA::H_SU - 1; i >= G12PARA::H_SU - n; --i) strike(i, s);
+        for (int i = G12PARA::H_SU - 1; i >= G12PARA::H_SU - n; --i) mark_reel(i, s);
         break;
     }
-    case kWildReels: strike_random_reels(engine::Random::Range(1, 5), games::R_0W); break;
+    case kWildReels: mark_random_reels(engine::Random::Range(1, 5), 0, 4, games::R_0W); break;
     default: return;
     }
     cbox.evsymbol_kind1 = s;

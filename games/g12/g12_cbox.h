@@ -16,14 +16,7 @@ public:
     static int PreviewGrade(int win);
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_EventGuard() override;
     void Cbox_YegoSet() override;
-
-private:
-    // Sets every row of reel i to `kind` and marks its cells.
-    void strike(int i, int kind);
-    // n different reels drawn at random.
-    void strike_random_reels(int n, int kind);
 };

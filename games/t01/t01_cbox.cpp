@@ -1,7 +1,5 @@
 #include "games/t01/t01_cbox.h"
 
-#include <algorithm>
-
 #include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
@@ -27,66 +25,40 @@ constexpr games::EventBands kBands = {
     {1, 0, 1, 0, 1, 0, 1, 0, 1, 0},  // 5 in 10
 };
 
+// The base game: the wolf's kind 1-3, drawn once per spin. Free spins: by
+// the larger of the bank and the target, the switch only, no kind and so no
+// rewrite.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 25}, .kinds = {{{0, 1, 3}}}},
+    .free = {.draws = true, .bands = {1500, 1000, 500, 200, 50}, .bank_counts = true},
+    .chances = &kBands,
+};
+
 }  // namespace
 
-t01_cbox::t01_cbox() : GameBuilder(T01PARA::ROW, t01_policy()) {}
+t01_cbox::t01_cbox() : GameBuilder(T01PARA::ROW, t01_policy()) { set_event_choice(kEvents); }
 
 bool t01_cbox::event_chance(int value, int lowest) {
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    return event_by_band(value, {cj(1500), cj(1000), cj(500), cj(200), cj(lowest)}, kBands);
-}
-
-void t01_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const int g = cbox.GetJumsu;
-    const auto& fs = pub_static::freestr;
-    if (cbox.freespin) return;
-    if (g <= 0 && !fs.win_sw) return;
-    if (pub_static::playstr.freespinsw) {
-        // The free-spin event: the switch only, no kind and so no rewrite.
-        if (event_chance(std::max(fs.jumsu, g), 50)) cbox.event1sw = true;
-        return;
-    }
-    if (event_chance(g, 25)) {
-        cbox.event1sw = true;
-        cbox.event1kind = from_to(1, 3);
-    }
-}
-
-void t01_cbox::set_cell(int i, int r, int kind) {
-    wild_str[i][r].stat = true;
-    wild_str[i][r].reelkind = kind;
-    reeldim[i][r] = kind;
-}
-
-void t01_cbox::cells(int m, int first, int kind) {
-    const int rows = tables().shape->symbol_su[0];
-    while (m > 0) {
-        const int i = from_to(first, games::REEL_COUNT - 1);
-        const int r = from_to(0, rows - 1);
-        if (wild_str[i][r].stat) continue;
-        set_cell(i, r, kind);
-        --m;
-    }
+    games::EventRow row = kEvents.base;
+    row.bands[4] = lowest;
+    return row.draw_event(value, kBands);
 }
 
 void t01_cbox::Cbox_EventRewrite() {
     clear_overlay(true);
-    const int rows = tables().shape->symbol_su[0];
     const int s = from_to(0, 10);
     switch (cbox.event1kind) {
     case T01EVENT::DYNAMITE: {
         const int n = from_to(1, 5);
-        for (int i = 0; i < n; ++i)
-            for (int r = 0; r < rows; ++r) set_cell(i, r, s);
+        for (int i = 0; i < n; ++i) mark_reel(i, s);
         break;
     }
     case T01EVENT::GUN:
-        for (int r = 0; r < rows; ++r) set_cell(0, r, s);
-        cells(from_to(3, 12), 1, s);
+        mark_reel(0, s);
+        mark_random_cells(from_to(3, 12), 1, 4, s);
         break;
     case T01EVENT::GUN_BOMB:
-        cells(from_to(3, 15), 0, s);
+        mark_random_cells(from_to(3, 15), 0, 4, s);
         break;
     default:
         break;

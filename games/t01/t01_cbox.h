@@ -15,12 +15,6 @@ public:
     static bool event_chance(int value, int lowest);
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    // m distinct cells of reels first..4 turned into `kind`.
-    void cells(int m, int first, int kind);
-    void set_cell(int i, int r, int kind);
 };

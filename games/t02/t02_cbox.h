@@ -11,15 +11,7 @@ public:
     t02_cbox();
 
 protected:
-    void CboxEventSet() override;
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    // n distinct whole reels turned wild.
-    void wild_reels(int n);
-    // n distinct cells set to `kind`.
-    void cells(int n, int kind);
-    void set_cell(int i, int r, int kind);
 };

@@ -7,14 +7,6 @@ namespace {
 
 using games::shows::from_to;
 
-games::SearchPolicy t03_policy() {
-    games::SearchPolicy p = games::second_series_policy();
-    // Every free-spin try carries one wild reel or three wild cells.
-    p.free_spin_overlay = true;
-    p.free_spin_overlay_min_reels = 1;
-    return p;
-}
-
 // The event's chance by the target's band (1000, 500, 200, 50 up): ten
 // entries each, one drawn.
 constexpr games::EventBands kBands = {
@@ -24,75 +16,47 @@ constexpr games::EventBands kBands = {
     {0, 1, 1, 0, 1, 0, 1, 0, 1, 0},
 };
 
+// The base game only; the kind holds for every try until the event is
+// dropped.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 50}, .kinds = {{{0, 1, 2}}}},
+    .chances = &kBands,
+};
+
 constexpr int kRows = 3;
 
 }  // namespace
 
-t03_cbox::t03_cbox() : GameBuilder(T03PARA::ROW, t03_policy()) { set_event_bands(kBands); }
-
-void t03_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const int g = cbox.GetJumsu;
-    if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    if (!event_by_band(g, {cj(1500), cj(1000), cj(500), cj(200), cj(50)})) return;
-    cbox.event1sw = true;
-    // The kind holds for every try until the event is dropped.
-    cbox.event1kind = from_to(1, 2);
-}
-
-void t03_cbox::set_cell(int i, int r) {
-    wild_str[i][r].stat = true;
-    wild_str[i][r].reelkind = games::R_0W;
-    reeldim[i][r] = games::R_0W;
-}
-
-void t03_cbox::wild_reel(int i) {
-    for (int r = 0; r < kRows; ++r) set_cell(i, r);
+// Every free-spin try carries one wild reel or three wild cells.
+t03_cbox::t03_cbox() : GameBuilder(T03PARA::ROW, games::second_series_reel_overlay_policy()) {
+    set_event_choice(kEvents);
 }
 
 void t03_cbox::Cbox_FreeSpinOverlay() {
     clear_overlay(true);
     cbox.event1kind = from_to(1, 2);
     if (cbox.event1kind == T03EVENT::WILD_REELS) {
-        wild_reel(from_to(0, 4));
+        mark_reel(from_to(0, 4), games::R_0W);
         return;
     }
-    for (int n = 3; n > 0;) {
-        const int i = from_to(0, 3);
-        const int r = from_to(0, kRows - 1);
-        if (wild_str[i][r].stat) continue;
-        set_cell(i, r);
-        --n;
-    }
+    mark_random_cells(3, 0, 3, games::R_0W);
 }
 
 void t03_cbox::Cbox_EventRewrite() {
     clear_overlay(true);
     if (cbox.event1kind == T03EVENT::WILD_REELS) {
-        for (int n = from_to(1, 5); n > 0;) {
-            const int i = from_to(0, 4);
-            if (wild_str[i][0].stat) continue;
-            wild_reel(i);
-            --n;
-        }
+        mark_random_reels(from_to(1, 5), 0, 4, games::R_0W);
         for (int i = 0; i < games::REEL_COUNT; ++i) {
             bool all = true;
             for (int r = 0; r < kRows; ++r) all = all && reelattr[i][r] == games::R_0W;
-            if (all) wild_reel(i);
+            if (all) mark_reel(i, games::R_0W);
         }
         return;
     }
-    for (int n = from_to(3, 15); n > 0;) {
-        const int i = from_to(0, 4);
-        const int r = from_to(0, kRows - 1);
-        if (wild_str[i][r].stat) continue;
-        set_cell(i, r);
-        --n;
-    }
+    mark_random_cells(from_to(3, 15), 0, 4, games::R_0W);
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int r = 0; r < kRows; ++r)
-            if (!wild_str[i][r].stat && reeldim[i][r] == games::R_0W) set_cell(i, r);
+            if (!wild_str[i][r].stat && reeldim[i][r] == games::R_0W) mark_cell(i, r, games::R_0W);
 }
 
 void t03_cbox::Cbox_YegoSet() {

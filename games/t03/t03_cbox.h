@@ -12,12 +12,7 @@ public:
     t03_cbox();
 
 protected:
-    void CboxEventSet() override;
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void set_cell(int i, int r);
-    void wild_reel(int i);
 };

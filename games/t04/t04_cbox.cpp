@@ -12,30 +12,19 @@ using games::shows::from_to;
 constexpr int kRows = 3;
 constexpr int kCells = games::REEL_COUNT * kRows;
 
+// The lowest band starts at 50 outside free spins, at 100 in them, where the
+// bank counts too: a switched spin may pay from it. The kind is drawn by the
+// rewrite on every try.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 50}},
+    .free = {.draws = true, .bands = {1500, 1000, 500, 200, 100}, .bank_counts = true},
+    .chances = &t04_cbox::kBands,
+};
+
 }  // namespace
 
 t04_cbox::t04_cbox() : GameBuilder(T04PARA::ROW, games::second_series_policy()) {
-    set_event_bands(kBands);
-}
-
-void t04_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const auto& fs = pub_static::freestr;
-    const bool free = pub_static::playstr.freespinsw;
-    if (cbox.freespin) return;
-    if (cbox.GetJumsu <= 0 && !fs.win_sw) return;
-    // In free spins the bank counts too: a switched spin may pay from it.
-    const int w = free ? std::max(fs.jumsu, cbox.GetJumsu) : cbox.GetJumsu;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    // The lowest band starts at 100 in free spins, at 50 outside them.
-    // The kind is drawn by the rewrite on every try.
-    if (event_by_band(w, {cj(1500), cj(1000), cj(500), cj(200), cj(free ? 100 : 50)})) cbox.event1sw = true;
-}
-
-void t04_cbox::set_cell(int i, int r, int kind) {
-    wild_str[i][r].stat = true;
-    wild_str[i][r].reelkind = kind;
-    reeldim[i][r] = kind;
+    set_event_choice(kEvents);
 }
 
 void t04_cbox::Cbox_EventRewrite() {
@@ -47,20 +36,14 @@ void t04_cbox::Cbox_EventRewrite() {
         // A gapless run from [0, 0] in cell order (reel by reel, top row
         // first); 16 takes all fifteen cells.
         const int n = std::min(from_to(3, 16), kCells);
-        for (int k = 0; k < n; ++k) set_cell(k / kRows, k % kRows, s);
+        for (int k = 0; k < n; ++k) mark_cell(k / kRows, k % kRows, s);
         break;
     }
     case T04EVENT::TRAIN:
-        for (int m = from_to(2, 4); m > 0;) {
-            const int i = from_to(0, 4);
-            if (wild_str[i][0].stat) continue;
-            for (int r = 0; r < kRows; ++r) set_cell(i, r, s);
-            --m;
-        }
+        mark_random_reels(from_to(2, 4), 0, 4, s);
         break;
     default:
-        for (int i : {0, 1, 3, 4})
-            for (int r = 0; r < kRows; ++r) set_cell(i, r, s);
+        for (int i : {0, 1, 3, 4}) mark_reel(i, s);
         break;
     }
 }

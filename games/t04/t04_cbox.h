@@ -22,10 +22,6 @@ public:
     };
 
 protected:
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void set_cell(int i, int r, int kind);
 };

@@ -20,17 +20,13 @@ games::SearchPolicy t05_policy() {
 
 constexpr int kRows = 3;
 
+// The fight: base game only, always from 1500 up, by the band's table down
+// to 100, never below.
+constexpr games::EventChoice kEvents{.base = {.draws = true, .bands = {1500, 1000, 500, 200, 100}}};
+
 }  // namespace
 
-t05_cbox::t05_cbox() : GameBuilder(T05PARA::ROW, t05_policy()) {}
-
-void t05_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const int g = cbox.GetJumsu;
-    if (pub_static::playstr.freespinsw || cbox.freespin || g <= 0) return;
-    // Always from 1500 up, by the band's table down to 100, never below.
-    cbox.event1sw = event_by_band(g, {threshold(1500), threshold(1000), threshold(500), threshold(200), threshold(100)});
-}
+t05_cbox::t05_cbox() : GameBuilder(T05PARA::ROW, t05_policy()) { set_event_choice(kEvents); }
 
 void t05_cbox::BullOverlay() {
     clear_overlay(true);
@@ -44,9 +40,9 @@ void t05_cbox::BullOverlay() {
         const int r = from_to(0, kRows - 1);
         WILD_STR& cell = wild_str[i][r];
         if (cell.stat) continue;
-        cell.stat = true;
+        // The window shows a wild, the overlay the bull's colour.
+        mark_cell(i, r, games::R_0W);
         cell.reelkind = colour;
-        reeldim[i][r] = games::R_0W;
         --n;
     }
 }

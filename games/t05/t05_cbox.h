@@ -11,7 +11,6 @@ public:
     t05_cbox();
 
 protected:
-    void CboxEventSet() override;
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;

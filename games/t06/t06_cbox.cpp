@@ -25,13 +25,15 @@ constexpr games::EventBands kBands = {
     {true, false, true, false, false, false, true, false, false, true},
 };
 
-constexpr int kRows = T06PARA::V_SU;
+// The base game only; the big wild is the one kind.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 15}},
+    .chances = &kBands,
+};
 
 }  // namespace
 
-t06_cbox::t06_cbox() : GameBuilder(T06PARA::ROW, t06_policy()) {
-    set_event_bands(kBands);
-}
+t06_cbox::t06_cbox() : GameBuilder(T06PARA::ROW, t06_policy()) { set_event_choice(kEvents); }
 
 t06_event1* t06_cbox::ladder() const { return G_DEF ? G_DEF->as<t06_event1>().get() : nullptr; }
 
@@ -46,28 +48,10 @@ void t06_cbox::Cbox_Getjumsu() {
     cbox.GetJumsu = 0;
 }
 
-void t06_cbox::CboxEventSet() {
-    GameBuilder::CboxEventSet();
-    const int g = cbox.GetJumsu;
-    if (cbox.freespin || pub_static::playstr.freespinsw) return;
-    if (g <= 0 && !pub_static::freestr.win_sw) return;
-    auto cj = [](int v) { return pub_static::ConvertJumsu(v); };
-    if (event_by_band(g, {cj(1500), cj(1000), cj(500), cj(200), cj(15)})) cbox.event1sw = true;
-}
-
 void t06_cbox::Cbox_EventRewrite() {
     clear_overlay(true);
     cbox.event1kind = T06EVENT::BIG_WILD;
-    for (int m = from_to(1, 4); m > 0;) {
-        const int i = from_to(0, games::REEL_COUNT - 1);
-        if (wild_str[i][0].stat) continue;
-        for (int r = 0; r < kRows; ++r) {
-            wild_str[i][r].stat = true;
-            wild_str[i][r].reelkind = games::R_0W;
-            reeldim[i][r] = games::R_0W;
-        }
-        --m;
-    }
+    mark_random_reels(from_to(1, 4), 0, games::REEL_COUNT - 1, games::R_0W);
 }
 
 void t06_cbox::Cbox_YegoSet() {

@@ -17,7 +17,6 @@ public:
 protected:
     void Cbox_Getjumsu() override;
     void Cbox_SetFreeSpinBigPoint() override {}
-    void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
     bool try_uses_window() override;

@@ -46,8 +46,9 @@ TEST(G06Builder, EventKindFollowsTheRawAmountAtAndAround3000And10000) {
     engine::Random::seed(7);
     for (const KindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "free " << c.free << " target " << c.target << " bank " << c.bank);
+        const games::EventRow& row = c.free ? g06_cbox::kEvents.free : g06_cbox::kEvents.base;
         std::set<int> seen;
-        for (int k = 0; k < 300; ++k) seen.insert(g06_cbox::EventKindFor(c.free, c.target, c.bank));
+        for (int k = 0; k < 300; ++k) seen.insert(row.draw_kind(row.amount(c.target, c.bank)));
         EXPECT_EQ(seen, c.kinds);
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -27,19 +28,12 @@ protected:
     void TearDown() override { reset_state(30); }
 };
 
-SearchPolicy wild_reel_policy() {
-    SearchPolicy p = second_series_policy();
-    p.free_spin_overlay = true;
-    p.free_spin_overlay_min_reels = 1;
-    return p;
-}
-
 // A second-series module shaped like the wolf game: events on winning spins
 // (wild cells, wild reels or cells of one symbol) and 1 to 3 wild reels on
 // every free spin.
 class WildReelCbox : public SecondSeriesCbox {
 public:
-    explicit WildReelCbox(const SearchPolicy& p = wild_reel_policy()) : SecondSeriesCbox(*module_tables("t02"), p) {}
+    explicit WildReelCbox(const SearchPolicy& p = second_series_reel_overlay_policy()) : SecondSeriesCbox(*module_tables("t02"), p) {}
 
     int rewrites = 0;
     int rewrites_from_drop = 0;
@@ -274,6 +268,88 @@ TEST_F(SearchTest, APlannedEventIsDroppedAtTry9000) {
     for (const auto& reel : b.wild_str)
         for (const auto& cell : reel) EXPECT_FALSE(cell.stat);
     EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 100);
+}
+
+// Opens the event choice to crafted situations.
+class ChoiceProbe : public FirstSeriesCbox {
+public:
+    explicit ChoiceProbe(const EventChoice& choice) : FirstSeriesCbox(*module_tables("g04")) {
+        set_event_choice(choice);
+    }
+    using FirstSeriesCbox::CboxEventSet;
+};
+
+// The chance tables: those of bands[1] and bands[3] always hit, those of
+// bands[2] and bands[4] never.
+constexpr EventBands kHitMiss = {
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+constexpr int kTableKinds[2] = {7, 8};
+constexpr EventRow kRawRow{.draws = true,
+                           .bands = {1500, 1000, 500, 200, 100},
+                           .converted = false,
+                           .kinds = {{{3000, 3, 4}, {0, 1, 2}}}};
+constexpr EventChoice kChoice{
+    .base = kRawRow,
+    .free = {.draws = true, .bands = {1500, 1000, 500, 200, 100}, .bank_counts = true, .kind_table = kTableKinds},
+    .chances = &kHitMiss,
+};
+// Free spins without a draw of their own but with the kind of an event laid
+// on every try.
+constexpr EventChoice kEveryTry{.base = kRawRow, .free = {.kinds = {{{0, 4, 4}}}}, .chances = &kHitMiss};
+
+// Each case: the situation, whether the event stands, the kinds it may take
+// and how many random draws the choice makes (the order the traces rest on).
+TEST_F(SearchTest, TheEventChoiceDrawsBySituationBandAndKind) {
+    struct Case {
+        const char* what;
+        const EventChoice* choice;
+        bool free, award, win_sw;
+        int target, bank, base_bet;
+        bool event;
+        std::set<int> kinds;
+        int draws;
+    };
+    const Case cases[] = {
+        {"sure band, kind by a small amount", &kChoice, false, false, false, 1500, 0, 5, true, {1, 2}, 1},
+        {"sure band, kind by a large amount", &kChoice, false, false, false, 3000, 0, 5, true, {3, 4}, 1},
+        {"a hitting band", &kChoice, false, false, false, 1000, 0, 5, true, {1, 2}, 2},
+        {"a missing band", &kChoice, false, false, false, 500, 0, 5, false, {0}, 1},
+        {"below the lowest band", &kChoice, false, false, false, 99, 0, 5, false, {0}, 0},
+        {"the base game ignores the bank", &kChoice, false, false, true, 0, 5000, 5, false, {0}, 0},
+        {"an award spin", &kChoice, false, true, false, 5000, 0, 5, false, {0}, 0},
+        {"raw bands keep their amounts", &kChoice, false, false, false, 1500, 0, 10, true, {1, 2}, 1},
+        {"a switched free spin by the bank", &kChoice, true, false, true, 0, 1500, 5, true, {7, 8}, 1},
+        {"a free spin without target or switch", &kChoice, true, false, false, 0, 1500, 5, false, {0}, 0},
+        {"a free spin's target over a smaller bank", &kChoice, true, false, false, 200, 50, 5, true, {7, 8}, 2},
+        {"converted bands", &kChoice, true, false, false, 2500, 0, 10, true, {7, 8}, 2},
+        {"a free spin of an event on every try", &kEveryTry, true, true, false, 1500, 0, 5, false, {4}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChoiceProbe b(*c.choice);
+        std::set<int> kinds;
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            pub_static::base_bet = c.base_bet;
+            pub_static::playstr.freespinsw = c.free;
+            pub_static::freestr.win_sw = c.win_sw;
+            pub_static::freestr.jumsu = c.bank;
+            b.cbox.freespin = c.award;
+            b.cbox.GetJumsu = c.target;
+            engine::Random::seed(seed);
+            b.CboxEventSet();
+            const uint64_t after = engine::Random::next_u64();
+            engine::Random::seed(seed);
+            for (int n = 0; n < c.draws; ++n) engine::Random::next_u64();
+            EXPECT_EQ(engine::Random::next_u64(), after) << "seed " << seed;
+            EXPECT_EQ(b.cbox.event1sw, c.event) << "seed " << seed;
+            kinds.insert(b.cbox.event1kind);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+    }
 }
 
 // Opens the acceptance cases to crafted situations.
