@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,13 +49,30 @@ struct ModuleRow {
 
 namespace detail {
 
+// The module's tables, found by name (no pointer is compared, so that the
+// check stays a constant expression under the sanitizers too).
+template <class F>
+consteval bool with_module_tables(std::string_view module, F&& check) {
+    for (const auto& m : MODULE_TABLES)
+        if (m.module == module) return check(m.tables);
+    return false;
+}
+consteval bool has_catalogue_row(std::string_view module) {
+    for (const session::GameEntry& g : session::kGames)
+        if (module == g.module) return true;
+    return false;
+}
+
 // Every catalogue row has its module's tables, on the row's window and lines.
 consteval bool catalogue_fits_tables() {
     for (const session::GameEntry& g : session::kGames) {
-        const ReelTables* t = module_tables(g.module);
-        if (!t || t->lines != g.lines || t->shape->rows != g.rows()) return false;
-        for (int i = 0; i < REEL_COUNT; ++i)
-            if (t->shape->symbol_su[size_t(i)] != g.window[size_t(i)]) return false;
+        const bool fits = with_module_tables(g.module, [&g](const ReelTables& t) {
+            if (t.lines != g.lines || t.shape->rows != g.rows()) return false;
+            for (int i = 0; i < REEL_COUNT; ++i)
+                if (t.shape->symbol_su[size_t(i)] != g.window[size_t(i)]) return false;
+            return true;
+        });
+        if (!fits) return false;
     }
     return true;
 }
@@ -78,7 +96,9 @@ struct ModuleName {
 template <detail::ModuleName Module>
 struct ModulePara {
     static constexpr ModuleRow ROW{session::game_of_module(Module.text), module_tables(Module.text)};
-    static_assert(ROW.game && ROW.tables, "no catalogue row plays this module");
+    static_assert(detail::has_catalogue_row(Module.text) &&
+                      detail::with_module_tables(Module.text, [](const ReelTables&) { return true; }),
+                  "no catalogue row plays this module");
 
     enum Value : int {
         GAME_BET = ROW.bet(),

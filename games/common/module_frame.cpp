@@ -480,6 +480,7 @@ void GameMain::SpinStartSet() {
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
     PB_DEF->PB_EXTRAF->ExtraWinReset();
+    if (p.texts_after_spin_start) PB_DEF->P_STRINGF->UiTextInfoUpdate();
     OnSpinStart();
 }
 

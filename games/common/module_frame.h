@@ -299,8 +299,11 @@ struct FrameParams {
     // Turbo or fast auto play without a preview starts and stops every reel
     // at once (playstr.quick_sw).
     bool quick_auto_spin = true;
-    // The panel's texts are refreshed as the spin starts.
+    // The panel's texts are refreshed as the spin starts (after the panel's
+    // spin set-up), and again at its end, after the result and extra win are
+    // reset (so that they follow the bet the spin took at once).
     bool texts_at_spin_start = true;
+    bool texts_after_spin_start = false;
     // Seconds into the reel-roll sound at which a base-game spin starts it.
     float roll_sound_from = 0;
     // With auto play the spin button is switched off at the spin start

@@ -37,6 +37,8 @@ games::FrameParams t01_params() {
     // puts the composed faces on every cell.
     p.free_spin_event_state = false;
     p.wild_event_frames = false;
+    // The panel's texts follow the bet taken by the spin at once.
+    p.texts_after_spin_start = true;
     return p;
 }
 
@@ -44,7 +46,6 @@ games::FrameParams t01_params() {
 
 t01_main::t01_main() : GameMain(t01_params()) {}
 
-void t01_main::OnSpinStart() { PB_DEF->P_STRINGF->UiTextInfoUpdate(); }
 
 void t01_main::OnReelStopped(int i) {
     const int slots = G_DEF->view_symbolsu[size_t(i)];

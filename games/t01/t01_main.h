@@ -11,7 +11,5 @@ public:
     t01_main();
 
 protected:
-    // The texts are refreshed once the spin has started.
-    void OnSpinStart() override;
     void OnReelStopped(int i) override;
 };

@@ -12,6 +12,8 @@ games::FrameParams t03_params() {
     p.test_mode_screen = false;
     // t03's background has no light to switch.
     p.light_switch = false;
+    // The panel's texts follow the bet taken by the spin at once.
+    p.texts_after_spin_start = true;
     return p;
 }
 
@@ -19,10 +21,6 @@ games::FrameParams t03_params() {
 
 t03_main::t03_main() : GameMain(t03_params()) {}
 
-void t03_main::OnSpinStart() {
-    // The panel's texts follow the bet taken by the spin at once.
-    PB_DEF->P_STRINGF->UiTextInfoUpdate();
-}
 
 void t03_main::OnFreeSpinLook(bool start) {
     if (auto* ev = G_DEF->as<t03_event1>().get()) ev->FreeEventSet(start);

@@ -10,7 +10,6 @@ public:
     t03_main();
 
 protected:
-    void OnSpinStart() override;
     void OnFreeSpinLook(bool start) override;
     int EventWildFrame(int kind, int row) const override;
 };

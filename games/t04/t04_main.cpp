@@ -1,8 +1,5 @@
 #include "games/t04/t04_main.h"
 
-#include "framework/pg_string.h"
-#include "session/enums.h"
-
 namespace {
 
 games::FrameParams t04_params() {
@@ -12,21 +9,15 @@ games::FrameParams t04_params() {
     p.test_mode_screen = false;
     // A reel's backs fade with its symbols.
     p.dim_backs = true;
+    // The panel's texts follow the bet taken by the spin at once.
+    p.texts_after_spin_start = true;
+    // Only a spin with an event goes through the event state (also in free
+    // spins), and every event cell shows the composed face at frame 0.
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
     return p;
 }
 
 }  // namespace
 
 t04_main::t04_main() : GameMain(t04_params()) {}
-
-void t04_main::OnSpinStart() {
-    // The panel's texts follow the bet taken by the spin at once.
-    PB_DEF->P_STRINGF->UiTextInfoUpdate();
-}
-
-int t04_main::AllStopNext() { return cbox().cbox.event1sw ? GSEQ::REEL_WILD_EVENT : GSEQ::REEL_STOP; }
-
-int t04_main::EventWildFrame(int, int) const {
-    // Every event cell shows the composed face at frame 0.
-    return -1;
-}

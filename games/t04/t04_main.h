@@ -9,9 +9,4 @@ class t04_main : public games::GameMain {
 public:
     ENGINE_CLASS(t04_main);
     t04_main();
-
-protected:
-    void OnSpinStart() override;
-    int AllStopNext() override;
-    int EventWildFrame(int kind, int row) const override;
 };

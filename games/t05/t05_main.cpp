@@ -12,6 +12,8 @@ games::FrameParams t05_params() {
     p.test_mode_screen = false;
     // t05's background has no light to switch.
     p.light_switch = false;
+    // The panel's texts follow the bet taken by the spin at once.
+    p.texts_after_spin_start = true;
     return p;
 }
 
@@ -19,10 +21,6 @@ games::FrameParams t05_params() {
 
 t05_main::t05_main() : GameMain(t05_params()) {}
 
-void t05_main::OnSpinStart() {
-    // The panel's texts follow the bet taken by the spin at once.
-    PB_DEF->P_STRINGF->UiTextInfoUpdate();
-}
 
 void t05_main::OnFreeSpinLook(bool start) {
     if (auto* ev = G_DEF->as<t05_event1>().get()) ev->FreeSpinEventStartSet(start);

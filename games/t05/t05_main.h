@@ -10,7 +10,6 @@ public:
     t05_main();
 
 protected:
-    void OnSpinStart() override;
     void OnFreeSpinLook(bool start) override;
     int EventWildFrame(int kind, int row) const override;
     bool EventWildCell(int i, int row) const override;

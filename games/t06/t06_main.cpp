@@ -36,6 +36,7 @@ games::FrameParams t06_params() {
     p.free_spin_big_win = false;
     // The reels' stop clips end without a sound of their own.
     p.kind3_glow_stop = false;
+    p.texts_after_spin_start = true;
     return p;
 }
 
@@ -60,7 +61,6 @@ void t06_main::SpinStartCheck2FreeSymbol() {
 }
 
 void t06_main::OnSpinStart() {
-    PB_DEF->P_STRINGF->UiTextInfoUpdate();
     if (pub_static::playstr.freespinsw) snd().Play(P_SND::BONUS_SPIN1_SND);
 }
 
