@@ -440,6 +440,7 @@ void GameMain::SpinStartSet() {
     if (p.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
     spin_.free = ps.freespinsw;
+    spin_.show_win = 0;
     cbox().Compose();
     const CBOX_STR& c = cbox().cbox;
     spin_.target = cbox().spin_amount();

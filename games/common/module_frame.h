@@ -562,6 +562,9 @@ protected:
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
+    // A show that pays by itself adds its pay (x level) into playstr.jumsu
+    // and notes it here; the spin record gives it as show_win.
+    void NoteShowWin(int amount) { spin_.show_win += amount; }
     GameBuilder& cbox() const;
     PG_buttoncheck& panel() const;
     // Stop button interactable.
