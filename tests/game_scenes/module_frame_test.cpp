@@ -35,6 +35,7 @@ const PresetCase kPresets[] = {
     // start 10 and stop 8 frames apart.
     {"first series", &games::first_series_frame, 90, 18},
     {"later first series", &games::first_series_later_frame, 90, 18},
+    {"later first series plain", &games::first_series_later_plain_frame, 90, 18},
     // From -190 by 20 in 25 frames, then 60; reels start together and stop
     // 18 frames apart.
     {"second series", &games::second_series_frame, 84, 18},
@@ -105,6 +106,29 @@ TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
     }
 }
 
+// A main class whose reels all run up.
+class UpRunningMain : public games::GameMain {
+public:
+    UpRunningMain() : GameMain(games::first_series_later_frame()) {}
+
+protected:
+    REEL_STR ReelStart(int i, REEL_STR r) override {
+        games::run_reel_up(r, rows(i));
+        return r;
+    }
+};
+
+class UpRunningReels : public T02SceneOf<games::GameMain> {};
+
+// Running up, every reel still lands the composed window (stops at both ends
+// of the strip included), and the record keeps the builder's stops.
+TEST_F(UpRunningReels, LandTheComposedWindowAndRecordTheBuildersStops) {
+    engine::register_component<UpRunningMain>("t02_main");
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    expect_landings_on_composed_windows();
+    for (const REEL_STR& r : main->reelstr) EXPECT_EQ(r.dir, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Presets, ModuleFrame, ::testing::ValuesIn(kPresets),
                          [](const ::testing::TestParamInfo<PresetCase>& info) {
                              std::string n = info.param.name;
@@ -132,6 +156,7 @@ protected:
     void OnSceneStart() override { note("OnSceneStart"); }
     bool OwnStateStep(int s) override { return note("OwnStateStep"), GameMain::OwnStateStep(s); }
     void ShowsFrameUpdate() override { note("ShowsFrameUpdate"), GameMain::ShowsFrameUpdate(); }
+    REEL_STR ReelStart(int i, REEL_STR r) override { return note("ReelStart"), GameMain::ReelStart(i, r); }
     int LandingMarkFace(int i, int r) const override { return note("LandingMarkFace"), GameMain::LandingMarkFace(i, r); }
     int AnticipationFace(int i, int r) const override {
         return note("AnticipationFace"), GameMain::AnticipationFace(i, r);
