@@ -176,6 +176,10 @@ void end_reel_frame(PUB_Symbol_Spin& sym, const REEL_STR& r, int i, int slots, i
 
 // The strip count one slot on in the reel's direction.
 void step_reel_count(REEL_STR& r);
+// Sends a reel of `rows` rows up (dir 1): its stop moves to (num + rows + 1)
+// mod 100, so that it comes to rest on the same window it would show running
+// down ("reel_up_stop" plays as it lands).
+void run_reel_up(REEL_STR& r, int rows);
 // A reel at top speed under a fast stop stops counting down once its left
 // neighbour lands (or has landed, or just wrapped while landing).
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
@@ -208,6 +212,9 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
 // What a spin's record needs from its start and landing.
 struct SpinNotes {
     bool free = false;
+    // The stops the record gives: the builder's (an up-running reel's stop
+    // is moved after the build).
+    std::array<int, REEL_COUNT> stops{};
     int target = 0;
     int event = 0;
     int preview = 0;
@@ -217,8 +224,7 @@ struct SpinNotes {
 };
 // Writes the spin's record (trace and on_spin_record) and returns it;
 // awarded holds the free spins for 3, 4 and 5 bonus symbols.
-nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded);
 
 // The result's first state: with an extra win its show starts (true).

@@ -177,6 +177,15 @@ FrameParams first_series_g14_frame() {
     return p;
 }
 
+FrameParams first_series_later_plain_frame() {
+    FrameParams p = first_series_later_frame();
+    p.first_bonus_label = false;
+    p.bonus_label = false;
+    p.auto_play_locks_spin = false;
+    p.result_clears_event_view = true;
+    return p;
+}
+
 FrameParams second_series_frame() {
     FrameParams p;
     p.game_group = 0;
@@ -544,6 +553,7 @@ void GameMain::SpinStartSet() {
     const int stop_step = ps.freespinsw ? p.free_stop_step : p.stop_step;
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
+        spin_.stops[size_t(i)] = r.num;
         r.speed = p.start_speed;
         r.al = 1.0f;
         r.dir = 0;
@@ -553,6 +563,7 @@ void GameMain::SpinStartSet() {
         r.stopcnt = 0;
         r.stopy = 0;
         free_stopact_sw[size_t(i)] = false;
+        r = ReelStart(i, r);
     }
     SpinStartCheck2FreeSymbol();
     spin_.free_left = start_spin_sounds(*PB_DEF, p.roll_sound_from);
@@ -872,7 +883,10 @@ void GameMain::FreeViewNextAct() {
 // ---------------------------------------------------------------- record ---
 
 void GameMain::record_spin() {
-    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, reelstr, shown_window(), cbox(), board_spins());
+    // A reel that ran down may have had its stop changed since the build.
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (reelstr[size_t(i)].dir == 0) spin_.stops[size_t(i)] = reelstr[size_t(i)].num;
+    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, shown_window(), cbox(), board_spins());
     spin_records_.push_back(std::move(rec));
 }
 

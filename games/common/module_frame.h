@@ -446,6 +446,10 @@ struct FrameParams {
 // rules change on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
+// The later first series without the bonus caption (first faces, wraps and
+// redraws), with auto play leaving the spin button as the panel set it and
+// a result that ends in the ready state clearing the shown server event.
+FrameParams first_series_later_plain_frame();
 FrameParams second_series_frame();
 // The first series' last group (g13 on): the next automatic spin always 20
 // frames after the ready state begins, no turbo or quick spin, no skill or
@@ -482,6 +486,7 @@ FrameParams second_series_t17_frame();
 //   OnSceneStart()             scene start     notify   the module's own set-up, after the frame's
 //   OwnStateStep(state)        every frame     replace  a module's step in place of the frame's for a state
 //   ShowsFrameUpdate()         every frame     replace  the preview's and event's per-frame steps
+//   ReelStart(i, r)            1 spin start    decide   reel i's start (speed, delays, direction), after the build
 //   SpinStartCheck2FreeSymbol  1 spin start    replace  anticipation delays and landing marks
 //   LandingMarkFace(i, r)      1 spin start    decide   reel i's face at row r as the marks read it
 //   AnticipationFace(i, r)     1 spin start    decide   reel i's face at row r as the anticipation reads it
@@ -513,6 +518,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnSceneStart", "scene start", "notify"},
     {"OwnStateStep", "every frame", "replace"},
     {"ShowsFrameUpdate", "every frame", "replace"},
+    {"ReelStart", "1", "decide"},
     {"SpinStartCheck2FreeSymbol", "1", "replace"},
     {"LandingMarkFace", "1", "decide"},
     {"AnticipationFace", "1", "decide"},
@@ -591,6 +597,12 @@ protected:
         return false;
     }
     virtual void ShowsFrameUpdate();
+    // Reel i's start as the frame set it (speed, start and stop delays,
+    // direction); run_reel_up sends it up.
+    virtual REEL_STR ReelStart(int i, REEL_STR r) {
+        (void)i;
+        return r;
+    }
     virtual int LandingMarkFace(int i, int r) const;
     virtual int AnticipationFace(int i, int r) const;
     virtual void OnSpinStart() {}

@@ -297,6 +297,22 @@ protected:
     std::function<void()> road_frame;
     std::function<void(std::span<const nlohmann::json>)> road_spin;
 
+    // Sets road_frame to call `check` with every spin record on the frame it
+    // is written, while the builder still holds that spin (a scene opened
+    // anew starts its count again).
+    void each_new_record(std::function<void(const nlohmann::json&)> check) {
+        road_frame = [this, check = std::move(check), seen = size_t(0), scene = (const Main*)nullptr]() mutable {
+            if (main != scene) {
+                scene = main;
+                seen = 0;
+            }
+            const auto& recs = main->spin_records();
+            if (recs.size() <= seen) return;
+            seen = recs.size();
+            check(recs.back());
+        };
+    }
+
     engine::Runtime rt;
     engine::testing::StrictScope strict;
     engine::GameObject* script = nullptr;

@@ -38,6 +38,7 @@ const PresetCase kPresets[] = {
     {"later first series", &games::first_series_later_frame, 90, 18},
     {"g13 group", &games::first_series_g13_frame, 90, 18},
     {"g14 group", &games::first_series_g14_frame, 90, 18},
+    {"later first series plain", &games::first_series_later_plain_frame, 90, 18},
     // From -190 by 20 in 25 frames, then 60; reels start together and stop
     // 18 frames apart.
     {"second series", &games::second_series_frame, 84, 18},
@@ -107,6 +108,29 @@ TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
         path.erase(std::unique(path.begin(), path.end()), path.end());
         EXPECT_EQ(path, c.path);
     }
+}
+
+// A main class whose reels all run up.
+class UpRunningMain : public games::GameMain {
+public:
+    UpRunningMain() : GameMain(games::first_series_later_frame()) {}
+
+protected:
+    REEL_STR ReelStart(int i, REEL_STR r) override {
+        games::run_reel_up(r, rows(i));
+        return r;
+    }
+};
+
+class UpRunningReels : public T02SceneOf<games::GameMain> {};
+
+// Running up, every reel still lands the composed window (stops at both ends
+// of the strip included), and the record keeps the builder's stops.
+TEST_F(UpRunningReels, LandTheComposedWindowAndRecordTheBuildersStops) {
+    engine::register_component<UpRunningMain>("t02_main");
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    expect_landings_on_composed_windows();
+    for (const REEL_STR& r : main->reelstr) EXPECT_EQ(r.dir, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, ModuleFrame, ::testing::ValuesIn(kPresets),
@@ -207,6 +231,7 @@ protected:
     void OnSceneStart() override { note("OnSceneStart"); }
     bool OwnStateStep(int s) override { return note("OwnStateStep"), GameMain::OwnStateStep(s); }
     void ShowsFrameUpdate() override { note("ShowsFrameUpdate"), GameMain::ShowsFrameUpdate(); }
+    REEL_STR ReelStart(int i, REEL_STR r) override { return note("ReelStart"), GameMain::ReelStart(i, r); }
     int LandingMarkFace(int i, int r) const override { return note("LandingMarkFace"), GameMain::LandingMarkFace(i, r); }
     int AnticipationFace(int i, int r) const override {
         return note("AnticipationFace"), GameMain::AnticipationFace(i, r);
