@@ -273,6 +273,7 @@ nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;
+    f.show_win = n.show_win;
     f.line_win = pub_static::playstr.jumsu;
     f.extra_win = pub_static::playstr.addjumsu;
     f.event = n.event;

@@ -212,6 +212,7 @@ struct SpinNotes {
     int event = 0;
     int preview = 0;
     int free_left = 0;
+    int show_win = 0;  // a show's own pay in playstr.jumsu (x level)
     nlohmann::json landed;
 };
 // Writes the spin's record (trace and on_spin_record) and returns it;

@@ -172,6 +172,16 @@ inline SearchPolicy second_series_policy() {
     return p;
 }
 
+// The second series' later group (t17-t24), with t17's values where its
+// games differ: every award and retrigger of 3 bonus symbols, whatever the
+// amount.
+inline SearchPolicy second_series_t17_policy() {
+    SearchPolicy p = second_series_policy();
+    p.sizes_award = false;
+    p.retrigger_sizes_award = false;
+    return p;
+}
+
 // The second series with a free-spin overlay on every try that covers at
 // least one whole reel.
 inline SearchPolicy second_series_reel_overlay_policy() {

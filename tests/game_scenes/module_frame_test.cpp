@@ -41,6 +41,7 @@ const PresetCase kPresets[] = {
     // From -190 by 20 in 25 frames, then 60; reels start together and stop
     // 18 frames apart.
     {"second series", &games::second_series_frame, 84, 18},
+    {"second series t17", &games::second_series_t17_frame, 84, 18},
 };
 
 class ModuleFrame : public T02SceneOf<games::GameMain>, public ::testing::WithParamInterface<PresetCase> {
@@ -192,8 +193,11 @@ public:
     static games::FrameParams params() {
         games::FrameParams p = games::second_series_frame();
         // The landing glow from the first bonus landing on, so that one spin
-        // reaches every landing hook in order.
+        // reaches every landing hook in order; a free spin without an event
+        // but with mystery symbols goes through the reveal.
         p.anticipation_after = 0;
+        p.free_spin_event_state = false;
+        p.mystery_reveal = true;
         return p;
     }
     RecordingMain() : GameMain(params()) {}
@@ -223,6 +227,7 @@ protected:
     int EventEndState() const override { return note("EventEndState"), GameMain::EventEndState(); }
     void OnFreeSpinChange(bool) override { note("OnFreeSpinChange"); }
     void OnFreeSpinLook(bool) override { note("OnFreeSpinLook"); }
+    bool ReelSymbolChangeEvent() override { return note("ReelSymbolChangeEvent"), GameMain::ReelSymbolChangeEvent(); }
     bool ExtraState(int s) override { return note("ExtraState"), GameMain::ExtraState(s); }
 
 public:
@@ -237,9 +242,9 @@ TEST_F(HookTable, OneSpinCallsTheHooksInTheTablesOrder) {
     engine::register_component<RecordingMain>("t02_main");
     ASSERT_NO_FATAL_FAILURE(open(true));
     // A paid spin with an event and an award over bonus symbols on reels
-    // 0-2, then the first free spin.
+    // 0-2, then the first free spin, with mystery symbols to reveal.
     ScriptedCbox::plans.push_back(Plan().at(bonus_on({0, 1, 2})).event(1).cells({{3, 1}}).award(3));
-    ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({})).reveal());
     spin();
     ASSERT_GT(run_until([&] { return main->spin_records().size() >= 2; }, 6000), 0);
 
