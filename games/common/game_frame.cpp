@@ -162,6 +162,15 @@ void step_reel_count(REEL_STR& r) {
         r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
 }
 
+void run_reel_up(REEL_STR& r, int rows) {
+    r.dir = 1;
+    r.num = (r.num + rows + 1) % STRIP_LENGTH;
+}
+
+int builder_stop(const REEL_STR& r, int rows) {
+    return r.dir == 0 ? r.num : ((r.num - rows - 1) % STRIP_LENGTH + STRIP_LENGTH) % STRIP_LENGTH;
+}
+
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
                        const std::array<bool, REEL_COUNT>& wrapped_now) {
     const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
@@ -246,14 +255,15 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
 }
 
 nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+                           const std::array<REEL_STR, REEL_COUNT>& reelstr, const std::array<int, REEL_COUNT>& rows,
+                           nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded) {
     SpinFacts f;
     f.game = module;
     f.free = n.free;
     f.level = pub_static::playstr.gamelevel;
     f.target = n.target;
-    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    for (int i = 0; i < REEL_COUNT; ++i) f.stops.push_back(builder_stop(reelstr[size_t(i)], rows[size_t(i)]));
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;

@@ -176,6 +176,11 @@ void end_reel_frame(PUB_Symbol_Spin& sym, const REEL_STR& r, int i, int slots, i
 
 // The strip count one slot on in the reel's direction.
 void step_reel_count(REEL_STR& r);
+// A reel sent upwards onto the same window: dir 1, its stop raised by its
+// rows + 1, so that the faces it places upwards end on the builder's stop.
+void run_reel_up(REEL_STR& r, int rows);
+// The builder's stop of a reel, whichever way it runs.
+int builder_stop(const REEL_STR& r, int rows);
 // A reel at top speed under a fast stop stops counting down once its left
 // neighbour lands (or has landed, or just wrapped while landing).
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
@@ -214,7 +219,8 @@ struct SpinNotes {
 // Writes the spin's record (trace and on_spin_record) and returns it;
 // awarded holds the free spins for 3, 4 and 5 bonus symbols.
 nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+                           const std::array<REEL_STR, REEL_COUNT>& reelstr, const std::array<int, REEL_COUNT>& rows,
+                           nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded);
 
 // The result's first state: with an extra win its show starts (true).
