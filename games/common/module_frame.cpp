@@ -74,11 +74,11 @@ void GameBuilder::StartPreview() {
 
 // ---------------------------------------------------------------- shows ----
 
-void GamePreview::ReleaseReels(int per_reel) {
+void GamePreview::ReleaseReels(int per_reel, int base) {
     G_DEF->CBOXF->cbox.yegonum = 0;
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
     auto& reels = G_DEF->MAINFUNC->reelstr;
-    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += per_reel * i;
+    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += base + per_reel * i;
 }
 
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
@@ -807,6 +807,37 @@ void GameMain::ChangeEventSymbol() {
         }
     }
     G_DEF->EV1F->EventObjectStatusOff();
+}
+
+bool GameMain::ReelSymbolChangeEvent(const MysteryChangeFrames& f) {
+    auto& ps = pub_static::playstr;
+    ++ps.dly;
+    if (ps.dly == f.clip_at || ps.dly == f.swap_at) {
+        PUB_Symbol_Spin& sym = reels();
+        GameBuilder& b = cbox();
+        bool any = false;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const int slots = G_DEF->view_symbolsu[size_t(i)];
+            for (int j = 0; j < slots; ++j) {
+                const int row = sym.GetSymbolDimLoc(i, j, slots);
+                if (row < 0 || row >= rows(i)) continue;
+                const int kind = sym.GetSymbolKind(i, j);
+                if (kind != R_QB && kind != R_EB) continue;
+                any = true;
+                if (ps.dly == f.clip_at) {
+                    OnMysteryCell(i, row);
+                    sym.SetSymbolAnimation(i, j, ANI_KIND::CHANGE);
+                } else {
+                    b.SetSymbolAttrKind(i, row, b.cbox.changedsymbol);
+                    sym.SymbolKindSet(i, j, b.cbox.changedsymbol, 0);
+                }
+            }
+        }
+        if (any && ps.dly == f.clip_at && f.sound >= 0) snd().Play(f.sound);
+    }
+    if (ps.dly < f.end_at) return false;
+    ps.dly = 0;
+    return true;
 }
 
 int GameMain::shown_kind(int i, int r) const { return games::shown_kind(reels(), G_DEF->view_symbolsu[size_t(i)], i, r); }

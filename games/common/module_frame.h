@@ -186,8 +186,8 @@ public:
 
 protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
-    // reel i's stop countdown per_reel x i frames longer.
-    void ReleaseReels(int per_reel = 1);
+    // reel i's stop countdown base + per_reel x i frames longer.
+    void ReleaseReels(int per_reel = 1, int base = 0);
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
@@ -505,6 +505,7 @@ FrameParams second_series_t17_frame();
 //   EventWildFrame(kind, row)  14 event        decide   the wild frame the redraw gives, -1 the composed face
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
+//   OnMysteryCell(i, row)      17 change       notify   a mystery symbol's change clip starts on cell (i, row)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
 //   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
@@ -537,10 +538,22 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventWildFrame", "14", "decide"},
     {"EventWildCell", "14", "decide"},
     {"EventEndState", "14", "decide"},
+    {"OnMysteryCell", "17", "notify"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
     {"ReelSymbolChangeEvent", "17", "decide"},
     {"ExtraState", "other", "decide"},
+};
+
+// The mystery change after the reels stand (state 17, which a module runs
+// from its ExtraState): the frames of its counter, counted up first, at
+// which the mystery symbols play their change clip (with `sound`), take
+// the builder's changed symbol, and the change ends.
+struct MysteryChangeFrames {
+    int clip_at = 10;
+    int swap_at = 40;
+    int end_at = 60;
+    int sound = -1;
 };
 
 class GameMain : public PlayController, public PlayableScene {
@@ -626,6 +639,10 @@ protected:
     virtual int EventWildFrame(int kind, int row) const;
     virtual bool EventWildCell(int i, int row) const;
     virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    virtual void OnMysteryCell(int i, int row) {
+        (void)i;
+        (void)row;
+    }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
     virtual bool ReelSymbolChangeEvent() { return true; }
@@ -635,6 +652,9 @@ protected:
     }
 
     // ---- helpers ----
+    // One frame of the mystery change (playstr.dly its counter); true on
+    // its last frame, the counter back at 0.
+    bool ReelSymbolChangeEvent(const MysteryChangeFrames& f);
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }

@@ -114,6 +114,10 @@ struct SearchPolicy {
     // of misses does.
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
     GiveUpRule give_up = GiveUpRule::retrigger;
+    // Every try passes through the mystery change (Cbox_MysteryChange) after
+    // the event's rewrite and before its guard; a try whose stops show a
+    // mystery symbol has its window filled for it.
+    bool mystery_change = false;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -382,6 +386,10 @@ protected:
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
+    // The mystery change of a try (with the policy's mystery_change): by
+    // default every mystery symbol of the window becomes one symbol drawn
+    // from 0 to 9 (reveal_mystery).
+    virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
     // the try may go on. By default an award needs exactly its count of
@@ -475,6 +483,12 @@ protected:
     // CbStr.sym_su down to 0.
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
+    // Every mystery symbol (12 or 13) of reeldim becomes `symbol`, which
+    // cbox.changedsymbol keeps; cbox.changeevsw tells whether any did.
+    // Returns how many cells changed.
+    int reveal_mystery(int symbol);
+    // Mystery symbols (12 or 13) in reeldim.
+    int count_mystery() const;
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.
@@ -492,6 +506,8 @@ private:
     void fill_window();
     void copy_window_to_attr();
     void draw_stops();
+    // The faces of the current try's stops show a mystery symbol.
+    bool stops_show_mystery() const;
     void prepare_faces();
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.

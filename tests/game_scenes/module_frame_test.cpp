@@ -250,6 +250,7 @@ protected:
     int EventWildFrame(int k, int row) const override { return note("EventWildFrame"), GameMain::EventWildFrame(k, row); }
     bool EventWildCell(int i, int row) const override { return note("EventWildCell"), GameMain::EventWildCell(i, row); }
     int EventEndState() const override { return note("EventEndState"), GameMain::EventEndState(); }
+    void OnMysteryCell(int i, int row) override { note("OnMysteryCell"), GameMain::OnMysteryCell(i, row); }
     void OnFreeSpinChange(bool) override { note("OnFreeSpinChange"); }
     void OnFreeSpinLook(bool) override { note("OnFreeSpinLook"); }
     bool ReelSymbolChangeEvent() override { return note("ReelSymbolChangeEvent"), GameMain::ReelSymbolChangeEvent(); }
@@ -277,8 +278,10 @@ TEST_F(HookTable, OneSpinCallsTheHooksInTheTablesOrder) {
     for (const std::string& c : RecordingMain::calls)
         if (std::find(first_calls.begin(), first_calls.end(), c) == first_calls.end()) first_calls.push_back(c);
     std::vector<std::string> table;
+    // No state of the frame's own here: the extra states, and the mystery
+    // change a module runs from one (its own tests hold that hook).
     for (const games::HookEntry& h : games::kHookTable)
-        if (std::string(h.name) != "ExtraState") table.emplace_back(h.name);  // no state of its own here
+        if (std::string(h.name) != "ExtraState" && std::string(h.name) != "OnMysteryCell") table.emplace_back(h.name);
     EXPECT_EQ(first_calls, table);
 }
 
