@@ -134,10 +134,10 @@ int anticipation_from(const std::array<bool, REEL_COUNT>& bonus) {
     return next;
 }
 
-void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks) {
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks, int last) {
     int c = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+    for (int i = 0; i <= last; ++i) {
+        if ((i == last - 1 && c == 0) || (i == last && c <= 1)) continue;
         if (bonus[size_t(i)]) {
             marks[size_t(i)] = true;
             ++c;

@@ -164,9 +164,11 @@ void lock_panel_for_spin(P_def& pb, int yegonum, bool lock_spin);
 // Spin start, from the reels that show a bonus symbol: the first reel that
 // the anticipation after the second bonus reel delays (REEL_COUNT: none).
 int anticipation_from(const std::array<bool, REEL_COUNT>& bonus);
-// Landing marks on the bonus reels while three bonus symbols can still be
-// reached: reel 3 needs one earlier bonus reel, reel 4 two.
-void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks);
+// Landing marks on the bonus reels up to reel `last` while three bonus
+// symbols can still be reached: the reel before `last` needs one earlier
+// bonus reel, `last` two; a later reel is never marked.
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks,
+                          int last = REEL_COUNT - 1);
 
 // A moving reel's frame around the faces it wraps in: the slots' positions
 // taken first, then, on the wrap that ends the stop count, snapped onto the

@@ -356,11 +356,21 @@ struct FrameParams {
     // and 4; 4: reel 4 alone, the reels before it waiting 120 x k).
     int anticipation_cap_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
-    // marked (else reels 3 and 4 too, while three can still be reached).
+    // marked (else up to reel last_marked_reel, while three can still be
+    // reached).
     bool marks_first_three = true;
     // Landing marks by reel, in place of marks_first_three: reel i's bonus
     // symbol is marked when at least need[i] reels before it were (-1: never).
     std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
+    int last_marked_reel = REEL_COUNT - 1;
+    // With anticipation_cap false, the reels from this one on still follow
+    // their left neighbour stop_step frames apart instead of waiting 120 x k
+    // more.
+    int anticipation_follow_from = REEL_COUNT;
+    // The anticipation and the landing marks read the window as drawn,
+    // before the event's rewrite (so bonus symbols the event overwrites
+    // still count), not the composed one.
+    bool anticipation_reads_drawn = false;
     // Bonus landings of a spin after which the landing glow follows the stops.
     int anticipation_after = 2;
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
@@ -399,9 +409,25 @@ struct FrameParams {
     // The redraw of state 14 gives a wild of event kind 1 frame 1 and of kind
     // 2 frame row + 2 (else the composed face on every cell).
     bool wild_event_frames = false;
+    // State 14 is the event's show: entering it resets the show's record
+    // (GameEvent::SetEvent), and every frame steps GameEvent::EventAction
+    // until it reports the show over (the show draws the final window
+    // itself, through ChangeEventSymbol).
+    bool event_show_in_wild_state = false;
+    // The redraw of state 14 puts the composed face on the cells the event
+    // marked (wild_str stat) alone: with frame row + 1 on a spin of event
+    // kind marked_row_frame_kind, else with frame marked_frame.
+    bool redraw_marked_cells = false;
+    int marked_row_frame_kind = 0;
+    int marked_frame = 0;
     // Leaving state 14 keeps the stop button and the event switch as the
     // event's show left them.
     bool event_end_keeps_panel = false;
+
+    // An extra win that the event's show pays by itself (cbox.bonusjum, the
+    // show writing it into playstr.addjumsu) flies no coins: the extra-win
+    // state ends at once and clears it.
+    bool extra_win_by_show = false;
 
     // ---- the result ----
     // A win in skill modes 2 and 3 goes through the skill state (20).
@@ -442,8 +468,13 @@ struct FrameParams {
 // later reel by 120 x k, reels 3 and 4 are marked too while three bonus
 // symbols can be reached, the landing glow follows each of reels 0-3, and a
 // result pauses for a jackpot (state 15) or an announced community event
-// (state 21)); the second series (t01 on). A module sets the values its
-// rules change on top.
+// (state 21)); the second series (t01 on); its later group (t07-t12: reels
+// from -150 by 15 a frame, dimming to 0.2 with their backs, the alpha rising
+// again only in the stop clip, the reel-stop sound on every landing, no
+// slot-25 stop after a kind-3 event, state 14 only for a spin with an event
+// and there the event's show, the redraw on the event's cells alone, and no
+// test-mode frame rate or screen). A module sets the values its rules change
+// on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
 // The later first series without the bonus caption (first faces, wraps and
@@ -472,6 +503,7 @@ FrameParams first_series_g14_frame();
 // symbols through the reveal state 17, 10 free spins for 3 or 4 bonus
 // symbols and 15 for 5, no test-mode screen.
 FrameParams second_series_t17_frame();
+FrameParams second_series_t07_frame();
 
 // ---------------------------------------------------------------- hooks ----
 //

@@ -186,6 +186,14 @@ inline SearchPolicy second_series_t17_policy() {
     return p;
 }
 
+// The second series' later group (t07-t12): an award from C(120) up, not
+// C(100).
+inline SearchPolicy second_series_t07_policy() {
+    SearchPolicy p = second_series_policy();
+    p.award_bands[3] = 120;
+    return p;
+}
+
 // The second series with a free-spin overlay on every try that covers at
 // least one whole reel.
 inline SearchPolicy second_series_reel_overlay_policy() {

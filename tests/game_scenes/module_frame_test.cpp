@@ -29,20 +29,26 @@ struct PresetCase {
     // to stop, and the frames between neighbouring reels' stop starts.
     int first_stop;
     int per_reel;
+    // The alpha a spinning reel dims to, and whether it rises again while
+    // the reel stops (else only in its stop clip).
+    float floor;
+    bool rises_stopping;
 };
 
 const PresetCase kPresets[] = {
     // From -150 by 15 a frame to full speed in 31 frames, then 60; reels
     // start 10 and stop 8 frames apart.
-    {"first series", &games::first_series_frame, 90, 18},
-    {"later first series", &games::first_series_later_frame, 90, 18},
-    {"g13 group", &games::first_series_g13_frame, 90, 18},
-    {"g14 group", &games::first_series_g14_frame, 90, 18},
-    {"later first series plain", &games::first_series_later_plain_frame, 90, 18},
+    {"first series", &games::first_series_frame, 90, 18, 1.0f, true},
+    {"later first series", &games::first_series_later_frame, 90, 18, 1.0f, true},
+    {"g13 group", &games::first_series_g13_frame, 90, 18, 1.0f, true},
+    {"g14 group", &games::first_series_g14_frame, 90, 18, 1.0f, true},
+    {"later first series plain", &games::first_series_later_plain_frame, 90, 18, 1.0f, true},
     // From -190 by 20 in 25 frames, then 60; reels start together and stop
     // 18 frames apart.
-    {"second series", &games::second_series_frame, 84, 18},
-    {"second series t17", &games::second_series_t17_frame, 84, 18},
+    {"second series", &games::second_series_frame, 84, 18, 0.5f, true},
+    {"second series t17", &games::second_series_t17_frame, 84, 18, 0.5f, false},
+    // From -150 by 15 in 30 frames, then 60; 18 frames apart.
+    {"t07 group", &games::second_series_t07_frame, 90, 18, 0.2f, false},
 };
 
 class ModuleFrame : public T02SceneOf<games::GameMain>, public ::testing::WithParamInterface<PresetCase> {
@@ -76,6 +82,29 @@ TEST_P(ModuleFrame, ReelsStopOnThePresetsTiming) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(t.stop_begin[size_t(i)], GetParam().first_stop + GetParam().per_reel * i) << "reel " << i;
     for (int i = 1; i < 5; ++i) EXPECT_GT(t.landed[size_t(i)], t.landed[size_t(i - 1)]);
+}
+
+TEST_P(ModuleFrame, ReelsDimToTheFloorAndBrightenOnThePresetsCue) {
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
+    spin();
+    ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
+    float spinning = 1, stopping = 0;
+    bool stopped = false;
+    for (int f = 0; f < 1500 && reelact() == GSEQ::REEL_SPIN; ++f) {
+        rt.run_frame();
+        const auto& r = main->reelstr[0];
+        if (r.stat == 3) spinning = std::min(spinning, r.al);
+        if (r.stat == 4) stopping = std::max(stopping, r.al);
+        stopped = stopped || r.stat >= 5;
+    }
+    ASSERT_TRUE(stopped);
+    EXPECT_FLOAT_EQ(spinning, GetParam().floor);
+    if (GetParam().rises_stopping && GetParam().floor < 1)
+        EXPECT_GT(stopping, GetParam().floor);
+    else
+        EXPECT_FLOAT_EQ(stopping, GetParam().floor);
+    ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, 3000), 0);
+    for (const auto& r : main->reelstr) EXPECT_FLOAT_EQ(r.al, 1.0f);
 }
 
 TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
