@@ -213,7 +213,12 @@ public:
     // One veil step while a fade runs.
     void BackFadeAct();
     virtual void BgKindSet(int kind) { BgStr.free_sw = kind != 0; }
-    virtual void BgLightOnOff(bool) {}
+    // The background light a module switches with the community event
+    // (none: nothing to switch).
+    engine::Ref<engine::GameObject> bg_light;
+    virtual void BgLightOnOff(bool sw) {
+        if (bg_light && bg_light->active_self() != sw) bg_light->set_active(sw);
+    }
     // The veil step, then the module's own scenery motion.
     virtual void FrameUpdate() { BackFadeAct(); }
 };

@@ -139,6 +139,18 @@ void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
     }
 }
 
+void OutcomeSearch::mark_free_reels(int n, int first, int last, int kind) {
+    int left[REEL_COUNT];
+    int count = 0;
+    for (int i = std::max(first, 0); i <= std::min(last, REEL_COUNT - 1); ++i)
+        if (!wild_str[i][0].stat) left[count++] = i;
+    for (; n > 0 && count > 0; --n) {
+        const int k = engine::Random::Range(0, count);
+        mark_reel(left[k], kind);
+        left[k] = left[--count];
+    }
+}
+
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
 void OutcomeSearch::clear_overlay(bool with_act) {
@@ -151,9 +163,22 @@ void OutcomeSearch::clear_overlay(bool with_act) {
     }
 }
 
+void OutcomeSearch::give_back_show_amount() {
+    cbox.GetJumsu += cbox.bonusjum;
+    cbox.bonusjum = 0;
+}
+
 void OutcomeSearch::drop_event() {
     cbox.event1sw = false;
     clear_overlay(true);
+    give_back_show_amount();
+}
+
+void OutcomeSearch::Cbox_DropEvent() {
+    cbox.event1sw = false;
+    cbox.event1kind = -1;
+    clear_overlay(false);
+    give_back_show_amount();
 }
 
 int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const {
@@ -425,18 +450,17 @@ bool OutcomeSearch::Cbox_Try() {
         Cbox_TryFilled();
         copy_window_to_attr();
     }
+    const int drop = params_.event_drop_try;
+    const bool dropping =
+        drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+    if (dropping && cbox.event1sw) Cbox_DropEvent();
     if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
-    if (CbStr.cnt == params_.event_drop_try && cbox.event1sw) {
-        // The planned event no longer plays for the rest of the build.
-        cbox.event1sw = false;
-        cbox.event1kind = -1;
-        clear_overlay(false);
-    }
     CbStr.next_sw = true;
     if (full) {
         const bool free = pub_static::playstr.freespinsw;
         if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
-        if (free && params_.free_spin_event_every_try) cbox.event1sw = true;
+        if (free && params_.free_spin_event_every_try && !(dropping && params_.event_drop_every_try))
+            cbox.event1sw = true;
         Cbox_TryEvent();
     } else {
         Cbox_TryPlain();
@@ -501,7 +525,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
 
     const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
     window_cols_ready_ = false;
-    const int linewin = pub_static::ConvertJumsu(raw);
+    const int linewin = pub_static::ConvertJumsu(raw) * (fallback_ ? 1 : line_win_multiplier());
     CbStr.jumsuhap = linewin;
 
     if (fallback_) {

@@ -72,8 +72,13 @@ struct SearchPolicy {
     int close_win_try = -1;
     int close_win_percent = 70;
     // The try of a cycle on which a planned event is dropped (-1: never; the
-    // give-up after a cycle of misses drops it in any case).
+    // give-up after a cycle of misses drops it in any case), and whether it is
+    // dropped on every later try of the cycle too (an event that every try
+    // lays anew). The drop runs before that try's CboxAddWinSet, so that an
+    // amount the show held is back in the target when the extra win is
+    // switched on.
     int event_drop_try = -1;
+    bool event_drop_every_try = false;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines.
     int max_cycles = 8;
@@ -363,6 +368,10 @@ protected:
     // the module's rows (set_event_choice; by default none).
     virtual void CboxEventSet();
     virtual void CboxAddWinSet();
+    // The planned event is dropped for the rest of the build (the policy's
+    // try): no longer shown, its marks cleared, kind -1, and what its show
+    // would have paid (cbox.bonusjum) back in the target.
+    virtual void Cbox_DropEvent();
     // The preview choice; the plain one chooses none.
     virtual void Cbox_YegoSet();
 
@@ -446,6 +455,11 @@ protected:
     // most per reel, less, in free spins, the reels the overlay always covers.
     virtual int award_bonus_room() const;
 
+    // What this try's line win is multiplied by before the acceptance rule
+    // compares it and pays it (LineStr keeps the lines' own pays); 1 by
+    // default and always in the bounded path.
+    virtual int line_win_multiplier() const { return 1; }
+
     // Scores the window in reeldim (the default is the line scorer; a module
     // with its own scoring replaces it). Within a try it is called right after
     // the window's bonus symbols are counted, and the default scores the
@@ -464,6 +478,8 @@ protected:
     // bank), so a retrigger carrying it would never be paid.
     bool free_spin_amount_unplaceable() const;
     void clear_overlay(bool with_act);
+    // The event no longer plays: switched off, its marks cleared and what its
+    // show held (cbox.bonusjum) given back to the target.
     void drop_event();
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
     int threshold(int value) const;
@@ -497,12 +513,18 @@ protected:
     int reveal_mystery(int symbol);
     // Mystery symbols (12 or 13) in reeldim.
     int count_mystery() const;
+    // Marks every row of n distinct reels from first to last, each drawn
+    // among the reels not marked yet (fewer when fewer are left).
+    void mark_free_reels(int n, int first, int last, int kind);
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.
     const int (&try_stops() const)[REEL_COUNT] { return stops_; }
 
 private:
+    // What the planned event's show would have paid (cbox.bonusjum) back in
+    // the target.
+    void give_back_show_amount();
     void search();
     bool check_try(int target, bool from_window);
     bool cycle_missed();
