@@ -332,6 +332,9 @@ struct FrameParams {
     float spin_alpha = 1.0f;
     bool dim_backs = false;
     bool tint_every_frame = false;
+    // A stopping reel's alpha rises while its last faces pass (else only
+    // during its stop clip).
+    bool alpha_up_while_stopping = true;
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
     bool bonus_label = true;
@@ -341,6 +344,9 @@ struct FrameParams {
     // neighbour stop_step frames apart (else every later reel waits 120 x k
     // more).
     bool anticipation_cap = true;
+    // With the cap, the first reel that follows its neighbour (the reels
+    // before it wait 120 x k).
+    int anticipation_cap_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
     // marked (else reels 3 and 4 too, while three can still be reached).
     bool marks_first_three = true;
@@ -349,6 +355,10 @@ struct FrameParams {
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
     // after reel 3 (else it moves after each of reels 0-3).
     bool glow_hides_after_reel3 = true;
+    // Without that: the reel whose landing hides the glow and stops its
+    // sound (-1 none); the glow then moves on after the reels up to two
+    // before it.
+    int glow_hide_reel = -1;
     // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
     // on from the symbols landed so far).
     int landing_mark_sound = -1;
@@ -394,6 +404,15 @@ struct FrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // The free-spin result board comes up on this frame of the end of free
+    // spins (0: as the last free spin's result ends).
+    int free_result_board_delay = 0;
+    // A respin sequence (playstr.respin_sw, set by the module): the ready
+    // state starts the next spin itself after kAutoStart frames, without a
+    // request and without counting a free spin; the win meter keeps the
+    // sequence's total, and each result counts into it (freestr.totjum)
+    // until the sequence ends.
+    bool respin_sequence = false;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -407,6 +426,16 @@ struct FrameParams {
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
 FrameParams second_series_frame();
+// The second series' later modules (t13 on): the symbols and their backs
+// dim to 0.5 in 10 frames and come back only during the stop clip (5
+// frames), every landing sounds, no light switch and no test-mode screen.
+// t13's form: the anticipation holds reels m to 3 by 120 x k and reel 4
+// follows reel 3, the glow moves on after reels 0-2 and reel 4 hides it.
+// t14's form (t14-t16): reels below 3 are held, reels 3 and 4 follow the one
+// before, the glow moves after reels 0-1 and reel 3 hides it, reels 0-2
+// are marked, and the boards give 10, 10 and 15 free spins.
+FrameParams second_series_t13_frame();
+FrameParams second_series_t14_frame();
 
 // ---------------------------------------------------------------- hooks ----
 //
@@ -439,6 +468,8 @@ FrameParams second_series_frame();
 //   EventWildFrame(kind, row)  14 event        decide   the wild frame the redraw gives, -1 the composed face
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
+//   SpinRecordWaits()          4 stop          decide   the spin's record waits for a show after the result
+//   ResultEndState()           8 result ends   decide   a state before the award and ready branches (-1 none)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
@@ -469,6 +500,8 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventWildFrame", "14", "decide"},
     {"EventWildCell", "14", "decide"},
     {"EventEndState", "14", "decide"},
+    {"SpinRecordWaits", "4", "decide"},
+    {"ResultEndState", "8", "decide"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
     {"ExtraState", "other", "decide"},
@@ -551,6 +584,8 @@ protected:
     virtual int EventWildFrame(int kind, int row) const;
     virtual bool EventWildCell(int i, int row) const;
     virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    virtual bool SpinRecordWaits() const { return false; }
+    virtual int ResultEndState() { return -1; }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
     virtual bool ExtraState(int state) {
@@ -565,6 +600,12 @@ protected:
     // A show that pays by itself adds its pay (x level) into playstr.jumsu
     // and notes it here; the spin record gives it as show_win.
     void NoteShowWin(int amount) { spin_.show_win += amount; }
+    // The free spins a show awarded, for the record (by default the board's
+    // count for the award's bonus symbols).
+    void NoteFreeAwarded(int spins) { spin_.free_awarded = spins; }
+    // Writes the spin's record, once per spin: at the first stop state, or
+    // when the show the record waited for (SpinRecordWaits) calls it.
+    void RecordSpin();
     GameBuilder& cbox() const;
     PG_buttoncheck& panel() const;
     // Stop button interactable.
@@ -603,6 +644,7 @@ private:
     std::vector<nlohmann::json> spin_records_;
     // Per spin, for its record.
     SpinNotes spin_;
+    bool spin_recorded_ = false;
     // The top speed of the current spin.
     int max_speed_ = 300;
 };

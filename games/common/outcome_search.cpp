@@ -234,7 +234,7 @@ void OutcomeSearch::Cbox_Getjumsu() {
         else if (bank >= threshold(1000)) odds = 20;
         else if (bank >= threshold(500)) odds = 100;
         else if (bank >= threshold(200)) odds = 500;
-        CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
+        if (params_.retrigger_draw) CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
         if (CbStr.rnd == 1) {
             cbox.freespin = true;
             cbox.freesu = 3;
@@ -244,6 +244,8 @@ void OutcomeSearch::Cbox_Getjumsu() {
             cbox.GetJumsu = bank;
             fs.jumsu = 0;
         }
+    } else if (params_.win_sw_odds <= 1) {
+        fs.win_sw = true;
     } else {
         CbStr.rnd = engine::Random::Range(0, params_.win_sw_odds);
         if (CbStr.rnd == 1) fs.win_sw = true;
@@ -386,6 +388,20 @@ bool OutcomeSearch::Cbox_Try() {
         Cbox_TryFilled();
         copy_window_to_attr();
     }
+    if (params_.rewrite_first) {
+        CbStr.next_sw = true;
+        try_rewrite(full);
+        try_count_steps();
+    } else {
+        try_count_steps();
+        CbStr.next_sw = true;
+        try_rewrite(full);
+    }
+    if (full) Cbox_MysteryChange();
+    return check_try(cbox.GetJumsu, full);
+}
+
+void OutcomeSearch::try_count_steps() {
     if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
     if (CbStr.cnt == params_.event_drop_try && cbox.event1sw) {
         // The planned event no longer plays for the rest of the build.
@@ -393,16 +409,17 @@ bool OutcomeSearch::Cbox_Try() {
         cbox.event1kind = -1;
         clear_overlay(false);
     }
-    CbStr.next_sw = true;
-    if (full) {
-        const bool free = pub_static::playstr.freespinsw;
-        if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
-        if (free && params_.free_spin_event_every_try) cbox.event1sw = true;
-        Cbox_TryEvent();
-    } else {
+}
+
+void OutcomeSearch::try_rewrite(bool full) {
+    if (!full) {
         Cbox_TryPlain();
+        return;
     }
-    return check_try(cbox.GetJumsu, full);
+    const bool free = pub_static::playstr.freespinsw;
+    if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
+    if (free && params_.free_spin_event_every_try) cbox.event1sw = true;
+    Cbox_TryEvent();
 }
 
 void OutcomeSearch::search() {
@@ -489,6 +506,7 @@ bool OutcomeSearch::Cbox_BonusGate(int bonus) {
     const bool freecheck = bonus >= 3;
     CbStr.freesu = freecheck ? bonus : 0;
     cbox.freecheck = freecheck;
+    if (!params_.bonus_agreement) return true;
     if (cbox.freespin) return freecheck && CbStr.freesu == cbox.freesu;
     return !freecheck;
 }
@@ -552,7 +570,11 @@ bool OutcomeSearch::cycle_missed() {
         accept_last_resort();
         return true;
     }
-    if (cycles_ >= params_.max_cycles || !Cbox_GiveUp()) enter_fallback();
+    // Without a give-up, a free spin whose amount (or bank) no line win can
+    // meet settles after its first cycle, as a give-up would end it.
+    const bool settle = params_.give_up ? !Cbox_GiveUp()
+                                        : pub_static::playstr.freespinsw && !cbox.freespin && free_spin_amount_unplaceable();
+    if (cycles_ >= params_.max_cycles || settle) enter_fallback();
     return false;
 }
 
