@@ -21,6 +21,7 @@
 #include "games/common/outcome_search.h"
 #include "games/common/spin_record.h"
 #include "session/enums.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 #include "shell/p_autoback.h"
 
@@ -282,7 +283,8 @@ nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohma
     f.extra_win = pub_static::playstr.addjumsu;
     f.event = n.event;
     f.preview = n.preview;
-    if (b.cbox.freespin) f.free_awarded = awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    if (b.cbox.freespin)
+        f.free_awarded = n.free_awarded > 0 ? n.free_awarded : awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
     f.free_left = n.free_left;
     f.bank = pub_static::freestr.jumsu;
     nlohmann::json rec = make_spin_record(f);
@@ -355,12 +357,23 @@ void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& awa
     }
 }
 
-void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award) {
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award, bool board) {
     auto& ps = pub_static::playstr;
     ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
     set_stop_button(pb, false);
     ps.winjum = 0;
-    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, c.freesu, award[0], award[1], award[2]);
+    if (board) free_result_board(pb, c.freesu, award);
+}
+
+void free_result_board(P_def& pb, int freesu, const std::array<int, 3>& award) {
+    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, freesu, award[0], award[1], award[2]);
+}
+
+void pay_total_to_prize() {
+    int32_t& total = pub_static::freestr.totjum;
+    const int64_t money = session::saturating_mul(int64_t{total}, pub_static::playstr.line_par_bet);
+    if (money > 0) pub_static::AddPrize(static_cast<uint64_t>(money));
+    total = 0;
 }
 
 void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award) {

@@ -222,6 +222,7 @@ struct SpinNotes {
     int preview = 0;
     int free_left = 0;
     int show_win = 0;  // a show's own pay in playstr.jumsu (x level)
+    int free_awarded = 0;  // a show's award of free spins (0: the board's)
     nlohmann::json landed;
 };
 // Writes the spin's record (trace and on_spin_record) and returns it;
@@ -242,8 +243,12 @@ bool result_shown(P_def& pb, OutcomeSearch& b, bool level_win);
 // first award (with the waiting music when wait_music) or a retrigger.
 void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award,
                      const std::array<int, 3>& retrigger, bool wait_music);
-// The last free spin's result: the total's board and state.
-void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award);
+// The last free spin's result: the end of free spins' state, with the
+// total's board unless it comes later (free_result_board).
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award, bool board = true);
+void free_result_board(P_def& pb, int freesu, const std::array<int, 3>& award);
+// The free-spin total (a respin sequence's) paid into the prize and cleared.
+void pay_total_to_prize();
 // The award's board has ended: in free spins play goes on, else the
 // change into free spins starts; the board and the award are cleared.
 void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award);

@@ -257,6 +257,33 @@ FrameParams second_series_t07_frame() {
     return p;
 }
 
+FrameParams second_series_t13_frame() {
+    FrameParams p = second_series_frame();
+    p.test_mode_screen = false;
+    p.light_switch = false;
+    p.texts_at_spin_start = true;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.anticipation_cap = true;
+    p.anticipation_cap_from = 4;
+    p.glow_reels = FrameParams::GlowReels{2, 4};
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    return p;
+}
+
+FrameParams second_series_t14_frame() {
+    FrameParams p = second_series_t13_frame();
+    p.free_spins = {10, 10, 15};
+    p.anticipation_cap_from = 3;
+    p.glow_hides_after_reel3 = true;
+    p.glow_reels.reset();
+    p.marks_first_three = true;
+    return p;
+}
+
 // ---------------------------------------------------------------- main -----
 
 GameMain::GameMain(FrameParams params) : params_(std::move(params)), max_speed_(params_.max_speed) {}
@@ -357,7 +384,7 @@ void GameMain::PlayGame() {
     case GSEQ::REEL_READY: {
         if (p.turbo_auto_start && ps.autostartdly == 0)
             auto_start_dly = ps.turbo_spin_sw && ps.autosw && !ps.freespinsw ? (ps.winjum >= 1 ? 40 : 0) : kAutoStart;
-        if (ps.freespinsw) {
+        if (ps.freespinsw || (p.respin_sequence && ps.respin_sw)) {
             if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
             break;
         }
@@ -390,7 +417,7 @@ void GameMain::PlayGame() {
         }
         break;
     case GSEQ::REEL_STOP: {
-        record_spin();
+        if (!SpinRecordWaits()) RecordSpin();
         ps.winjum = 0;
         if (p.extra_win_coins == FrameParams::ExtraWinCoins::extra_win_state && ps.addjumsu != 0)
             PB_DEF->PB_EXTRAF->ExtraWinReset();
@@ -423,6 +450,8 @@ void GameMain::PlayGame() {
         }
         break;
     case GSEQ::REEL_RESULT:
+        // A respin's result counts into the sequence's total.
+        if (p.respin_sequence && ps.respin_sw) ps.freespinsw = true;
         ResultStep();
         break;
     case GSEQ::REEL_GAME_SKILL:
@@ -454,6 +483,10 @@ void GameMain::PlayGame() {
         if (FreeSpinStart()) free_spins_begin(*PB_DEF);
         break;
     case GSEQ::REEL_FREESPIN_RESULT:
+        if (ps.dly < p.free_result_board_delay) {
+            if (++ps.dly == p.free_result_board_delay) free_result_board(*PB_DEF, cbox().cbox.freesu, p.free_spins);
+            break;
+        }
         if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
         if (FreeSpinResult()) {
             free_spins_total(G_DEF->MAX_LINE());
@@ -507,6 +540,24 @@ void GameMain::ResultStep() {
 
     CBOX_STR& c = cbox().cbox;
     auto& fs = pub_static::freestr;
+    const bool respin = p.respin_sequence && ps.respin_sw;
+    if (respin) ps.winjum = fs.totjum;
+    if (const int next = ResultEndState(); next >= 0) {
+        if (respin) ps.freespinsw = false;
+        ps.reelact = next;
+        return;
+    }
+    if (respin) {
+        // The sequence is over. Without an award its total is paid into the
+        // prize now, as a free-spin total is; with one it stays for the free
+        // spins.
+        ps.freespinsw = false;
+        ps.respin_sw = false;
+        if (!c.freespin) {
+            pay_total_to_prize();
+            ps.winjum = 0;
+        }
+    }
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         free_spin_award(*PB_DEF, c, p.free_spins, board_spins(), p.award_wait_music);
@@ -538,7 +589,7 @@ void GameMain::ResultStep() {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
         if (p.remove_extra_win) PB_DEF->PB_EXTRAF->ExtraWinRemove();
-        free_spins_over(*PB_DEF, c, p.free_spins);
+        free_spins_over(*PB_DEF, c, p.free_spins, p.free_result_board_delay == 0);
     }
 }
 
@@ -560,8 +611,12 @@ void GameMain::SpinStartSet() {
     const FrameParams& p = params_;
     if (p.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
+    // A respin keeps the sequence's total on the win meter.
+    if (p.respin_sequence && ps.respin_sw) ps.winjum = pub_static::freestr.totjum;
     spin_.free = ps.freespinsw;
     spin_.show_win = 0;
+    spin_.free_awarded = 0;
+    spin_recorded_ = false;
     cbox().Compose();
     const CBOX_STR& c = cbox().cbox;
     spin_.target = cbox().spin_amount();
@@ -943,6 +998,12 @@ void GameMain::FreeViewNextAct() {
 }
 
 // ---------------------------------------------------------------- record ---
+
+void GameMain::RecordSpin() {
+    if (spin_recorded_) return;
+    spin_recorded_ = true;
+    record_spin();
+}
 
 void GameMain::record_spin() {
     // A reel that ran down may have had its stop changed since the build.

@@ -465,6 +465,15 @@ struct FrameParams {
     // In free spins a bonus symbol landing on any reel plays its win clip,
     // the first landing sound and its particle, counting toward nothing.
     bool free_spin_bonus_landing = false;
+    // The free-spin result board comes up on this frame of the end of free
+    // spins (0: as the last free spin's result ends).
+    int free_result_board_delay = 0;
+    // A respin sequence (playstr.respin_sw, set by the module): the ready
+    // state starts the next spin itself after kAutoStart frames, without a
+    // request and without counting a free spin; the win meter keeps the
+    // sequence's total, and each result counts into it (freestr.totjum)
+    // until the sequence ends.
+    bool respin_sequence = false;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -509,6 +518,16 @@ FrameParams first_series_g14_frame();
 // symbols and 15 for 5, no test-mode screen.
 FrameParams second_series_t17_frame();
 FrameParams second_series_t07_frame();
+// The second series' later modules (t13 on): the symbols and their backs
+// dim to 0.5 in 10 frames and come back only during the stop clip (5
+// frames), every landing sounds, no light switch and no test-mode screen.
+// t13's form: the anticipation holds reels m to 3 by 120 x k and reel 4
+// follows reel 3, the glow moves on after reels 0-2 and reel 4 hides it.
+// t14's form (t14-t16): reels below 3 are held, reels 3 and 4 follow the one
+// before, the glow moves after reels 0-1 and reel 3 hides it, reels 0-2
+// are marked, and the boards give 10, 10 and 15 free spins.
+FrameParams second_series_t13_frame();
+FrameParams second_series_t14_frame();
 
 // ---------------------------------------------------------------- hooks ----
 //
@@ -543,6 +562,8 @@ FrameParams second_series_t07_frame();
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
 //   OnMysteryCell(i, row)      17 change       notify   a mystery symbol's change clip starts on cell (i, row)
+//   SpinRecordWaits()          4 stop          decide   the spin's record waits for a show after the result
+//   ResultEndState()           8 result ends   decide   a state before the award and ready branches (-1 none)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
 //   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
@@ -576,6 +597,8 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventWildCell", "14", "decide"},
     {"EventEndState", "14", "decide"},
     {"OnMysteryCell", "17", "notify"},
+    {"SpinRecordWaits", "4", "decide"},
+    {"ResultEndState", "8", "decide"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
     {"ReelSymbolChangeEvent", "17", "decide"},
@@ -680,6 +703,8 @@ protected:
         (void)i;
         (void)row;
     }
+    virtual bool SpinRecordWaits() const { return false; }
+    virtual int ResultEndState() { return -1; }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
     virtual bool ReelSymbolChangeEvent() { return true; }
@@ -698,6 +723,12 @@ protected:
     // A show that pays by itself adds its pay (x level) into playstr.jumsu
     // and notes it here; the spin record gives it as show_win.
     void NoteShowWin(int amount) { spin_.show_win += amount; }
+    // The free spins a show awarded, for the record (by default the board's
+    // count for the award's bonus symbols).
+    void NoteFreeAwarded(int spins) { spin_.free_awarded = spins; }
+    // Writes the spin's record, once per spin: at the first stop state, or
+    // when the show the record waited for (SpinRecordWaits) calls it.
+    void RecordSpin();
     GameBuilder& cbox() const;
     PG_buttoncheck& panel() const;
     // Stop button interactable.
@@ -736,6 +767,7 @@ private:
     std::vector<nlohmann::json> spin_records_;
     // Per spin, for its record.
     SpinNotes spin_;
+    bool spin_recorded_ = false;
     // The top speed of the current spin.
     int max_speed_ = 300;
 };

@@ -263,7 +263,7 @@ void OutcomeSearch::Cbox_Getjumsu() {
         else if (bank >= threshold(1000)) odds = 20;
         else if (bank >= threshold(500)) odds = 100;
         else if (bank >= threshold(200)) odds = 500;
-        CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
+        if (params_.retrigger_draw) CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
         if (CbStr.rnd == 1) {
             cbox.freespin = true;
             cbox.freesu = 3;
@@ -273,6 +273,8 @@ void OutcomeSearch::Cbox_Getjumsu() {
             cbox.GetJumsu = bank;
             fs.jumsu = 0;
         }
+    } else if (params_.win_sw_odds <= 1) {
+        fs.win_sw = true;
     } else {
         CbStr.rnd = engine::Random::Range(0, params_.win_sw_odds);
         if (CbStr.rnd == 1) fs.win_sw = true;
@@ -450,22 +452,40 @@ bool OutcomeSearch::Cbox_Try() {
         Cbox_TryFilled();
         copy_window_to_attr();
     }
+    const bool dropping = event_drops_now();
+    if (params_.rewrite_first) {
+        CbStr.next_sw = true;
+        try_rewrite(full, dropping);
+        try_count_steps(dropping);
+    } else {
+        try_count_steps(dropping);
+        CbStr.next_sw = true;
+        try_rewrite(full, dropping);
+    }
+    if (full) Cbox_MysteryChange();
+    return check_try(cbox.GetJumsu, full);
+}
+
+bool OutcomeSearch::event_drops_now() const {
     const int drop = params_.event_drop_try;
-    const bool dropping =
-        drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+    return drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+}
+
+void OutcomeSearch::try_count_steps(bool dropping) {
     if (dropping && cbox.event1sw) Cbox_DropEvent();
     if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
-    CbStr.next_sw = true;
-    if (full) {
-        const bool free = pub_static::playstr.freespinsw;
-        if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
-        if (free && params_.free_spin_event_every_try && !(dropping && params_.event_drop_every_try))
-            cbox.event1sw = true;
-        Cbox_TryEvent();
-    } else {
+}
+
+void OutcomeSearch::try_rewrite(bool full, bool dropping) {
+    if (!full) {
         Cbox_TryPlain();
+        return;
     }
-    return check_try(cbox.GetJumsu, full);
+    const bool free = pub_static::playstr.freespinsw;
+    if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
+    if (free && params_.free_spin_event_every_try && !(dropping && params_.event_drop_every_try))
+        cbox.event1sw = true;
+    Cbox_TryEvent();
 }
 
 void OutcomeSearch::search() {
@@ -552,6 +572,7 @@ bool OutcomeSearch::Cbox_BonusGate(int bonus) {
     const bool freecheck = bonus >= 3;
     CbStr.freesu = freecheck ? bonus : 0;
     cbox.freecheck = freecheck;
+    if (!params_.bonus_agreement) return true;
     if (cbox.freespin) return freecheck && CbStr.freesu == cbox.freesu;
     return !freecheck;
 }
@@ -619,7 +640,11 @@ bool OutcomeSearch::cycle_missed() {
         accept_last_resort();
         return true;
     }
-    if (cycles_ >= params_.max_cycles || !Cbox_GiveUp()) enter_fallback();
+    // Without a give-up, a free spin whose amount (or bank) no line win can
+    // meet settles after its first cycle, as a give-up would end it.
+    const bool settle = params_.give_up != GiveUpRule::never ? !Cbox_GiveUp()
+                                        : pub_static::playstr.freespinsw && !cbox.freespin && free_spin_amount_unplaceable();
+    if (cycles_ >= params_.max_cycles || settle) enter_fallback();
     return false;
 }
 

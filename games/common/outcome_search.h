@@ -58,6 +58,9 @@ enum class GiveUpRule {
     // In free spins and for a target of 0 the tries go on with the event
     // kept; else the event is dropped for an award of 3.
     keep_event_go_on,
+    // No give-up: a new cycle starts with nothing changed, until the cycle
+    // bound.
+    never,
 };
 
 struct SearchPolicy {
@@ -113,7 +116,8 @@ struct SearchPolicy {
     // preview starts only after the reels stop calls it itself.
     bool preview_in_build = true;
     // A free spin other than the last and the big-point spin may pay part of
-    // the bank with chance 1 in win_sw_odds (freestr.win_sw).
+    // the bank with chance 1 in win_sw_odds (freestr.win_sw); 1: every such
+    // spin may, without a draw.
     int win_sw_odds = 3;
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
@@ -123,6 +127,20 @@ struct SearchPolicy {
     // the event's rewrite and before its guard; a try whose stops show a
     // mystery symbol has its window filled for it.
     bool mystery_change = false;
+    // The pay-out free spin may turn into a retrigger by a draw on the
+    // bank's size (else it always takes the bank).
+    bool retrigger_draw = true;
+    // A try's rewrite (and the free-spin overlay) runs before the try's
+    // extra-win switch and event drop, and its mystery change after them
+    // (else the rewrite follows them).
+    bool rewrite_first = false;
+    // The window's bonus symbols must agree with the award (an award its
+    // count of three or more, any other spin fewer than three); off: the
+    // bonus count is not read.
+    bool bonus_agreement = true;
+    // The awarding spin is judged as normal play, by its target left after
+    // the award (0: no line win), not by the award's row.
+    bool award_as_normal_play = false;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -196,6 +214,18 @@ inline SearchPolicy second_series_t17_policy() {
 inline SearchPolicy second_series_t07_policy() {
     SearchPolicy p = second_series_policy();
     p.award_bands[3] = 120;
+    return p;
+}
+
+// The second series as its later modules (t13 on) run it: awards of three
+// bonus symbols only, a try's rewrite before its try-9000 step, and no
+// free-spin event rows (a free spin is judged by the bank cases alone).
+inline SearchPolicy second_series_t13_policy() {
+    SearchPolicy p = second_series_policy();
+    p.sizes_award = false;
+    p.retrigger_sizes_award = false;
+    p.rewrite_first = true;
+    p.free_spin_event_rows = false;
     return p;
 }
 
@@ -398,6 +428,10 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
+    // The mystery change of a try whose window is filled: after its rewrite
+    // and event step, may change cells of reeldim (cbox.changedsymbol,
+    // changeevsw) or clear next_sw.
+    virtual void Cbox_MysteryChange() {}
     // A try scored straight from its stops (no window filled): may clear
     // next_sw from the stops alone (try_stops()).
     virtual void Cbox_TryPlain() {}
@@ -535,6 +569,14 @@ private:
     void fill_reel(int i);
     void fill_window();
     void copy_window_to_attr();
+    // Whether this try of the cycle drops the planned event.
+    bool event_drops_now() const;
+    // The try's event drop and extra-win switch, on their tries of a cycle.
+    void try_count_steps(bool dropping);
+    // The rewrite of a try whose window is filled (its overlay and event
+    // step; no free-spin event on a try that drops it every try), or the
+    // plain try's check.
+    void try_rewrite(bool full, bool dropping);
     void draw_stops();
     // The faces of the current try's stops show a mystery symbol.
     bool stops_show_mystery() const;

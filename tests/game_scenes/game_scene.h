@@ -158,6 +158,9 @@ protected:
     // The feature's end show pays what the bank still holds (outside the
     // spin records) or adds the spins of a 3-symbol award.
     bool end_show_pays = false;
+    // A game whose show draws the award's free spins: the least and the
+    // most it awards (0, 0: the module's board counts).
+    std::array<int, 2> drawn_award{0, 0};
 
     // What the spin-road property met: features won and spins checked.
     struct RoadTally {
@@ -263,7 +266,10 @@ protected:
             const std::array<int, 3>& own =
                 k > first && params.more_free_spins ? *params.more_free_spins : params.free_spins;
             const int bonus = recs[k]["bonus"].template get<int>();
-            if (bonus >= 3 && bonus <= 5) {
+            if (drawn_award[1] > 0) {
+                EXPECT_GE(won, drawn_award[0]) << "an award its show may draw";
+                EXPECT_LE(won, drawn_award[1]) << "an award its show may draw";
+            } else if (bonus >= 3 && bonus <= 5) {
                 EXPECT_EQ(won, own[size_t(bonus - 3)]) << "the module's award for " << bonus << " bonus symbols";
             } else {
                 EXPECT_NE(std::find(own.begin(), own.end(), won), own.end()) << "an award of the module's";
