@@ -117,14 +117,15 @@ struct SearchPolicy {
     bool preview_in_build = true;
     // A free spin other than the last and the big-point spin may pay part of
     // the bank with chance 1 in win_sw_odds (freestr.win_sw); 1: every such
-    // spin may, without a draw.
+    // spin may, without a draw; 0: none may.
     int win_sw_odds = 3;
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
     GiveUpRule give_up = GiveUpRule::retrigger;
     // Every try passes through the mystery change (Cbox_MysteryChange) after
-    // the event's rewrite and before its guard; a try whose stops show a
+    // the event's rewrite and before its guard (with rewrite_first: after
+    // the try's event drop and extra-win switch); a try whose stops show a
     // mystery symbol has its window filled for it.
     bool mystery_change = false;
     // The pay-out free spin may turn into a retrigger by a draw on the
@@ -428,18 +429,17 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
-    // The mystery change of a try whose window is filled: after its rewrite
-    // and event step, may change cells of reeldim (cbox.changedsymbol,
-    // changeevsw) or clear next_sw.
-    virtual void Cbox_MysteryChange() {}
     // A try scored straight from its stops (no window filled): may clear
     // next_sw from the stops alone (try_stops()).
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
-    // The mystery change of a try (with the policy's mystery_change): by
-    // default every mystery symbol of the window becomes one symbol drawn
-    // from 0 to 9 (reveal_mystery).
+    // The mystery change of a try whose window is filled (with the policy's
+    // mystery_change): after its rewrite and before the event guard, or with
+    // rewrite_first after the try's event drop and extra-win switch; may
+    // change cells of reeldim (cbox.changedsymbol, changeevsw) or clear
+    // next_sw. By default every mystery symbol of the window becomes one
+    // symbol drawn from 0 to 9 (reveal_mystery).
     virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
