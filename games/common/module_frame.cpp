@@ -45,6 +45,16 @@ void GameDef::ScrptLoading() {
 
 void ModulePart::BeginScript() { link_script(G_DEF, PB_DEF); }
 
+void ModulePart::TintSlots(engine::Rgba col, int reel) const {
+    if (!G_DEF || !PB_DEF) return;
+    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
+    for (int i = reel < 0 ? 0 : reel; i < (reel < 0 ? REEL_COUNT : reel + 1); ++i)
+        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
+            sym.SetSymbolColor(i, j, col);
+            sym.SymbolBackColorSet(i, j, col);
+        }
+}
+
 // ---------------------------------------------------------------- builder --
 
 void GameBuilder::BeginScript() {
@@ -80,6 +90,12 @@ bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
     if ((at - target).length() <= 0.01f) at = target;
     t.set_local_position(at);
     return false;
+}
+
+void GameEvent::FreeSelectEvent() {
+    // No select show: the feature's total as without one.
+    if (G_DEF && G_DEF->MAINFUNC)
+        free_spins_over(*PB_DEF, G_DEF->CBOXF->cbox, G_DEF->MAINFUNC->params().free_spins);
 }
 
 void GameBgact::BackFadeSet(bool sw, int type, float limit_al) {
@@ -137,6 +153,39 @@ FrameParams first_series_later_plain_frame() {
     return p;
 }
 
+namespace {
+
+FrameParams first_series_last_group() {
+    FrameParams p = first_series_frame();
+    p.quick_auto_spin = false;
+    p.turbo_full_speed = false;
+    p.skill_result = false;
+    p.jackpot_pause = true;
+    p.result_clears_event_view = true;
+    p.auto_play_locks_spin = false;
+    return p;
+}
+
+}  // namespace
+
+FrameParams first_series_g13_frame() {
+    FrameParams p = first_series_last_group();
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.quiet_covered_reels = true;
+    return p;
+}
+
+FrameParams first_series_g14_frame() {
+    FrameParams p = first_series_last_group();
+    p.anticipation_cap = true;
+    p.marks_first_three = true;
+    p.glow_hides_after_reel3 = true;
+    p.quiet_covered_reels = false;
+    return p;
+}
+
 FrameParams second_series_frame() {
     FrameParams p;
     p.game_group = 0;
@@ -167,6 +216,25 @@ FrameParams second_series_frame() {
     p.jackpot_pause = true;
     p.result_clears_event_view = true;
     p.remove_extra_win = true;
+    return p;
+}
+
+FrameParams second_series_t17_frame() {
+    FrameParams p = second_series_frame();
+    p.free_spins = {10, 10, 15};
+    p.test_mode_screen = false;
+    p.texts_at_spin_start = true;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.anticipation_cap = true;
+    p.anticipation_cap_from = 4;
+    p.landing_mark_need = {{0, 0, 1, 2, -1}};
+    p.glow_reels = FrameParams::GlowReels{2, 4};
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    p.mystery_reveal = true;
     return p;
 }
 
@@ -298,12 +366,23 @@ void GameMain::PlayGame() {
                 StopButton(false);
                 cbox().cbox.event1sw = false;
             }
+            if (p.extra_win_coins == FrameParams::ExtraWinCoins::after_event) PB_DEF->PB_EXTRAF->ExtraWinReset();
             ps.reelact = EventEndState();
+        }
+        break;
+    case GSEQ::REEL_CHANGE_EVENT:
+        if (!p.mystery_reveal) {
+            ExtraState(ps.reelact);
+        } else if (ReelSymbolChangeEvent()) {
+            StopButton(false);
+            ps.reelact = GSEQ::REEL_STOP;
         }
         break;
     case GSEQ::REEL_STOP:
         record_spin();
         ps.winjum = 0;
+        if (p.extra_win_coins == FrameParams::ExtraWinCoins::extra_win_state && ps.addjumsu != 0)
+            PB_DEF->PB_EXTRAF->ExtraWinReset();
         if (!start_extra_win(*PB_DEF)) {
             const int skill = pub_static::loginstr.SeverSkillMode;
             if (p.skill_result && (skill == 2 || skill == 3) && !ps.freespinsw && ps.jumsu + ps.addjumsu >= 1 &&
@@ -360,6 +439,13 @@ void GameMain::PlayGame() {
             BigWinCheck();
             close_free_board(*PB_DEF, cbox().cbox.freesu, p.free_spins);
         }
+        break;
+    case GSEQ::REEL_FREESPIN_SELECT:
+        if (!p.free_spins_end_select) {
+            ExtraState(ps.reelact);
+            break;
+        }
+        G_DEF->EV1F->FreeSelectEvent();
         break;
     case GSEQ::REEL_TWO_TOUCH:
         TwoTouchSecondSet();
@@ -422,6 +508,11 @@ void GameMain::ResultStep() {
     } else if (fs.su >= 1) {
         if (!snd().IsPlay(GAME_SND::FREESPIN_BGM)) snd().Play(GAME_SND::FREESPIN_BGM);
         ps.reelact = GSEQ::REEL_READY;
+    } else if (p.free_spins_end_select) {
+        fs.su = 0;
+        ps.reelact = GSEQ::REEL_FREESPIN_SELECT;
+        G_DEF->EV1F->FreeSelectEventSet();
+        StopButton(false);
     } else {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
@@ -449,6 +540,7 @@ void GameMain::SpinStartSet() {
     if (p.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
     spin_.free = ps.freespinsw;
+    spin_.show_win = 0;
     cbox().Compose();
     const CBOX_STR& c = cbox().cbox;
     spin_.target = cbox().spin_amount();
@@ -490,7 +582,9 @@ void GameMain::SpinStartSet() {
     lock_panel_for_spin(*PB_DEF, yego, p.auto_play_locks_spin);
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
-    PB_DEF->PB_EXTRAF->ExtraWinReset();
+    using Coins = FrameParams::ExtraWinCoins;
+    if (p.extra_win_coins == Coins::spin_start || (p.extra_win_coins == Coins::after_event && !c.event1sw))
+        PB_DEF->PB_EXTRAF->ExtraWinReset();
     if (p.texts_after_spin_start) PB_DEF->P_STRINGF->UiTextInfoUpdate();
     OnSpinStart();
 }
@@ -508,13 +602,20 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
-        if (params_.anticipation_cap && k >= 3)
+        if (params_.anticipation_cap && k >= params_.anticipation_cap_from)
             r.stopdly = reelstr[size_t(k - 1)].stopdly + params_.stop_step;
         else
             r.stopdly += kAnticipation * (k - next + 1);
     }
 
-    if (params_.marks_first_three) {
+    if (params_.landing_mark_need) {
+        int marked = 0;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const int need = (*params_.landing_mark_need)[size_t(i)];
+            free_stopact_sw[size_t(i)] = bonus[size_t(i)] && need >= 0 && marked >= need;
+            marked += free_stopact_sw[size_t(i)];
+        }
+    } else if (params_.marks_first_three) {
         bool all_before = true;
         for (int i = 0; i < 3; ++i) {
             free_stopact_sw[size_t(i)] = bonus[size_t(i)] && all_before;
@@ -595,7 +696,7 @@ void GameMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>
         if (r.speed > float(max_speed_)) top_speed_step(r, float(max_speed_), cbox().cbox.yegonum);
         break;
     case 4:
-        StepAlpha(i, false);
+        if (p.alpha_rises_while_stopping) StepAlpha(i, false);
         if (!wrapped) break;
         if (r.stopcnt++ < stop_cnt)
             step_reel_count(r);
@@ -625,7 +726,10 @@ void GameMain::Land(int i) {
     OnReelLanding(i);
     r.stat = 5;
     sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
-    if (free_stopact_sw[size_t(i)]) {
+    if (params_.free_spin_bonus_landing && in_free()) {
+        const int row = free_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)]);
+        if (row >= 0) OnBonusLanding(i, row);
+    } else if (free_stopact_sw[size_t(i)]) {
         const int row = mark_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)],
                                            params_.landing_mark_sound);
         if (row >= 0) OnBonusLanding(i, row);
@@ -635,12 +739,14 @@ void GameMain::Land(int i) {
 }
 
 void GameMain::LandingAnticipation(int i) {
-    if (params_.glow_hides_after_reel3 && i == 3) {
+    const bool hides3 = params_.glow_hides_after_reel3;
+    const FrameParams::GlowReels glow = params_.glow_reels.value_or(FrameParams::GlowReels{hides3 ? 1 : 3, hides3 ? 3 : -1});
+    if (i == glow.hide) {
         PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
         snd().Stop(P_SND::BONUS_SPIN1_SND);
         return;
     }
-    if (i > (params_.glow_hides_after_reel3 ? 1 : 3)) return;
+    if (i > glow.last) return;
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
     snd().Play(P_SND::BONUS_SPIN1_SND);
 }
@@ -662,8 +768,10 @@ void GameMain::ReelAllstopCheck() {
 }
 
 int GameMain::AllStopNext() {
-    const bool event = cbox().cbox.event1sw || (params_.free_spin_event_state && in_free());
-    return event ? GSEQ::REEL_WILD_EVENT : GSEQ::REEL_STOP;
+    const CBOX_STR& c = cbox().cbox;
+    if (c.event1sw || (params_.free_spin_event_state && in_free())) return GSEQ::REEL_WILD_EVENT;
+    if (params_.mystery_reveal && c.changeevsw) return GSEQ::REEL_CHANGE_EVENT;
+    return GSEQ::REEL_STOP;
 }
 
 bool GameMain::WildEventStep() {

@@ -113,6 +113,9 @@ protected:
     engine::Ref<T> sibling() const {
         return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
     }
+    // Tints the symbols and backs of every slot of reel `reel` (-1: of every
+    // reel), as the shows dim, light and hide them.
+    void TintSlots(engine::Rgba col, int reel = -1) const;
 };
 
 // ---------------------------------------------------------------- builder --
@@ -152,6 +155,11 @@ public:
     virtual bool GetEventStatus() const { return false; }
     virtual void EventObjectStatusOff() {}
     virtual void FrameUpdate() {}
+    // The select show at the end of free spins (frames with
+    // free_spins_end_select): its set-up as the last free spin's result
+    // ends, then one frame of it in state 13; the show sets the next state.
+    virtual void FreeSelectEventSet() {}
+    virtual void FreeSelectEvent();
 };
 
 // The preview played while the reels spin; while the builder's yegonum is
@@ -332,6 +340,9 @@ struct FrameParams {
     float spin_alpha = 1.0f;
     bool dim_backs = false;
     bool tint_every_frame = false;
+    // A stopping reel's alpha climbs back already while it slows down (else
+    // only while its stop clip plays).
+    bool alpha_rises_while_stopping = true;
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
     bool bonus_label = true;
@@ -341,14 +352,28 @@ struct FrameParams {
     // neighbour stop_step frames apart (else every later reel waits 120 x k
     // more).
     bool anticipation_cap = true;
+    // With the cap, the first reel that follows its neighbour (3: reels 3
+    // and 4; 4: reel 4 alone, the reels before it waiting 120 x k).
+    int anticipation_cap_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
     // marked (else reels 3 and 4 too, while three can still be reached).
     bool marks_first_three = true;
+    // Landing marks by reel, in place of marks_first_three: reel i's bonus
+    // symbol is marked when at least need[i] reels before it were (-1: never).
+    std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
     // Bonus landings of a spin after which the landing glow follows the stops.
     int anticipation_after = 2;
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
     // after reel 3 (else it moves after each of reels 0-3).
     bool glow_hides_after_reel3 = true;
+    // The landing glow's reels, in place of glow_hides_after_reel3: it moves
+    // over reel i + 1 after each reel i up to `last`, and goes out with its
+    // sound as reel `hide` lands (-1: never).
+    struct GlowReels {
+        int last;
+        int hide;
+    };
+    std::optional<GlowReels> glow_reels;
     // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
     // on from the symbols landed so far).
     int landing_mark_sound = -1;
@@ -360,6 +385,14 @@ struct FrameParams {
     bool kind3_glow_stop = false;
 
     // ---- the event ----
+    // When the coins of a spin's extra win are prepared: at its start; at its
+    // start only without an event, else as the event state ends; or as the
+    // frame enters the extra-win state.
+    enum class ExtraWinCoins { spin_start, after_event, extra_win_state };
+    ExtraWinCoins extra_win_coins = ExtraWinCoins::spin_start;
+    // A spin without an event whose window holds mystery symbols to reveal
+    // (cbox.changeevsw) goes through state 17 after the stop.
+    bool mystery_reveal = false;
     // Every free spin goes through state 14 (its overlay drawn into the
     // window), not only a spin with an event.
     bool free_spin_event_state = false;
@@ -394,6 +427,13 @@ struct FrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // The last free spin's result hands over to the event class's select
+    // show (state 13), which sets the next state itself: 10 with more free
+    // spins, 12 with the total.
+    bool free_spins_end_select = false;
+    // In free spins a bonus symbol landing on any reel plays its win clip,
+    // the first landing sound and its particle, counting toward nothing.
+    bool free_spin_bonus_landing = false;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -411,6 +451,27 @@ FrameParams first_series_later_frame();
 // a result that ends in the ready state clearing the shown server event.
 FrameParams first_series_later_plain_frame();
 FrameParams second_series_frame();
+// The first series' last group (g13 on): the next automatic spin always 20
+// frames after the ready state begins, no turbo or quick spin, no skill or
+// community pause but the jackpot pause (state 15), the shown server event
+// cleared at game over, and auto play leaving the spin button as the panel
+// set it. The g13 form: every later reel waits 120 x k more after two bonus
+// reels, reels 3 and 4 are marked while three bonus symbols can be reached,
+// the landing glow follows each of reels 0-3 and a reel the event covers
+// lands silently. The g14 form: reels 3 and 4 follow their neighbour by the
+// stop step, only reels 0-2 are marked, the glow hides after reel 3, and
+// every reel lands with the stop sound.
+FrameParams first_series_g13_frame();
+FrameParams first_series_g14_frame();
+// The second series' later group (t17-t24), with t17's values where its
+// games differ: the texts refreshed as the spin starts, backs dimmed with the
+// symbols, the alpha back only in the stop clip, the reel-stop sound on every
+// landing, anticipation on reels up to 3 with reel 4 following reel 3, marks
+// on reels 1-3 while three can be reached, the glow over reels 1-3 and out as
+// reel 4 lands, only an event spin through state 14 and a spin with mystery
+// symbols through the reveal state 17, 10 free spins for 3 or 4 bonus
+// symbols and 15 for 5, no test-mode screen.
+FrameParams second_series_t17_frame();
 
 // ---------------------------------------------------------------- hooks ----
 //
@@ -446,6 +507,7 @@ FrameParams second_series_frame();
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
+//   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
 struct HookEntry {
     const char* name;
@@ -477,6 +539,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventEndState", "14", "decide"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
+    {"ReelSymbolChangeEvent", "17", "decide"},
     {"ExtraState", "other", "decide"},
 };
 
@@ -565,6 +628,7 @@ protected:
     virtual int EventEndState() const { return GSEQ::REEL_STOP; }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
+    virtual bool ReelSymbolChangeEvent() { return true; }
     virtual bool ExtraState(int state) {
         (void)state;
         return false;
@@ -574,6 +638,9 @@ protected:
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
+    // A show that pays by itself adds its pay (x level) into playstr.jumsu
+    // and notes it here; the spin record gives it as show_win.
+    void NoteShowWin(int amount) { spin_.show_win += amount; }
     GameBuilder& cbox() const;
     PG_buttoncheck& panel() const;
     // Stop button interactable.
