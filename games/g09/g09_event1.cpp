@@ -142,13 +142,10 @@ void g09_event1::Event3BoxCome() {
 
 void g09_event1::EventMainSymbolBright(float d) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    const engine::Rgba col{d, d, d, 1};
+    TintSlots({d, d, d, 1});
     for (int i = 0; i < kReels; ++i)
-        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
-            sym.SetSymbolColor(i, j, col);
-            sym.SymbolBackColorSet(i, j, col);
+        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j)
             sym.SetSymbolSubObject(i, j, 0, sym.GetSymbolKind(i, j) == games::R_0W ? 1 : 0, false);
-        }
 }
 
 void g09_event1::EventSymbolAct(int act_type) {

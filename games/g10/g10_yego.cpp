@@ -49,14 +49,8 @@ void g10_yego::MainReelMoveSet(bool down, float x, float y, float z) {
 }
 
 void g10_yego::tint() {
-    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
     const float c = YegoStr.symbol_color;
-    const engine::Rgba col{c, c, c, 1};
-    for (int i = 0; i < games::REEL_COUNT; ++i)
-        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
-            sym.SetSymbolColor(i, j, col);
-            sym.SymbolBackColorSet(i, j, col);
-        }
+    TintSlots({c, c, c, 1});
 }
 
 bool g10_yego::clip_ended(const engine::Ref<engine::Animation>& a, const char* what) const {

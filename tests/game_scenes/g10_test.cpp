@@ -280,4 +280,66 @@ TEST_F(G10Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     EXPECT_GT(three_covered, 0);
 }
 
+// Four-row reels running up: a main class that sends every reel up and a
+// builder that lays chosen stops without a win, on g10's scene.
+class UpMain : public g10_main {
+protected:
+    REEL_STR ReelStart(int i, REEL_STR r) override {
+        games::run_reel_up(r, rows(i));
+        return r;
+    }
+};
+class PlannedStops : public g10_cbox {
+public:
+    static inline std::array<int, 5> stops{};
+    void Compose() override {
+        games::clear_spin_decisions(cbox);
+        clear_overlay(true);
+        for (int i = 0; i < 5; ++i) {
+            reelstr()[i].num = stops[size_t(i)];
+            Cbox_GetReel4(i);
+            for (int r = 0; r < kRows; ++r) SetSymbolAttrKind(i, r, reeldim[i][r]);
+        }
+        for (LINE_STR& l : LineStr) l = LINE_STR{};
+        pub_static::playstr.jumsu = pub_static::playstr.addjumsu = 0;
+    }
+};
+
+class UpRunningFourRows : public gametest::GameScene<g10_main, g10_cbox> {
+protected:
+    UpRunningFourRows() : GameScene("G10_SkorvaLindab") {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(prepare());
+        engine::register_component<UpMain>("g10_main");
+        engine::register_component<PlannedStops>("g10_cbox");
+        open_scene(100000000);
+    }
+    // The game's own classes take their names back.
+    void TearDown() override {
+        slot::register_all_classes();
+        GameScene::TearDown();
+    }
+};
+
+// Running up, four-row reels land the window of the builder's stops, at
+// both ends of the strip too, and the record keeps those stops.
+TEST_F(UpRunningFourRows, LandTheComposedWindow) {
+    const std::array<std::array<int, 5>, 4> cases{{{0, 1, 98, 99, 50}, {99, 98, 1, 0, 3}, {97, 2, 0, 99, 96}, {1, 1, 1, 1, 1}}};
+    const auto& strips = *games::module_tables("g10")->D_REEL;
+    for (const auto& stops : cases) {
+        PlannedStops::stops = stops;
+        ASSERT_GT(play_spin(6000), 0);
+        const auto& rec = main->spin_records().back();
+        EXPECT_EQ(rec["stops"], nlohmann::json(stops));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(main->reelstr[size_t(i)].dir, 1);
+            for (int r = 0; r < kRows; ++r) {
+                SCOPED_TRACE(testing::Message() << "stop " << stops[size_t(i)] << " reel " << i << " row " << r);
+                EXPECT_EQ(rec["landed"][size_t(i)][size_t(r)].get<int>(),
+                          strips[size_t(i)][size_t((stops[size_t(i)] + kRows - 1 - r) % 100)]);
+            }
+        }
+    }
+}
+
 }  // namespace
