@@ -120,6 +120,21 @@ void bind_grid(std::string_view pattern, std::array<std::array<Cell, Rows>, Reel
     for (std::size_t i = 0; i < Reels; ++i)
         for (std::size_t j = 0; j < Rows; ++j) cells[i][j].*member = look<T>(cell_path(pattern, int(i), int(j)));
 }
+// The same for the cells of each reel's own rows alone (`rows` per reel);
+// the handles of rows below a reel's last stay empty.
+template <class T, std::size_t Rows, std::size_t Reels>
+void bind_rows(std::string_view pattern, const std::array<int, Reels>& rows,
+               std::array<std::array<engine::Ref<T>, Rows>, Reels>& refs) {
+    for (std::size_t i = 0; i < Reels; ++i)
+        for (std::size_t j = 0; j < Rows && int(j) < rows[i]; ++j) refs[i][j] = look<T>(cell_path(pattern, int(i), int(j)));
+}
+// One frame of the show of event kind `kind` on `self`, kind 1 stepping the
+// first of `steps`; true when it is over, at once for a kind without a show.
+template <class T, std::size_t N>
+bool step_kind(T& self, int kind, const std::array<bool (T::*)(), N>& steps) {
+    if (kind < 1 || kind > int(N)) return true;
+    return (self.*steps[std::size_t(kind - 1)])();
+}
 // Where the object of a handle stands in its parent, written to `out` only
 // when the handle holds one.
 template <class T>

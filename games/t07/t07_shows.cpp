@@ -99,17 +99,9 @@ void t07_event1::EventObjectStatusOff() {
 }
 
 bool t07_event1::EventAction() {
-    switch (builder().cbox.event1kind) {
-    case T07EVENT::RANDOM_WILD:
-        return Event01();
-    case T07EVENT::SYMBOL_WILD:
-        return Event02();
-    case T07EVENT::REEL_WILD:
-        return Event03();
-    default:
-        // No show for another kind: the reels stand as composed.
-        return true;
-    }
+    // (A kind without a show ends at once: the reels stand as composed.)
+    return games::shows::step_kind(*this, builder().cbox.event1kind,
+                                   std::array{&t07_event1::Event01, &t07_event1::Event02, &t07_event1::Event03});
 }
 
 void t07_event1::SetEventMainSymbol(bool sw) {
