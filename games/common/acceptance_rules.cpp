@@ -53,8 +53,14 @@ bool OutcomeSearch::accept_free_spin_event(int T, int h) {
         }
         return false;
     }
-    if (T <= 0) return false;
+    const bool pays_nothing = params().free_event_rows_pay_nothing;
+    if (T <= 0) return pays_nothing && h == 0;
     if (pub_static::ADDWIN_USE) {
+        if (pays_nothing && last && h == 0) {
+            cbox.GetJumsu = 0;
+            cbox.AddJumsu = T;
+            return true;
+        }
         if (h > 0 && h <= T) {
             cbox.GetJumsu = h;
             if (!last) {

@@ -388,6 +388,7 @@ void GameMain::PlayGame() {
             if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
             break;
         }
+        if (p.base_music_slot >= 0 && !snd().IsPlay(p.base_music_slot)) snd().Play(p.base_music_slot);
         if (ps.autosw && ++ps.autostartdly >= auto_start_dly) panel().OnClick_Spin();
         const uint64_t bet = PG_buttoncheck::TotalBet();
         if (ps.credit >= bet && ps.game_msg_kind == 5) Message(1);
@@ -536,6 +537,7 @@ void GameMain::ResultPause() {
 void GameMain::BigWinCheck() {
     if (big_win_check(*PB_DEF)) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
+        if (params_.base_music_slot >= 0) snd().Stop(params_.base_music_slot);
         if (pub_static::playstr.freespinsw) snd().Stop(GAME_SND::FREESPIN_BGM);
     }
 }
@@ -569,6 +571,7 @@ void GameMain::ResultStep() {
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         free_spin_award(*PB_DEF, c, p.free_spins, board_spins(), p.award_wait_music);
+        if (p.base_music_slot >= 0 && !ps.freespinsw) snd().Stop(p.base_music_slot);
     } else if (!ps.freespinsw) {
         if (p.community_preview_pause && pub_static::loginstr.SeverPlayMode == 2 && ps.pre_community_game_sw) {
             ps.dly = 0;

@@ -188,6 +188,15 @@ protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
     // reel i's stop countdown base + per_reel x i frames longer.
     void ReleaseReels(int per_reel = 1, int base = 0);
+    // The end most previews take: the window lit again, the step record
+    // `s` stopped at step `end`, the reels let go 10 frames apart.
+    template <class Seq>
+    void EndPreview(Seq& s, int end) {
+        TintSlots({1, 1, 1, 1});
+        s.next(end);
+        s.act_sw = false;
+        ReleaseReels(10);
+    }
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
@@ -474,6 +483,10 @@ struct FrameParams {
     // sequence's total, and each result counts into it (freestr.totjum)
     // until the sequence ends.
     bool respin_sequence = false;
+    // The base game's music slot (-1: none): started in the ready state
+    // outside free spins whenever it does not play, stopped by a big win and
+    // by a free-spin award.
+    int base_music_slot = -1;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones

@@ -122,6 +122,10 @@ struct SearchPolicy {
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
+    // The free-spin event rows also take a window that pays nothing where
+    // the spin has nothing to pay (no bank and no amount), and on the last
+    // spin (with the extra win allowed) pay its whole amount as extra win.
+    bool free_event_rows_pay_nothing = false;
     GiveUpRule give_up = GiveUpRule::retrigger;
     // Every try passes through the mystery change (Cbox_MysteryChange) after
     // the event's rewrite and before its guard (with rewrite_first: after

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr engine::Rgba kDim{0.2f, 0.2f, 0.2f, 1};
-constexpr engine::Rgba kLit{1, 1, 1, 1};
 constexpr engine::Rgba kFlash{0, 1, 1, 1};
 
 }  // namespace
@@ -71,10 +70,7 @@ void g13_yego::Action() {
         play(with_event() ? G13SND::YEGO_START_SND : G13SND::YEGO_FAIL_SND);
         flash();
         if (auto bg = sibling<g13_bgact>()) bg->BgSetSkyboxExposure(1);
-        TintSlots(kLit);
-        y.next(YEVO_SEQ::END);
-        y.act_sw = false;
-        ReleaseReels(10);
+        EndPreview(y, YEVO_SEQ::END);
         break;
     default: break;
     }

@@ -1,0 +1,3 @@
+#include "games/g15/g15_def.h"
+
+g15_def::g15_def() : GameDef(G15PARA::ROW) {}
