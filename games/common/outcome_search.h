@@ -156,6 +156,21 @@ inline SearchPolicy first_series_g13_policy() {
     return p;
 }
 
+// The g13 group's policy as g14 and g16 run it: free-spin rule B (the bank
+// paid on the last or the big-point spin, where a retrigger may come
+// instead; the give-up a retrigger in free spins), awards always of 3 bonus
+// symbols, and the event the builder's own choice in free spins too, a free
+// spin with one judged by the event rows.
+inline SearchPolicy first_series_g14_policy() {
+    SearchPolicy p = first_series_g13_policy();
+    p.sizes_award = false;
+    p.free_spin_event_rows = true;
+    p.free_spin_event_every_try = false;
+    p.free_spin_rule = FreeSpinRule::last_or_big_point;
+    p.give_up = GiveUpRule::retrigger;
+    return p;
+}
+
 // The second series: the extra win from try 9000 without the switch, a close
 // window from try 8000, the planned event dropped at try 9000, converted
 // thresholds, sized awards and retriggers, the pre-reveal target.
