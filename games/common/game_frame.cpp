@@ -21,6 +21,7 @@
 #include "games/common/outcome_search.h"
 #include "games/common/spin_record.h"
 #include "session/enums.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 #include "shell/p_autoback.h"
 
@@ -134,10 +135,10 @@ int anticipation_from(const std::array<bool, REEL_COUNT>& bonus) {
     return next;
 }
 
-void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks) {
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks, int last) {
     int c = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+    for (int i = 0; i <= last; ++i) {
+        if ((i == last - 1 && c == 0) || (i == last && c <= 1)) continue;
         if (bonus[size_t(i)]) {
             marks[size_t(i)] = true;
             ++c;
@@ -165,10 +166,6 @@ void step_reel_count(REEL_STR& r) {
 void run_reel_up(REEL_STR& r, int rows) {
     r.dir = 1;
     r.num = (r.num + rows + 1) % STRIP_LENGTH;
-}
-
-int builder_stop(const REEL_STR& r, int rows) {
-    return r.dir == 0 ? r.num : ((r.num - rows - 1) % STRIP_LENGTH + STRIP_LENGTH) % STRIP_LENGTH;
 }
 
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
@@ -270,16 +267,14 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
     return w;
 }
 
-nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, const std::array<int, REEL_COUNT>& rows,
-                           nlohmann::json final_window,
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded) {
     SpinFacts f;
     f.game = module;
     f.free = n.free;
     f.level = pub_static::playstr.gamelevel;
     f.target = n.target;
-    for (int i = 0; i < REEL_COUNT; ++i) f.stops.push_back(builder_stop(reelstr[size_t(i)], rows[size_t(i)]));
+    for (const int stop : n.stops) f.stops.push_back(stop);
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;
@@ -288,7 +283,8 @@ nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
     f.extra_win = pub_static::playstr.addjumsu;
     f.event = n.event;
     f.preview = n.preview;
-    if (b.cbox.freespin) f.free_awarded = awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    if (b.cbox.freespin)
+        f.free_awarded = n.free_awarded > 0 ? n.free_awarded : awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
     f.free_left = n.free_left;
     f.bank = pub_static::freestr.jumsu;
     nlohmann::json rec = make_spin_record(f);
@@ -361,12 +357,23 @@ void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& awa
     }
 }
 
-void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award) {
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award, bool board) {
     auto& ps = pub_static::playstr;
     ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
     set_stop_button(pb, false);
     ps.winjum = 0;
-    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, c.freesu, award[0], award[1], award[2]);
+    if (board) free_result_board(pb, c.freesu, award);
+}
+
+void free_result_board(P_def& pb, int freesu, const std::array<int, 3>& award) {
+    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, freesu, award[0], award[1], award[2]);
+}
+
+void pay_total_to_prize() {
+    int32_t& total = pub_static::freestr.totjum;
+    const int64_t money = session::saturating_mul(int64_t{total}, pub_static::playstr.line_par_bet);
+    if (money > 0) pub_static::AddPrize(static_cast<uint64_t>(money));
+    total = 0;
 }
 
 void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award) {

@@ -177,6 +177,15 @@ FrameParams first_series_g14_frame() {
     return p;
 }
 
+FrameParams first_series_later_plain_frame() {
+    FrameParams p = first_series_later_frame();
+    p.first_bonus_label = false;
+    p.bonus_label = false;
+    p.auto_play_locks_spin = false;
+    p.result_clears_event_view = true;
+    return p;
+}
+
 FrameParams second_series_frame() {
     FrameParams p;
     p.game_group = 0;
@@ -226,6 +235,52 @@ FrameParams second_series_t17_frame() {
     p.free_spin_event_state = false;
     p.wild_event_frames = false;
     p.mystery_reveal = true;
+    return p;
+}
+
+FrameParams second_series_t07_frame() {
+    FrameParams p = second_series_frame();
+    p.test_mode_screen = false;
+    p.start_speed = -150.0f;
+    p.accel = 15.0f;
+    p.spin_alpha = 0.2f;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    p.event_show_in_wild_state = true;
+    p.redraw_marked_cells = true;
+    p.marked_row_frame_kind = 3;
+    p.marked_frame = 5;
+    return p;
+}
+
+FrameParams second_series_t13_frame() {
+    FrameParams p = second_series_frame();
+    p.test_mode_screen = false;
+    p.light_switch = false;
+    p.texts_at_spin_start = true;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.anticipation_cap = true;
+    p.anticipation_cap_from = 4;
+    p.glow_reels = FrameParams::GlowReels{2, 4};
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    return p;
+}
+
+FrameParams second_series_t14_frame() {
+    FrameParams p = second_series_t13_frame();
+    p.free_spins = {10, 10, 15};
+    p.anticipation_cap_from = 3;
+    p.glow_hides_after_reel3 = true;
+    p.glow_reels.reset();
+    p.marks_first_three = true;
     return p;
 }
 
@@ -329,7 +384,7 @@ void GameMain::PlayGame() {
     case GSEQ::REEL_READY: {
         if (p.turbo_auto_start && ps.autostartdly == 0)
             auto_start_dly = ps.turbo_spin_sw && ps.autosw && !ps.freespinsw ? (ps.winjum >= 1 ? 40 : 0) : kAutoStart;
-        if (ps.freespinsw) {
+        if (ps.freespinsw || (p.respin_sequence && ps.respin_sw)) {
             if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
             break;
         }
@@ -361,20 +416,20 @@ void GameMain::PlayGame() {
             ps.reelact = EventEndState();
         }
         break;
-    case GSEQ::REEL_CHANGE_EVENT:
-        if (!p.mystery_reveal) {
-            ExtraState(ps.reelact);
-        } else if (ReelSymbolChangeEvent()) {
-            StopButton(false);
-            ps.reelact = GSEQ::REEL_STOP;
-        }
-        break;
-    case GSEQ::REEL_STOP:
-        record_spin();
+    case GSEQ::REEL_STOP: {
+        if (!SpinRecordWaits()) RecordSpin();
         ps.winjum = 0;
         if (p.extra_win_coins == FrameParams::ExtraWinCoins::extra_win_state && ps.addjumsu != 0)
             PB_DEF->PB_EXTRAF->ExtraWinReset();
-        if (!start_extra_win(*PB_DEF)) {
+        bool extra = false;
+        if (p.extra_win_by_show && cbox().cbox.bonusjum > 0 && ps.addjumsu != 0) {
+            StopButton(false);
+            ps.reelact = GSEQ::REEL_EXTRA_WIN;
+            extra = true;
+        } else {
+            extra = start_extra_win(*PB_DEF);
+        }
+        if (!extra) {
             const int skill = pub_static::loginstr.SeverSkillMode;
             if (p.skill_result && (skill == 2 || skill == 3) && !ps.freespinsw && ps.jumsu + ps.addjumsu >= 1 &&
                 !cbox().cbox.freespin) {
@@ -386,13 +441,17 @@ void GameMain::PlayGame() {
         }
         ps.dly = 0;
         break;
+    }
     case GSEQ::REEL_EXTRA_WIN:
-        if (PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
+        if ((p.extra_win_by_show && cbox().cbox.bonusjum > 0) || PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
+            if (p.extra_win_by_show) cbox().cbox.bonusjum = 0;
             ps.reelact = GSEQ::REEL_RESULT;
             if (!ps.freespinsw || p.free_spin_big_win) BigWinCheck();
         }
         break;
     case GSEQ::REEL_RESULT:
+        // A respin's result counts into the sequence's total.
+        if (p.respin_sequence && ps.respin_sw) ps.freespinsw = true;
         ResultStep();
         break;
     case GSEQ::REEL_GAME_SKILL:
@@ -424,6 +483,10 @@ void GameMain::PlayGame() {
         if (FreeSpinStart()) free_spins_begin(*PB_DEF);
         break;
     case GSEQ::REEL_FREESPIN_RESULT:
+        if (ps.dly < p.free_result_board_delay) {
+            if (++ps.dly == p.free_result_board_delay) free_result_board(*PB_DEF, cbox().cbox.freesu, p.free_spins);
+            break;
+        }
         if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
         if (FreeSpinResult()) {
             free_spins_total(G_DEF->MAX_LINE());
@@ -477,6 +540,24 @@ void GameMain::ResultStep() {
 
     CBOX_STR& c = cbox().cbox;
     auto& fs = pub_static::freestr;
+    const bool respin = p.respin_sequence && ps.respin_sw;
+    if (respin) ps.winjum = fs.totjum;
+    if (const int next = ResultEndState(); next >= 0) {
+        if (respin) ps.freespinsw = false;
+        ps.reelact = next;
+        return;
+    }
+    if (respin) {
+        // The sequence is over. Without an award its total is paid into the
+        // prize now, as a free-spin total is; with one it stays for the free
+        // spins.
+        ps.freespinsw = false;
+        ps.respin_sw = false;
+        if (!c.freespin) {
+            pay_total_to_prize();
+            ps.winjum = 0;
+        }
+    }
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         free_spin_award(*PB_DEF, c, p.free_spins, board_spins(), p.award_wait_music);
@@ -508,7 +589,7 @@ void GameMain::ResultStep() {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
         if (p.remove_extra_win) PB_DEF->PB_EXTRAF->ExtraWinRemove();
-        free_spins_over(*PB_DEF, c, p.free_spins);
+        free_spins_over(*PB_DEF, c, p.free_spins, p.free_result_board_delay == 0);
     }
 }
 
@@ -530,8 +611,12 @@ void GameMain::SpinStartSet() {
     const FrameParams& p = params_;
     if (p.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
+    // A respin keeps the sequence's total on the win meter.
+    if (p.respin_sequence && ps.respin_sw) ps.winjum = pub_static::freestr.totjum;
     spin_.free = ps.freespinsw;
     spin_.show_win = 0;
+    spin_.free_awarded = 0;
+    spin_recorded_ = false;
     cbox().Compose();
     const CBOX_STR& c = cbox().cbox;
     spin_.target = cbox().spin_amount();
@@ -544,6 +629,7 @@ void GameMain::SpinStartSet() {
     const int stop_step = ps.freespinsw ? p.free_stop_step : p.stop_step;
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
+        spin_.stops[size_t(i)] = r.num;
         r.speed = p.start_speed;
         r.al = 1.0f;
         r.dir = 0;
@@ -553,6 +639,7 @@ void GameMain::SpinStartSet() {
         r.stopcnt = 0;
         r.stopy = 0;
         free_stopact_sw[size_t(i)] = false;
+        r = ReelStart(i, r);
     }
     SpinStartCheck2FreeSymbol();
     spin_.free_left = start_spin_sounds(*PB_DEF, p.roll_sound_from);
@@ -591,7 +678,7 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
-        if (params_.anticipation_cap && k >= params_.anticipation_cap_from)
+        if ((params_.anticipation_cap && k >= params_.anticipation_cap_from) || k >= params_.anticipation_follow_from)
             r.stopdly = reelstr[size_t(k - 1)].stopdly + params_.stop_step;
         else
             r.stopdly += kAnticipation * (k - next + 1);
@@ -613,12 +700,16 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     } else {
         // A bonus symbol is celebrated on landing only while three can still
         // be reached: reel 3 needs one earlier bonus reel, reel 4 two.
-        mark_reachable_bonus(bonus, free_stopact_sw);
+        mark_reachable_bonus(bonus, free_stopact_sw, params_.last_marked_reel);
     }
 }
 
-int GameMain::LandingMarkFace(int i, int r) const { return cbox().reeldim[i][r]; }
-int GameMain::AnticipationFace(int i, int r) const { return cbox().reeldim[i][r]; }
+int GameMain::LandingMarkFace(int i, int r) const {
+    return cbox().GetSymbolAttrKind(i, r, params_.anticipation_reads_drawn ? 1 : 0);
+}
+int GameMain::AnticipationFace(int i, int r) const {
+    return cbox().GetSymbolAttrKind(i, r, params_.anticipation_reads_drawn ? 1 : 0);
+}
 
 // ---------------------------------------------------------------- motion ---
 
@@ -749,9 +840,10 @@ void GameMain::ReelAllstopCheck() {
     // The window as the reels landed, before any event redraws it.
     spin_.landed = shown_window();
     const int next = AllStopNext();
-    if (next == GSEQ::REEL_WILD_EVENT)
+    if (next == GSEQ::REEL_WILD_EVENT) {
+        if (params_.event_show_in_wild_state) G_DEF->EV1F->SetEvent();
         OnEventStopped();
-    else
+    } else
         StopButton(false);
     ps.reelact = next;
 }
@@ -764,18 +856,23 @@ int GameMain::AllStopNext() {
 }
 
 bool GameMain::WildEventStep() {
+    if (params_.event_show_in_wild_state) return G_DEF->EV1F->EventAction();
     if (cbox().cbox.event1sw || (params_.free_spin_event_state && in_free())) ChangeEventSymbol();
     return true;
 }
 
 int GameMain::EventWildFrame(int kind, int row) const {
+    if (params_.redraw_marked_cells) return kind == params_.marked_row_frame_kind ? row + 1 : params_.marked_frame;
     if (!params_.wild_event_frames) return -1;
     if (kind == 1) return 1;
     if (kind == 2) return row + 2;
     return -1;
 }
 
-bool GameMain::EventWildCell(int i, int row) const { return cbox().wild_str[i][row].reelkind == R_0W; }
+bool GameMain::EventWildCell(int i, int row) const {
+    const WILD_STR& w = cbox().wild_str[i][row];
+    return params_.redraw_marked_cells ? w.stat : w.reelkind == R_0W;
+}
 
 void GameMain::ChangeEventSymbol() {
     const GameDef& def = *G_DEF;
@@ -791,7 +888,7 @@ void GameMain::ChangeEventSymbol() {
             if (frame < 0)
                 sym.SymbolKindSet(i, j, kind, 0);
             else if (EventWildCell(i, row))
-                sym.SymbolKindSet(i, j, R_0W, frame);
+                sym.SymbolKindSet(i, j, params_.redraw_marked_cells ? kind : R_0W, frame);
             sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, params_.bonus_label && kind == R_0B);
         }
     }
@@ -902,9 +999,17 @@ void GameMain::FreeViewNextAct() {
 
 // ---------------------------------------------------------------- record ---
 
+void GameMain::RecordSpin() {
+    if (spin_recorded_) return;
+    spin_recorded_ = true;
+    record_spin();
+}
+
 void GameMain::record_spin() {
-    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, reelstr, G_DEF->symbol_su, shown_window(),
-                                            cbox(), board_spins());
+    // A reel that ran down may have had its stop changed since the build.
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (reelstr[size_t(i)].dir == 0) spin_.stops[size_t(i)] = reelstr[size_t(i)].num;
+    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, shown_window(), cbox(), board_spins());
     spin_records_.push_back(std::move(rec));
 }
 
