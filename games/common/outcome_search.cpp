@@ -398,7 +398,9 @@ void OutcomeSearch::Cbox_TryEvent() {
     if (cbox.event1sw) Cbox_EventGuard();
 }
 
-void OutcomeSearch::Cbox_MysteryChange() { reveal_mystery(engine::Random::Range(0, 10)); }
+void OutcomeSearch::Cbox_MysteryChange() {
+    if (params_.mystery_change) reveal_mystery(engine::Random::Range(0, 10));
+}
 
 int OutcomeSearch::reveal_mystery(int symbol) {
     cbox.changeevsw = false;
@@ -462,7 +464,8 @@ bool OutcomeSearch::Cbox_Try() {
         CbStr.next_sw = true;
         try_rewrite(full, dropping);
     }
-    if (full) Cbox_MysteryChange();
+    // (With mystery_change the event step has run it before its guard.)
+    if (full && !params_.mystery_change) Cbox_MysteryChange();
     return check_try(cbox.GetJumsu, full);
 }
 

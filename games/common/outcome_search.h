@@ -443,18 +443,18 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
-    // The mystery change of a try whose window is filled: after its rewrite
-    // and event step, may change cells of reeldim (cbox.changedsymbol,
-    // changeevsw) or clear next_sw.
-    virtual void Cbox_MysteryChange() {}
     // A try scored straight from its stops (no window filled): may clear
     // next_sw from the stops alone (try_stops()).
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
-    // The mystery change of a try (with the policy's mystery_change): by
-    // default every mystery symbol of the window becomes one symbol drawn
-    // from 0 to 9 (reveal_mystery).
+    // The mystery change of a try whose window is filled: it may change
+    // cells of reeldim (cbox.changedsymbol, changeevsw) or clear next_sw.
+    // With the policy's mystery_change it runs inside the event step, after
+    // the rewrite and before the guard, and by default every mystery symbol
+    // of the window becomes one symbol drawn from 0 to 9 (reveal_mystery);
+    // otherwise it runs after the rewrite and event step and does nothing
+    // by default.
     virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether

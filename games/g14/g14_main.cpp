@@ -43,10 +43,10 @@ int g14_main::AnticipationFace(int i, int r) const {
     return cbox().GetSymbolAttrKind(i, r, c.event1sw && c.event1kind == g14_cbox::SCATTERED ? 1 : 0);
 }
 
-void g14_main::OnSpinStart() {
+REEL_STR g14_main::ReelStart(int i, REEL_STR r) {
     // A preview spin reaches the same window running upwards.
-    if (cbox().cbox.yegonum <= 0) return;
-    for (int i = 0; i < games::REEL_COUNT; ++i) games::run_reel_up(reelstr[size_t(i)], rows(i));
+    if (cbox().cbox.yegonum > 0) games::run_reel_up(r, rows(i));
+    return r;
 }
 
 void g14_main::OnReelLanding(int i) {

@@ -50,20 +50,8 @@ protected:
     }
 };
 
-class G16Builder : public ::testing::Test {
+class G16Builder : public gametest::TestModeBuilder<Builder, 40> {
 protected:
-    void SetUp() override {
-        games::testing::reset_play_state(40);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        b.test_jumsu = amount;
-        b.Cbox();
-    }
     bool reel0_one_symbol() const {
         for (int r = 1; r < kRows; ++r)
             if (b.reelattr[0][r] != b.reelattr[0][0]) return false;
@@ -79,9 +67,6 @@ protected:
         std::vector<LINE_STR> lines(size_t(b.tables().lines));
         return pub_static::ConvertJumsu(games::testing::plain_score(b.tables(), w, lines.data()).raw);
     }
-
-    engine::testing::StrictScope strict;
-    Builder b;
 };
 
 // Reel 0 never lands on one symbol in all four rows, on a plain spin (its
