@@ -396,11 +396,13 @@ void OutcomeSearch::Cbox_TryEvent() {
         CbStr.sym_su = 0;
         Cbox_EventRewrite();
     }
-    if (params_.mystery_change && !params_.rewrite_first) Cbox_MysteryChange();
+    if (params_.mystery_change) Cbox_MysteryChange();
     if (cbox.event1sw) Cbox_EventGuard();
 }
 
-void OutcomeSearch::Cbox_MysteryChange() { reveal_mystery(engine::Random::Range(0, 10)); }
+void OutcomeSearch::Cbox_MysteryChange() {
+    if (params_.mystery_change) reveal_mystery(engine::Random::Range(0, 10));
+}
 
 int OutcomeSearch::reveal_mystery(int symbol) {
     cbox.changeevsw = false;
@@ -464,7 +466,8 @@ bool OutcomeSearch::Cbox_Try() {
         CbStr.next_sw = true;
         try_rewrite(full, dropping);
     }
-    if (full && params_.mystery_change && params_.rewrite_first) Cbox_MysteryChange();
+    // (With mystery_change the event step has run it before its guard.)
+    if (full && !params_.mystery_change) Cbox_MysteryChange();
     return check_try(cbox.GetJumsu, full);
 }
 

@@ -184,6 +184,21 @@ inline SearchPolicy first_series_g13_policy() {
     return p;
 }
 
+// The g13 group's policy as g14 and g16 run it: free-spin rule B (the bank
+// paid on the last or the big-point spin, where a retrigger may come
+// instead; the give-up a retrigger in free spins), awards always of 3 bonus
+// symbols, and the event the builder's own choice in free spins too, a free
+// spin with one judged by the event rows.
+inline SearchPolicy first_series_g14_policy() {
+    SearchPolicy p = first_series_g13_policy();
+    p.sizes_award = false;
+    p.free_spin_event_rows = true;
+    p.free_spin_event_every_try = false;
+    p.free_spin_rule = FreeSpinRule::last_or_big_point;
+    p.give_up = GiveUpRule::retrigger;
+    return p;
+}
+
 // The second series: the extra win from try 9000 without the switch, a close
 // window from try 8000, the planned event dropped at try 9000, converted
 // thresholds, sized awards and retriggers, the pre-reveal target.
@@ -438,12 +453,13 @@ protected:
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
-    // The mystery change of a try whose window is filled (with the policy's
-    // mystery_change): after its rewrite and before the event guard, or with
-    // rewrite_first after the try's event drop and extra-win switch; may
-    // change cells of reeldim (cbox.changedsymbol, changeevsw) or clear
-    // next_sw. By default every mystery symbol of the window becomes one
-    // symbol drawn from 0 to 9 (reveal_mystery).
+    // The mystery change of a try whose window is filled: it may change
+    // cells of reeldim (cbox.changedsymbol, changeevsw) or clear next_sw.
+    // With the policy's mystery_change it runs inside the event step, after
+    // the rewrite and before the guard, and by default every mystery symbol
+    // of the window becomes one symbol drawn from 0 to 9 (reveal_mystery);
+    // otherwise it runs after the rewrite and event step and does nothing
+    // by default.
     virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether

@@ -57,6 +57,14 @@ inline bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->act
 inline void play(const engine::Ref<engine::ParticleSystem>& p) {
     if (p) p->play();
 }
+// Plays (on) or stops a particle system.
+inline void play(const engine::Ref<engine::ParticleSystem>& p, bool on) {
+    if (!p) return;
+    if (on)
+        p->play();
+    else
+        p->stop();
+}
 
 // Plays clip `name` on an animation, its object shown and the component on.
 inline void clip(const engine::Ref<engine::Animation>& a, std::string_view name) {

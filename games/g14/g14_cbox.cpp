@@ -15,12 +15,7 @@ constexpr games::EventRow kEventRow{.draws = true, .bands = {1500, 1000, 500, 20
 constexpr games::EventChoice kEvents{.base = kEventRow, .free = games::with_bank(kEventRow)};
 
 games::SearchPolicy g14_policy() {
-    games::SearchPolicy p = games::first_series_later_policy();
-    // Awards always of 3 bonus symbols; a free spin with the event follows
-    // the event rows; the event is the builder's choice in free spins too.
-    p.sizes_award = false;
-    p.free_spin_event_rows = true;
-    p.free_spin_event_every_try = false;
+    games::SearchPolicy p = games::first_series_g14_policy();
     p.mystery_change = true;
     return p;
 }

@@ -352,11 +352,5 @@ void g14_event1::EventSymbolBoxOff() {
 }
 
 void g14_event1::SetEvParticle(int i, int j, bool sw) {
-    if (i < 0 || i >= kReels || j < 0 || j >= kRows) return;
-    engine::ParticleSystem* p = change_ptc[size_t(i)][size_t(j)].get();
-    if (!p) return;
-    if (sw)
-        p->play();
-    else
-        p->stop();
+    if (i >= 0 && i < kReels && j >= 0 && j < kRows) games::shows::play(change_ptc[size_t(i)][size_t(j)], sw);
 }

@@ -13,27 +13,13 @@
 
 namespace {
 
-games::FrameParams g14_params() {
-    games::FrameParams p = games::first_series_frame();
-    // Auto play and free spins start every 20 frames; no skill state; a
-    // jackpot result pauses; game over clears the shown server event; auto
-    // play leaves the spin button as the panel set it.
-    p.skill_result = false;
-    p.jackpot_pause = true;
-    p.result_clears_event_view = true;
-    p.auto_play_locks_spin = false;
-    // Every reel lands with the stop sound.
-    p.quiet_covered_reels = false;
-    return p;
-}
-
 // The mystery change: the clip (with its sound) at 10, the symbols at 40,
 // the end at 60.
 constexpr games::MysteryChangeFrames kMysteryChange{10, 40, 60, G14SND::EV_CHANGE_SND};
 
 }  // namespace
 
-g14_main::g14_main() : GameMain(g14_params()) {}
+g14_main::g14_main() : GameMain(games::first_series_g14_frame()) {}
 
 g14_event1& g14_main::event() const { return *G_DEF->as<g14_event1>(); }
 g14_yego& g14_main::preview() const { return *G_DEF->as<g14_yego>(); }
@@ -57,10 +43,10 @@ int g14_main::AnticipationFace(int i, int r) const {
     return cbox().GetSymbolAttrKind(i, r, c.event1sw && c.event1kind == g14_cbox::SCATTERED ? 1 : 0);
 }
 
-void g14_main::OnSpinStart() {
+REEL_STR g14_main::ReelStart(int i, REEL_STR r) {
     // A preview spin reaches the same window running upwards.
-    if (cbox().cbox.yegonum <= 0) return;
-    for (int i = 0; i < games::REEL_COUNT; ++i) games::run_reel_up(reelstr[size_t(i)], rows(i));
+    if (cbox().cbox.yegonum > 0) games::run_reel_up(r, rows(i));
+    return r;
 }
 
 void g14_main::OnReelLanding(int i) {

@@ -20,7 +20,7 @@ protected:
     bool OwnStateStep(int state) override;
     void ShowsFrameUpdate() override;
     int AnticipationFace(int i, int r) const override;
-    void OnSpinStart() override;
+    REEL_STR ReelStart(int i, REEL_STR r) override;
     void OnReelLanding(int i) override;
     int AllStopNext() override;
     void OnEventStopped() override;

@@ -23,11 +23,10 @@ using games::R_QB;
 constexpr int kRows = 4;
 
 // The builder with a chosen event kind on every base-game spin (0: its own
-// choice), and, for the guard, the first tries of every cycle on stops that
+// choice) and, for the guard, the first tries of every cycle on stops that
 // show a bonus symbol on each of reels 0-2.
-class Builder : public g14_cbox {
+class Builder : public gametest::ForcedEvent<g14_cbox> {
 public:
-    int forced = 0;
     bool bonus_stops = false;
     int bonus_tries = 0;
 
@@ -38,12 +37,6 @@ public:
     }
 
 protected:
-    void CboxEventSet() override {
-        g14_cbox::CboxEventSet();
-        if (forced == 0 || cbox.freespin || pub_static::playstr.freespinsw) return;
-        cbox.event1sw = true;
-        cbox.event1kind = forced;
-    }
     void Cbox_TryStops() override {
         g14_cbox::Cbox_TryStops();
         if (!bonus_stops || CbStr.cnt >= 200) return;
@@ -52,20 +45,8 @@ protected:
     }
 };
 
-class G14Builder : public ::testing::Test {
+class G14Builder : public gametest::TestModeBuilder<Builder, 40> {
 protected:
-    void SetUp() override {
-        games::testing::reset_play_state(40);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        b.test_jumsu = amount;
-        b.Cbox();
-    }
     int strip_bonus() const {
         int n = 0;
         for (int i = 0; i < 5; ++i)
@@ -86,9 +67,6 @@ protected:
         std::vector<LINE_STR> lines(size_t(b.tables().lines));
         return pub_static::ConvertJumsu(games::testing::plain_score(b.tables(), w, lines.data()).raw);
     }
-
-    engine::testing::StrictScope strict;
-    Builder b;
 };
 
 // Every event spin lands reel 0 on stop 0 (four strip mystery symbols) and

@@ -1,0 +1,1 @@
+#include "games/g16/g16_yego.h"
