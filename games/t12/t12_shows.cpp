@@ -215,6 +215,20 @@ bool t12_event1::CardReady(int d, bool wilds) {
     return d >= 300;
 }
 
+bool t12_event1::CardEnd(int d, bool music_to_home) {
+    // In free spins the box stays in the middle.
+    if (free_spins()) return d >= 60;
+    if (d == 60) {
+        Flash();
+        FramePos(false);
+        if (!music_to_home) PB_DEF->PB_SNDF->Stop(T12SND::EV_BOX_BGM);
+        EventStr.move_frames = 0;
+    }
+    if (d < 60 || !EventCardSet(1)) return false;
+    if (music_to_home) PB_DEF->PB_SNDF->Stop(T12SND::EV_BOX_BGM);
+    return true;
+}
+
 // ---- kind 1: random wilds
 
 bool t12_event1::WildsFly(int d) {
@@ -294,15 +308,7 @@ bool t12_event1::Event01() {
         if (WildsFly(d)) e.next(EV_SEQ::END);
         return false;
     default:
-        if (free_spins()) return d >= 60;
-        if (d == 60) {
-            Flash();
-            FramePos(false);
-            e.move_frames = 0;
-        }
-        if (d < 60 || !EventCardSet(1)) return false;
-        PB_DEF->PB_SNDF->Stop(T12SND::EV_BOX_BGM);
-        return true;
+        return CardEnd(d, true);
     }
 }
 
@@ -336,14 +342,7 @@ bool t12_event1::Event02() {
         }
         return false;
     default:
-        if (free_spins()) return d >= 60;
-        if (d == 60) {
-            Flash();
-            FramePos(false);
-            PB_DEF->PB_SNDF->Stop(T12SND::EV_BOX_BGM);
-            e.move_frames = 0;
-        }
-        return d >= 60 && EventCardSet(1);
+        return CardEnd(d, false);
     }
 }
 

@@ -78,6 +78,9 @@ private:
     bool Event03();
     // The box's entry, the same for both card shows: true when it is over.
     bool CardReady(int d, bool wilds);
+    // The box's way home after a base-game show (its music stopping as it
+    // sets off, or once it is home); true when it is over.
+    bool CardEnd(int d, bool music_to_home);
     void BoxStop(bool wilds);
     void CountStep();
     void Flash();
