@@ -134,10 +134,10 @@ int anticipation_from(const std::array<bool, REEL_COUNT>& bonus) {
     return next;
 }
 
-void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks) {
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks, int last) {
     int c = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+    for (int i = 0; i <= last; ++i) {
+        if ((i == last - 1 && c == 0) || (i == last && c <= 1)) continue;
         if (bonus[size_t(i)]) {
             marks[size_t(i)] = true;
             ++c;
@@ -160,6 +160,11 @@ void step_reel_count(REEL_STR& r) {
         r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
     else
         r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
+}
+
+void run_reel_up(REEL_STR& r, int rows) {
+    r.dir = 1;
+    r.num = (r.num + rows + 1) % STRIP_LENGTH;
 }
 
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
@@ -261,15 +266,14 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
     return w;
 }
 
-nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded) {
     SpinFacts f;
     f.game = module;
     f.free = n.free;
     f.level = pub_static::playstr.gamelevel;
     f.target = n.target;
-    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    for (const int stop : n.stops) f.stops.push_back(stop);
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;

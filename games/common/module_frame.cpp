@@ -74,11 +74,11 @@ void GameBuilder::StartPreview() {
 
 // ---------------------------------------------------------------- shows ----
 
-void GamePreview::ReleaseReels(int per_reel) {
+void GamePreview::ReleaseReels(int per_reel, int base) {
     G_DEF->CBOXF->cbox.yegonum = 0;
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
     auto& reels = G_DEF->MAINFUNC->reelstr;
-    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += per_reel * i;
+    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += base + per_reel * i;
 }
 
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
@@ -177,6 +177,15 @@ FrameParams first_series_g14_frame() {
     return p;
 }
 
+FrameParams first_series_later_plain_frame() {
+    FrameParams p = first_series_later_frame();
+    p.first_bonus_label = false;
+    p.bonus_label = false;
+    p.auto_play_locks_spin = false;
+    p.result_clears_event_view = true;
+    return p;
+}
+
 FrameParams second_series_frame() {
     FrameParams p;
     p.game_group = 0;
@@ -226,6 +235,25 @@ FrameParams second_series_t17_frame() {
     p.free_spin_event_state = false;
     p.wild_event_frames = false;
     p.mystery_reveal = true;
+    return p;
+}
+
+FrameParams second_series_t07_frame() {
+    FrameParams p = second_series_frame();
+    p.test_mode_screen = false;
+    p.start_speed = -150.0f;
+    p.accel = 15.0f;
+    p.spin_alpha = 0.2f;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    p.event_show_in_wild_state = true;
+    p.redraw_marked_cells = true;
+    p.marked_row_frame_kind = 3;
+    p.marked_frame = 5;
     return p;
 }
 
@@ -361,20 +389,20 @@ void GameMain::PlayGame() {
             ps.reelact = EventEndState();
         }
         break;
-    case GSEQ::REEL_CHANGE_EVENT:
-        if (!p.mystery_reveal) {
-            ExtraState(ps.reelact);
-        } else if (ReelSymbolChangeEvent()) {
-            StopButton(false);
-            ps.reelact = GSEQ::REEL_STOP;
-        }
-        break;
-    case GSEQ::REEL_STOP:
+    case GSEQ::REEL_STOP: {
         record_spin();
         ps.winjum = 0;
         if (p.extra_win_coins == FrameParams::ExtraWinCoins::extra_win_state && ps.addjumsu != 0)
             PB_DEF->PB_EXTRAF->ExtraWinReset();
-        if (!start_extra_win(*PB_DEF)) {
+        bool extra = false;
+        if (p.extra_win_by_show && cbox().cbox.bonusjum > 0 && ps.addjumsu != 0) {
+            StopButton(false);
+            ps.reelact = GSEQ::REEL_EXTRA_WIN;
+            extra = true;
+        } else {
+            extra = start_extra_win(*PB_DEF);
+        }
+        if (!extra) {
             const int skill = pub_static::loginstr.SeverSkillMode;
             if (p.skill_result && (skill == 2 || skill == 3) && !ps.freespinsw && ps.jumsu + ps.addjumsu >= 1 &&
                 !cbox().cbox.freespin) {
@@ -386,8 +414,10 @@ void GameMain::PlayGame() {
         }
         ps.dly = 0;
         break;
+    }
     case GSEQ::REEL_EXTRA_WIN:
-        if (PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
+        if ((p.extra_win_by_show && cbox().cbox.bonusjum > 0) || PB_DEF->PB_EXTRAF->ExtraWinPlay()) {
+            if (p.extra_win_by_show) cbox().cbox.bonusjum = 0;
             ps.reelact = GSEQ::REEL_RESULT;
             if (!ps.freespinsw || p.free_spin_big_win) BigWinCheck();
         }
@@ -544,6 +574,7 @@ void GameMain::SpinStartSet() {
     const int stop_step = ps.freespinsw ? p.free_stop_step : p.stop_step;
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
+        spin_.stops[size_t(i)] = r.num;
         r.speed = p.start_speed;
         r.al = 1.0f;
         r.dir = 0;
@@ -553,6 +584,7 @@ void GameMain::SpinStartSet() {
         r.stopcnt = 0;
         r.stopy = 0;
         free_stopact_sw[size_t(i)] = false;
+        r = ReelStart(i, r);
     }
     SpinStartCheck2FreeSymbol();
     spin_.free_left = start_spin_sounds(*PB_DEF, p.roll_sound_from);
@@ -591,7 +623,7 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
-        if (params_.anticipation_cap && k >= params_.anticipation_cap_from)
+        if ((params_.anticipation_cap && k >= params_.anticipation_cap_from) || k >= params_.anticipation_follow_from)
             r.stopdly = reelstr[size_t(k - 1)].stopdly + params_.stop_step;
         else
             r.stopdly += kAnticipation * (k - next + 1);
@@ -613,12 +645,16 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     } else {
         // A bonus symbol is celebrated on landing only while three can still
         // be reached: reel 3 needs one earlier bonus reel, reel 4 two.
-        mark_reachable_bonus(bonus, free_stopact_sw);
+        mark_reachable_bonus(bonus, free_stopact_sw, params_.last_marked_reel);
     }
 }
 
-int GameMain::LandingMarkFace(int i, int r) const { return cbox().reeldim[i][r]; }
-int GameMain::AnticipationFace(int i, int r) const { return cbox().reeldim[i][r]; }
+int GameMain::LandingMarkFace(int i, int r) const {
+    return cbox().GetSymbolAttrKind(i, r, params_.anticipation_reads_drawn ? 1 : 0);
+}
+int GameMain::AnticipationFace(int i, int r) const {
+    return cbox().GetSymbolAttrKind(i, r, params_.anticipation_reads_drawn ? 1 : 0);
+}
 
 // ---------------------------------------------------------------- motion ---
 
@@ -749,9 +785,10 @@ void GameMain::ReelAllstopCheck() {
     // The window as the reels landed, before any event redraws it.
     spin_.landed = shown_window();
     const int next = AllStopNext();
-    if (next == GSEQ::REEL_WILD_EVENT)
+    if (next == GSEQ::REEL_WILD_EVENT) {
+        if (params_.event_show_in_wild_state) G_DEF->EV1F->SetEvent();
         OnEventStopped();
-    else
+    } else
         StopButton(false);
     ps.reelact = next;
 }
@@ -764,18 +801,23 @@ int GameMain::AllStopNext() {
 }
 
 bool GameMain::WildEventStep() {
+    if (params_.event_show_in_wild_state) return G_DEF->EV1F->EventAction();
     if (cbox().cbox.event1sw || (params_.free_spin_event_state && in_free())) ChangeEventSymbol();
     return true;
 }
 
 int GameMain::EventWildFrame(int kind, int row) const {
+    if (params_.redraw_marked_cells) return kind == params_.marked_row_frame_kind ? row + 1 : params_.marked_frame;
     if (!params_.wild_event_frames) return -1;
     if (kind == 1) return 1;
     if (kind == 2) return row + 2;
     return -1;
 }
 
-bool GameMain::EventWildCell(int i, int row) const { return cbox().wild_str[i][row].reelkind == R_0W; }
+bool GameMain::EventWildCell(int i, int row) const {
+    const WILD_STR& w = cbox().wild_str[i][row];
+    return params_.redraw_marked_cells ? w.stat : w.reelkind == R_0W;
+}
 
 void GameMain::ChangeEventSymbol() {
     const GameDef& def = *G_DEF;
@@ -791,11 +833,42 @@ void GameMain::ChangeEventSymbol() {
             if (frame < 0)
                 sym.SymbolKindSet(i, j, kind, 0);
             else if (EventWildCell(i, row))
-                sym.SymbolKindSet(i, j, R_0W, frame);
+                sym.SymbolKindSet(i, j, params_.redraw_marked_cells ? kind : R_0W, frame);
             sym.SetSymbolSubObject(i, j, 0, kind == R_0W ? 1 : 0, params_.bonus_label && kind == R_0B);
         }
     }
     G_DEF->EV1F->EventObjectStatusOff();
+}
+
+bool GameMain::ReelSymbolChangeEvent(const MysteryChangeFrames& f) {
+    auto& ps = pub_static::playstr;
+    ++ps.dly;
+    if (ps.dly == f.clip_at || ps.dly == f.swap_at) {
+        PUB_Symbol_Spin& sym = reels();
+        GameBuilder& b = cbox();
+        bool any = false;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const int slots = G_DEF->view_symbolsu[size_t(i)];
+            for (int j = 0; j < slots; ++j) {
+                const int row = sym.GetSymbolDimLoc(i, j, slots);
+                if (row < 0 || row >= rows(i)) continue;
+                const int kind = sym.GetSymbolKind(i, j);
+                if (kind != R_QB && kind != R_EB) continue;
+                any = true;
+                if (ps.dly == f.clip_at) {
+                    OnMysteryCell(i, row);
+                    sym.SetSymbolAnimation(i, j, ANI_KIND::CHANGE);
+                } else {
+                    b.SetSymbolAttrKind(i, row, b.cbox.changedsymbol);
+                    sym.SymbolKindSet(i, j, b.cbox.changedsymbol, 0);
+                }
+            }
+        }
+        if (any && ps.dly == f.clip_at && f.sound >= 0) snd().Play(f.sound);
+    }
+    if (ps.dly < f.end_at) return false;
+    ps.dly = 0;
+    return true;
 }
 
 int GameMain::shown_kind(int i, int r) const { return games::shown_kind(reels(), G_DEF->view_symbolsu[size_t(i)], i, r); }
@@ -872,7 +945,10 @@ void GameMain::FreeViewNextAct() {
 // ---------------------------------------------------------------- record ---
 
 void GameMain::record_spin() {
-    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, reelstr, shown_window(), cbox(), board_spins());
+    // A reel that ran down may have had its stop changed since the build.
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (reelstr[size_t(i)].dir == 0) spin_.stops[size_t(i)] = reelstr[size_t(i)].num;
+    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, shown_window(), cbox(), board_spins());
     spin_records_.push_back(std::move(rec));
 }
 

@@ -186,8 +186,8 @@ public:
 
 protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
-    // reel i's stop countdown per_reel x i frames longer.
-    void ReleaseReels(int per_reel = 1);
+    // reel i's stop countdown base + per_reel x i frames longer.
+    void ReleaseReels(int per_reel = 1, int base = 0);
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
@@ -361,11 +361,21 @@ struct FrameParams {
     // and 4; 4: reel 4 alone, the reels before it waiting 120 x k).
     int anticipation_cap_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
-    // marked (else reels 3 and 4 too, while three can still be reached).
+    // marked (else up to reel last_marked_reel, while three can still be
+    // reached).
     bool marks_first_three = true;
     // Landing marks by reel, in place of marks_first_three: reel i's bonus
     // symbol is marked when at least need[i] reels before it were (-1: never).
     std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
+    int last_marked_reel = REEL_COUNT - 1;
+    // With anticipation_cap false, the reels from this one on still follow
+    // their left neighbour stop_step frames apart instead of waiting 120 x k
+    // more.
+    int anticipation_follow_from = REEL_COUNT;
+    // The anticipation and the landing marks read the window as drawn,
+    // before the event's rewrite (so bonus symbols the event overwrites
+    // still count), not the composed one.
+    bool anticipation_reads_drawn = false;
     // Bonus landings of a spin after which the landing glow follows the stops.
     int anticipation_after = 2;
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
@@ -404,9 +414,25 @@ struct FrameParams {
     // The redraw of state 14 gives a wild of event kind 1 frame 1 and of kind
     // 2 frame row + 2 (else the composed face on every cell).
     bool wild_event_frames = false;
+    // State 14 is the event's show: entering it resets the show's record
+    // (GameEvent::SetEvent), and every frame steps GameEvent::EventAction
+    // until it reports the show over (the show draws the final window
+    // itself, through ChangeEventSymbol).
+    bool event_show_in_wild_state = false;
+    // The redraw of state 14 puts the composed face on the cells the event
+    // marked (wild_str stat) alone: with frame row + 1 on a spin of event
+    // kind marked_row_frame_kind, else with frame marked_frame.
+    bool redraw_marked_cells = false;
+    int marked_row_frame_kind = 0;
+    int marked_frame = 0;
     // Leaving state 14 keeps the stop button and the event switch as the
     // event's show left them.
     bool event_end_keeps_panel = false;
+
+    // An extra win that the event's show pays by itself (cbox.bonusjum, the
+    // show writing it into playstr.addjumsu) flies no coins: the extra-win
+    // state ends at once and clears it.
+    bool extra_win_by_show = false;
 
     // ---- the result ----
     // A win in skill modes 2 and 3 goes through the skill state (20).
@@ -447,10 +473,19 @@ struct FrameParams {
 // later reel by 120 x k, reels 3 and 4 are marked too while three bonus
 // symbols can be reached, the landing glow follows each of reels 0-3, and a
 // result pauses for a jackpot (state 15) or an announced community event
-// (state 21)); the second series (t01 on). A module sets the values its
-// rules change on top.
+// (state 21)); the second series (t01 on); its later group (t07-t12: reels
+// from -150 by 15 a frame, dimming to 0.2 with their backs, the alpha rising
+// again only in the stop clip, the reel-stop sound on every landing, no
+// slot-25 stop after a kind-3 event, state 14 only for a spin with an event
+// and there the event's show, the redraw on the event's cells alone, and no
+// test-mode frame rate or screen). A module sets the values its rules change
+// on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
+// The later first series without the bonus caption (first faces, wraps and
+// redraws), with auto play leaving the spin button as the panel set it and
+// a result that ends in the ready state clearing the shown server event.
+FrameParams first_series_later_plain_frame();
 FrameParams second_series_frame();
 // The first series' last group (g13 on): the next automatic spin always 20
 // frames after the ready state begins, no turbo or quick spin, no skill or
@@ -473,6 +508,7 @@ FrameParams first_series_g14_frame();
 // symbols through the reveal state 17, 10 free spins for 3 or 4 bonus
 // symbols and 15 for 5, no test-mode screen.
 FrameParams second_series_t17_frame();
+FrameParams second_series_t07_frame();
 
 // ---------------------------------------------------------------- hooks ----
 //
@@ -487,6 +523,7 @@ FrameParams second_series_t17_frame();
 //   OnSceneStart()             scene start     notify   the module's own set-up, after the frame's
 //   OwnStateStep(state)        every frame     replace  a module's step in place of the frame's for a state
 //   ShowsFrameUpdate()         every frame     replace  the preview's and event's per-frame steps
+//   ReelStart(i, r)            1 spin start    decide   reel i's start (speed, delays, direction), after the build
 //   SpinStartCheck2FreeSymbol  1 spin start    replace  anticipation delays and landing marks
 //   LandingMarkFace(i, r)      1 spin start    decide   reel i's face at row r as the marks read it
 //   AnticipationFace(i, r)     1 spin start    decide   reel i's face at row r as the anticipation reads it
@@ -505,6 +542,7 @@ FrameParams second_series_t17_frame();
 //   EventWildFrame(kind, row)  14 event        decide   the wild frame the redraw gives, -1 the composed face
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
+//   OnMysteryCell(i, row)      17 change       notify   a mystery symbol's change clip starts on cell (i, row)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
 //   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
@@ -518,6 +556,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnSceneStart", "scene start", "notify"},
     {"OwnStateStep", "every frame", "replace"},
     {"ShowsFrameUpdate", "every frame", "replace"},
+    {"ReelStart", "1", "decide"},
     {"SpinStartCheck2FreeSymbol", "1", "replace"},
     {"LandingMarkFace", "1", "decide"},
     {"AnticipationFace", "1", "decide"},
@@ -536,10 +575,22 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventWildFrame", "14", "decide"},
     {"EventWildCell", "14", "decide"},
     {"EventEndState", "14", "decide"},
+    {"OnMysteryCell", "17", "notify"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
     {"ReelSymbolChangeEvent", "17", "decide"},
     {"ExtraState", "other", "decide"},
+};
+
+// The mystery change after the reels stand (state 17, which a module runs
+// from its ExtraState): the frames of its counter, counted up first, at
+// which the mystery symbols play their change clip (with `sound`), take
+// the builder's changed symbol, and the change ends.
+struct MysteryChangeFrames {
+    int clip_at = 10;
+    int swap_at = 40;
+    int end_at = 60;
+    int sound = -1;
 };
 
 class GameMain : public PlayController, public PlayableScene {
@@ -596,6 +647,12 @@ protected:
         return false;
     }
     virtual void ShowsFrameUpdate();
+    // Reel i's start as the frame set it (speed, start and stop delays,
+    // direction); run_reel_up sends it up.
+    virtual REEL_STR ReelStart(int i, REEL_STR r) {
+        (void)i;
+        return r;
+    }
     virtual int LandingMarkFace(int i, int r) const;
     virtual int AnticipationFace(int i, int r) const;
     virtual void OnSpinStart() {}
@@ -619,6 +676,10 @@ protected:
     virtual int EventWildFrame(int kind, int row) const;
     virtual bool EventWildCell(int i, int row) const;
     virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    virtual void OnMysteryCell(int i, int row) {
+        (void)i;
+        (void)row;
+    }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
     virtual bool ReelSymbolChangeEvent() { return true; }
@@ -628,6 +689,9 @@ protected:
     }
 
     // ---- helpers ----
+    // One frame of the mystery change (playstr.dly its counter); true on
+    // its last frame, the counter back at 0.
+    bool ReelSymbolChangeEvent(const MysteryChangeFrames& f);
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }

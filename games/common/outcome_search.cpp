@@ -386,12 +386,46 @@ int OutcomeSearch::award_bonus_room() const {
 }
 
 void OutcomeSearch::Cbox_TryEvent() {
-    if (!cbox.event1sw) return;
-    clear_overlay(true);
-    CbStr.sym_kind = 0;
-    CbStr.sym_su = 0;
-    Cbox_EventRewrite();
-    Cbox_EventGuard();
+    if (cbox.event1sw) {
+        clear_overlay(true);
+        CbStr.sym_kind = 0;
+        CbStr.sym_su = 0;
+        Cbox_EventRewrite();
+    }
+    if (params_.mystery_change) Cbox_MysteryChange();
+    if (cbox.event1sw) Cbox_EventGuard();
+}
+
+void OutcomeSearch::Cbox_MysteryChange() { reveal_mystery(engine::Random::Range(0, 10)); }
+
+int OutcomeSearch::reveal_mystery(int symbol) {
+    cbox.changeevsw = false;
+    cbox.changedsymbol = symbol;
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
+            if (reeldim[i][k] == R_QB || reeldim[i][k] == R_EB) {
+                reeldim[i][k] = symbol;
+                ++n;
+            }
+    cbox.changeevsw = n > 0;
+    return n;
+}
+
+int OutcomeSearch::count_mystery() const {
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k) n += reeldim[i][k] == R_QB || reeldim[i][k] == R_EB;
+    return n;
+}
+
+bool OutcomeSearch::stops_show_mystery() const {
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const Faces& f = stop_faces_[i][stops_[i]];
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
+            if (f.face[k] == R_QB || f.face[k] == R_EB) return true;
+    }
+    return false;
 }
 
 void OutcomeSearch::Cbox_EventGuard() {
@@ -402,7 +436,8 @@ void OutcomeSearch::Cbox_EventGuard() {
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     draw_stops();
-    const bool full = try_uses_window();
+    if (params_.mystery_change) cbox.changeevsw = false;
+    const bool full = try_uses_window() || (params_.mystery_change && stops_show_mystery());
     if (full) {
         Cbox_TryStops();
         for (int i = 0; i < REEL_COUNT; ++i) {

@@ -122,6 +122,10 @@ struct SearchPolicy {
     // of misses does.
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
     GiveUpRule give_up = GiveUpRule::retrigger;
+    // Every try passes through the mystery change (Cbox_MysteryChange) after
+    // the event's rewrite and before its guard; a try whose stops show a
+    // mystery symbol has its window filled for it.
+    bool mystery_change = false;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -187,6 +191,14 @@ inline SearchPolicy second_series_t17_policy() {
     SearchPolicy p = second_series_policy();
     p.sizes_award = false;
     p.retrigger_sizes_award = false;
+    return p;
+}
+
+// The second series' later group (t07-t12): an award from C(120) up, not
+// C(100).
+inline SearchPolicy second_series_t07_policy() {
+    SearchPolicy p = second_series_policy();
+    p.award_bands[3] = 120;
     return p;
 }
 
@@ -394,6 +406,10 @@ protected:
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
+    // The mystery change of a try (with the policy's mystery_change): by
+    // default every mystery symbol of the window becomes one symbol drawn
+    // from 0 to 9 (reveal_mystery).
+    virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
     // the try may go on. By default an award needs exactly its count of
@@ -494,6 +510,12 @@ protected:
     // CbStr.sym_su down to 0.
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
+    // Every mystery symbol (12 or 13) of reeldim becomes `symbol`, which
+    // cbox.changedsymbol keeps; cbox.changeevsw tells whether any did.
+    // Returns how many cells changed.
+    int reveal_mystery(int symbol);
+    // Mystery symbols (12 or 13) in reeldim.
+    int count_mystery() const;
     // Marks every row of n distinct reels from first to last, each drawn
     // among the reels not marked yet (fewer when fewer are left).
     void mark_free_reels(int n, int first, int last, int kind);
@@ -517,6 +539,8 @@ private:
     void fill_window();
     void copy_window_to_attr();
     void draw_stops();
+    // The faces of the current try's stops show a mystery symbol.
+    bool stops_show_mystery() const;
     void prepare_faces();
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.

@@ -29,19 +29,26 @@ struct PresetCase {
     // to stop, and the frames between neighbouring reels' stop starts.
     int first_stop;
     int per_reel;
+    // The alpha a spinning reel dims to, and whether it rises again while
+    // the reel stops (else only in its stop clip).
+    float floor;
+    bool rises_stopping;
 };
 
 const PresetCase kPresets[] = {
     // From -150 by 15 a frame to full speed in 31 frames, then 60; reels
     // start 10 and stop 8 frames apart.
-    {"first series", &games::first_series_frame, 90, 18},
-    {"later first series", &games::first_series_later_frame, 90, 18},
-    {"g13 group", &games::first_series_g13_frame, 90, 18},
-    {"g14 group", &games::first_series_g14_frame, 90, 18},
+    {"first series", &games::first_series_frame, 90, 18, 1.0f, true},
+    {"later first series", &games::first_series_later_frame, 90, 18, 1.0f, true},
+    {"g13 group", &games::first_series_g13_frame, 90, 18, 1.0f, true},
+    {"g14 group", &games::first_series_g14_frame, 90, 18, 1.0f, true},
+    {"later first series plain", &games::first_series_later_plain_frame, 90, 18, 1.0f, true},
     // From -190 by 20 in 25 frames, then 60; reels start together and stop
     // 18 frames apart.
-    {"second series", &games::second_series_frame, 84, 18},
-    {"second series t17", &games::second_series_t17_frame, 84, 18},
+    {"second series", &games::second_series_frame, 84, 18, 0.5f, true},
+    {"second series t17", &games::second_series_t17_frame, 84, 18, 0.5f, false},
+    // From -150 by 15 in 30 frames, then 60; 18 frames apart.
+    {"t07 group", &games::second_series_t07_frame, 90, 18, 0.2f, false},
 };
 
 class ModuleFrame : public T02SceneOf<games::GameMain>, public ::testing::WithParamInterface<PresetCase> {
@@ -77,6 +84,29 @@ TEST_P(ModuleFrame, ReelsStopOnThePresetsTiming) {
     for (int i = 1; i < 5; ++i) EXPECT_GT(t.landed[size_t(i)], t.landed[size_t(i - 1)]);
 }
 
+TEST_P(ModuleFrame, ReelsDimToTheFloorAndBrightenOnThePresetsCue) {
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
+    spin();
+    ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
+    float spinning = 1, stopping = 0;
+    bool stopped = false;
+    for (int f = 0; f < 1500 && reelact() == GSEQ::REEL_SPIN; ++f) {
+        rt.run_frame();
+        const auto& r = main->reelstr[0];
+        if (r.stat == 3) spinning = std::min(spinning, r.al);
+        if (r.stat == 4) stopping = std::max(stopping, r.al);
+        stopped = stopped || r.stat >= 5;
+    }
+    ASSERT_TRUE(stopped);
+    EXPECT_FLOAT_EQ(spinning, GetParam().floor);
+    if (GetParam().rises_stopping && GetParam().floor < 1)
+        EXPECT_GT(stopping, GetParam().floor);
+    else
+        EXPECT_FLOAT_EQ(stopping, GetParam().floor);
+    ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, 3000), 0);
+    for (const auto& r : main->reelstr) EXPECT_FLOAT_EQ(r.al, 1.0f);
+}
+
 TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
     struct Case {
         const char* name;
@@ -107,6 +137,29 @@ TEST_P(ModuleFrame, SpinsFollowTheirStatePaths) {
         path.erase(std::unique(path.begin(), path.end()), path.end());
         EXPECT_EQ(path, c.path);
     }
+}
+
+// A main class whose reels all run up.
+class UpRunningMain : public games::GameMain {
+public:
+    UpRunningMain() : GameMain(games::first_series_later_frame()) {}
+
+protected:
+    REEL_STR ReelStart(int i, REEL_STR r) override {
+        games::run_reel_up(r, rows(i));
+        return r;
+    }
+};
+
+class UpRunningReels : public T02SceneOf<games::GameMain> {};
+
+// Running up, every reel still lands the composed window (stops at both ends
+// of the strip included), and the record keeps the builder's stops.
+TEST_F(UpRunningReels, LandTheComposedWindowAndRecordTheBuildersStops) {
+    engine::register_component<UpRunningMain>("t02_main");
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    expect_landings_on_composed_windows();
+    for (const REEL_STR& r : main->reelstr) EXPECT_EQ(r.dir, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, ModuleFrame, ::testing::ValuesIn(kPresets),
@@ -207,6 +260,7 @@ protected:
     void OnSceneStart() override { note("OnSceneStart"); }
     bool OwnStateStep(int s) override { return note("OwnStateStep"), GameMain::OwnStateStep(s); }
     void ShowsFrameUpdate() override { note("ShowsFrameUpdate"), GameMain::ShowsFrameUpdate(); }
+    REEL_STR ReelStart(int i, REEL_STR r) override { return note("ReelStart"), GameMain::ReelStart(i, r); }
     int LandingMarkFace(int i, int r) const override { return note("LandingMarkFace"), GameMain::LandingMarkFace(i, r); }
     int AnticipationFace(int i, int r) const override {
         return note("AnticipationFace"), GameMain::AnticipationFace(i, r);
@@ -225,6 +279,7 @@ protected:
     int EventWildFrame(int k, int row) const override { return note("EventWildFrame"), GameMain::EventWildFrame(k, row); }
     bool EventWildCell(int i, int row) const override { return note("EventWildCell"), GameMain::EventWildCell(i, row); }
     int EventEndState() const override { return note("EventEndState"), GameMain::EventEndState(); }
+    void OnMysteryCell(int i, int row) override { note("OnMysteryCell"), GameMain::OnMysteryCell(i, row); }
     void OnFreeSpinChange(bool) override { note("OnFreeSpinChange"); }
     void OnFreeSpinLook(bool) override { note("OnFreeSpinLook"); }
     bool ReelSymbolChangeEvent() override { return note("ReelSymbolChangeEvent"), GameMain::ReelSymbolChangeEvent(); }
@@ -252,8 +307,10 @@ TEST_F(HookTable, OneSpinCallsTheHooksInTheTablesOrder) {
     for (const std::string& c : RecordingMain::calls)
         if (std::find(first_calls.begin(), first_calls.end(), c) == first_calls.end()) first_calls.push_back(c);
     std::vector<std::string> table;
+    // No state of the frame's own here: the extra states, and the mystery
+    // change a module runs from one (its own tests hold that hook).
     for (const games::HookEntry& h : games::kHookTable)
-        if (std::string(h.name) != "ExtraState") table.emplace_back(h.name);  // no state of its own here
+        if (std::string(h.name) != "ExtraState" && std::string(h.name) != "OnMysteryCell") table.emplace_back(h.name);
     EXPECT_EQ(first_calls, table);
 }
 

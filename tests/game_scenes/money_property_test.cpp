@@ -30,12 +30,16 @@ struct RoadBounds {
     int state_frames;   // the longest spin or event state
     int frames;         // the longest spin with its feature
     bool bank_in_spin_records;
+    bool end_show_pays = false;
 };
 const RoadBounds kOwnBounds[] = {
     // The event state counts an amount up cell by cell.
     {"g08", 40000, 200000, true},
     // The ladder's starting rung is paid as it opens, outside the spin records.
     {"t06", 3000, 60000, false},
+    // The select at the end of free spins pays what the bank holds, or adds
+    // seven spins.
+    {"g13", 3000, 200000, false, true},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.
@@ -52,6 +56,7 @@ protected:
                 road_state_frames = b.state_frames;
                 road_frames = b.frames;
                 bank_in_spin_records = b.bank_in_spin_records;
+                end_show_pays = b.end_show_pays;
             }
         open(1);
     }

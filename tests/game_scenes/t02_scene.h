@@ -156,7 +156,7 @@ protected:
     // Spins onto stops 0, 98, mixed ones and a bonus layout: each spin's
     // record shows the window the strips give there, the composed one.
     void expect_landings_on_composed_windows() {
-        const std::array<std::array<int, 5>, 4> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3},
+        const std::array<std::array<int, 5>, 5> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3}, {1, 99, 0, 98, 2},
                                                         {bonus_on({0, 1, 2})}}};
         for (const auto& stops : cases) {
             ScriptedCbox::plans.push_back(Plan().at(stops));
