@@ -8,8 +8,10 @@ namespace games {
 
 bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
     if (params_.accept_rule == AcceptRule::second_series) {
-        const bool award = cbox.freespin && !params_.award_as_normal_play;
-        if (award) return accept_award(linewin);                                            // A
+        if (cbox.freespin && !params_.award_as_normal_play) {                              // A
+            if (params_.retrigger_without_line_win && pub_static::playstr.freespinsw) return linewin == 0;
+            return accept_award(linewin);
+        }
         if (!pub_static::playstr.freespinsw) return accept_normal_play(target, linewin);  // B
         if (cbox.event1sw && params_.free_spin_event_rows) return accept_bank_event(target, linewin);  // C
         return accept_bank_free_spin(target, linewin);                                      // D, E

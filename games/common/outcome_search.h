@@ -97,6 +97,9 @@ struct SearchPolicy {
     bool preview_target = false;
     // In free spins an event spin follows the event rows of the acceptance rule.
     bool free_spin_event_rows = true;
+    // More free spins won within free spins carry no line win (else a small
+    // one taken from the bank, as an award in the base game).
+    bool retrigger_without_line_win = false;
     // In free spins every try carries the module's free-spin event
     // (`event1sw` set on every try, its rewrite applied).
     bool free_spin_event_every_try = false;

@@ -18,7 +18,18 @@ bool free_spins() { return pub_static::playstr.freespinsw; }
 
 }  // namespace
 
-t10_cbox::t10_cbox() : GameBuilder(T10PARA::ROW, games::second_series_policy()) {}
+namespace {
+
+games::SearchPolicy t10_policy() {
+    games::SearchPolicy p = games::second_series_policy();
+    // More free spins won within free spins carry no line win.
+    p.retrigger_without_line_win = true;
+    return p;
+}
+
+}  // namespace
+
+t10_cbox::t10_cbox() : GameBuilder(T10PARA::ROW, t10_policy()) {}
 
 int t10_cbox::count_kind(const int (&window)[REEL_COUNT][MAX_ROWS], int kind) {
     int n = 0;
@@ -122,8 +133,6 @@ bool t10_cbox::Cbox_Accept(int target, int linewin) {
         cbox.AddJumsu = 0;
         return true;
     }
-    // More free spins won within free spins carry no line win.
-    if (cbox.freespin && free_spins() && linewin != 0) return false;
     return GameBuilder::Cbox_Accept(target, linewin);
 }
 

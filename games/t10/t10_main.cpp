@@ -75,7 +75,11 @@ int t10_main::AllStopNext() {
 
 void t10_main::OnEventStopped() { event().SetEvent(); }
 
-bool t10_main::WildEventStep() { return event().EventAction(); }
+bool t10_main::WildEventStep() {
+    if (!event().EventAction()) return false;
+    NoteShowWin(event().EventStr.paid);
+    return true;
+}
 
 void t10_main::OnFreeSpinLook(bool start) {
     preview().SetFramePos(start);

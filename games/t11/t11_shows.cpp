@@ -189,6 +189,14 @@ void t11_event1::RobotsCome() {
     }
 }
 
+template <class Which>
+bool t11_event1::ShowEnd(int d, Which&& which) {
+    if (d > 120) Shade(false, which);
+    if (d < 180) return false;
+    if (!free_spins()) PB_DEF->PB_SNDF->Stop(T11SND::EV_BGM);
+    return true;
+}
+
 void t11_event1::RobotsIdle() {
     for (size_t b = 0; b < 2; ++b) {
         engine::Animation* a = EV_ROBOT_ANI[b].get();
@@ -198,6 +206,7 @@ void t11_event1::RobotsIdle() {
 }
 
 void t11_event1::RobotsOut() {
+    PB_DEF->PB_SNDF->Play(T11SND::EV_OUT_SND);
     for (size_t b = 0; b < 2; ++b) {
         if (EV_ROBOT_ANI[b]) EV_ROBOT_ANI[b]->set_speed(kOut[b], 0.5f);
         clip(EV_ROBOT_ANI[b], kOut[b]);
@@ -299,14 +308,8 @@ bool t11_event1::Event01() {
             engine::Transform& t = REELFRAME_OBJ->transform();
             t.set_local_rotation(engine::rotate_towards(t.local_rotation(), engine::Quat::euler({0, 0, 0}), dt() * 50));
         }
-        if (d == 60) {
-            snd.Play(T11SND::EV_OUT_SND);
-            RobotsOut();
-        }
-        if (d > 120) Shade(false, [&ws](int i, int) { return !ws[i][0].act; });
-        if (d < 180) return false;
-        if (!free_spins()) snd.Stop(T11SND::EV_BGM);
-        return true;
+        if (d == 60) RobotsOut();
+        return ShowEnd(d, [&ws](int i, int) { return !ws[i][0].act; });
     }
 }
 
@@ -381,15 +384,11 @@ bool t11_event1::Event02() {
         return false;
     default:
         if (d == 60) {
-            snd.Play(T11SND::EV_OUT_SND);
             clip(MAINFUNC_ANI, "t11_ev_frame_return");
             if (EV_SYMBOL_EFX_OBJ) EV_SYMBOL_EFX_OBJ->transform().set_local_position(e.ev_symbol_efx_org_pos);
             RobotsOut();
         }
-        if (d > 120) Shade(false, [&ws](int i, int row) { return row >= 0 && !ws[i][row].stat; });
-        if (d < 180) return false;
-        if (!free_spins()) snd.Stop(T11SND::EV_BGM);
-        return true;
+        return ShowEnd(d, [&ws](int i, int row) { return row >= 0 && !ws[i][row].stat; });
     }
 }
 

@@ -72,6 +72,10 @@ private:
     // slot outside the window.
     template <class Which>
     void Shade(bool dim, Which&& which);
+    // The last step of a base-game show: the cells `which` accepts brighten
+    // from its frame 121, and it ends at frame 180.
+    template <class Which>
+    bool ShowEnd(int d, Which&& which);
     void RobotsCome();
     void RobotsIdle();
     void RobotsOut();
