@@ -135,10 +135,10 @@ int anticipation_from(const std::array<bool, REEL_COUNT>& bonus) {
     return next;
 }
 
-void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks) {
+void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<bool, REEL_COUNT>& marks, int last) {
     int c = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        if ((i == 3 && c == 0) || (i == 4 && c <= 1)) continue;
+    for (int i = 0; i <= last; ++i) {
+        if ((i == last - 1 && c == 0) || (i == last && c <= 1)) continue;
         if (bonus[size_t(i)]) {
             marks[size_t(i)] = true;
             ++c;
@@ -161,6 +161,11 @@ void step_reel_count(REEL_STR& r) {
         r.count = r.count >= STRIP_LENGTH - 1 ? 0 : r.count + 1;
     else
         r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
+}
+
+void run_reel_up(REEL_STR& r, int rows) {
+    r.dir = 1;
+    r.num = (r.num + rows + 1) % STRIP_LENGTH;
 }
 
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
@@ -190,19 +195,35 @@ void settle_reel(REEL_STR& r, int rows) {
     }
 }
 
-int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+namespace {
+
+// The first bonus face of reel i within its rows: it plays clip `clip`,
+// sound `sound` and the landing effect; returns its row, or -1.
+int land_bonus(P_def& pb, int i, int slots, int last_row, int clip, int sound) {
     PUB_Symbol_Spin& sym = *pb.PB_SYM_SPINF;
     for (int j = 0; j < slots; ++j) {
         const int row = sym.GetSymbolDimLoc(i, j, slots);
         if (row < 0 || row > last_row || sym.GetSymbolKind(i, j) != R_0B) continue;
-        sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-        pb.PB_SNDF->Play(sound >= 0 ? sound
-                                    : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+        sym.SetSymbolAnimation(i, j, clip);
+        pb.PB_SNDF->Play(sound);
         pb.PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
-        ++pub_static::freestr.stopcnt;
         return row;
     }
     return -1;
+}
+
+}  // namespace
+
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+    const int played =
+        sound >= 0 ? sound : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
+    const int row = land_bonus(pb, i, slots, last_row, ANI_KIND::FREE_STOP, played);
+    if (row >= 0) ++pub_static::freestr.stopcnt;
+    return row;
+}
+
+int free_bonus_landing(P_def& pb, int i, int slots, int last_row) {
+    return land_bonus(pb, i, slots, last_row, ANI_KIND::WIN, P_SND::FREE01_SND);
 }
 
 bool reel_covered(const OutcomeSearch& b, int i, int rows) {
@@ -246,15 +267,14 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
     return w;
 }
 
-nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded) {
     SpinFacts f;
     f.game = module;
     f.free = n.free;
     f.level = pub_static::playstr.gamelevel;
     f.target = n.target;
-    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    for (const int stop : n.stops) f.stops.push_back(stop);
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;

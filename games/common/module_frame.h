@@ -113,6 +113,9 @@ protected:
     engine::Ref<T> sibling() const {
         return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
     }
+    // Tints the symbols and backs of every slot of reel `reel` (-1: of every
+    // reel), as the shows dim, light and hide them.
+    void TintSlots(engine::Rgba col, int reel = -1) const;
 };
 
 // ---------------------------------------------------------------- builder --
@@ -152,6 +155,11 @@ public:
     virtual bool GetEventStatus() const { return false; }
     virtual void EventObjectStatusOff() {}
     virtual void FrameUpdate() {}
+    // The select show at the end of free spins (frames with
+    // free_spins_end_select): its set-up as the last free spin's result
+    // ends, then one frame of it in state 13; the show sets the next state.
+    virtual void FreeSelectEventSet() {}
+    virtual void FreeSelectEvent();
 };
 
 // The preview played while the reels spin; while the builder's yegonum is
@@ -178,8 +186,8 @@ public:
 
 protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
-    // reel i's stop countdown per_reel x i frames longer.
-    void ReleaseReels(int per_reel = 1);
+    // reel i's stop countdown base + per_reel x i frames longer.
+    void ReleaseReels(int per_reel = 1, int base = 0);
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
@@ -205,7 +213,12 @@ public:
     // One veil step while a fade runs.
     void BackFadeAct();
     virtual void BgKindSet(int kind) { BgStr.free_sw = kind != 0; }
-    virtual void BgLightOnOff(bool) {}
+    // The background light a module switches with the community event
+    // (none: nothing to switch).
+    engine::Ref<engine::GameObject> bg_light;
+    virtual void BgLightOnOff(bool sw) {
+        if (bg_light && bg_light->active_self() != sw) bg_light->set_active(sw);
+    }
     // The veil step, then the module's own scenery motion.
     virtual void FrameUpdate() { BackFadeAct(); }
 };
@@ -332,9 +345,9 @@ struct FrameParams {
     float spin_alpha = 1.0f;
     bool dim_backs = false;
     bool tint_every_frame = false;
-    // A stopping reel's alpha rises while its last faces pass (else only
-    // during its stop clip).
-    bool alpha_up_while_stopping = true;
+    // A stopping reel's alpha climbs back already while it slows down (else
+    // only while its stop clip plays).
+    bool alpha_rises_while_stopping = true;
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
     bool bonus_label = true;
@@ -344,21 +357,38 @@ struct FrameParams {
     // neighbour stop_step frames apart (else every later reel waits 120 x k
     // more).
     bool anticipation_cap = true;
-    // With the cap, the first reel that follows its neighbour (the reels
-    // before it wait 120 x k).
+    // With the cap, the first reel that follows its neighbour (3: reels 3
+    // and 4; 4: reel 4 alone, the reels before it waiting 120 x k).
     int anticipation_cap_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
-    // marked (else reels 3 and 4 too, while three can still be reached).
+    // marked (else up to reel last_marked_reel, while three can still be
+    // reached).
     bool marks_first_three = true;
+    // Landing marks by reel, in place of marks_first_three: reel i's bonus
+    // symbol is marked when at least need[i] reels before it were (-1: never).
+    std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
+    int last_marked_reel = REEL_COUNT - 1;
+    // With anticipation_cap false, the reels from this one on still follow
+    // their left neighbour stop_step frames apart instead of waiting 120 x k
+    // more.
+    int anticipation_follow_from = REEL_COUNT;
+    // The anticipation and the landing marks read the window as drawn,
+    // before the event's rewrite (so bonus symbols the event overwrites
+    // still count), not the composed one.
+    bool anticipation_reads_drawn = false;
     // Bonus landings of a spin after which the landing glow follows the stops.
     int anticipation_after = 2;
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
     // after reel 3 (else it moves after each of reels 0-3).
     bool glow_hides_after_reel3 = true;
-    // Without that: the reel whose landing hides the glow and stops its
-    // sound (-1 none); the glow then moves on after the reels up to two
-    // before it.
-    int glow_hide_reel = -1;
+    // The landing glow's reels, in place of glow_hides_after_reel3: it moves
+    // over reel i + 1 after each reel i up to `last`, and goes out with its
+    // sound as reel `hide` lands (-1: never).
+    struct GlowReels {
+        int last;
+        int hide;
+    };
+    std::optional<GlowReels> glow_reels;
     // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
     // on from the symbols landed so far).
     int landing_mark_sound = -1;
@@ -370,15 +400,39 @@ struct FrameParams {
     bool kind3_glow_stop = false;
 
     // ---- the event ----
+    // When the coins of a spin's extra win are prepared: at its start; at its
+    // start only without an event, else as the event state ends; or as the
+    // frame enters the extra-win state.
+    enum class ExtraWinCoins { spin_start, after_event, extra_win_state };
+    ExtraWinCoins extra_win_coins = ExtraWinCoins::spin_start;
+    // A spin without an event whose window holds mystery symbols to reveal
+    // (cbox.changeevsw) goes through state 17 after the stop.
+    bool mystery_reveal = false;
     // Every free spin goes through state 14 (its overlay drawn into the
     // window), not only a spin with an event.
     bool free_spin_event_state = false;
     // The redraw of state 14 gives a wild of event kind 1 frame 1 and of kind
     // 2 frame row + 2 (else the composed face on every cell).
     bool wild_event_frames = false;
+    // State 14 is the event's show: entering it resets the show's record
+    // (GameEvent::SetEvent), and every frame steps GameEvent::EventAction
+    // until it reports the show over (the show draws the final window
+    // itself, through ChangeEventSymbol).
+    bool event_show_in_wild_state = false;
+    // The redraw of state 14 puts the composed face on the cells the event
+    // marked (wild_str stat) alone: with frame row + 1 on a spin of event
+    // kind marked_row_frame_kind, else with frame marked_frame.
+    bool redraw_marked_cells = false;
+    int marked_row_frame_kind = 0;
+    int marked_frame = 0;
     // Leaving state 14 keeps the stop button and the event switch as the
     // event's show left them.
     bool event_end_keeps_panel = false;
+
+    // An extra win that the event's show pays by itself (cbox.bonusjum, the
+    // show writing it into playstr.addjumsu) flies no coins: the extra-win
+    // state ends at once and clears it.
+    bool extra_win_by_show = false;
 
     // ---- the result ----
     // A win in skill modes 2 and 3 goes through the skill state (20).
@@ -404,6 +458,13 @@ struct FrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // The last free spin's result hands over to the event class's select
+    // show (state 13), which sets the next state itself: 10 with more free
+    // spins, 12 with the total.
+    bool free_spins_end_select = false;
+    // In free spins a bonus symbol landing on any reel plays its win clip,
+    // the first landing sound and its particle, counting toward nothing.
+    bool free_spin_bonus_landing = false;
     // The free-spin result board comes up on this frame of the end of free
     // spins (0: as the last free spin's result ends).
     int free_result_board_delay = 0;
@@ -421,11 +482,42 @@ struct FrameParams {
 // later reel by 120 x k, reels 3 and 4 are marked too while three bonus
 // symbols can be reached, the landing glow follows each of reels 0-3, and a
 // result pauses for a jackpot (state 15) or an announced community event
-// (state 21)); the second series (t01 on). A module sets the values its
-// rules change on top.
+// (state 21)); the second series (t01 on); its later group (t07-t12: reels
+// from -150 by 15 a frame, dimming to 0.2 with their backs, the alpha rising
+// again only in the stop clip, the reel-stop sound on every landing, no
+// slot-25 stop after a kind-3 event, state 14 only for a spin with an event
+// and there the event's show, the redraw on the event's cells alone, and no
+// test-mode frame rate or screen). A module sets the values its rules change
+// on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
+// The later first series without the bonus caption (first faces, wraps and
+// redraws), with auto play leaving the spin button as the panel set it and
+// a result that ends in the ready state clearing the shown server event.
+FrameParams first_series_later_plain_frame();
 FrameParams second_series_frame();
+// The first series' last group (g13 on): the next automatic spin always 20
+// frames after the ready state begins, no turbo or quick spin, no skill or
+// community pause but the jackpot pause (state 15), the shown server event
+// cleared at game over, and auto play leaving the spin button as the panel
+// set it. The g13 form: every later reel waits 120 x k more after two bonus
+// reels, reels 3 and 4 are marked while three bonus symbols can be reached,
+// the landing glow follows each of reels 0-3 and a reel the event covers
+// lands silently. The g14 form: reels 3 and 4 follow their neighbour by the
+// stop step, only reels 0-2 are marked, the glow hides after reel 3, and
+// every reel lands with the stop sound.
+FrameParams first_series_g13_frame();
+FrameParams first_series_g14_frame();
+// The second series' later group (t17-t24), with t17's values where its
+// games differ: the texts refreshed as the spin starts, backs dimmed with the
+// symbols, the alpha back only in the stop clip, the reel-stop sound on every
+// landing, anticipation on reels up to 3 with reel 4 following reel 3, marks
+// on reels 1-3 while three can be reached, the glow over reels 1-3 and out as
+// reel 4 lands, only an event spin through state 14 and a spin with mystery
+// symbols through the reveal state 17, 10 free spins for 3 or 4 bonus
+// symbols and 15 for 5, no test-mode screen.
+FrameParams second_series_t17_frame();
+FrameParams second_series_t07_frame();
 // The second series' later modules (t13 on): the symbols and their backs
 // dim to 0.5 in 10 frames and come back only during the stop clip (5
 // frames), every landing sounds, no light switch and no test-mode screen.
@@ -450,6 +542,7 @@ FrameParams second_series_t14_frame();
 //   OnSceneStart()             scene start     notify   the module's own set-up, after the frame's
 //   OwnStateStep(state)        every frame     replace  a module's step in place of the frame's for a state
 //   ShowsFrameUpdate()         every frame     replace  the preview's and event's per-frame steps
+//   ReelStart(i, r)            1 spin start    decide   reel i's start (speed, delays, direction), after the build
 //   SpinStartCheck2FreeSymbol  1 spin start    replace  anticipation delays and landing marks
 //   LandingMarkFace(i, r)      1 spin start    decide   reel i's face at row r as the marks read it
 //   AnticipationFace(i, r)     1 spin start    decide   reel i's face at row r as the anticipation reads it
@@ -468,10 +561,12 @@ FrameParams second_series_t14_frame();
 //   EventWildFrame(kind, row)  14 event        decide   the wild frame the redraw gives, -1 the composed face
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
+//   OnMysteryCell(i, row)      17 change       notify   a mystery symbol's change clip starts on cell (i, row)
 //   SpinRecordWaits()          4 stop          decide   the spin's record waits for a show after the result
 //   ResultEndState()           8 result ends   decide   a state before the award and ready branches (-1 none)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
+//   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
 struct HookEntry {
     const char* name;
@@ -482,6 +577,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnSceneStart", "scene start", "notify"},
     {"OwnStateStep", "every frame", "replace"},
     {"ShowsFrameUpdate", "every frame", "replace"},
+    {"ReelStart", "1", "decide"},
     {"SpinStartCheck2FreeSymbol", "1", "replace"},
     {"LandingMarkFace", "1", "decide"},
     {"AnticipationFace", "1", "decide"},
@@ -500,11 +596,24 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventWildFrame", "14", "decide"},
     {"EventWildCell", "14", "decide"},
     {"EventEndState", "14", "decide"},
+    {"OnMysteryCell", "17", "notify"},
     {"SpinRecordWaits", "4", "decide"},
     {"ResultEndState", "8", "decide"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
+    {"ReelSymbolChangeEvent", "17", "decide"},
     {"ExtraState", "other", "decide"},
+};
+
+// The mystery change after the reels stand (state 17, which a module runs
+// from its ExtraState): the frames of its counter, counted up first, at
+// which the mystery symbols play their change clip (with `sound`), take
+// the builder's changed symbol, and the change ends.
+struct MysteryChangeFrames {
+    int clip_at = 10;
+    int swap_at = 40;
+    int end_at = 60;
+    int sound = -1;
 };
 
 class GameMain : public PlayController, public PlayableScene {
@@ -561,6 +670,12 @@ protected:
         return false;
     }
     virtual void ShowsFrameUpdate();
+    // Reel i's start as the frame set it (speed, start and stop delays,
+    // direction); run_reel_up sends it up.
+    virtual REEL_STR ReelStart(int i, REEL_STR r) {
+        (void)i;
+        return r;
+    }
     virtual int LandingMarkFace(int i, int r) const;
     virtual int AnticipationFace(int i, int r) const;
     virtual void OnSpinStart() {}
@@ -584,16 +699,24 @@ protected:
     virtual int EventWildFrame(int kind, int row) const;
     virtual bool EventWildCell(int i, int row) const;
     virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    virtual void OnMysteryCell(int i, int row) {
+        (void)i;
+        (void)row;
+    }
     virtual bool SpinRecordWaits() const { return false; }
     virtual int ResultEndState() { return -1; }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
+    virtual bool ReelSymbolChangeEvent() { return true; }
     virtual bool ExtraState(int state) {
         (void)state;
         return false;
     }
 
     // ---- helpers ----
+    // One frame of the mystery change (playstr.dly its counter); true on
+    // its last frame, the counter back at 0.
+    bool ReelSymbolChangeEvent(const MysteryChangeFrames& f);
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
