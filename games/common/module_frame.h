@@ -335,6 +335,9 @@ struct FrameParams {
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
     bool bonus_label = true;
+    // A mystery face that a spinning reel places leaves the slot's label as
+    // it was.
+    bool mystery_keeps_label = false;
 
     // ---- anticipation and landing ----
     // Anticipation after two bonus reels: reels 3 and 4 follow their left
@@ -394,6 +397,10 @@ struct FrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // The tables the reels and the builder play on during free spins, from
+    // frame 64 of the change into them to frame 64 of the change out (none:
+    // the module's own throughout).
+    const ReelTables* free_spin_tables = nullptr;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -427,6 +434,8 @@ FrameParams second_series_frame();
 //   OnSpinStart()              1 spin start    notify   at the end of the spin start
 //   SpinFace(i, kind, frame)   3 reels move    decide   the face a wrapping slot of reel i receives
 //   TintReel(i, al)            3 reels move    replace  tints reel i's slots while its alpha changes
+//   OnReelStart(i)             3 reels move    notify   reel i's start delay has run out (from 1 to 0)
+//   FastStopReel(i, cascade)   3 reels move    decide   whether reel i at top speed stops now (the stop button's cascade)
 //   OnReelLanding(i)           3 reel lands    notify   reel i's last face placed, before its stop clip
 //   OnBonusLanding(i, row)     3 reel lands    notify   a marked bonus symbol landed on reel i
 //   LandingAnticipation(i)     3 reel lands    replace  the landing glow after the bonus landings so far
@@ -440,7 +449,7 @@ FrameParams second_series_frame();
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
-//   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
+//   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look (and tables) swapped
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
 struct HookEntry {
     const char* name;
@@ -457,6 +466,8 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnSpinStart", "1", "notify"},
     {"SpinFace", "3", "decide"},
     {"TintReel", "3", "replace"},
+    {"OnReelStart", "3", "notify"},
+    {"FastStopReel", "3", "decide"},
     {"OnReelLanding", "3", "notify"},
     {"OnBonusLanding", "3", "notify"},
     {"LandingAnticipation", "3", "replace"},
@@ -531,11 +542,16 @@ protected:
     virtual int LandingMarkFace(int i, int r) const;
     virtual int AnticipationFace(int i, int r) const;
     virtual void OnSpinStart() {}
+    virtual void OnReelStart(int i) { (void)i; }
     virtual void SpinFace(int i, int& kind, int& frame) {
         (void)i;
         (void)kind;
         (void)frame;
     }
+    // Whether reel i, spinning at top speed, stops now (its stop delay
+    // cleared); `cascade` tells whether its left neighbour has landed or
+    // lands in this frame. By default: under the stop button, by the cascade.
+    virtual bool FastStopReel(int i, bool cascade) const;
     virtual void TintReel(int i, float al);
     virtual void OnReelLanding(int i) { (void)i; }
     virtual void OnBonusLanding(int i, int row) {
@@ -559,6 +575,8 @@ protected:
     }
 
     // ---- helpers ----
+    // The reels' faces and the builder play on `tables` from now on.
+    void UseTables(const ReelTables& tables);
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
