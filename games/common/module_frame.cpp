@@ -45,6 +45,10 @@ void GameDef::ScrptLoading() {
 
 void ModulePart::BeginScript() { link_script(G_DEF, PB_DEF); }
 
+int ModulePart::slot_on_row(int i, int r) const {
+    return shown_slot(*PB_DEF->PB_SYM_SPINF, G_DEF->view_symbolsu[size_t(i)], i, r);
+}
+
 // ---------------------------------------------------------------- builder --
 
 void GameBuilder::BeginScript() {
@@ -69,6 +73,21 @@ void GamePreview::ReleaseReels(int per_reel) {
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
     auto& reels = G_DEF->MAINFUNC->reelstr;
     for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += per_reel * i;
+}
+
+void IdlePreview::BeginScript() {
+    GamePreview::BeginScript();
+    YegoStr.act_sw = false;
+}
+
+void IdlePreview::StartSet() {
+    YegoStr.start(YEGO_SEQ::READY);
+    YegoStr.limit_dly = 6000;
+}
+
+void IdlePreview::FrameUpdate() {
+    if (!YegoStr.act_sw) return;
+    if (YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START) ++YegoStr.dly;
 }
 
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {

@@ -47,6 +47,7 @@
 #include "games/common/outcome_search.h"
 #include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
+#include "games/common/show_helpers.h"
 #include "session/enums.h"
 
 class PUB_Sound;
@@ -113,6 +114,8 @@ protected:
     engine::Ref<T> sibling() const {
         return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
     }
+    // The slot of reel i that stands on window row r (-1 none).
+    int slot_on_row(int i, int r) const;
 };
 
 // ---------------------------------------------------------------- builder --
@@ -180,6 +183,20 @@ protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
     // reel i's stop countdown per_reel x i frames longer.
     void ReleaseReels(int per_reel = 1);
+};
+
+// The preview slot of a module that shows none: nothing starts it; once
+// started its record would only count frames.
+class IdlePreview : public GamePreview {
+public:
+    struct YEGOSTR : shows::StepSeq<YEGO_SEQ::END> {
+        int limit_dly = 0;
+    };
+    YEGOSTR YegoStr;
+    void BeginScript() override;
+    void StartSet() override;
+    void FrameUpdate() override;
+    void Reset() { YegoStr.act_sw = false; }
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction

@@ -119,26 +119,18 @@ void t15_event1::SetEvent() {
 void t15_event1::shake() { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 20); }
 void t15_event1::flash(engine::Rgba col, float speed) { PB_DEF->PB_CAM->FadeSet(true, 1, col, speed); }
 
-int t15_event1::visible_slot(int i, int row) const {
-    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    const int slots = G_DEF->view_symbolsu[size_t(i)];
-    for (int j = 0; j < slots; ++j)
-        if (sym.GetSymbolDimLoc(i, j, slots) == row) return j;
-    return -1;
-}
-
 void t15_event1::EventReelDark(bool sw) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
     const engine::Rgba col = sw ? engine::Rgba{0.2f, 0.2f, 0.2f, 1} : engine::Rgba::white();
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int r = 0; r < kRows; ++r) {
-            const int j = visible_slot(i, r);
+            const int j = slot_on_row(i, r);
             if (j >= 0) sym.SetSymbolColor(i, j, col);
         }
 }
 
 void t15_event1::EventChangeSymbol(int i, int idx_j, int anitype) {
-    const int j = visible_slot(i, idx_j);
+    const int j = slot_on_row(i, idx_j);
     const WILD_STR& c = builder().wild_str[i][idx_j];
     if (j < 0 || !c.stat) return;
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
@@ -613,29 +605,11 @@ void t15_event1::FreeEventChangeSymbol() {
     for (int i = 0; i < REEL_COUNT; ++i) {
         if (!big_wild(i)) continue;
         for (int r = 0; r < kRows; ++r) {
-            const int j = visible_slot(i, r);
+            const int j = slot_on_row(i, r);
             // Frames 3, 2, 1 from the top draw one tall wild.
             if (j >= 0) sym.SymbolKindSet(i, j, R_0W, 3 - r);
         }
     }
-}
-
-// ---------------------------------------------------------------- preview --
-
-void t15_yego::BeginScript() {
-    GamePreview::BeginScript();
-    YegoStr.act_sw = false;
-}
-
-void t15_yego::StartSet() {
-    YegoStr.start(YEGO_SEQ::READY);
-    YegoStr.limit_dly = 6000;
-}
-
-void t15_yego::FrameUpdate() {
-    if (!YegoStr.act_sw) return;
-    if (YegoStr.seq >= YEGO_SEQ::READY && YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START)
-        ++YegoStr.dly;
 }
 
 // ---------------------------------------------------------------- background

@@ -103,18 +103,15 @@ private:
     void taja_sprite();
     void shake();
     void flash(engine::Rgba col, float speed);
-    int visible_slot(int i, int row) const;
     bool big_wild(int i) const;
     t15_bgact* bg() const;
     games::GameBuilder& builder() const;
 };
 
-class t15_yego : public games::GamePreview {
+class t15_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t15_yego);
-    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
-        int limit_dly = 0;
-    };
+};
     YEGOSTR YegoStr;
     void BeginScript() override;
     void StartSet() override;

@@ -87,14 +87,6 @@ void t16_event1::flash() { PB_DEF->PB_CAM->FadeSet(true, 1, kFlash, 0.1f); }
 
 void t16_event1::avatar(const char* clip_name) { clip(EV_AVATA_ANI, clip_name); }
 
-int t16_event1::visible_slot(int i, int row) const {
-    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    const int slots = G_DEF->view_symbolsu[size_t(i)];
-    for (int j = 0; j < slots; ++j)
-        if (sym.GetSymbolDimLoc(i, j, slots) == row) return j;
-    return -1;
-}
-
 bool t16_event1::EventAction() {
     if (builder().cbox.event1kind != T16EVENT::HOLD_AND_RESPIN) return true;
     return Event01();
@@ -230,7 +222,7 @@ void t16_event1::redraw_held() {
 }
 
 void t16_event1::EventChangeSymbol(int i, int j) {
-    const int slot = visible_slot(i, j);
+    const int slot = slot_on_row(i, j);
     const t16_cbox& b = builder();
     const WILD_STR& cell = b.wild_str[i][j];
     if (slot < 0 || !cell.stat) return;
@@ -254,7 +246,7 @@ bool t16_event1::Event01End() {
         snd.Play(T16SND::EV1_SYMBOL_RESULT_SND);
         for (int i = 0; i < REEL_COUNT; ++i)
             for (int j = 0; j < kRows; ++j) {
-                const int slot = visible_slot(i, j);
+                const int slot = slot_on_row(i, j);
                 if (slot >= 0 && builder().wild_str[i][j].stat) sym.SetSymbolAnimation(i, slot, ANI_KIND::WILD_WIN);
             }
     }
@@ -297,24 +289,6 @@ void t16_event1::Event1RespinStartSet() {
     b.Cbox_RespinCbox();
     for (REEL_STR& r : rs)
         if (r.dir == 1) r.num = (r.num + kUpShift) % games::STRIP_LENGTH;
-}
-
-// ---------------------------------------------------------------- preview --
-
-void t16_yego::BeginScript() {
-    GamePreview::BeginScript();
-    YegoStr.act_sw = false;
-}
-
-void t16_yego::StartSet() {
-    YegoStr.start(YEGO_SEQ::READY);
-    YegoStr.limit_dly = 6000;
-}
-
-void t16_yego::FrameUpdate() {
-    if (!YegoStr.act_sw) return;
-    if (YegoStr.seq >= YEGO_SEQ::READY && YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START)
-        ++YegoStr.dly;
 }
 
 // ---------------------------------------------------------------- background

@@ -80,17 +80,14 @@ private:
     void redraw_held();
     void flash();
     void avatar(const char* clip_name);
-    int visible_slot(int i, int row) const;
     t16_cbox& builder() const;
     std::array<REEL_STR, games::REEL_COUNT>& reels() const;
 };
 
-class t16_yego : public games::GamePreview {
+class t16_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t16_yego);
-    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::END> {
-        int limit_dly = 0;
-    };
+};
     YEGOSTR YegoStr;
     void BeginScript() override;
     void StartSet() override;
