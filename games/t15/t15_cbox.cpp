@@ -13,11 +13,9 @@ using games::shows::from_to;
 constexpr int kRows = 3;
 
 games::SearchPolicy t15_policy() {
-    games::SearchPolicy p = games::second_series_policy();
-    // Awards and retriggers are always of 3 bonus symbols.
-    p.sizes_award = false;
-    p.retrigger_sizes_award = false;
+    games::SearchPolicy p = games::second_series_t13_policy();
     p.free_spin_show_rule = true;
+    p.event_drop_every_try = true;
     // Every free-spin try lays the big wilds.
     p.free_spin_overlay = true;
     return p;
@@ -56,14 +54,6 @@ void t15_cbox::CboxEventSet() {
     }
 }
 
-void t15_cbox::Cbox_EnterFallback() {
-    // The balls will not show: their amount goes back to the spin.
-    if (cbox.event1sw && cbox.event1kind == T15EVENT::BALL_VALUES) {
-        cbox.GetJumsu += cbox.bonusjum;
-        cbox.bonusjum = 0;
-    }
-}
-
 void t15_cbox::Cbox_TryStops() {
     if (cbox.event1sw && cbox.event1kind == T15EVENT::BALL_VALUES) reelstr()[0].num = kBallStops[from_to(0, 2)];
 }
@@ -97,10 +87,12 @@ void t15_cbox::lay_big_wilds() {
     }
 }
 
-void t15_cbox::Cbox_FreeSpinOverlay() {
-    lay_big_wilds();
-    // The mystery change: no ball is left in free spins, so it finds nothing.
+void t15_cbox::Cbox_FreeSpinOverlay() { lay_big_wilds(); }
+
+void t15_cbox::Cbox_MysteryChange() {
     cbox.changeevsw = false;
+    if (!free_spins()) return;
+    // No ball is left in free spins, so this finds nothing.
     cbox.changedsymbol = reeldim[0][from_to(0, 2)];
     for (auto& reel : reeldim)
         for (int j = 0; j < kRows; ++j)
@@ -115,7 +107,9 @@ void t15_cbox::refuse_three_balls() {
 }
 
 void t15_cbox::Cbox_TryEvent() {
-    cbox.changeevsw = false;
+    // From the policy's drop try on the event is dropped here, so that the
+    // try is scored without it (and the ball amount is back in the target).
+    if (cbox.event1sw && CbStr.cnt >= params().event_drop_try) Cbox_DropEvent();
     if (cbox.event1sw) {
         GameBuilder::Cbox_TryEvent();
         return;

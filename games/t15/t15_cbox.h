@@ -35,7 +35,7 @@ protected:
     void Cbox_EventRewrite() override;
     void Cbox_EventGuard() override {}
     void Cbox_TryPlain() override;
-    void Cbox_EnterFallback() override;
+    void Cbox_MysteryChange() override;
 
 private:
     // Reel 0's drawn cells all show the ball: refused without the ball event.

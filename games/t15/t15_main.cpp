@@ -8,18 +8,10 @@
 namespace {
 
 games::FrameParams t15_params() {
-    games::FrameParams p = games::second_series_frame();
-    p.free_spins = {10, 10, 15};
-    p.dim_backs = true;
-    p.light_switch = false;
-    // Reels below 3 are held 120 x their place after the second bonus reel,
-    // reels 3 and 4 follow the one before; landing marks on reels 0-2; the
-    // glow after reels 0 and 1, hidden at reel 3.
-    p.anticipation_cap = true;
-    p.marks_first_three = true;
-    p.glow_hides_after_reel3 = true;
-    // The reel-stop sound on every landing.
-    p.quiet_covered_reels = false;
+    games::FrameParams p = games::second_series_t14_frame();
+    p.test_mode_screen = true;
+    // Every free spin shows its big wilds in the event state.
+    p.free_spin_event_state = true;
     p.mystery_keeps_label = true;
     p.free_spin_tables = games::free_spin_tables("t15");
     return p;
@@ -65,6 +57,11 @@ bool t15_main::WildEventStep() {
     t15_event1* ev = event();
     if (!ev) return true;
     if (free_spins()) return ev->FreeSpinEvent();
-    if (!cbox().cbox.event1sw) return true;
-    return ev->EventAction();
+    const CBOX_STR& c = cbox().cbox;
+    if (!c.event1sw) return true;
+    // The ball values are the show's own pay.
+    const int paid = c.event1kind == T15EVENT::BALL_VALUES ? c.bonusjum * pub_static::playstr.gamelevel : 0;
+    if (!ev->EventAction()) return false;
+    NoteShowWin(paid);
+    return true;
 }

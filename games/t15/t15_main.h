@@ -1,11 +1,12 @@
 #pragma once
-// t15's main class: the second-series frame with the later group's values;
-// test mode asks for its screen, every free spin and every spin with an
+// t15's main class: the second-series frame in the t14 group's form; test
+// mode asks for its screen, every free spin and every spin with an
 // event goes through the event state, the free spins play on the strip
 // whose balls are wilds (switched under the white cover of the change), a
 // mystery face leaves the label alone and spins as a wild on reel 0 in free
 // spins, and landed balls play their wild-win clip in free spins or when
-// reel 0 shows only balls.
+// reel 0 shows only balls. The ball values are the show's pay in the spin
+// record.
 #include "games/t15/t15_def.h"
 
 class t15_event1;

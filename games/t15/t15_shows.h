@@ -112,12 +112,6 @@ class t15_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t15_yego);
 };
-    YEGOSTR YegoStr;
-    void BeginScript() override;
-    void StartSet() override;
-    void FrameUpdate() override;
-    void Reset() { YegoStr.act_sw = false; }
-};
 
 class t15_bgact : public games::GameBgact {
 public:

@@ -13,12 +13,10 @@ using games::shows::from_to;
 constexpr int kRows = 3;
 
 games::SearchPolicy t16_policy() {
-    games::SearchPolicy p = games::second_series_policy();
-    // Awards and retriggers are always of 3 bonus symbols.
-    p.sizes_award = false;
-    p.retrigger_sizes_award = false;
+    games::SearchPolicy p = games::second_series_t13_policy();
     p.award_always_from = 40000;
     p.free_spin_show_rule = true;
+    p.event_drop_every_try = true;
     return p;
 }
 
@@ -68,6 +66,9 @@ void t16_cbox::Cbox_TryStops() {
 void t16_cbox::Cbox_TryEvent() {
     cbox.evsymbol_kind1 = -1;
     cbox.changeevsw = false;
+    // From the policy's drop try on the event is dropped here, so that the
+    // try is scored without it.
+    if (cbox.event1sw && CbStr.cnt >= params().event_drop_try) Cbox_DropEvent();
     if (cbox.event1sw) {
         GameBuilder::Cbox_TryEvent();
         return;
@@ -100,7 +101,11 @@ void t16_cbox::Cbox_EventRewrite() {
         }
     // Nothing would be left to respin.
     if (held == games::REEL_COUNT * kRows) CbStr.next_sw = false;
-    if (cbox.GetJumsu > 0 || (free_spins() && pub_static::freestr.win_sw)) draw_upgrade();
+}
+
+void t16_cbox::Cbox_MysteryChange() {
+    cbox.changeevsw = false;
+    if (cbox.event1sw && (cbox.GetJumsu > 0 || (free_spins() && pub_static::freestr.win_sw))) draw_upgrade();
 }
 
 void t16_cbox::draw_upgrade() {

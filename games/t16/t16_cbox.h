@@ -41,6 +41,8 @@ protected:
     void Cbox_TryEvent() override;
     void Cbox_EventRewrite() override;
     void Cbox_EventGuard() override {}
+    // The upgrade of the held symbol, drawn on every event try.
+    void Cbox_MysteryChange() override;
     void Cbox_TryPlain() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "games/t16/t16_main.h"
 
 #include "framework/pub_cam.h"
-#include "framework/pub_extra_win.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
 #include "games/t16/t16_shows.h"
@@ -10,21 +9,11 @@
 namespace {
 
 games::FrameParams t16_params() {
-    games::FrameParams p = games::second_series_frame();
-    p.free_spins = {10, 10, 15};
-    p.test_mode_screen = false;
-    p.dim_backs = true;
-    p.light_switch = false;
-    // Reels below 3 are held 120 x their place after the second bonus reel,
-    // reels 3 and 4 follow the one before; landing marks on reels 0-2; the
-    // glow after reels 0 and 1, hidden at reel 3.
-    p.anticipation_cap = true;
-    p.marks_first_three = true;
-    p.glow_hides_after_reel3 = true;
-    // The reel-stop sound on every landing.
-    p.quiet_covered_reels = false;
-    // Only a spin with the event goes through the event state.
-    p.free_spin_event_state = false;
+    games::FrameParams p = games::second_series_t14_frame();
+    // After a kind-3 event the glow's sound stops with reel 4's stop clip.
+    p.kind3_glow_stop = true;
+    // With the event the extra win is the respin's, known at the show's end.
+    p.extra_win_coins = games::FrameParams::ExtraWinCoins::after_event;
     return p;
 }
 
@@ -78,17 +67,16 @@ void t16_main::OnReelLanding(int i) {
 }
 
 void t16_main::OnReelStopped(int i) {
-    // A respun reel ran upwards from its stop moved on; the spin keeps the
-    // builder's stop.
+    // A respun reel ran upwards from its stop moved on; once it stands the
+    // spin keeps the respin builder's stop.
     REEL_STR& r = reelstr[size_t(i)];
-    if (r.dir == 1) r.num = (r.num + games::STRIP_LENGTH - t16_event1::kUpShift) % games::STRIP_LENGTH;
+    if (r.dir != 1) return;
+    r.num = (r.num + games::STRIP_LENGTH - rows(i) - 1) % games::STRIP_LENGTH;
+    r.dir = 0;
 }
 
 bool t16_main::WildEventStep() {
     if (!cbox().cbox.event1sw) return true;
     t16_event1* ev = event();
-    if (ev && !ev->EventAction()) return false;
-    // The extra win of the respin's split.
-    PB_DEF->PB_EXTRAF->ExtraWinReset();
-    return true;
+    return !ev || ev->EventAction();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// t16's main class: the second-series frame with the later group's values
-// and the hooks of the hold-and-respin event. While the event runs, reel 0's
+// t16's main class: the second-series frame in the t14 group's form and the
+// hooks of the hold-and-respin event. While the event runs, reel 0's
 // landing holds the other reels and starts the show, which stops them one
 // by one and restarts those it does not hold (running upwards, back to the
 // event state); the stop button then stops only reel 0, and the extra win

@@ -282,13 +282,12 @@ void t16_event1::Event1RespinStartSet() {
         r.startdly = 60 + 30 * respun++;
         r.stat = 3;
         r.stopdly = 180;
-        r.dir = 1;
         r.stopcnt = 0;
     }
     pub_static::playstr.reelact = GSEQ::REEL_SPIN;
     b.Cbox_RespinCbox();
-    for (REEL_STR& r : rs)
-        if (r.dir == 1) r.num = (r.num + kUpShift) % games::STRIP_LENGTH;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (rs[size_t(i)].stat == 3) games::run_reel_up(rs[size_t(i)], G_DEF->symbol_su[size_t(i)]);
 }
 
 // ---------------------------------------------------------------- background

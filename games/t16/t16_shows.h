@@ -26,8 +26,6 @@ public:
         int ev1_org_kind = 0; // the held symbol as the show began
     };
     static constexpr int kRows = 3;
-    // A respun reel runs upwards: its stop moved on by the rows and one.
-    static constexpr int kUpShift = kRows + 1;
     // The frames of the steps and their waits.
     static constexpr int kEnterFrames = 120;
     static constexpr int kStopWait = 60;
@@ -87,12 +85,6 @@ private:
 class t16_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t16_yego);
-};
-    YEGOSTR YegoStr;
-    void BeginScript() override;
-    void StartSet() override;
-    void FrameUpdate() override;
-    void Reset() { YegoStr.act_sw = false; }
 };
 
 class t16_bgact : public games::GameBgact {

@@ -70,7 +70,8 @@ TEST_F(T15Game, TheBallShowPaysItsAmountBallByBall) {
         }
         const nlohmann::json& rec = main->spin_records().back();
         EXPECT_EQ(rec["extra_win"], 0);
-        EXPECT_EQ(rec["line_win"].get<int>(), amount * pub_static::playstr.gamelevel);
+        EXPECT_EQ(rec["line_win"], 0);
+        EXPECT_EQ(rec["show_win"].get<int>(), amount * pub_static::playstr.gamelevel);
     }
 }
 

@@ -448,6 +448,62 @@ TEST_F(SearchTest, ARetriggerTheWildReelsLeaveNoRoomForGoesStraightToAnAwardOf3)
     EXPECT_EQ(WildReelCbox().params().free_spin_overlay_min_reels, 1);
 }
 
+TEST_F(SearchTest, TheLaterGroupAwardsFromC120WhereTheSecondSeriesAwardsFromC100) {
+    // A target in [C(100), C(120)) awards 2 in 10 under the second series'
+    // policy and never under its later group's; from C(120) up both award.
+    struct Case {
+        const char* name;
+        SearchPolicy policy;
+        int target;  // pay-table points, converted
+        bool awards;
+    };
+    const Case cases[] = {
+        {"second series at C(100)", second_series_policy(), 100, true},
+        {"later group at C(115)", second_series_t07_policy(), 115, false},
+        {"later group at C(100)", second_series_t07_policy(), 100, false},
+        {"later group at C(120)", second_series_t07_policy(), 120, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int awards = 0;
+        for (uint64_t seed = 1; seed <= 60; ++seed) {
+            reset_state(40);
+            engine::Random::seed(seed);
+            SecondSeriesCbox b(*module_tables("t07"), c.policy);
+            pub_static::stgs.iPlayWin = pub_static::ConvertJumsu(c.target);
+            build(b);
+            expect_sound(b);
+            awards += b.cbox.freespin;
+        }
+        EXPECT_EQ(awards > 0, c.awards) << awards << " awards in 60 spins";
+    }
+}
+
+TEST_F(SearchTest, AnAwardOfMoreBonusSymbolsThanAnUnevenWindowShowsBecomes3AtOnce) {
+    // The 3-4-4-4-3 and 3-3-4-4-4 strips show at most three bonus symbols in
+    // any window: an award sized to 4 or 5 becomes 3 before any try.
+    for (const char* module : {"t08", "t09"}) {
+        SCOPED_TRACE(module);
+        int sized = 0;
+        for (uint64_t seed = 1; seed <= 200 && sized < 3; ++seed) {
+            reset_state(50);
+            engine::Random::seed(seed);
+            engine::LogCapture log;
+            SecondSeriesCbox b(*module_tables(module), second_series_t07_policy());
+            pub_static::stgs.iPlayWin = pub_static::ConvertJumsu(6000);
+            build(b);
+            if (!log.contains("bonus symbols cannot show here; 3 instead")) continue;
+            ++sized;
+            expect_sound(b);
+            EXPECT_TRUE(b.cbox.freespin);
+            EXPECT_EQ(b.cbox.freesu, 3);
+            EXPECT_EQ(b.cycles(), 0) << "the search spent a cycle on an award it could not show";
+            EXPECT_EQ(pub_static::freestr.jumsu + b.cbox.GetJumsu, pub_static::ConvertJumsu(6000));
+        }
+        EXPECT_GT(sized, 0);
+    }
+}
+
 TEST_F(SearchTest, ANegativeTargetIsTakenAs0) {
     engine::LogCapture log;
     engine::Random::seed(2);
