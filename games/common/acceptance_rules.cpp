@@ -13,6 +13,7 @@ bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
             return accept_award(linewin);
         }
         if (!pub_static::playstr.freespinsw) return accept_normal_play(target, linewin);  // B
+        if (cbox.event1sw && params_.free_spin_show_rule) return accept_show_free_spin(target, linewin);  // R
         if (cbox.event1sw && params_.free_spin_event_rows) return accept_bank_event(target, linewin);  // C
         return accept_bank_free_spin(target, linewin);                                      // D, E
     }
@@ -178,6 +179,24 @@ bool OutcomeSearch::accept_bank_event(int j, int r) {
     cbox.GetJumsu = r;
     if (last_free_spin()) cbox.AddJumsu = j - r;
     else bank = j - r;
+    return true;
+}
+
+bool OutcomeSearch::accept_show_free_spin(int j, int r) {
+    int& bank = pub_static::freestr.jumsu;
+    if (bank < 0) return false;
+    if (bank == 0) {
+        if (j <= 0) return r == 0;
+        if (r < 1 || r > j) return false;
+        cbox.GetJumsu = r;
+        if (last_free_spin()) cbox.AddJumsu = j - r;
+        else bank = j - r;
+        return true;
+    }
+    if (!pub_static::freestr.win_sw) return r == 0;
+    if (r < 1 || r > bank) return false;
+    bank -= r;
+    cbox.GetJumsu = r;
     return true;
 }
 

@@ -250,10 +250,15 @@ void end_reel_spin(P_def& pb, std::array<REEL_STR, REEL_COUNT>& reelstr) {
     for (REEL_STR& r : reelstr) r.stat = 0;
 }
 
-int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r) {
+int shown_slot(PUB_Symbol_Spin& sym, int slots, int i, int r) {
     for (int j = 0; j < slots; ++j)
-        if (sym.GetSymbolDimLoc(i, j, slots) == r) return sym.GetSymbolKind(i, j);
+        if (sym.GetSymbolDimLoc(i, j, slots) == r) return j;
     return -1;
+}
+
+int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r) {
+    const int j = shown_slot(sym, slots, i, r);
+    return j < 0 ? -1 : sym.GetSymbolKind(i, j);
 }
 
 nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,

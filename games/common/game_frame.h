@@ -208,6 +208,8 @@ void end_reel_spin(P_def& pb, std::array<REEL_STR, REEL_COUNT>& reelstr);
 // Reel i's kind at window row r as the reels show it now (-1 none), and
 // the whole window so, [reel][row].
 int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r);
+// The slot of reel i that stands on window row r (-1 none).
+int shown_slot(PUB_Symbol_Spin& sym, int slots, int i, int r);
 nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,
                             const std::array<int, REEL_COUNT>& rows);
 

@@ -45,6 +45,10 @@ void GameDef::ScrptLoading() {
 
 void ModulePart::BeginScript() { link_script(G_DEF, PB_DEF); }
 
+int ModulePart::slot_on_row(int i, int r) const {
+    return shown_slot(*PB_DEF->PB_SYM_SPINF, G_DEF->view_symbolsu[size_t(i)], i, r);
+}
+
 void ModulePart::TintSlots(engine::Rgba col, int reel) const {
     if (!G_DEF || !PB_DEF) return;
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
@@ -79,6 +83,21 @@ void GamePreview::ReleaseReels(int per_reel, int base) {
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
     auto& reels = G_DEF->MAINFUNC->reelstr;
     for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += base + per_reel * i;
+}
+
+void IdlePreview::BeginScript() {
+    GamePreview::BeginScript();
+    YegoStr.act_sw = false;
+}
+
+void IdlePreview::StartSet() {
+    YegoStr.start(YEGO_SEQ::READY);
+    YegoStr.limit_dly = 6000;
+}
+
+void IdlePreview::FrameUpdate() {
+    if (!YegoStr.act_sw) return;
+    if (YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START) ++YegoStr.dly;
 }
 
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
@@ -766,7 +785,8 @@ void GameMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>
             int frame = def.D_REEL_ANI(i, r.count);
             SpinFace(i, face, frame);
             if (sym.SpinSymbolLoop(i, j, v, face, frame, r.dir)) {
-                sym.SetSymbolSubObject(i, j, 0, face == R_0W ? 1 : 0, p.bonus_label && face == R_0B);
+                if (!(p.mystery_keeps_label && face == R_QB))
+                    sym.SetSymbolSubObject(i, j, 0, face == R_0W ? 1 : 0, p.bonus_label && face == R_0B);
                 wrapped = true;
             }
         }
@@ -776,10 +796,10 @@ void GameMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>
     switch (r.stat) {
     case 3:
         if (r.startdly > 0) {
-            --r.startdly;
+            if (--r.startdly == 0) OnReelStart(i);
             break;
         }
-        if (ps.faststopsw && r.speed >= float(max_speed_) && fast_stop_reached(reelstr, i, wrapped_now))
+        if (r.speed >= float(max_speed_) && FastStopReel(i, fast_stop_reached(reelstr, i, wrapped_now)))
             r.stopdly = 0;
         if (wrapped) step_reel_count(r);
         StepAlpha(i, true);
@@ -840,6 +860,11 @@ void GameMain::LandingAnticipation(int i) {
     if (i > glow.last) return;
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
     snd().Play(P_SND::BONUS_SPIN1_SND);
+}
+
+bool GameMain::FastStopReel(int i, bool cascade) const {
+    (void)i;
+    return pub_static::playstr.faststopsw && cascade;
 }
 
 bool GameMain::QuietLanding(int i) const { return params_.quiet_covered_reels && reel_covered(cbox(), i, rows(i)); }
@@ -956,9 +981,15 @@ bool GameMain::free_spin_change(bool start) {
         G_DEF->BGACTF->BackFadeSet(false, 0);
         free_spin_look_swap(*PB_DEF, FRAME_OBJECT, start);
         G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
+        if (params_.free_spin_tables) UseTables(start ? *params_.free_spin_tables : *G_DEF->row().tables);
         OnFreeSpinLook(start);
     }
     return d >= 114;
+}
+
+void GameMain::UseTables(const ReelTables& tables) {
+    G_DEF->tables = tables;
+    cbox().set_tables(tables);
 }
 
 const std::array<int, 3>& GameMain::board_spins() const {

@@ -47,6 +47,7 @@
 #include "games/common/outcome_search.h"
 #include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
+#include "games/common/show_helpers.h"
 #include "session/enums.h"
 
 class PUB_Sound;
@@ -116,6 +117,8 @@ protected:
     // Tints the symbols and backs of every slot of reel `reel` (-1: of every
     // reel), as the shows dim, light and hide them.
     void TintSlots(engine::Rgba col, int reel = -1) const;
+    // The slot of reel i that stands on window row r (-1 none).
+    int slot_on_row(int i, int r) const;
 };
 
 // ---------------------------------------------------------------- builder --
@@ -197,6 +200,20 @@ protected:
         s.act_sw = false;
         ReleaseReels(10);
     }
+};
+
+// The preview slot of a module that shows none: nothing starts it; once
+// started its record would only count frames.
+class IdlePreview : public GamePreview {
+public:
+    struct YEGOSTR : shows::StepSeq<YEGO_SEQ::END> {
+        int limit_dly = 0;
+    };
+    YEGOSTR YegoStr;
+    void BeginScript() override;
+    void StartSet() override;
+    void FrameUpdate() override;
+    void Reset() { YegoStr.act_sw = false; }
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
@@ -360,6 +377,9 @@ struct FrameParams {
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
     bool bonus_label = true;
+    // A mystery face that a spinning reel places leaves the slot's label as
+    // it was.
+    bool mystery_keeps_label = false;
 
     // ---- anticipation and landing ----
     // Anticipation after two bonus reels: reels 3 and 4 follow their left
@@ -487,6 +507,10 @@ struct FrameParams {
     // outside free spins whenever it does not play, stopped by a big win and
     // by a free-spin award.
     int base_music_slot = -1;
+    // The tables the reels and the builder play on during free spins, from
+    // frame 64 of the change into them to frame 64 of the change out (none:
+    // the module's own throughout).
+    const ReelTables* free_spin_tables = nullptr;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -562,6 +586,8 @@ FrameParams second_series_t14_frame();
 //   OnSpinStart()              1 spin start    notify   at the end of the spin start
 //   SpinFace(i, kind, frame)   3 reels move    decide   the face a wrapping slot of reel i receives
 //   TintReel(i, al)            3 reels move    replace  tints reel i's slots while its alpha changes
+//   OnReelStart(i)             3 reels move    notify   reel i's start delay has run out (from 1 to 0)
+//   FastStopReel(i, cascade)   3 reels move    decide   whether reel i at top speed stops now (the stop button's cascade)
 //   OnReelLanding(i)           3 reel lands    notify   reel i's last face placed, before its stop clip
 //   OnBonusLanding(i, row)     3 reel lands    notify   a marked bonus symbol landed on reel i
 //   LandingAnticipation(i)     3 reel lands    replace  the landing glow after the bonus landings so far
@@ -578,7 +604,7 @@ FrameParams second_series_t14_frame();
 //   SpinRecordWaits()          4 stop          decide   the spin's record waits for a show after the result
 //   ResultEndState()           8 result ends   decide   a state before the award and ready branches (-1 none)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
-//   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
+//   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look (and tables) swapped
 //   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
 struct HookEntry {
@@ -597,6 +623,8 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnSpinStart", "1", "notify"},
     {"SpinFace", "3", "decide"},
     {"TintReel", "3", "replace"},
+    {"OnReelStart", "3", "notify"},
+    {"FastStopReel", "3", "decide"},
     {"OnReelLanding", "3", "notify"},
     {"OnBonusLanding", "3", "notify"},
     {"LandingAnticipation", "3", "replace"},
@@ -692,11 +720,16 @@ protected:
     virtual int LandingMarkFace(int i, int r) const;
     virtual int AnticipationFace(int i, int r) const;
     virtual void OnSpinStart() {}
+    virtual void OnReelStart(int i) { (void)i; }
     virtual void SpinFace(int i, int& kind, int& frame) {
         (void)i;
         (void)kind;
         (void)frame;
     }
+    // Whether reel i, spinning at top speed, stops now (its stop delay
+    // cleared); `cascade` tells whether its left neighbour has landed or
+    // lands in this frame. By default: under the stop button, by the cascade.
+    virtual bool FastStopReel(int i, bool cascade) const;
     virtual void TintReel(int i, float al);
     virtual void OnReelLanding(int i) { (void)i; }
     virtual void OnBonusLanding(int i, int row) {
@@ -727,6 +760,8 @@ protected:
     }
 
     // ---- helpers ----
+    // The reels' faces and the builder play on `tables` from now on.
+    void UseTables(const ReelTables& tables);
     // One frame of the mystery change (playstr.dly its counter); true on
     // its last frame, the counter back at 0.
     bool ReelSymbolChangeEvent(const MysteryChangeFrames& f);

@@ -284,8 +284,12 @@ void OutcomeSearch::Cbox_Getjumsu() {
 }
 
 void OutcomeSearch::Cbox_BonusAndJumsuSet() {
-    if (!award_draw()) return;
     const int target = cbox.GetJumsu;
+    // (The draw is taken in any case, so that the draws after it stay in place.)
+    const bool drawn = award_draw();
+    const bool always = params_.award_always_from > 0 && !pub_static::playstr.freespinsw &&
+                        target >= threshold(params_.award_always_from);
+    if (!drawn && !always) return;
     cbox.freespin = true;
     cbox.freesu = 3;
     if (params_.sizes_award) Cbox_SetFreeSpinWinSu(target);
@@ -606,6 +610,43 @@ bool OutcomeSearch::free_spin_amount_unplaceable() const {
     if (T == 0) return pub_static::freestr.jumsu < scorer_.min_line_pay();
     const int unit = scorer_.line_pay_unit();
     return unit == 0 || T < scorer_.min_line_pay() || T % unit != 0;
+}
+
+// ---------------------------------------------------------------- second searches
+
+void OutcomeSearch::keep(Snapshot& s) const {
+    for (int i = 0; i < REEL_COUNT; ++i) s.stops[i] = reelstr_[i].num;
+    std::memcpy(s.reeldim, reeldim, sizeof reeldim);
+    std::memcpy(s.reelloc, reelloc, sizeof reelloc);
+    std::memcpy(s.reelattr, reelattr, sizeof reelattr);
+    std::copy(&wild_str[0][0], &wild_str[0][0] + REEL_COUNT * MAX_ROWS, &s.wild_str[0][0]);
+    s.cbox = cbox;
+}
+
+void OutcomeSearch::restore(const Snapshot& s) {
+    for (int i = 0; i < REEL_COUNT; ++i) reelstr_[i].num = s.stops[i];
+    std::memcpy(reeldim, s.reeldim, sizeof reeldim);
+    std::memcpy(reelloc, s.reelloc, sizeof reelloc);
+    std::memcpy(reelattr, s.reelattr, sizeof reelattr);
+    std::copy(&s.wild_str[0][0], &s.wild_str[0][0] + REEL_COUNT * MAX_ROWS, &wild_str[0][0]);
+    cbox = s.cbox;
+}
+
+LineScorer::Result OutcomeSearch::score_laid_window() {
+    for (int i = 0; i < REEL_COUNT; ++i) stops_[i] = reelstr_[i].num;
+    window_cols_ready_ = false;
+    return score_window();
+}
+
+int OutcomeSearch::pub_static_convert(int raw) { return pub_static::ConvertJumsu(raw); }
+
+OutcomeSearch::SecondResult OutcomeSearch::finish_second(int linewin, bool exhausted) {
+    pub_static::playstr.line_num = 0;
+    scorer_.write_lines(reeldim, LineStr.data());
+    if (exhausted)
+        engine::log_debug("cbox: second search spent; the best window within the amount pays " +
+                          std::to_string(linewin));
+    return SecondResult{linewin, exhausted};
 }
 
 // ---------------------------------------------------------------- misses

@@ -122,6 +122,12 @@ struct SearchPolicy {
     // the bank with chance 1 in win_sw_odds (freestr.win_sw); 1: every such
     // spin may, without a draw; 0: none may.
     int win_sw_odds = 3;
+    // In free spins a spin with an event follows the show rule (the case of
+    // accept_show_free_spin) instead of the bank-event case C.
+    bool free_spin_show_rule = false;
+    // From this target (a threshold) a base-game spin is an award whatever
+    // its draw (0: never).
+    int award_always_from = 0;
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
@@ -496,6 +502,11 @@ protected:
     // any other free spin. (A, the award spin, is accept_award.)
     bool accept_normal_play(int target, int linewin);
     bool accept_bank_event(int target, int linewin);
+    // The show rule of a free spin with an event: with a bank, a part of it
+    // only on a switched spin (win_sw), else nothing; with an empty bank the
+    // spin's own amount, what the lines leave going back to the bank (as
+    // extra win on the last spin), and without an amount nothing.
+    bool accept_show_free_spin(int target, int linewin);
     bool accept_bank_free_spin(int target, int linewin);
     // A module that judges a try's window its own way (neither by the award
     // agreement nor by the lines) decides here, for tries whose window is
@@ -564,6 +575,41 @@ protected:
     // CbStr.sym_su down to 0.
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
+    // A bounded second search on this scorer (a respin of some reels): up to
+    // `limit` tries; each try `lay(n)` draws the window into reeldim (its
+    // stops in reelstr()) and answers whether the try counts at all, and
+    // `take(r, n)` judges its line win r (converted points). A window with
+    // three or more bonus symbols is never taken, as no award goes with it.
+    // The first try taken ends the search; after `limit` tries the search
+    // lays again the best one seen with 0 <= r <= `amount` (or, when none
+    // was, the last, shown without lines) and reports that it was spent.
+    // Either way the window's lines are written.
+    struct SecondResult {
+        int linewin = 0;
+        bool exhausted = false;
+    };
+    template <class Lay, class Take>
+    SecondResult second_search(int limit, int amount, Lay&& lay, Take&& take) {
+        Snapshot best;
+        int best_r = -1;
+        for (int n = 0; n < limit; ++n) {
+            if (!lay(n)) continue;
+            const LineScorer::Result got = score_laid_window();
+            if (got.bonus >= 3) continue;
+            const int r = pub_static_convert(got.raw);
+            if (take(r, n)) return finish_second(r, false);
+            if (r <= amount && r > best_r) {
+                best_r = r;
+                keep(best);
+            }
+        }
+        if (best_r < 0) {
+            for (auto& line : LineStr) line = LINE_STR{};
+            return SecondResult{0, true};
+        }
+        restore(best);
+        return finish_second(best_r, true);
+    }
     // Every mystery symbol (12 or 13) of reeldim becomes `symbol`, which
     // cbox.changedsymbol keeps; cbox.changeevsw tells whether any did.
     // Returns how many cells changed.
@@ -579,6 +625,21 @@ protected:
     const int (&try_stops() const)[REEL_COUNT] { return stops_; }
 
 private:
+    // What a try leaves in the search's grids and decisions.
+    struct Snapshot {
+        int stops[REEL_COUNT] = {};
+        int reeldim[REEL_COUNT][MAX_ROWS] = {};
+        int reelloc[REEL_COUNT][MAX_ROWS] = {};
+        int reelattr[REEL_COUNT][MAX_ROWS] = {};
+        WILD_STR wild_str[REEL_COUNT][MAX_ROWS];
+        CBOX_STR cbox;
+    };
+    void keep(Snapshot& s) const;
+    void restore(const Snapshot& s);
+    // The window in reeldim on the stops in reelstr(), scored.
+    LineScorer::Result score_laid_window();
+    SecondResult finish_second(int linewin, bool exhausted);
+    static int pub_static_convert(int raw);
     // What the planned event's show would have paid (cbox.bonusjum) back in
     // the target.
     void give_back_show_amount();

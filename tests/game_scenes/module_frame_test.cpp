@@ -308,6 +308,8 @@ public:
         p.anticipation_after = 0;
         p.free_spin_event_state = false;
         p.mystery_reveal = true;
+        // Reels start apart, so that a start delay runs out.
+        p.start_step = 10;
         return p;
     }
     RecordingMain() : GameMain(params()) {}
@@ -325,6 +327,8 @@ protected:
     void OnSpinStart() override { note("OnSpinStart"); }
     void SpinFace(int i, int& k, int& f) override { note("SpinFace"), GameMain::SpinFace(i, k, f); }
     void TintReel(int i, float al) override { note("TintReel"), GameMain::TintReel(i, al); }
+    void OnReelStart(int i) override { note("OnReelStart"), GameMain::OnReelStart(i); }
+    bool FastStopReel(int i, bool c) const override { return note("FastStopReel"), GameMain::FastStopReel(i, c); }
     void OnReelLanding(int i) override { note("OnReelLanding"), GameMain::OnReelLanding(i); }
     void OnBonusLanding(int i, int row) override { note("OnBonusLanding"), GameMain::OnBonusLanding(i, row); }
     void LandingAnticipation(int i) override { note("LandingAnticipation"), GameMain::LandingAnticipation(i); }
