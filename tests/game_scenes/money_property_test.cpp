@@ -36,6 +36,9 @@ const RoadBounds kOwnBounds[] = {
     {"g08", 40000, 200000, true},
     // The ladder's starting rung is paid as it opens, outside the spin records.
     {"t06", 3000, 60000, false},
+    // The coin event collects up to fifteen coins one by one; the safe counts
+    // a large amount up.
+    {"t17", 12000, 200000, true},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.
