@@ -189,19 +189,35 @@ void settle_reel(REEL_STR& r, int rows) {
     }
 }
 
-int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+namespace {
+
+// The first bonus face of reel i within its rows: it plays clip `clip`,
+// sound `sound` and the landing effect; returns its row, or -1.
+int land_bonus(P_def& pb, int i, int slots, int last_row, int clip, int sound) {
     PUB_Symbol_Spin& sym = *pb.PB_SYM_SPINF;
     for (int j = 0; j < slots; ++j) {
         const int row = sym.GetSymbolDimLoc(i, j, slots);
         if (row < 0 || row > last_row || sym.GetSymbolKind(i, j) != R_0B) continue;
-        sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-        pb.PB_SNDF->Play(sound >= 0 ? sound
-                                    : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+        sym.SetSymbolAnimation(i, j, clip);
+        pb.PB_SNDF->Play(sound);
         pb.PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
-        ++pub_static::freestr.stopcnt;
         return row;
     }
     return -1;
+}
+
+}  // namespace
+
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+    const int played =
+        sound >= 0 ? sound : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
+    const int row = land_bonus(pb, i, slots, last_row, ANI_KIND::FREE_STOP, played);
+    if (row >= 0) ++pub_static::freestr.stopcnt;
+    return row;
+}
+
+int free_bonus_landing(P_def& pb, int i, int slots, int last_row) {
+    return land_bonus(pb, i, slots, last_row, ANI_KIND::WIN, P_SND::FREE01_SND);
 }
 
 bool reel_covered(const OutcomeSearch& b, int i, int rows) {
@@ -257,6 +273,7 @@ nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;
+    f.show_win = n.show_win;
     f.line_win = pub_static::playstr.jumsu;
     f.extra_win = pub_static::playstr.addjumsu;
     f.event = n.event;

@@ -189,6 +189,9 @@ void settle_reel(REEL_STR& r, int rows);
 // plays its stop clip, the landing sound (sound, or -1 for FREE01_SND on by
 // the landings so far) and the effect; returns its row, or -1.
 int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound);
+// Reel i lands in free spins: the first bonus face within its rows plays its
+// win clip, FREE01_SND and the effect, counted nowhere; returns its row, or -1.
+int free_bonus_landing(P_def& pb, int i, int slots, int last_row);
 // Every cell of reel i is covered by the event overlay.
 bool reel_covered(const OutcomeSearch& b, int i, int rows);
 
@@ -209,6 +212,7 @@ struct SpinNotes {
     int event = 0;
     int preview = 0;
     int free_left = 0;
+    int show_win = 0;  // a show's own pay in playstr.jumsu (x level)
     nlohmann::json landed;
 };
 // Writes the spin's record (trace and on_spin_record) and returns it;

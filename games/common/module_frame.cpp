@@ -45,6 +45,16 @@ void GameDef::ScrptLoading() {
 
 void ModulePart::BeginScript() { link_script(G_DEF, PB_DEF); }
 
+void ModulePart::TintSlots(engine::Rgba col, int reel) const {
+    if (!G_DEF || !PB_DEF) return;
+    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
+    for (int i = reel < 0 ? 0 : reel; i < (reel < 0 ? REEL_COUNT : reel + 1); ++i)
+        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
+            sym.SetSymbolColor(i, j, col);
+            sym.SymbolBackColorSet(i, j, col);
+        }
+}
+
 // ---------------------------------------------------------------- builder --
 
 void GameBuilder::BeginScript() {
@@ -80,6 +90,12 @@ bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
     if ((at - target).length() <= 0.01f) at = target;
     t.set_local_position(at);
     return false;
+}
+
+void GameEvent::FreeSelectEvent() {
+    // No select show: the feature's total as without one.
+    if (G_DEF && G_DEF->MAINFUNC)
+        free_spins_over(*PB_DEF, G_DEF->CBOXF->cbox, G_DEF->MAINFUNC->params().free_spins);
 }
 
 void GameBgact::BackFadeSet(bool sw, int type, float limit_al) {
@@ -125,6 +141,39 @@ FrameParams first_series_later_frame() {
     p.glow_hides_after_reel3 = false;
     p.jackpot_pause = true;
     p.community_preview_pause = true;
+    return p;
+}
+
+namespace {
+
+FrameParams first_series_last_group() {
+    FrameParams p = first_series_frame();
+    p.quick_auto_spin = false;
+    p.turbo_full_speed = false;
+    p.skill_result = false;
+    p.jackpot_pause = true;
+    p.result_clears_event_view = true;
+    p.auto_play_locks_spin = false;
+    return p;
+}
+
+}  // namespace
+
+FrameParams first_series_g13_frame() {
+    FrameParams p = first_series_last_group();
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.quiet_covered_reels = true;
+    return p;
+}
+
+FrameParams first_series_g14_frame() {
+    FrameParams p = first_series_last_group();
+    p.anticipation_cap = true;
+    p.marks_first_three = true;
+    p.glow_hides_after_reel3 = true;
+    p.quiet_covered_reels = false;
     return p;
 }
 
@@ -382,6 +431,13 @@ void GameMain::PlayGame() {
             close_free_board(*PB_DEF, cbox().cbox.freesu, p.free_spins);
         }
         break;
+    case GSEQ::REEL_FREESPIN_SELECT:
+        if (!p.free_spins_end_select) {
+            ExtraState(ps.reelact);
+            break;
+        }
+        G_DEF->EV1F->FreeSelectEvent();
+        break;
     case GSEQ::REEL_TWO_TOUCH:
         TwoTouchSecondSet();
         break;
@@ -443,6 +499,11 @@ void GameMain::ResultStep() {
     } else if (fs.su >= 1) {
         if (!snd().IsPlay(GAME_SND::FREESPIN_BGM)) snd().Play(GAME_SND::FREESPIN_BGM);
         ps.reelact = GSEQ::REEL_READY;
+    } else if (p.free_spins_end_select) {
+        fs.su = 0;
+        ps.reelact = GSEQ::REEL_FREESPIN_SELECT;
+        G_DEF->EV1F->FreeSelectEventSet();
+        StopButton(false);
     } else {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
@@ -470,6 +531,7 @@ void GameMain::SpinStartSet() {
     if (p.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
     spin_.free = ps.freespinsw;
+    spin_.show_win = 0;
     cbox().Compose();
     const CBOX_STR& c = cbox().cbox;
     spin_.target = cbox().spin_amount();
@@ -653,7 +715,10 @@ void GameMain::Land(int i) {
     OnReelLanding(i);
     r.stat = 5;
     sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
-    if (free_stopact_sw[size_t(i)]) {
+    if (params_.free_spin_bonus_landing && in_free()) {
+        const int row = free_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)]);
+        if (row >= 0) OnBonusLanding(i, row);
+    } else if (free_stopact_sw[size_t(i)]) {
         const int row = mark_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)],
                                            params_.landing_mark_sound);
         if (row >= 0) OnBonusLanding(i, row);

@@ -113,6 +113,9 @@ protected:
     engine::Ref<T> sibling() const {
         return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
     }
+    // Tints the symbols and backs of every slot of reel `reel` (-1: of every
+    // reel), as the shows dim, light and hide them.
+    void TintSlots(engine::Rgba col, int reel = -1) const;
 };
 
 // ---------------------------------------------------------------- builder --
@@ -152,6 +155,11 @@ public:
     virtual bool GetEventStatus() const { return false; }
     virtual void EventObjectStatusOff() {}
     virtual void FrameUpdate() {}
+    // The select show at the end of free spins (frames with
+    // free_spins_end_select): its set-up as the last free spin's result
+    // ends, then one frame of it in state 13; the show sets the next state.
+    virtual void FreeSelectEventSet() {}
+    virtual void FreeSelectEvent();
 };
 
 // The preview played while the reels spin; while the builder's yegonum is
@@ -419,6 +427,13 @@ struct FrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // The last free spin's result hands over to the event class's select
+    // show (state 13), which sets the next state itself: 10 with more free
+    // spins, 12 with the total.
+    bool free_spins_end_select = false;
+    // In free spins a bonus symbol landing on any reel plays its win clip,
+    // the first landing sound and its particle, counting toward nothing.
+    bool free_spin_bonus_landing = false;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -432,6 +447,18 @@ struct FrameParams {
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
 FrameParams second_series_frame();
+// The first series' last group (g13 on): the next automatic spin always 20
+// frames after the ready state begins, no turbo or quick spin, no skill or
+// community pause but the jackpot pause (state 15), the shown server event
+// cleared at game over, and auto play leaving the spin button as the panel
+// set it. The g13 form: every later reel waits 120 x k more after two bonus
+// reels, reels 3 and 4 are marked while three bonus symbols can be reached,
+// the landing glow follows each of reels 0-3 and a reel the event covers
+// lands silently. The g14 form: reels 3 and 4 follow their neighbour by the
+// stop step, only reels 0-2 are marked, the glow hides after reel 3, and
+// every reel lands with the stop sound.
+FrameParams first_series_g13_frame();
+FrameParams first_series_g14_frame();
 // The second series' later group (t17-t24), with t17's values where its
 // games differ: the texts refreshed as the spin starts, backs dimmed with the
 // symbols, the alpha back only in the stop clip, the reel-stop sound on every
@@ -599,6 +626,9 @@ protected:
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
+    // A show that pays by itself adds its pay (x level) into playstr.jumsu
+    // and notes it here; the spin record gives it as show_win.
+    void NoteShowWin(int amount) { spin_.show_win += amount; }
     GameBuilder& cbox() const;
     PG_buttoncheck& panel() const;
     // Stop button interactable.

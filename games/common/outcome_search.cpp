@@ -174,7 +174,8 @@ void OutcomeSearch::Cbox() {
     cycles_ = 0;
     fallback_ = false;
     const auto& fs = pub_static::freestr;
-    payout_spin_ = pub_static::playstr.freespinsw && (fs.su == 1 || fs.su == fs.big_point);
+    const bool last_pays = params_.free_spin_rule == FreeSpinRule::last_or_big_point && fs.su == 1;
+    payout_spin_ = pub_static::playstr.freespinsw && (last_pays || fs.su == fs.big_point);
 
     Cbox_Getjumsu();
     if (cbox.GetJumsu < 0) {
@@ -225,7 +226,10 @@ void OutcomeSearch::Cbox_Getjumsu() {
     auto& fs = pub_static::freestr;
     cbox.GetJumsu = 0;
     fs.win_sw = false;
-    if (payout_spin_) {
+    if (payout_spin_ && params_.free_spin_rule == FreeSpinRule::big_point_only) {
+        cbox.GetJumsu = fs.jumsu;
+        fs.jumsu = 0;
+    } else if (payout_spin_) {
         // The bank pays out on this spin, unless a retrigger draw by its size hits.
         const int bank = fs.jumsu;
         int odds = 0;
@@ -522,8 +526,12 @@ bool OutcomeSearch::free_spin_amount_unplaceable() const {
 // ---------------------------------------------------------------- misses
 
 bool OutcomeSearch::Cbox_GiveUp() {
-    drop_event();
     auto& fs = pub_static::freestr;
+    const GiveUpRule rule = params_.give_up;
+    const bool go_on =
+        rule != GiveUpRule::retrigger && (pub_static::playstr.freespinsw || cbox.GetJumsu <= 0);
+    if (!go_on || rule != GiveUpRule::keep_event_go_on) drop_event();
+    if (go_on) return true;  // another cycle
     if (pub_static::playstr.freespinsw) {
         // A retrigger carrying a bank or an amount that no line win can meet
         // would come back on every later spin of the feature: end here.

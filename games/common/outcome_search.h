@@ -36,6 +36,30 @@ enum class AcceptRule {
     second_series,  // the cases A award, B normal play, C free spin with an event, D/E other free spins
 };
 
+// How the first series spreads the free-spin bank over the spins.
+enum class FreeSpinRule {
+    // The bank pays out on the last spin or the big-point spin, where a
+    // retrigger drawn by the bank's size may come instead.
+    last_or_big_point,
+    // The bank pays out on the big-point spin alone and never retriggers;
+    // every free spin is judged by the bank rows (accept_free_spin_bank),
+    // and what is left at the end is the feature's end show's to pay.
+    big_point_only,
+};
+
+// What a cycle of misses turns the spin into.
+enum class GiveUpRule {
+    // The event is dropped; in free spins a retrigger of 3 carries the
+    // amount, outside them an award of 3 (a target of 0 tries again).
+    retrigger,
+    // The event is dropped; in free spins and for a target of 0 the tries
+    // go on, else an award of 3.
+    drop_event_go_on,
+    // In free spins and for a target of 0 the tries go on with the event
+    // kept; else the event is dropped for an award of 3.
+    keep_event_go_on,
+};
+
 struct SearchPolicy {
     AcceptRule accept_rule = AcceptRule::first_series;
     int loop_limit = 10000;   // tries per cycle
@@ -86,6 +110,10 @@ struct SearchPolicy {
     // A free spin other than the last and the big-point spin may pay part of
     // the bank with chance 1 in win_sw_odds (freestr.win_sw).
     int win_sw_odds = 3;
+    // How the first series pays the bank out in free spins, and what a cycle
+    // of misses does.
+    FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
+    GiveUpRule give_up = GiveUpRule::retrigger;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -104,6 +132,23 @@ inline SearchPolicy first_series_later_policy() {
     p.free_spin_event_rows = false;
     p.free_spin_event_every_try = true;
     p.check_award_room = true;
+    return p;
+}
+
+// The first series as g13 and its group run it: the later modules' values
+// with the bank paid out on the big-point spin alone (no retrigger), the
+// bank rows in every free spin, and a give-up that drops the event and in
+// free spins (or for a target of 0) simply tries again.
+inline SearchPolicy first_series_g13_policy() {
+    SearchPolicy p;
+    p.convert_thresholds = true;
+    p.award_bands = {1500, 700, 300, 100};
+    p.sizes_award = true;
+    p.preview_target = true;
+    p.free_spin_event_every_try = true;
+    p.check_award_room = true;
+    p.free_spin_rule = FreeSpinRule::big_point_only;
+    p.give_up = GiveUpRule::drop_event_go_on;
     return p;
 }
 
@@ -355,6 +400,10 @@ protected:
     bool accept_base_game(int target, int linewin);
     bool accept_free_spin_event(int target, int linewin);
     bool accept_free_spin(int target, int linewin);
+    // Every free spin where the bank pays out on the big-point spin alone: a
+    // switched spin a part of the bank, the big-point spin a part of its
+    // amount with the rest back into the bank, any other spin nothing.
+    bool accept_free_spin_bank(int target, int linewin);
     // Whether the first series judges the spin's event by its event rows (by
     // default any event; a module whose events keep the plain rows names
     // those that do not).

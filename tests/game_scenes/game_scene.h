@@ -246,7 +246,11 @@ protected:
         ASSERT_GT(recs.size(), first);
         const nlohmann::json& paid = recs[first];
         EXPECT_EQ(paid["spin"], "paid");
-        auto pays = [](const nlohmann::json& r) { return r["line_win"].template get<int>() + r["extra_win"].template get<int>(); };
+        // A show's own pay (show_win) is apart from the lines' and the extra win.
+        auto pays = [](const nlohmann::json& r) {
+            return r["line_win"].template get<int>() + r["extra_win"].template get<int>() +
+                   r.value("show_win", 0);
+        };
         const int awarded = paid["free_awarded"].template get<int>();
         const games::FrameParams& params = main->params();
         for (size_t k = first; k < recs.size(); ++k) {

@@ -3,6 +3,7 @@
 // window, the reels' timing and the spin's state paths; and the hook table,
 // held against the calls of one spin with an event and a free-spin award
 // and of the free spin that follows.
+#include <array>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ const PresetCase kPresets[] = {
     // start 10 and stop 8 frames apart.
     {"first series", &games::first_series_frame, 90, 18},
     {"later first series", &games::first_series_later_frame, 90, 18},
+    {"g13 group", &games::first_series_g13_frame, 90, 18},
+    {"g14 group", &games::first_series_g14_frame, 90, 18},
     // From -190 by 20 in 25 frames, then 60; reels start together and stop
     // 18 frames apart.
     {"second series", &games::second_series_frame, 84, 18},
@@ -112,6 +115,74 @@ INSTANTIATE_TEST_SUITE_P(Presets, ModuleFrame, ::testing::ValuesIn(kPresets),
                              std::replace(n.begin(), n.end(), ' ', '_');
                              return n;
                          });
+
+// The anticipation after two bonus reels and the landing marks of the two
+// forms of the last first-series group: every later reel 120 x k more and
+// reels 3-4 marked while three can be reached (g13), or reels 3 and 4 one
+// stop step after their neighbour and only reels 0-2 marked (g14).
+class GroupForms : public T02SceneOf<games::GameMain> {};
+
+TEST_F(GroupForms, AnticipationAndMarksFollowTheForm) {
+    struct Case {
+        const char* name;
+        games::FrameParams (*make)();
+        std::array<int, 5> stops;
+        std::array<int, 5> extra;  // stop delay beyond 60 + 8 x i
+        std::array<bool, 5> marked;
+    };
+    // (g14: after a second bonus reel 2, reels 3 and 4 keep their own
+    // delays, one stop step after their neighbour.)
+    const Case cases[] = {
+        {"g13: bonus on 0 and 1", &games::first_series_g13_frame, bonus_on({0, 1}), {0, 0, 120, 240, 360},
+         {1, 1, 0, 0, 0}},
+        {"g13: bonus on 1, 3 and 4", &games::first_series_g13_frame, bonus_on({1, 3, 4}), {0, 0, 0, 0, 120},
+         {0, 1, 0, 1, 1}},
+        {"g13: bonus on 0, 2 and 4", &games::first_series_g13_frame, bonus_on({0, 2, 4}), {0, 0, 0, 120, 240},
+         {1, 0, 1, 0, 1}},
+        {"g14: bonus on 0 and 1", &games::first_series_g14_frame, bonus_on({0, 1}), {0, 0, 120, 120, 120},
+         {1, 1, 0, 0, 0}},
+        {"g14: bonus on 0, 2 and 4", &games::first_series_g14_frame, bonus_on({0, 2, 4}), {0, 0, 0, 0, 0},
+         {1, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PresetMain::preset = c.make();
+        engine::register_component<PresetMain>("t02_main");
+        ASSERT_NO_FATAL_FAILURE(open(true));
+        ScriptedCbox::plans.push_back(Plan().at(c.stops));
+        spin();
+        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(main->reelstr[size_t(i)].stopdly, 60 + 8 * i + c.extra[size_t(i)]) << "reel " << i;
+            EXPECT_EQ(main->free_stopact_sw[size_t(i)], c.marked[size_t(i)]) << "reel " << i;
+        }
+    }
+}
+
+// With the select show the last free spin's result enters state 13; the
+// frame's own select (none in the module) goes on to the total in state 12.
+TEST_F(GroupForms, TheLastFreeSpinGoesThroughTheSelectState) {
+    PresetMain::preset = games::first_series_g13_frame();
+    PresetMain::preset.free_spins_end_select = true;
+    engine::register_component<PresetMain>("t02_main");
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    ScriptedCbox::plans.push_back(Plan().at(bonus_on({0, 1, 2})).award(3));
+    auto& ps = pub_static::playstr;
+    spin();
+    std::vector<int> tail;
+    bool started = false;
+    for (int f = 0; f < 20000; ++f) {
+        rt.run_frame();
+        started = started || ps.freespinsw;
+        if (!started || (!tail.empty() && tail.back() == ps.reelact)) continue;
+        if (ps.reelact == GSEQ::REEL_FREESPIN_SELECT || !tail.empty()) tail.push_back(ps.reelact);
+        if (!tail.empty() && ps.reelact == GSEQ::REEL_READY) break;
+    }
+    EXPECT_EQ(tail, (std::vector<int>{GSEQ::REEL_FREESPIN_SELECT, GSEQ::REEL_FREESPIN_RESULT, GSEQ::REEL_RESULT,
+                                      GSEQ::REEL_READY}));
+    EXPECT_FALSE(ps.freespinsw);
+    EXPECT_EQ(main->spin_records().size(), 8u);
+}
 
 // ---------------------------------------------------------------- hooks ----
 
