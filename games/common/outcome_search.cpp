@@ -255,7 +255,10 @@ void OutcomeSearch::Cbox_Getjumsu() {
 }
 
 void OutcomeSearch::Cbox_BonusAndJumsuSet() {
-    if (!award_draw()) return;
+    const bool drawn = award_draw();
+    const bool always = params_.award_always_from >= 0 && !pub_static::playstr.freespinsw &&
+                        cbox.GetJumsu > 0 && cbox.GetJumsu >= threshold(params_.award_always_from);
+    if (!drawn && !always) return;
     const int target = cbox.GetJumsu;
     cbox.freespin = true;
     cbox.freesu = 3;

@@ -87,6 +87,10 @@ struct SearchPolicy {
     bool retrigger_sizes_award = false;
     // Play mode 4 takes the base-game target from the pre-reveal value.
     bool preview_target = false;
+    // From this base-game target up (through ConvertJumsu with the other
+    // thresholds) the amount is always an award, whatever the band's draw
+    // (-1: never).
+    int award_always_from = -1;
     // In free spins an event spin follows the event rows of the acceptance rule.
     bool free_spin_event_rows = true;
     // In free spins every try carries the module's free-spin event

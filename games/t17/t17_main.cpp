@@ -48,7 +48,15 @@ void t17_main::OnEventStopped() {
     StopButton(false);
 }
 
-bool t17_main::WildEventStep() { return !cbox().cbox.event1sw || event().EventAction(); }
+bool t17_main::WildEventStep() {
+    if (!cbox().cbox.event1sw) return true;
+    auto& ps = pub_static::playstr;
+    const int before = ps.jumsu;
+    if (!event().EventAction()) return false;
+    // The show pays the spin's win by itself on its last frame.
+    NoteShowWin(ps.jumsu - before);
+    return true;
+}
 
 void t17_main::OnFreeSpinLook(bool start) {
     event().SetFreeSpinFlame(start);

@@ -581,10 +581,7 @@ bool t17_event1::FreeEventSetbox(bool sw) {
         e.free_target_pos = e.free_box_org_pos;
         EventObjectStatusOff();
     }
-    if (!box) return true;
-    engine::Transform& t = box->transform();
-    t.set_local_position(engine::move_towards(t.local_position(), e.free_box_org_pos, kSpeed * dt()));
-    return arrived(t.local_position(), e.free_box_org_pos);
+    return !box || games::shows::walk(*box, e.free_box_org_pos, kSpeed);
 }
 
 void t17_event1::ChangeEffectSet(int i, int j) { play(ev_effect_ptc[size_t(i)][size_t(j)]); }
@@ -595,29 +592,6 @@ void t17_event1::SetFreeSpinFlame(bool sw) {
     const float x = sw ? 0.85f : 0;
     for (const auto& o : {REELFRAME, EV_SYMBOL, EV_SYMBOL_EFX, FREE_PTC_EFX, EXTRA_COIN_GROUP})
         if (o) o->transform().set_local_position({x, at.y, at.z});
-}
-
-// ---------------------------------------------------------------- preview --
-
-void t17_yego::BeginScript() {
-    GamePreview::BeginScript();
-    YegoStr.act_sw = false;
-}
-
-void t17_yego::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.act_sw = true;
-    YegoStr.dly = 0;
-    YegoStr.limit_dly = 6000;
-}
-
-void t17_yego::FrameUpdate() {
-    if (YegoStr.act_sw) Action();
-}
-
-void t17_yego::Action() {
-    if (YegoStr.seq >= YEGO_SEQ::READY && YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START)
-        ++YegoStr.dly;
 }
 
 // ---------------------------------------------------------------- background
@@ -650,10 +624,7 @@ void t17_bgact::BgLightOnOff(bool sw) {
 void t17_bgact::FrameUpdate() {
     BackFadeAct();
     engine::GameObject* c = BG_CENTER_OBJ.get();
-    if (!c) return;
-    engine::Transform& t = c->transform();
-    t.set_local_position(engine::move_towards(t.local_position(), BgMove.target_pos, 0.05f * dt()));
-    if (!arrived(t.local_position(), BgMove.target_pos)) return;
+    if (!c || !games::shows::walk(*c, BgMove.target_pos, 0.05f)) return;
     // The background drifts back and forth along z for the whole scene.
     BgMove.target_pos.z = BgMove.target_pos.z == 0.4f ? 0 : 0.4f;
 }

@@ -120,18 +120,10 @@ private:
     games::GameBuilder& builder() const;
 };
 
-class t17_yego : public games::GamePreview {
+// The preview class, which t17 never starts.
+class t17_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t17_yego);
-    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY> {
-        int limit_dly = 0;
-    };
-    YEGOSTR YegoStr;
-    void BeginScript() override;
-    void StartSet() override;
-    void FrameUpdate() override;
-    void Action();
-    void Reset() { YegoStr.act_sw = false; }
 };
 
 class t17_bgact : public games::GameBgact {

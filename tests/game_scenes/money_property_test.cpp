@@ -39,6 +39,8 @@ const RoadBounds kOwnBounds[] = {
     // The coin event collects up to fifteen coins one by one; the safe counts
     // a large amount up.
     {"t17", 12000, 200000, true},
+    // The hold-and-respin show releases the reels one by one, three spins.
+    {"t21", 8000, 200000, true},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.

@@ -103,7 +103,8 @@ TEST_F(T17Game, BothShowsPayTheirAmountOnTheirLastFrameOnly) {
         EXPECT_EQ(event->EventStr.ev_tot_jum, c.amount);
         EXPECT_EQ(gold, c.gold);
         ASSERT_GT(run_until([] { return state() == GSEQ::REEL_READY; }, 3000), 0);
-        EXPECT_EQ(main->spin_records().back()["line_win"], c.amount * 2);
+        EXPECT_EQ(main->spin_records().back()["show_win"], c.amount * 2) << "the show paid it";
+        EXPECT_EQ(main->spin_records().back()["line_win"], 0);
         EXPECT_EQ(main->spin_records().back()["extra_win"], 0);
         EXPECT_TRUE(main->spin_records().back()["lines"].empty()) << "the reels pay nothing";
     }
