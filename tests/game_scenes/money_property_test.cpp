@@ -50,6 +50,11 @@ const RoadBounds kOwnBounds[] = {
     // The hat event after the result counts its win or the award's spins
     // up by hits; its Free Spin draws 5 to 15 spins.
     {"t13", 40000, 200000, true, false, {5, 15}},
+    // The coin event collects up to fifteen coins one by one; the safe counts
+    // a large amount up.
+    {"t17", 12000, 200000, true},
+    // The hold-and-respin show releases the reels one by one, three spins.
+    {"t21", 8000, 200000, true},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.

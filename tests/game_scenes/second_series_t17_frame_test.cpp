@@ -27,32 +27,17 @@ protected:
 };
 
 TEST_F(T17GroupFrame, AnticipationAndLandingMarksFollowTheBonusReels) {
-    struct Case {
-        std::initializer_list<int> bonus;
-        std::array<int, 5> extra;
-        std::array<bool, 5> marked;
-    };
-    const Case cases[] = {
-        // Reels a..3 wait 120 x k more, reel 4 stops 18 frames after reel 3
-        // (so no later than its own 18 after reel 3).
+    // Reels a..3 wait 120 x k more, reel 4 stops 18 frames after reel 3 (so
+    // it waits as long as reel 3); reel 2 is marked after one marked reel,
+    // reel 3 after two, reel 4 never.
+    expect_anticipation({
         {{0, 1}, {0, 0, 120, 240, 240}, {true, true, false, false, false}},
         {{1, 2}, {0, 0, 0, 120, 120}, {false, true, true, false, false}},
         {{2, 3}, {0, 0, 0, 0, 0}, {false, false, false, false, false}},
         {{1, 2, 3}, {0, 0, 0, 120, 120}, {false, true, true, true, false}},
         {{1, 3}, {0, 0, 0, 0, 0}, {false, true, false, false, false}},
         {{0, 1, 2, 3, 4}, {0, 0, 120, 240, 240}, {true, true, true, true, false}},
-    };
-    for (const Case& c : cases) {
-        ScriptedCbox::plans.push_back(Plan().at(bonus_on(c.bonus)));
-        spin();
-        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
-        for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE("reel " + std::to_string(i));
-            EXPECT_EQ(main->reelstr[size_t(i)].stopdly, 60 + 18 * i + c.extra[size_t(i)]);
-            EXPECT_EQ(main->free_stopact_sw[size_t(i)], c.marked[size_t(i)]);
-        }
-        ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_READY; }, 3000), 0);
-    }
+    });
 }
 
 TEST_F(T17GroupFrame, TheGlowMovesUpToReelThreeAndGoesOutAsReelFourLands) {
@@ -93,14 +78,7 @@ TEST_F(T17GroupFrame, StatePathsThroughTheEventOrTheReveal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedCbox::plans.push_back(c.plan);
-        spin();
-        std::vector<int> path{reelact()};
-        for (int f = 0; f < 3000; ++f) {
-            rt.run_frame();
-            if (path.back() != reelact()) path.push_back(reelact());
-            if (reelact() == GSEQ::REEL_READY) break;
-        }
+        const std::vector<int> path = state_path_of(c.plan);
         EXPECT_EQ(path, c.path);
         EXPECT_EQ(last_record()["line_win"], c.plan.line_win);
     }

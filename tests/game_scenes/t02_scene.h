@@ -195,6 +195,41 @@ protected:
         return t;
     }
 
+    // Spins onto bonus symbols on each case's reels: each reel's stop delay
+    // as the spin starts is 60 + 18 x i plus the case's extra, and the
+    // reels marked for a bonus landing are the case's.
+    struct Anticipation {
+        std::initializer_list<int> bonus;
+        std::array<int, 5> extra;
+        std::array<bool, 5> marked;
+    };
+    void expect_anticipation(std::initializer_list<Anticipation> cases) {
+        for (const Anticipation& c : cases) {
+            ScriptedCbox::plans.push_back(Plan().at(bonus_on(c.bonus)));
+            spin();
+            ASSERT_GT(this->run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
+            for (int i = 0; i < 5; ++i) {
+                SCOPED_TRACE("reel " + std::to_string(i));
+                EXPECT_EQ(this->main->reelstr[size_t(i)].stopdly, 60 + 18 * i + c.extra[size_t(i)]);
+                EXPECT_EQ(this->main->free_stopact_sw[size_t(i)], c.marked[size_t(i)]);
+            }
+            ASSERT_GT(this->run_until([] { return reelact() == GSEQ::REEL_READY; }, 3000), 0);
+        }
+    }
+
+    // The states a pressed spin of `plan` passes through back to ready.
+    std::vector<int> state_path_of(const Plan& plan, int limit = 3000) {
+        ScriptedCbox::plans.push_back(plan);
+        spin();
+        std::vector<int> path{reelact()};
+        for (int f = 0; f < limit; ++f) {
+            this->rt.run_frame();
+            if (path.back() != reelact()) path.push_back(reelact());
+            if (reelact() == GSEQ::REEL_READY) break;
+        }
+        return path;
+    }
+
     P_def* def = nullptr;
 };
 using T02Scene = T02SceneOf<>;
