@@ -100,27 +100,6 @@ void IdlePreview::FrameUpdate() {
     if (YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START) ++YegoStr.dly;
 }
 
-void IdlePreview::BeginScript() {
-    GamePreview::BeginScript();
-    YegoStr.act_sw = false;
-}
-
-void IdlePreview::StartSet() {
-    YegoStr.seq = YEGO_SEQ::READY;
-    YegoStr.act_sw = true;
-    YegoStr.dly = 0;
-    YegoStr.limit_dly = 6000;
-}
-
-void IdlePreview::FrameUpdate() {
-    if (YegoStr.act_sw) Action();
-}
-
-void IdlePreview::Action() {
-    if (YegoStr.seq >= YEGO_SEQ::READY && YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START)
-        ++YegoStr.dly;
-}
-
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
     if (!obj) return true;
     engine::Transform& t = obj->transform();

@@ -216,23 +216,6 @@ public:
     void Reset() { YegoStr.act_sw = false; }
 };
 
-// The preview of a module that never starts it: its start and its step
-// count frames only (while its step is 0 to FINISH, but not EVENT_START).
-class IdlePreview : public GamePreview {
-public:
-    struct YEGOSTR {
-        int seq = YEGO_SEQ::READY;
-        bool act_sw = false;
-        int dly = 0;
-        int limit_dly = 0;
-    };
-    YEGOSTR YegoStr;
-    void BeginScript() override;
-    void StartSet() override;
-    void FrameUpdate() override;
-    void Action();
-    void Reset() { YegoStr.act_sw = false; }
-};
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
 // min(1, 10 x frame time) of the way to `target` (its local position) and

@@ -27,7 +27,7 @@ games::SearchPolicy t13_policy() {
     p.win_sw_odds = 1;
     p.bonus_agreement = false;
     p.award_as_normal_play = true;
-    p.give_up = false;
+    p.give_up = games::GiveUpRule::never;
     return p;
 }
 
