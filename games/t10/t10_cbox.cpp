@@ -21,7 +21,7 @@ bool free_spins() { return pub_static::playstr.freespinsw; }
 namespace {
 
 games::SearchPolicy t10_policy() {
-    games::SearchPolicy p = games::second_series_policy();
+    games::SearchPolicy p = games::second_series_t07_policy();
     // More free spins won within free spins carry no line win.
     p.retrigger_without_line_win = true;
     return p;

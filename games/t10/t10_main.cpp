@@ -9,20 +9,9 @@
 namespace {
 
 games::FrameParams t10_params() {
-    games::FrameParams p = games::second_series_frame();
-    p.free_spins = {7, 10, 15};
-    // In test mode only the server modes are reset; frame rate and screen stay.
-    p.test_mode_screen = false;
-    p.start_speed = -150.0f;
-    p.accel = 15.0f;
+    games::FrameParams p = games::second_series_t07_frame();
     // A spinning reel dims to half.
     p.spin_alpha = 0.5f;
-    // Only a spin with a feature goes through the event state, also in free
-    // spins (where no feature starts); every reel lands with its stop sound.
-    p.free_spin_event_state = false;
-    p.quiet_covered_reels = false;
-    p.kind3_glow_stop = false;
-    p.texts_after_spin_start = true;
     return p;
 }
 
@@ -73,10 +62,8 @@ int t10_main::AllStopNext() {
     return c.event1sw || c.changeevsw ? GSEQ::REEL_WILD_EVENT : GSEQ::REEL_STOP;
 }
 
-void t10_main::OnEventStopped() { event().SetEvent(); }
-
 bool t10_main::WildEventStep() {
-    if (!event().EventAction()) return false;
+    if (!GameMain::WildEventStep()) return false;
     NoteShowWin(event().EventStr.paid);
     return true;
 }

@@ -22,7 +22,6 @@ protected:
     void SpinFace(int i, int& kind, int& frame) override;
     void OnReelLanding(int i) override;
     int AllStopNext() override;
-    void OnEventStopped() override;
     bool WildEventStep() override;
     void OnFreeSpinLook(bool start) override;
 

@@ -12,7 +12,7 @@ using games::REEL_COUNT;
 constexpr int kRows = t11_cbox::kRows;
 
 games::SearchPolicy t11_policy() {
-    games::SearchPolicy p = games::second_series_policy();
+    games::SearchPolicy p = games::second_series_t07_policy();
     // Every free-spin try passes through the wild growth.
     p.free_spin_overlay = true;
     return p;

@@ -8,18 +8,11 @@
 namespace {
 
 games::FrameParams t11_params() {
-    games::FrameParams p = games::second_series_frame();
-    p.free_spins = {7, 10, 15};
-    // In test mode only the server modes are reset; frame rate and screen stay.
-    p.test_mode_screen = false;
-    p.start_speed = -150.0f;
-    p.accel = 15.0f;
+    games::FrameParams p = games::second_series_t07_frame();
     // The spinning symbols keep their colour.
     p.spin_alpha = 1.0f;
-    // Every reel lands with its stop sound.
-    p.quiet_covered_reels = false;
-    p.kind3_glow_stop = false;
-    p.texts_after_spin_start = true;
+    // Every free spin goes through the event state (the wilds' growth).
+    p.free_spin_event_state = true;
     return p;
 }
 
@@ -73,8 +66,6 @@ void t11_main::SpinFace(int i, int& kind, int& frame) {
 int t11_main::AllStopNext() {
     return wild_block() || free_spins() ? GSEQ::REEL_WILD_EVENT : GSEQ::REEL_STOP;
 }
-
-void t11_main::OnEventStopped() { event().SetEvent(); }
 
 bool t11_main::WildEventStep() { return free_spins() ? event().FreeEvent() : event().EventAction(); }
 

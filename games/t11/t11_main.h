@@ -27,7 +27,6 @@ protected:
     int AnticipationFace(int i, int r) const override;
     void SpinFace(int i, int& kind, int& frame) override;
     int AllStopNext() override;
-    void OnEventStopped() override;
     bool WildEventStep() override;
     void OnFreeSpinChange(bool start) override;
     void OnFreeSpinLook(bool start) override;

@@ -8,7 +8,7 @@ namespace {
 using games::shows::from_to;
 
 games::SearchPolicy t12_policy() {
-    games::SearchPolicy p = games::second_series_policy();
+    games::SearchPolicy p = games::second_series_t07_policy();
     // Every free-spin try carries an event, judged by the plain free-spin
     // cases; more free spins within them carry no line win.
     p.free_spin_event_every_try = true;

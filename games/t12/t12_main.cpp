@@ -6,17 +6,14 @@
 namespace {
 
 games::FrameParams t12_params() {
-    games::FrameParams p = games::second_series_frame();
-    p.free_spins = {7, 10, 15};
-    // In test mode only the server modes are reset; frame rate and screen stay.
-    p.test_mode_screen = false;
-    p.start_speed = -150.0f;
-    p.accel = 15.0f;
-    // A spinning reel dims to half; every reel lands with its stop sound.
+    games::FrameParams p = games::second_series_t07_frame();
+    // A spinning reel dims to half.
     p.spin_alpha = 0.5f;
-    p.quiet_covered_reels = false;
-    p.kind3_glow_stop = false;
-    p.texts_after_spin_start = true;
+    // The show runs while the reels spin: the event state only redraws the
+    // event's cells (a whale reel as one tall wild), and every free spin,
+    // which always carries an event, goes through it.
+    p.event_show_in_wild_state = false;
+    p.free_spin_event_state = true;
     return p;
 }
 
@@ -39,11 +36,6 @@ void t12_main::OnSpinStart() {
 void t12_main::OnReelLanding(int i) {
     const CBOX_STR& c = cbox().cbox;
     if (c.event1sw && c.event1kind == T12EVENT::WHALE) event().Event3ReelAllWildSet(i);
-}
-
-int t12_main::EventWildFrame(int kind, int row) const {
-    // A whale reel shows one tall wild, rows 0-3 its four parts.
-    return kind == T12EVENT::WHALE ? row + 1 : 5;
 }
 
 void t12_main::OnFreeSpinLook(bool start) {

@@ -19,7 +19,6 @@ protected:
     void ShowsFrameUpdate() override;
     void OnSpinStart() override;
     void OnReelLanding(int i) override;
-    int EventWildFrame(int kind, int row) const override;
     void OnFreeSpinLook(bool start) override;
 
 private:
