@@ -416,6 +416,14 @@ void GameMain::PlayGame() {
             ps.reelact = EventEndState();
         }
         break;
+    case GSEQ::REEL_CHANGE_EVENT:
+        if (!p.mystery_reveal) {
+            ExtraState(ps.reelact);
+        } else if (ReelSymbolChangeEvent()) {
+            StopButton(false);
+            ps.reelact = GSEQ::REEL_STOP;
+        }
+        break;
     case GSEQ::REEL_STOP: {
         if (!SpinRecordWaits()) RecordSpin();
         ps.winjum = 0;

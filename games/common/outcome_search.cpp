@@ -273,7 +273,7 @@ void OutcomeSearch::Cbox_Getjumsu() {
             cbox.GetJumsu = bank;
             fs.jumsu = 0;
         }
-    } else if (params_.win_sw_odds <= 1) {
+    } else if (params_.win_sw_odds == 0) {
         fs.win_sw = true;
     } else {
         CbStr.rnd = engine::Random::Range(0, params_.win_sw_odds);
@@ -282,7 +282,10 @@ void OutcomeSearch::Cbox_Getjumsu() {
 }
 
 void OutcomeSearch::Cbox_BonusAndJumsuSet() {
-    if (!award_draw()) return;
+    if (award_draw()) award_target();
+}
+
+void OutcomeSearch::award_target() {
     const int target = cbox.GetJumsu;
     cbox.freespin = true;
     cbox.freesu = 3;
@@ -394,7 +397,7 @@ void OutcomeSearch::Cbox_TryEvent() {
         CbStr.sym_su = 0;
         Cbox_EventRewrite();
     }
-    if (params_.mystery_change) Cbox_MysteryChange();
+    if (params_.mystery_change && !params_.rewrite_first) Cbox_MysteryChange();
     if (cbox.event1sw) Cbox_EventGuard();
 }
 
@@ -462,7 +465,7 @@ bool OutcomeSearch::Cbox_Try() {
         CbStr.next_sw = true;
         try_rewrite(full, dropping);
     }
-    if (full) Cbox_MysteryChange();
+    if (full && params_.mystery_change && params_.rewrite_first) Cbox_MysteryChange();
     return check_try(cbox.GetJumsu, full);
 }
 

@@ -116,7 +116,7 @@ struct SearchPolicy {
     // preview starts only after the reels stop calls it itself.
     bool preview_in_build = true;
     // A free spin other than the last and the big-point spin may pay part of
-    // the bank with chance 1 in win_sw_odds (freestr.win_sw); 1: every such
+    // the bank with chance 1 in win_sw_odds (freestr.win_sw); 0: every such
     // spin may, without a draw.
     int win_sw_odds = 3;
     // How the first series pays the bank out in free spins, and what a cycle
@@ -428,10 +428,6 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
-    // The mystery change of a try whose window is filled: after its rewrite
-    // and event step, may change cells of reeldim (cbox.changedsymbol,
-    // changeevsw) or clear next_sw.
-    virtual void Cbox_MysteryChange() {}
     // A try scored straight from its stops (no window filled): may clear
     // next_sw from the stops alone (try_stops()).
     virtual void Cbox_TryPlain() {}
@@ -439,7 +435,10 @@ protected:
     virtual void Cbox_EventGuard();
     // The mystery change of a try (with the policy's mystery_change): by
     // default every mystery symbol of the window becomes one symbol drawn
-    // from 0 to 9 (reveal_mystery).
+    // from 0 to 9 (reveal_mystery). A module's own may change other cells
+    // of reeldim or clear next_sw. It runs after the event's rewrite and
+    // before its guard, or with the policy's rewrite_first after the
+    // try-9000 step.
     virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
@@ -521,6 +520,9 @@ protected:
     // award band up draws one entry of its band's table (eventsel1 from the
     // first band down to eventsel4) into CbStr.eventsw; true on a hit.
     bool award_draw();
+    // The target becomes a free-spin award: its bonus count (sized with the
+    // policy's sizes_award), big point and bank.
+    void award_target();
     // The rows the plain CboxEventSet draws the spin's event by.
     void set_event_choice(const EventChoice& choice) { event_choice_ = choice; }
     // The event step of the situation's row: no event on an award spin, nor

@@ -24,10 +24,11 @@ games::SearchPolicy t13_policy() {
     games::SearchPolicy p = games::second_series_t13_policy();
     p.event_drop_try = -1;
     p.retrigger_draw = false;
-    p.win_sw_odds = 1;
+    p.win_sw_odds = 0;
     p.bonus_agreement = false;
     p.award_as_normal_play = true;
-    p.give_up = false;
+    p.give_up = games::GiveUpRule::never;
+    p.mystery_change = true;
     return p;
 }
 
