@@ -200,10 +200,16 @@ namespace {
 // The first bonus face of reel i within its rows: it plays clip `clip`,
 // sound `sound` and the landing effect; returns its row, or -1.
 int land_bonus(P_def& pb, int i, int slots, int last_row, int clip, int sound) {
+    return land_face(pb, i, slots, last_row, R_0B, clip, sound);
+}
+
+}  // namespace
+
+int land_face(P_def& pb, int i, int slots, int last_row, int face, int clip, int sound) {
     PUB_Symbol_Spin& sym = *pb.PB_SYM_SPINF;
     for (int j = 0; j < slots; ++j) {
         const int row = sym.GetSymbolDimLoc(i, j, slots);
-        if (row < 0 || row > last_row || sym.GetSymbolKind(i, j) != R_0B) continue;
+        if (row < 0 || row > last_row || sym.GetSymbolKind(i, j) != face) continue;
         sym.SetSymbolAnimation(i, j, clip);
         pb.PB_SNDF->Play(sound);
         pb.PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
@@ -211,8 +217,6 @@ int land_bonus(P_def& pb, int i, int slots, int last_row, int clip, int sound) {
     }
     return -1;
 }
-
-}  // namespace
 
 int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
     const int played =

@@ -176,6 +176,10 @@ void mark_reachable_bonus(const std::array<bool, REEL_COUNT>& bonus, std::array<
 void begin_reel_frame(PUB_Symbol_Spin& sym, int i, int slots);
 void end_reel_frame(PUB_Symbol_Spin& sym, const REEL_STR& r, int i, int slots, int stop_cnt, bool wrapped);
 
+// The first visible slot of reel i (rows up to last_row) showing `face`
+// plays `clip`, sound `sound` and the reel's landing burst at its row;
+// its row, or -1 when none shows it.
+int land_face(P_def& pb, int i, int slots, int last_row, int face, int clip, int sound);
 // The strip count one slot on in the reel's direction.
 void step_reel_count(REEL_STR& r);
 // Sends a reel of `rows` rows up (dir 1): its stop moves to (num + rows + 1)

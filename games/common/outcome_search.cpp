@@ -400,7 +400,7 @@ void OutcomeSearch::Cbox_TryEvent() {
         CbStr.sym_su = 0;
         Cbox_EventRewrite();
     }
-    if (params_.mystery_change) Cbox_MysteryChange();
+    if (params_.mystery_change && !params_.rewrite_first) Cbox_MysteryChange();
     if (cbox.event1sw) Cbox_EventGuard();
 }
 
@@ -470,8 +470,9 @@ bool OutcomeSearch::Cbox_Try() {
         CbStr.next_sw = true;
         try_rewrite(full, dropping);
     }
-    // (With mystery_change the event step has run it before its guard.)
-    if (full && !params_.mystery_change) Cbox_MysteryChange();
+    // (With mystery_change and without rewrite_first the event step has run
+    // it before its guard.)
+    if (full && (!params_.mystery_change || params_.rewrite_first)) Cbox_MysteryChange();
     return check_try(cbox.GetJumsu, full);
 }
 

@@ -465,8 +465,9 @@ protected:
     // The mystery change of a try whose window is filled: it may change
     // cells of reeldim (cbox.changedsymbol, changeevsw) or clear next_sw.
     // With the policy's mystery_change it runs inside the event step, after
-    // the rewrite and before the guard, and by default every mystery symbol
-    // of the window becomes one symbol drawn from 0 to 9 (reveal_mystery);
+    // the rewrite and before the guard (with rewrite_first: after the try's
+    // drop and extra-win step), and by default every mystery symbol of the
+    // window becomes one symbol drawn from 0 to 9 (reveal_mystery);
     // otherwise it runs after the rewrite and event step and does nothing
     // by default.
     virtual void Cbox_MysteryChange();
@@ -555,6 +556,9 @@ protected:
     // award band up draws one entry of its band's table (eventsel1 from the
     // first band down to eventsel4) into CbStr.eventsw; true on a hit.
     bool award_draw();
+    // The target becomes a free-spin award: its bonus count (sized with the
+    // policy's sizes_award), big point and bank.
+    void award_target();
     // The rows the plain CboxEventSet draws the spin's event by.
     void set_event_choice(const EventChoice& choice) { event_choice_ = choice; }
     // The event step of the situation's row: no event on an award spin, nor

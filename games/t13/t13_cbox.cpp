@@ -28,6 +28,7 @@ games::SearchPolicy t13_policy() {
     p.bonus_agreement = false;
     p.award_as_normal_play = true;
     p.give_up = games::GiveUpRule::never;
+    p.mystery_change = true;
     return p;
 }
 

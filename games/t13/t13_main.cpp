@@ -17,15 +17,14 @@ games::FrameParams t13_params() {
     // of their look on the frame after it has gone.
     p.free_result_board_delay = 120;
     p.free_end_delay = 120;
+    // The reveal of state 17 on the frame's steps.
+    p.mystery_reveal = true;
     return p;
 }
 
-// The reveal's frames: its effect, the change, its end.
-struct ChangeFrames {
-    int effect, change, end;
-};
-constexpr ChangeFrames kChange{30, 40, 90};
-constexpr ChangeFrames kFreeChange{60, 70, 120};
+// The reveal's frames: its effect, the change, its end, and its sound.
+constexpr games::MysteryChangeFrames kChange{30, 40, 90, T13SND::EV_SYMBOL_CHANGE_SND};
+constexpr games::MysteryChangeFrames kFreeChange{60, 70, 120, T13SND::EV_SYMBOL_CHANGE_SND};
 
 }  // namespace
 
@@ -103,42 +102,12 @@ int t13_main::ResultEndState() {
     return GSEQ::REEL_WILD_EVENT;
 }
 
-bool t13_main::ExtraState(int state) {
-    if (state != GSEQ::REEL_CHANGE_EVENT) return false;
-    if (ReelSymbolChangeEvent()) pub_static::playstr.reelact = GSEQ::REEL_STOP;
+bool t13_main::ReelSymbolChangeEvent() {
+    if (!GameMain::ReelSymbolChangeEvent(pub_static::playstr.freespinsw ? kFreeChange : kChange)) return false;
+    if (auto ev = sibling<t13_event1>()) ev->EventObjectStatusOff();
     return true;
 }
 
-bool t13_main::ReelSymbolChangeEvent() {
-    auto& ps = pub_static::playstr;
-    const ChangeFrames& f = ps.freespinsw ? kFreeChange : kChange;
-    const int d = ++ps.dly;
-    if (d != f.effect && d != f.change && d < f.end) return false;
-    if (d >= f.end) {
-        if (auto ev = sibling<t13_event1>()) ev->EventObjectStatusOff();
-        ps.dly = 0;
-        return true;
-    }
-    PUB_Symbol_Spin& sym = reels();
-    games::GameBuilder& b = cbox();
-    const int to = b.cbox.changedsymbol;
-    bool any = false;
-    for (int i = 0; i < games::REEL_COUNT; ++i) {
-        const int slots = G_DEF->view_symbolsu[size_t(i)];
-        for (int j = 0; j < slots; ++j) {
-            const int row = sym.GetSymbolDimLoc(i, j, slots);
-            const int kind = sym.GetSymbolKind(i, j);
-            if (row < 0 || row >= rows(i) || (kind != games::R_QB && kind != games::R_EB)) continue;
-            any = true;
-            if (d == f.effect) {
-                if (auto ev = sibling<t13_event1>()) ev->ChangeEffectSet(i, row);
-                sym.SetSymbolAnimation(i, j, ANI_KIND::CHANGE);
-            } else {
-                sym.SymbolKindSet(i, j, to, 0);
-                b.SetSymbolAttrKind(i, row, to);
-            }
-        }
-    }
-    if (d == f.effect && any) snd().Play(T13SND::EV_SYMBOL_CHANGE_SND);
-    return false;
+void t13_main::OnMysteryCell(int i, int row) {
+    if (auto ev = sibling<t13_event1>()) ev->ChangeEffectSet(i, row);
 }

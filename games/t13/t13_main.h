@@ -12,11 +12,11 @@ public:
     ENGINE_CLASS(t13_main);
     t13_main();
 
+protected:
     // The reveal of the mystery symbols (state 17): the cells' effect, then
     // the faces changed; true on its last frame (90, in free spins 120).
-    bool ReelSymbolChangeEvent();
-
-protected:
+    bool ReelSymbolChangeEvent() override;
+    void OnMysteryCell(int i, int row) override;
     void OnReelLanding(int i) override;
     int AllStopNext() override;
     bool WildEventStep() override;
@@ -24,7 +24,6 @@ protected:
     // A spin with a hat event is recorded as the event ends.
     bool SpinRecordWaits() const override { return cbox().cbox.event1sw; }
     int ResultEndState() override;
-    bool ExtraState(int state) override;
 
 private:
     // The event record cleared before each of the two shows.

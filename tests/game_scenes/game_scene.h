@@ -250,13 +250,20 @@ protected:
         EXPECT_EQ(ps.prize - prize, uint64_t(amount)) << "the amount reaches the prize";
         const auto& recs = main->spin_records();
         ASSERT_GT(recs.size(), first);
-        const nlohmann::json& paid = recs[first];
-        EXPECT_EQ(paid["spin"], "paid");
+        EXPECT_EQ(recs[first]["spin"], "paid");
+        // A paid spin and the respins it carried its rest to (a game's
+        // respin sequence): the press's paid records, up to the first free
+        // spin. The last of them is the one an award is won on.
+        size_t lead = 1;
+        while (first + lead < recs.size() && recs[first + lead]["spin"] == "paid") ++lead;
+        const nlohmann::json& paid = recs[first + lead - 1];
         // A show's own pay (show_win) is apart from the lines' and the extra win.
-        auto pays = [](const nlohmann::json& r) {
+        auto one_pays = [](const nlohmann::json& r) {
             return r["line_win"].template get<int>() + r["extra_win"].template get<int>() +
                    r.value("show_win", 0);
         };
+        int lead_pays = 0;
+        for (size_t k = first; k < first + lead; ++k) lead_pays += one_pays(recs[k]);
         const int awarded = paid["free_awarded"].template get<int>();
         const games::FrameParams& params = main->params();
         for (size_t k = first; k < recs.size(); ++k) {
@@ -264,7 +271,7 @@ protected:
             if (won == 0) continue;
             // An award from the base game, or a retrigger's in free spins.
             const std::array<int, 3>& own =
-                k > first && params.more_free_spins ? *params.more_free_spins : params.free_spins;
+                k >= first + lead && params.more_free_spins ? *params.more_free_spins : params.free_spins;
             const int bonus = recs[k]["bonus"].template get<int>();
             if (drawn_award[1] > 0) {
                 EXPECT_GE(won, drawn_award[0]) << "an award its show may draw";
@@ -276,19 +283,19 @@ protected:
             }
         }
         if (awarded == 0) {
-            EXPECT_EQ(recs.size(), first + 1);
-            EXPECT_EQ(pays(paid), amount) << "line win + extra win is the amount";
+            EXPECT_EQ(recs.size(), first + lead);
+            EXPECT_EQ(lead_pays, amount) << "line win + extra win is the amount";
         } else {
             ++tally.features;
-            EXPECT_EQ(paid["bank"].template get<int>(), amount - pays(paid)) << "the bank is the rest of the amount";
+            EXPECT_EQ(paid["bank"].template get<int>(), amount - lead_pays) << "the bank is the rest of the amount";
             int spins_awarded = 0, free_paid = 0;
             for (size_t k = first; k < recs.size(); ++k) {
                 spins_awarded += recs[k]["free_awarded"].template get<int>();
-                if (k == first) continue;
+                if (k < first + lead) continue;
                 EXPECT_EQ(recs[k]["spin"], "free");
-                free_paid += pays(recs[k]);
+                free_paid += one_pays(recs[k]);
             }
-            const int played = int(recs.size() - first - 1);
+            const int played = int(recs.size() - first - lead);
             if (end_show_pays) {
                 EXPECT_GE(played, spins_awarded);
                 EXPECT_EQ((played - spins_awarded) % params.free_spins[0], 0) << "the end show adds whole awards of 3";
@@ -296,7 +303,7 @@ protected:
                 EXPECT_EQ(played, spins_awarded) << "the feature plays the spins awarded";
             }
             if (bank_in_spin_records) {
-                EXPECT_EQ(free_paid, amount - pays(paid)) << "the free spins pay out the bank";
+                EXPECT_EQ(free_paid, amount - lead_pays) << "the free spins pay out the bank";
             }
             EXPECT_EQ(feature_total, amount) << "the feature's total is the amount";
             if (!end_show_pays) {

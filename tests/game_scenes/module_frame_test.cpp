@@ -35,13 +35,15 @@ struct PresetCase {
     // the reel stops (else only in its stop clip).
     float floor;
     bool rises_stopping;
-    // The stop delays of reels 2-4 after bonus symbols on reels 0 and 1.
+    // The stop delays of reels 2-4 after bonus symbols on reels 0 and 1
+    // (-1: not pinned here).
     std::array<int, 3> anticipated;
     // The landing glow after each reel's landing, with two bonus reels
-    // before: 1 moved on over the next reel, -1 hidden, 0 left as it was.
+    // before: 1 moved on over the next reel, -1 hidden, 0 left as it was
+    // (9: not pinned here).
     std::array<int, 5> glow;
     // Frames a spinning reel's alpha takes down to its low, and frames of its
-    // stop clip that bring it back (0: none to bring back).
+    // stop clip that bring it back (0: not pinned here).
     int alpha_down;
     int alpha_up_in_clip;
 };
@@ -150,7 +152,7 @@ TEST_P(ModuleFrame, TwoBonusReelsHoldTheLaterReelsInThePresetsForm) {
 
 TEST_P(ModuleFrame, ASpinningReelDimsAndComesBackInThePresetsFrames) {
     games::FrameParams p = GetParam().make();
-    if (p.spin_alpha >= 1.0f) return;  // the preset's reels do not dim
+    if (p.spin_alpha >= 1.0f || GetParam().alpha_down == 0) return;  // not dimmed, or not pinned here
     ScriptedCbox::plans.push_back(Plan().at(bonus_on({})));
     spin();
     ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_SPIN; }, 5), 0);
