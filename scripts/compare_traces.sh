@@ -14,7 +14,7 @@ root=$(pwd)
 
 base_rev=${1:-HEAD}
 base=$(git rev-parse --verify "$base_rev^{commit}")
-jobs=$(nproc)
+jobs=${JOBS:-4}  # the machine is shared; JOBS=N for more
 
 # Lobby rows of the built games.
 rows=(0 1 2 3 4 5 24 25 26 27 28 29 30 31 34 35)

@@ -23,7 +23,7 @@ ctest --preset ci -j "$jobs"
 for b in build/ci/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $b"
-  "$b" --benchmark_min_time=0.01
+  SLOT_BENCH_SPINS=2 "$b" --benchmark_min_time=0.01
 done
 
 if [ "$sanitize" -eq 1 ]; then

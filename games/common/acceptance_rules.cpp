@@ -8,13 +8,15 @@ namespace games {
 
 bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
     if (params_.accept_rule == AcceptRule::second_series) {
-        if (cbox.freespin) return accept_award(linewin);                                    // A
+        const bool award = cbox.freespin && !params_.award_as_normal_play;
+        if (award) return accept_award(linewin);                                            // A
         if (!pub_static::playstr.freespinsw) return accept_normal_play(target, linewin);  // B
-        if (cbox.event1sw) return accept_bank_event(target, linewin);                       // C
+        if (cbox.event1sw && params_.free_spin_event_rows) return accept_bank_event(target, linewin);  // C
         return accept_bank_free_spin(target, linewin);                                      // D, E
     }
     if (cbox.freespin) return accept_award(linewin);
     if (!pub_static::playstr.freespinsw) return accept_base_game(target, linewin);
+    if (params().free_spin_rule == FreeSpinRule::big_point_only) return accept_free_spin_bank(target, linewin);
     if (event_rows_apply() && params().free_spin_event_rows) return accept_free_spin_event(target, linewin);
     return accept_free_spin(target, linewin);
 }
@@ -106,6 +108,32 @@ bool OutcomeSearch::accept_free_spin(int T, int h) {
         return true;
     }
     return h == T;
+}
+
+bool OutcomeSearch::accept_free_spin_bank(int T, int h) {
+    auto& fs = pub_static::freestr;
+    int& bank = fs.jumsu;
+    if (fs.win_sw && bank > 0) {
+        // A bank below the smallest line pay can pay nothing now: the spin
+        // pays nothing and the bank waits for the feature's end.
+        if (bank < scorer().min_line_pay()) return h == 0;
+        if (h > 0 && h <= bank) {
+            cbox.GetJumsu = h;
+            bank -= h;
+            return true;
+        }
+        return false;
+    }
+    if (T > 0 && bank == 0) {
+        // The big-point spin: any part of its amount, the rest back into the bank.
+        if (h > 0 && h <= T) {
+            cbox.GetJumsu = h;
+            bank = T - h;
+            return true;
+        }
+        return false;
+    }
+    return h == 0;
 }
 
 // The second series' acceptance cases.

@@ -21,6 +21,7 @@
 #include "games/common/outcome_search.h"
 #include "games/common/spin_record.h"
 #include "session/enums.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 #include "shell/p_autoback.h"
 
@@ -162,6 +163,11 @@ void step_reel_count(REEL_STR& r) {
         r.count = r.count <= 0 ? STRIP_LENGTH - 1 : r.count - 1;
 }
 
+void run_reel_up(REEL_STR& r, int rows) {
+    r.dir = 1;
+    r.num = (r.num + rows + 1) % STRIP_LENGTH;
+}
+
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
                        const std::array<bool, REEL_COUNT>& wrapped_now) {
     const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;
@@ -189,19 +195,35 @@ void settle_reel(REEL_STR& r, int rows) {
     }
 }
 
-int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+namespace {
+
+// The first bonus face of reel i within its rows: it plays clip `clip`,
+// sound `sound` and the landing effect; returns its row, or -1.
+int land_bonus(P_def& pb, int i, int slots, int last_row, int clip, int sound) {
     PUB_Symbol_Spin& sym = *pb.PB_SYM_SPINF;
     for (int j = 0; j < slots; ++j) {
         const int row = sym.GetSymbolDimLoc(i, j, slots);
         if (row < 0 || row > last_row || sym.GetSymbolKind(i, j) != R_0B) continue;
-        sym.SetSymbolAnimation(i, j, ANI_KIND::FREE_STOP);
-        pb.PB_SNDF->Play(sound >= 0 ? sound
-                                    : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt));
+        sym.SetSymbolAnimation(i, j, clip);
+        pb.PB_SNDF->Play(sound);
         pb.PB_BNS_EFXF->Free2SymbolGetEffectSet(i, float(sym.y_dis[size_t(i)]) * 0.001f * float(1 - row));
-        ++pub_static::freestr.stopcnt;
         return row;
     }
     return -1;
+}
+
+}  // namespace
+
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
+    const int played =
+        sound >= 0 ? sound : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
+    const int row = land_bonus(pb, i, slots, last_row, ANI_KIND::FREE_STOP, played);
+    if (row >= 0) ++pub_static::freestr.stopcnt;
+    return row;
+}
+
+int free_bonus_landing(P_def& pb, int i, int slots, int last_row) {
+    return land_bonus(pb, i, slots, last_row, ANI_KIND::WIN, P_SND::FREE01_SND);
 }
 
 bool reel_covered(const OutcomeSearch& b, int i, int rows) {
@@ -245,23 +267,24 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
     return w;
 }
 
-nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded) {
     SpinFacts f;
     f.game = module;
     f.free = n.free;
     f.level = pub_static::playstr.gamelevel;
     f.target = n.target;
-    for (const REEL_STR& r : reelstr) f.stops.push_back(r.num);
+    for (const int stop : n.stops) f.stops.push_back(stop);
     f.landed = n.landed;
     f.final_window = std::move(final_window);
     f.lines = &b.LineStr;
+    f.show_win = n.show_win;
     f.line_win = pub_static::playstr.jumsu;
     f.extra_win = pub_static::playstr.addjumsu;
     f.event = n.event;
     f.preview = n.preview;
-    if (b.cbox.freespin) f.free_awarded = awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
+    if (b.cbox.freespin)
+        f.free_awarded = n.free_awarded > 0 ? n.free_awarded : awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];
     f.free_left = n.free_left;
     f.bank = pub_static::freestr.jumsu;
     nlohmann::json rec = make_spin_record(f);
@@ -334,12 +357,23 @@ void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& awa
     }
 }
 
-void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award) {
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award, bool board) {
     auto& ps = pub_static::playstr;
     ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
     set_stop_button(pb, false);
     ps.winjum = 0;
-    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, c.freesu, award[0], award[1], award[2]);
+    if (board) free_result_board(pb, c.freesu, award);
+}
+
+void free_result_board(P_def& pb, int freesu, const std::array<int, 3>& award) {
+    pb.PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, freesu, award[0], award[1], award[2]);
+}
+
+void pay_total_to_prize() {
+    int32_t& total = pub_static::freestr.totjum;
+    const int64_t money = session::saturating_mul(int64_t{total}, pub_static::playstr.line_par_bet);
+    if (money > 0) pub_static::AddPrize(static_cast<uint64_t>(money));
+    total = 0;
 }
 
 void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award) {

@@ -178,6 +178,10 @@ void end_reel_frame(PUB_Symbol_Spin& sym, const REEL_STR& r, int i, int slots, i
 
 // The strip count one slot on in the reel's direction.
 void step_reel_count(REEL_STR& r);
+// Sends a reel of `rows` rows up (dir 1): its stop moves to (num + rows + 1)
+// mod 100, so that it comes to rest on the same window it would show running
+// down ("reel_up_stop" plays as it lands).
+void run_reel_up(REEL_STR& r, int rows);
 // A reel at top speed under a fast stop stops counting down once its left
 // neighbour lands (or has landed, or just wrapped while landing).
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
@@ -191,6 +195,9 @@ void settle_reel(REEL_STR& r, int rows);
 // plays its stop clip, the landing sound (sound, or -1 for FREE01_SND on by
 // the landings so far) and the effect; returns its row, or -1.
 int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound);
+// Reel i lands in free spins: the first bonus face within its rows plays its
+// win clip, FREE01_SND and the effect, counted nowhere; returns its row, or -1.
+int free_bonus_landing(P_def& pb, int i, int slots, int last_row);
 // Every cell of reel i is covered by the event overlay.
 bool reel_covered(const OutcomeSearch& b, int i, int rows);
 
@@ -207,16 +214,20 @@ nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COU
 // What a spin's record needs from its start and landing.
 struct SpinNotes {
     bool free = false;
+    // The stops the record gives: the builder's (an up-running reel's stop
+    // is moved after the build).
+    std::array<int, REEL_COUNT> stops{};
     int target = 0;
     int event = 0;
     int preview = 0;
     int free_left = 0;
+    int show_win = 0;  // a show's own pay in playstr.jumsu (x level)
+    int free_awarded = 0;  // a show's award of free spins (0: the board's)
     nlohmann::json landed;
 };
 // Writes the spin's record (trace and on_spin_record) and returns it;
 // awarded holds the free spins for 3, 4 and 5 bonus symbols.
-nlohmann::json record_spin(const std::string& module, const SpinNotes& n,
-                           const std::array<REEL_STR, REEL_COUNT>& reelstr, nlohmann::json final_window,
+nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
                            const OutcomeSearch& b, const std::array<int, 3>& awarded);
 
 // The result's first state: with an extra win its show starts (true).
@@ -232,8 +243,12 @@ bool result_shown(P_def& pb, OutcomeSearch& b, bool level_win);
 // first award (with the waiting music when wait_music) or a retrigger.
 void free_spin_award(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award,
                      const std::array<int, 3>& retrigger, bool wait_music);
-// The last free spin's result: the total's board and state.
-void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award);
+// The last free spin's result: the end of free spins' state, with the
+// total's board unless it comes later (free_result_board).
+void free_spins_over(P_def& pb, const CBOX_STR& c, const std::array<int, 3>& award, bool board = true);
+void free_result_board(P_def& pb, int freesu, const std::array<int, 3>& award);
+// The free-spin total (a respin sequence's) paid into the prize and cleared.
+void pay_total_to_prize();
 // The award's board has ended: in free spins play goes on, else the
 // change into free spins starts; the board and the award are cleared.
 void free_spin_award_shown(P_def& pb, OutcomeSearch& b, const std::array<int, 3>& award);

@@ -45,6 +45,16 @@ void GameDef::ScrptLoading() {
 
 void ModulePart::BeginScript() { link_script(G_DEF, PB_DEF); }
 
+void ModulePart::TintSlots(engine::Rgba col, int reel) const {
+    if (!G_DEF || !PB_DEF) return;
+    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
+    for (int i = reel < 0 ? 0 : reel; i < (reel < 0 ? REEL_COUNT : reel + 1); ++i)
+        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
+            sym.SetSymbolColor(i, j, col);
+            sym.SymbolBackColorSet(i, j, col);
+        }
+}
+
 // ---------------------------------------------------------------- builder --
 
 void GameBuilder::BeginScript() {
@@ -64,11 +74,11 @@ void GameBuilder::StartPreview() {
 
 // ---------------------------------------------------------------- shows ----
 
-void GamePreview::ReleaseReels(int per_reel) {
+void GamePreview::ReleaseReels(int per_reel, int base) {
     G_DEF->CBOXF->cbox.yegonum = 0;
     PB_DEF->P_BUTTONF->Button_stop->interactable = true;
     auto& reels = G_DEF->MAINFUNC->reelstr;
-    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += per_reel * i;
+    for (int i = 0; i < REEL_COUNT; ++i) reels[size_t(i)].stopdly += base + per_reel * i;
 }
 
 bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
@@ -80,6 +90,12 @@ bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
     if ((at - target).length() <= 0.01f) at = target;
     t.set_local_position(at);
     return false;
+}
+
+void GameEvent::FreeSelectEvent() {
+    // No select show: the feature's total as without one.
+    if (G_DEF && G_DEF->MAINFUNC)
+        free_spins_over(*PB_DEF, G_DEF->CBOXF->cbox, G_DEF->MAINFUNC->params().free_spins);
 }
 
 void GameBgact::BackFadeSet(bool sw, int type, float limit_al) {
@@ -128,6 +144,48 @@ FrameParams first_series_later_frame() {
     return p;
 }
 
+namespace {
+
+FrameParams first_series_last_group() {
+    FrameParams p = first_series_frame();
+    p.quick_auto_spin = false;
+    p.turbo_full_speed = false;
+    p.skill_result = false;
+    p.jackpot_pause = true;
+    p.result_clears_event_view = true;
+    p.auto_play_locks_spin = false;
+    return p;
+}
+
+}  // namespace
+
+FrameParams first_series_g13_frame() {
+    FrameParams p = first_series_last_group();
+    p.anticipation_cap = false;
+    p.marks_first_three = false;
+    p.glow_hides_after_reel3 = false;
+    p.quiet_covered_reels = true;
+    return p;
+}
+
+FrameParams first_series_g14_frame() {
+    FrameParams p = first_series_last_group();
+    p.anticipation_cap = true;
+    p.marks_first_three = true;
+    p.glow_hides_after_reel3 = true;
+    p.quiet_covered_reels = false;
+    return p;
+}
+
+FrameParams first_series_later_plain_frame() {
+    FrameParams p = first_series_later_frame();
+    p.first_bonus_label = false;
+    p.bonus_label = false;
+    p.auto_play_locks_spin = false;
+    p.result_clears_event_view = true;
+    return p;
+}
+
 FrameParams second_series_frame() {
     FrameParams p;
     p.game_group = 0;
@@ -161,6 +219,25 @@ FrameParams second_series_frame() {
     return p;
 }
 
+FrameParams second_series_t17_frame() {
+    FrameParams p = second_series_frame();
+    p.free_spins = {10, 10, 15};
+    p.test_mode_screen = false;
+    p.texts_at_spin_start = true;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.anticipation_cap = true;
+    p.anticipation_cap_from = 4;
+    p.landing_mark_need = {{0, 0, 1, 2, -1}};
+    p.glow_reels = FrameParams::GlowReels{2, 4};
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    p.mystery_reveal = true;
+    return p;
+}
+
 FrameParams second_series_t07_frame() {
     FrameParams p = second_series_frame();
     p.test_mode_screen = false;
@@ -168,7 +245,7 @@ FrameParams second_series_t07_frame() {
     p.accel = 15.0f;
     p.spin_alpha = 0.2f;
     p.dim_backs = true;
-    p.alpha_rises_stopping = false;
+    p.alpha_rises_while_stopping = false;
     p.quiet_covered_reels = false;
     p.kind3_glow_stop = false;
     p.free_spin_event_state = false;
@@ -177,6 +254,33 @@ FrameParams second_series_t07_frame() {
     p.redraw_marked_cells = true;
     p.marked_row_frame_kind = 3;
     p.marked_frame = 5;
+    return p;
+}
+
+FrameParams second_series_t13_frame() {
+    FrameParams p = second_series_frame();
+    p.test_mode_screen = false;
+    p.light_switch = false;
+    p.texts_at_spin_start = true;
+    p.dim_backs = true;
+    p.alpha_rises_while_stopping = false;
+    p.anticipation_cap = true;
+    p.anticipation_cap_from = 4;
+    p.glow_reels = FrameParams::GlowReels{2, 4};
+    p.quiet_covered_reels = false;
+    p.kind3_glow_stop = false;
+    p.free_spin_event_state = false;
+    p.wild_event_frames = false;
+    return p;
+}
+
+FrameParams second_series_t14_frame() {
+    FrameParams p = second_series_t13_frame();
+    p.free_spins = {10, 10, 15};
+    p.anticipation_cap_from = 3;
+    p.glow_hides_after_reel3 = true;
+    p.glow_reels.reset();
+    p.marks_first_three = true;
     return p;
 }
 
@@ -280,7 +384,7 @@ void GameMain::PlayGame() {
     case GSEQ::REEL_READY: {
         if (p.turbo_auto_start && ps.autostartdly == 0)
             auto_start_dly = ps.turbo_spin_sw && ps.autosw && !ps.freespinsw ? (ps.winjum >= 1 ? 40 : 0) : kAutoStart;
-        if (ps.freespinsw) {
+        if (ps.freespinsw || (p.respin_sequence && ps.respin_sw)) {
             if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
             break;
         }
@@ -308,12 +412,15 @@ void GameMain::PlayGame() {
                 StopButton(false);
                 cbox().cbox.event1sw = false;
             }
+            if (p.extra_win_coins == FrameParams::ExtraWinCoins::after_event) PB_DEF->PB_EXTRAF->ExtraWinReset();
             ps.reelact = EventEndState();
         }
         break;
     case GSEQ::REEL_STOP: {
-        record_spin();
+        if (!SpinRecordWaits()) RecordSpin();
         ps.winjum = 0;
+        if (p.extra_win_coins == FrameParams::ExtraWinCoins::extra_win_state && ps.addjumsu != 0)
+            PB_DEF->PB_EXTRAF->ExtraWinReset();
         bool extra = false;
         if (p.extra_win_by_show && cbox().cbox.bonusjum > 0 && ps.addjumsu != 0) {
             StopButton(false);
@@ -343,6 +450,8 @@ void GameMain::PlayGame() {
         }
         break;
     case GSEQ::REEL_RESULT:
+        // A respin's result counts into the sequence's total.
+        if (p.respin_sequence && ps.respin_sw) ps.freespinsw = true;
         ResultStep();
         break;
     case GSEQ::REEL_GAME_SKILL:
@@ -374,12 +483,23 @@ void GameMain::PlayGame() {
         if (FreeSpinStart()) free_spins_begin(*PB_DEF);
         break;
     case GSEQ::REEL_FREESPIN_RESULT:
+        if (ps.dly < p.free_result_board_delay) {
+            if (++ps.dly == p.free_result_board_delay) free_result_board(*PB_DEF, cbox().cbox.freesu, p.free_spins);
+            break;
+        }
         if (PB_DEF->PB_FREE_BOARDF->FreeBoardActStatus()) break;
         if (FreeSpinResult()) {
             free_spins_total(G_DEF->MAX_LINE());
             BigWinCheck();
             close_free_board(*PB_DEF, cbox().cbox.freesu, p.free_spins);
         }
+        break;
+    case GSEQ::REEL_FREESPIN_SELECT:
+        if (!p.free_spins_end_select) {
+            ExtraState(ps.reelact);
+            break;
+        }
+        G_DEF->EV1F->FreeSelectEvent();
         break;
     case GSEQ::REEL_TWO_TOUCH:
         TwoTouchSecondSet();
@@ -420,6 +540,24 @@ void GameMain::ResultStep() {
 
     CBOX_STR& c = cbox().cbox;
     auto& fs = pub_static::freestr;
+    const bool respin = p.respin_sequence && ps.respin_sw;
+    if (respin) ps.winjum = fs.totjum;
+    if (const int next = ResultEndState(); next >= 0) {
+        if (respin) ps.freespinsw = false;
+        ps.reelact = next;
+        return;
+    }
+    if (respin) {
+        // The sequence is over. Without an award its total is paid into the
+        // prize now, as a free-spin total is; with one it stays for the free
+        // spins.
+        ps.freespinsw = false;
+        ps.respin_sw = false;
+        if (!c.freespin) {
+            pay_total_to_prize();
+            ps.winjum = 0;
+        }
+    }
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         free_spin_award(*PB_DEF, c, p.free_spins, board_spins(), p.award_wait_music);
@@ -442,11 +580,16 @@ void GameMain::ResultStep() {
     } else if (fs.su >= 1) {
         if (!snd().IsPlay(GAME_SND::FREESPIN_BGM)) snd().Play(GAME_SND::FREESPIN_BGM);
         ps.reelact = GSEQ::REEL_READY;
+    } else if (p.free_spins_end_select) {
+        fs.su = 0;
+        ps.reelact = GSEQ::REEL_FREESPIN_SELECT;
+        G_DEF->EV1F->FreeSelectEventSet();
+        StopButton(false);
     } else {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         fs.su = 0;
         if (p.remove_extra_win) PB_DEF->PB_EXTRAF->ExtraWinRemove();
-        free_spins_over(*PB_DEF, c, p.free_spins);
+        free_spins_over(*PB_DEF, c, p.free_spins, p.free_result_board_delay == 0);
     }
 }
 
@@ -468,7 +611,12 @@ void GameMain::SpinStartSet() {
     const FrameParams& p = params_;
     if (p.collect_before_spin) engine::app().collect_memory();
     ReelSpinStartReset();
+    // A respin keeps the sequence's total on the win meter.
+    if (p.respin_sequence && ps.respin_sw) ps.winjum = pub_static::freestr.totjum;
     spin_.free = ps.freespinsw;
+    spin_.show_win = 0;
+    spin_.free_awarded = 0;
+    spin_recorded_ = false;
     cbox().Compose();
     const CBOX_STR& c = cbox().cbox;
     spin_.target = cbox().spin_amount();
@@ -481,6 +629,7 @@ void GameMain::SpinStartSet() {
     const int stop_step = ps.freespinsw ? p.free_stop_step : p.stop_step;
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
+        spin_.stops[size_t(i)] = r.num;
         r.speed = p.start_speed;
         r.al = 1.0f;
         r.dir = 0;
@@ -490,6 +639,7 @@ void GameMain::SpinStartSet() {
         r.stopcnt = 0;
         r.stopy = 0;
         free_stopact_sw[size_t(i)] = false;
+        r = ReelStart(i, r);
     }
     SpinStartCheck2FreeSymbol();
     spin_.free_left = start_spin_sounds(*PB_DEF, p.roll_sound_from);
@@ -508,7 +658,9 @@ void GameMain::SpinStartSet() {
     lock_panel_for_spin(*PB_DEF, yego, p.auto_play_locks_spin);
     G_DEF->EV1F->Reset();
     PB_DEF->P_RESULTF->ResultValueReset();
-    PB_DEF->PB_EXTRAF->ExtraWinReset();
+    using Coins = FrameParams::ExtraWinCoins;
+    if (p.extra_win_coins == Coins::spin_start || (p.extra_win_coins == Coins::after_event && !c.event1sw))
+        PB_DEF->PB_EXTRAF->ExtraWinReset();
     if (p.texts_after_spin_start) PB_DEF->P_STRINGF->UiTextInfoUpdate();
     OnSpinStart();
 }
@@ -526,13 +678,20 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
-        if ((params_.anticipation_cap && k >= 3) || k >= params_.anticipation_follow_from)
+        if ((params_.anticipation_cap && k >= params_.anticipation_cap_from) || k >= params_.anticipation_follow_from)
             r.stopdly = reelstr[size_t(k - 1)].stopdly + params_.stop_step;
         else
             r.stopdly += kAnticipation * (k - next + 1);
     }
 
-    if (params_.marks_first_three) {
+    if (params_.landing_mark_need) {
+        int marked = 0;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const int need = (*params_.landing_mark_need)[size_t(i)];
+            free_stopact_sw[size_t(i)] = bonus[size_t(i)] && need >= 0 && marked >= need;
+            marked += free_stopact_sw[size_t(i)];
+        }
+    } else if (params_.marks_first_three) {
         bool all_before = true;
         for (int i = 0; i < 3; ++i) {
             free_stopact_sw[size_t(i)] = bonus[size_t(i)] && all_before;
@@ -617,7 +776,7 @@ void GameMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>
         if (r.speed > float(max_speed_)) top_speed_step(r, float(max_speed_), cbox().cbox.yegonum);
         break;
     case 4:
-        if (p.alpha_rises_stopping) StepAlpha(i, false);
+        if (p.alpha_rises_while_stopping) StepAlpha(i, false);
         if (!wrapped) break;
         if (r.stopcnt++ < stop_cnt)
             step_reel_count(r);
@@ -647,7 +806,10 @@ void GameMain::Land(int i) {
     OnReelLanding(i);
     r.stat = 5;
     sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
-    if (free_stopact_sw[size_t(i)]) {
+    if (params_.free_spin_bonus_landing && in_free()) {
+        const int row = free_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)]);
+        if (row >= 0) OnBonusLanding(i, row);
+    } else if (free_stopact_sw[size_t(i)]) {
         const int row = mark_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)],
                                            params_.landing_mark_sound);
         if (row >= 0) OnBonusLanding(i, row);
@@ -657,12 +819,14 @@ void GameMain::Land(int i) {
 }
 
 void GameMain::LandingAnticipation(int i) {
-    if (params_.glow_hides_after_reel3 && i == 3) {
+    const bool hides3 = params_.glow_hides_after_reel3;
+    const FrameParams::GlowReels glow = params_.glow_reels.value_or(FrameParams::GlowReels{hides3 ? 1 : 3, hides3 ? 3 : -1});
+    if (i == glow.hide) {
         PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
         snd().Stop(P_SND::BONUS_SPIN1_SND);
         return;
     }
-    if (i > (params_.glow_hides_after_reel3 ? 1 : 3)) return;
+    if (i > glow.last) return;
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, i + 1, 0);
     snd().Play(P_SND::BONUS_SPIN1_SND);
 }
@@ -685,8 +849,10 @@ void GameMain::ReelAllstopCheck() {
 }
 
 int GameMain::AllStopNext() {
-    const bool event = cbox().cbox.event1sw || (params_.free_spin_event_state && in_free());
-    return event ? GSEQ::REEL_WILD_EVENT : GSEQ::REEL_STOP;
+    const CBOX_STR& c = cbox().cbox;
+    if (c.event1sw || (params_.free_spin_event_state && in_free())) return GSEQ::REEL_WILD_EVENT;
+    if (params_.mystery_reveal && c.changeevsw) return GSEQ::REEL_CHANGE_EVENT;
+    return GSEQ::REEL_STOP;
 }
 
 bool GameMain::WildEventStep() {
@@ -727,6 +893,37 @@ void GameMain::ChangeEventSymbol() {
         }
     }
     G_DEF->EV1F->EventObjectStatusOff();
+}
+
+bool GameMain::ReelSymbolChangeEvent(const MysteryChangeFrames& f) {
+    auto& ps = pub_static::playstr;
+    ++ps.dly;
+    if (ps.dly == f.clip_at || ps.dly == f.swap_at) {
+        PUB_Symbol_Spin& sym = reels();
+        GameBuilder& b = cbox();
+        bool any = false;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const int slots = G_DEF->view_symbolsu[size_t(i)];
+            for (int j = 0; j < slots; ++j) {
+                const int row = sym.GetSymbolDimLoc(i, j, slots);
+                if (row < 0 || row >= rows(i)) continue;
+                const int kind = sym.GetSymbolKind(i, j);
+                if (kind != R_QB && kind != R_EB) continue;
+                any = true;
+                if (ps.dly == f.clip_at) {
+                    OnMysteryCell(i, row);
+                    sym.SetSymbolAnimation(i, j, ANI_KIND::CHANGE);
+                } else {
+                    b.SetSymbolAttrKind(i, row, b.cbox.changedsymbol);
+                    sym.SymbolKindSet(i, j, b.cbox.changedsymbol, 0);
+                }
+            }
+        }
+        if (any && ps.dly == f.clip_at && f.sound >= 0) snd().Play(f.sound);
+    }
+    if (ps.dly < f.end_at) return false;
+    ps.dly = 0;
+    return true;
 }
 
 int GameMain::shown_kind(int i, int r) const { return games::shown_kind(reels(), G_DEF->view_symbolsu[size_t(i)], i, r); }
@@ -802,8 +999,17 @@ void GameMain::FreeViewNextAct() {
 
 // ---------------------------------------------------------------- record ---
 
+void GameMain::RecordSpin() {
+    if (spin_recorded_) return;
+    spin_recorded_ = true;
+    record_spin();
+}
+
 void GameMain::record_spin() {
-    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, reelstr, shown_window(), cbox(), board_spins());
+    // A reel that ran down may have had its stop changed since the build.
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (reelstr[size_t(i)].dir == 0) spin_.stops[size_t(i)] = reelstr[size_t(i)].num;
+    nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, shown_window(), cbox(), board_spins());
     spin_records_.push_back(std::move(rec));
 }
 

@@ -113,6 +113,9 @@ protected:
     engine::Ref<T> sibling() const {
         return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
     }
+    // Tints the symbols and backs of every slot of reel `reel` (-1: of every
+    // reel), as the shows dim, light and hide them.
+    void TintSlots(engine::Rgba col, int reel = -1) const;
 };
 
 // ---------------------------------------------------------------- builder --
@@ -152,6 +155,11 @@ public:
     virtual bool GetEventStatus() const { return false; }
     virtual void EventObjectStatusOff() {}
     virtual void FrameUpdate() {}
+    // The select show at the end of free spins (frames with
+    // free_spins_end_select): its set-up as the last free spin's result
+    // ends, then one frame of it in state 13; the show sets the next state.
+    virtual void FreeSelectEventSet() {}
+    virtual void FreeSelectEvent();
 };
 
 // The preview played while the reels spin; while the builder's yegonum is
@@ -178,8 +186,8 @@ public:
 
 protected:
     // Lets the reels stop: yegonum back to 0, the stop button interactable,
-    // reel i's stop countdown per_reel x i frames longer.
-    void ReleaseReels(int per_reel = 1);
+    // reel i's stop countdown base + per_reel x i frames longer.
+    void ReleaseReels(int per_reel = 1, int base = 0);
 };
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
@@ -205,7 +213,12 @@ public:
     // One veil step while a fade runs.
     void BackFadeAct();
     virtual void BgKindSet(int kind) { BgStr.free_sw = kind != 0; }
-    virtual void BgLightOnOff(bool) {}
+    // The background light a module switches with the community event
+    // (none: nothing to switch).
+    engine::Ref<engine::GameObject> bg_light;
+    virtual void BgLightOnOff(bool sw) {
+        if (bg_light && bg_light->active_self() != sw) bg_light->set_active(sw);
+    }
     // The veil step, then the module's own scenery motion.
     virtual void FrameUpdate() { BackFadeAct(); }
 };
@@ -332,9 +345,9 @@ struct FrameParams {
     float spin_alpha = 1.0f;
     bool dim_backs = false;
     bool tint_every_frame = false;
-    // A stopping reel's alpha already rises back (else only during its stop
-    // clip).
-    bool alpha_rises_stopping = true;
+    // A stopping reel's alpha climbs back already while it slows down (else
+    // only while its stop clip plays).
+    bool alpha_rises_while_stopping = true;
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
     bool bonus_label = true;
@@ -344,10 +357,16 @@ struct FrameParams {
     // neighbour stop_step frames apart (else every later reel waits 120 x k
     // more).
     bool anticipation_cap = true;
+    // With the cap, the first reel that follows its neighbour (3: reels 3
+    // and 4; 4: reel 4 alone, the reels before it waiting 120 x k).
+    int anticipation_cap_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
     // marked (else up to reel last_marked_reel, while three can still be
     // reached).
     bool marks_first_three = true;
+    // Landing marks by reel, in place of marks_first_three: reel i's bonus
+    // symbol is marked when at least need[i] reels before it were (-1: never).
+    std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
     int last_marked_reel = REEL_COUNT - 1;
     // With anticipation_cap false, the reels from this one on still follow
     // their left neighbour stop_step frames apart instead of waiting 120 x k
@@ -362,6 +381,14 @@ struct FrameParams {
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
     // after reel 3 (else it moves after each of reels 0-3).
     bool glow_hides_after_reel3 = true;
+    // The landing glow's reels, in place of glow_hides_after_reel3: it moves
+    // over reel i + 1 after each reel i up to `last`, and goes out with its
+    // sound as reel `hide` lands (-1: never).
+    struct GlowReels {
+        int last;
+        int hide;
+    };
+    std::optional<GlowReels> glow_reels;
     // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
     // on from the symbols landed so far).
     int landing_mark_sound = -1;
@@ -373,6 +400,14 @@ struct FrameParams {
     bool kind3_glow_stop = false;
 
     // ---- the event ----
+    // When the coins of a spin's extra win are prepared: at its start; at its
+    // start only without an event, else as the event state ends; or as the
+    // frame enters the extra-win state.
+    enum class ExtraWinCoins { spin_start, after_event, extra_win_state };
+    ExtraWinCoins extra_win_coins = ExtraWinCoins::spin_start;
+    // A spin without an event whose window holds mystery symbols to reveal
+    // (cbox.changeevsw) goes through state 17 after the stop.
+    bool mystery_reveal = false;
     // Every free spin goes through state 14 (its overlay drawn into the
     // window), not only a spin with an event.
     bool free_spin_event_state = false;
@@ -423,6 +458,22 @@ struct FrameParams {
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
     int free_end_delay = 0;
+    // The last free spin's result hands over to the event class's select
+    // show (state 13), which sets the next state itself: 10 with more free
+    // spins, 12 with the total.
+    bool free_spins_end_select = false;
+    // In free spins a bonus symbol landing on any reel plays its win clip,
+    // the first landing sound and its particle, counting toward nothing.
+    bool free_spin_bonus_landing = false;
+    // The free-spin result board comes up on this frame of the end of free
+    // spins (0: as the last free spin's result ends).
+    int free_result_board_delay = 0;
+    // A respin sequence (playstr.respin_sw, set by the module): the ready
+    // state starts the next spin itself after kAutoStart frames, without a
+    // request and without counting a free spin; the win meter keeps the
+    // sequence's total, and each result counts into it (freestr.totjum)
+    // until the sequence ends.
+    bool respin_sequence = false;
 };
 
 // The presets. The first series' first modules (g01-g06); its later ones
@@ -440,8 +491,43 @@ struct FrameParams {
 // on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
+// The later first series without the bonus caption (first faces, wraps and
+// redraws), with auto play leaving the spin button as the panel set it and
+// a result that ends in the ready state clearing the shown server event.
+FrameParams first_series_later_plain_frame();
 FrameParams second_series_frame();
+// The first series' last group (g13 on): the next automatic spin always 20
+// frames after the ready state begins, no turbo or quick spin, no skill or
+// community pause but the jackpot pause (state 15), the shown server event
+// cleared at game over, and auto play leaving the spin button as the panel
+// set it. The g13 form: every later reel waits 120 x k more after two bonus
+// reels, reels 3 and 4 are marked while three bonus symbols can be reached,
+// the landing glow follows each of reels 0-3 and a reel the event covers
+// lands silently. The g14 form: reels 3 and 4 follow their neighbour by the
+// stop step, only reels 0-2 are marked, the glow hides after reel 3, and
+// every reel lands with the stop sound.
+FrameParams first_series_g13_frame();
+FrameParams first_series_g14_frame();
+// The second series' later group (t17-t24), with t17's values where its
+// games differ: the texts refreshed as the spin starts, backs dimmed with the
+// symbols, the alpha back only in the stop clip, the reel-stop sound on every
+// landing, anticipation on reels up to 3 with reel 4 following reel 3, marks
+// on reels 1-3 while three can be reached, the glow over reels 1-3 and out as
+// reel 4 lands, only an event spin through state 14 and a spin with mystery
+// symbols through the reveal state 17, 10 free spins for 3 or 4 bonus
+// symbols and 15 for 5, no test-mode screen.
+FrameParams second_series_t17_frame();
 FrameParams second_series_t07_frame();
+// The second series' later modules (t13 on): the symbols and their backs
+// dim to 0.5 in 10 frames and come back only during the stop clip (5
+// frames), every landing sounds, no light switch and no test-mode screen.
+// t13's form: the anticipation holds reels m to 3 by 120 x k and reel 4
+// follows reel 3, the glow moves on after reels 0-2 and reel 4 hides it.
+// t14's form (t14-t16): reels below 3 are held, reels 3 and 4 follow the one
+// before, the glow moves after reels 0-1 and reel 3 hides it, reels 0-2
+// are marked, and the boards give 10, 10 and 15 free spins.
+FrameParams second_series_t13_frame();
+FrameParams second_series_t14_frame();
 
 // ---------------------------------------------------------------- hooks ----
 //
@@ -456,6 +542,7 @@ FrameParams second_series_t07_frame();
 //   OnSceneStart()             scene start     notify   the module's own set-up, after the frame's
 //   OwnStateStep(state)        every frame     replace  a module's step in place of the frame's for a state
 //   ShowsFrameUpdate()         every frame     replace  the preview's and event's per-frame steps
+//   ReelStart(i, r)            1 spin start    decide   reel i's start (speed, delays, direction), after the build
 //   SpinStartCheck2FreeSymbol  1 spin start    replace  anticipation delays and landing marks
 //   LandingMarkFace(i, r)      1 spin start    decide   reel i's face at row r as the marks read it
 //   AnticipationFace(i, r)     1 spin start    decide   reel i's face at row r as the anticipation reads it
@@ -474,8 +561,12 @@ FrameParams second_series_t07_frame();
 //   EventWildFrame(kind, row)  14 event        decide   the wild frame the redraw gives, -1 the composed face
 //   EventWildCell(i, row)      14 event        decide   whether the redraw puts that wild on cell (i, row)
 //   EventEndState()            14 event        decide   the state after 14 (4 by default)
+//   OnMysteryCell(i, row)      17 change       notify   a mystery symbol's change clip starts on cell (i, row)
+//   SpinRecordWaits()          4 stop          decide   the spin's record waits for a show after the result
+//   ResultEndState()           8 result ends   decide   a state before the award and ready branches (-1 none)
 //   OnFreeSpinChange(start)    11/12 change    notify   frame 0 of the change into or out of free spins
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look swapped
+//   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
 struct HookEntry {
     const char* name;
@@ -486,6 +577,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnSceneStart", "scene start", "notify"},
     {"OwnStateStep", "every frame", "replace"},
     {"ShowsFrameUpdate", "every frame", "replace"},
+    {"ReelStart", "1", "decide"},
     {"SpinStartCheck2FreeSymbol", "1", "replace"},
     {"LandingMarkFace", "1", "decide"},
     {"AnticipationFace", "1", "decide"},
@@ -504,9 +596,24 @@ inline constexpr HookEntry kHookTable[] = {
     {"EventWildFrame", "14", "decide"},
     {"EventWildCell", "14", "decide"},
     {"EventEndState", "14", "decide"},
+    {"OnMysteryCell", "17", "notify"},
+    {"SpinRecordWaits", "4", "decide"},
+    {"ResultEndState", "8", "decide"},
     {"OnFreeSpinChange", "11/12", "notify"},
     {"OnFreeSpinLook", "11/12", "notify"},
+    {"ReelSymbolChangeEvent", "17", "decide"},
     {"ExtraState", "other", "decide"},
+};
+
+// The mystery change after the reels stand (state 17, which a module runs
+// from its ExtraState): the frames of its counter, counted up first, at
+// which the mystery symbols play their change clip (with `sound`), take
+// the builder's changed symbol, and the change ends.
+struct MysteryChangeFrames {
+    int clip_at = 10;
+    int swap_at = 40;
+    int end_at = 60;
+    int sound = -1;
 };
 
 class GameMain : public PlayController, public PlayableScene {
@@ -563,6 +670,12 @@ protected:
         return false;
     }
     virtual void ShowsFrameUpdate();
+    // Reel i's start as the frame set it (speed, start and stop delays,
+    // direction); run_reel_up sends it up.
+    virtual REEL_STR ReelStart(int i, REEL_STR r) {
+        (void)i;
+        return r;
+    }
     virtual int LandingMarkFace(int i, int r) const;
     virtual int AnticipationFace(int i, int r) const;
     virtual void OnSpinStart() {}
@@ -586,17 +699,36 @@ protected:
     virtual int EventWildFrame(int kind, int row) const;
     virtual bool EventWildCell(int i, int row) const;
     virtual int EventEndState() const { return GSEQ::REEL_STOP; }
+    virtual void OnMysteryCell(int i, int row) {
+        (void)i;
+        (void)row;
+    }
+    virtual bool SpinRecordWaits() const { return false; }
+    virtual int ResultEndState() { return -1; }
     virtual void OnFreeSpinChange(bool start) { (void)start; }
     virtual void OnFreeSpinLook(bool start) { (void)start; }
+    virtual bool ReelSymbolChangeEvent() { return true; }
     virtual bool ExtraState(int state) {
         (void)state;
         return false;
     }
 
     // ---- helpers ----
+    // One frame of the mystery change (playstr.dly its counter); true on
+    // its last frame, the counter back at 0.
+    bool ReelSymbolChangeEvent(const MysteryChangeFrames& f);
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
+    // A show that pays by itself adds its pay (x level) into playstr.jumsu
+    // and notes it here; the spin record gives it as show_win.
+    void NoteShowWin(int amount) { spin_.show_win += amount; }
+    // The free spins a show awarded, for the record (by default the board's
+    // count for the award's bonus symbols).
+    void NoteFreeAwarded(int spins) { spin_.free_awarded = spins; }
+    // Writes the spin's record, once per spin: at the first stop state, or
+    // when the show the record waited for (SpinRecordWaits) calls it.
+    void RecordSpin();
     GameBuilder& cbox() const;
     PG_buttoncheck& panel() const;
     // Stop button interactable.
@@ -635,6 +767,7 @@ private:
     std::vector<nlohmann::json> spin_records_;
     // Per spin, for its record.
     SpinNotes spin_;
+    bool spin_recorded_ = false;
     // The top speed of the current spin.
     int max_speed_ = 300;
 };

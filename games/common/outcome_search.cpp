@@ -139,6 +139,18 @@ void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
     }
 }
 
+void OutcomeSearch::mark_free_reels(int n, int first, int last, int kind) {
+    int left[REEL_COUNT];
+    int count = 0;
+    for (int i = std::max(first, 0); i <= std::min(last, REEL_COUNT - 1); ++i)
+        if (!wild_str[i][0].stat) left[count++] = i;
+    for (; n > 0 && count > 0; --n) {
+        const int k = engine::Random::Range(0, count);
+        mark_reel(left[k], kind);
+        left[k] = left[--count];
+    }
+}
+
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
 void OutcomeSearch::clear_overlay(bool with_act) {
@@ -151,9 +163,22 @@ void OutcomeSearch::clear_overlay(bool with_act) {
     }
 }
 
+void OutcomeSearch::give_back_show_amount() {
+    cbox.GetJumsu += cbox.bonusjum;
+    cbox.bonusjum = 0;
+}
+
 void OutcomeSearch::drop_event() {
     cbox.event1sw = false;
     clear_overlay(true);
+    give_back_show_amount();
+}
+
+void OutcomeSearch::Cbox_DropEvent() {
+    cbox.event1sw = false;
+    cbox.event1kind = -1;
+    clear_overlay(false);
+    give_back_show_amount();
 }
 
 int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const {
@@ -174,7 +199,8 @@ void OutcomeSearch::Cbox() {
     cycles_ = 0;
     fallback_ = false;
     const auto& fs = pub_static::freestr;
-    payout_spin_ = pub_static::playstr.freespinsw && (fs.su == 1 || fs.su == fs.big_point);
+    const bool last_pays = params_.free_spin_rule == FreeSpinRule::last_or_big_point && fs.su == 1;
+    payout_spin_ = pub_static::playstr.freespinsw && (last_pays || fs.su == fs.big_point);
 
     Cbox_Getjumsu();
     if (cbox.GetJumsu < 0) {
@@ -225,7 +251,10 @@ void OutcomeSearch::Cbox_Getjumsu() {
     auto& fs = pub_static::freestr;
     cbox.GetJumsu = 0;
     fs.win_sw = false;
-    if (payout_spin_) {
+    if (payout_spin_ && params_.free_spin_rule == FreeSpinRule::big_point_only) {
+        cbox.GetJumsu = fs.jumsu;
+        fs.jumsu = 0;
+    } else if (payout_spin_) {
         // The bank pays out on this spin, unless a retrigger draw by its size hits.
         const int bank = fs.jumsu;
         int odds = 0;
@@ -234,7 +263,7 @@ void OutcomeSearch::Cbox_Getjumsu() {
         else if (bank >= threshold(1000)) odds = 20;
         else if (bank >= threshold(500)) odds = 100;
         else if (bank >= threshold(200)) odds = 500;
-        CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
+        if (params_.retrigger_draw) CbStr.rnd = odds ? engine::Random::Range(0, odds) : 0;
         if (CbStr.rnd == 1) {
             cbox.freespin = true;
             cbox.freesu = 3;
@@ -244,6 +273,8 @@ void OutcomeSearch::Cbox_Getjumsu() {
             cbox.GetJumsu = bank;
             fs.jumsu = 0;
         }
+    } else if (params_.win_sw_odds <= 1) {
+        fs.win_sw = true;
     } else {
         CbStr.rnd = engine::Random::Range(0, params_.win_sw_odds);
         if (CbStr.rnd == 1) fs.win_sw = true;
@@ -357,12 +388,46 @@ int OutcomeSearch::award_bonus_room() const {
 }
 
 void OutcomeSearch::Cbox_TryEvent() {
-    if (!cbox.event1sw) return;
-    clear_overlay(true);
-    CbStr.sym_kind = 0;
-    CbStr.sym_su = 0;
-    Cbox_EventRewrite();
-    Cbox_EventGuard();
+    if (cbox.event1sw) {
+        clear_overlay(true);
+        CbStr.sym_kind = 0;
+        CbStr.sym_su = 0;
+        Cbox_EventRewrite();
+    }
+    if (params_.mystery_change) Cbox_MysteryChange();
+    if (cbox.event1sw) Cbox_EventGuard();
+}
+
+void OutcomeSearch::Cbox_MysteryChange() { reveal_mystery(engine::Random::Range(0, 10)); }
+
+int OutcomeSearch::reveal_mystery(int symbol) {
+    cbox.changeevsw = false;
+    cbox.changedsymbol = symbol;
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
+            if (reeldim[i][k] == R_QB || reeldim[i][k] == R_EB) {
+                reeldim[i][k] = symbol;
+                ++n;
+            }
+    cbox.changeevsw = n > 0;
+    return n;
+}
+
+int OutcomeSearch::count_mystery() const {
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k) n += reeldim[i][k] == R_QB || reeldim[i][k] == R_EB;
+    return n;
+}
+
+bool OutcomeSearch::stops_show_mystery() const {
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const Faces& f = stop_faces_[i][stops_[i]];
+        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
+            if (f.face[k] == R_QB || f.face[k] == R_EB) return true;
+    }
+    return false;
 }
 
 void OutcomeSearch::Cbox_EventGuard() {
@@ -373,7 +438,8 @@ void OutcomeSearch::Cbox_EventGuard() {
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     draw_stops();
-    const bool full = try_uses_window();
+    if (params_.mystery_change) cbox.changeevsw = false;
+    const bool full = try_uses_window() || (params_.mystery_change && stops_show_mystery());
     if (full) {
         Cbox_TryStops();
         for (int i = 0; i < REEL_COUNT; ++i) {
@@ -386,23 +452,40 @@ bool OutcomeSearch::Cbox_Try() {
         Cbox_TryFilled();
         copy_window_to_attr();
     }
-    if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
-    if (CbStr.cnt == params_.event_drop_try && cbox.event1sw) {
-        // The planned event no longer plays for the rest of the build.
-        cbox.event1sw = false;
-        cbox.event1kind = -1;
-        clear_overlay(false);
-    }
-    CbStr.next_sw = true;
-    if (full) {
-        const bool free = pub_static::playstr.freespinsw;
-        if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
-        if (free && params_.free_spin_event_every_try) cbox.event1sw = true;
-        Cbox_TryEvent();
+    const bool dropping = event_drops_now();
+    if (params_.rewrite_first) {
+        CbStr.next_sw = true;
+        try_rewrite(full, dropping);
+        try_count_steps(dropping);
     } else {
-        Cbox_TryPlain();
+        try_count_steps(dropping);
+        CbStr.next_sw = true;
+        try_rewrite(full, dropping);
     }
+    if (full) Cbox_MysteryChange();
     return check_try(cbox.GetJumsu, full);
+}
+
+bool OutcomeSearch::event_drops_now() const {
+    const int drop = params_.event_drop_try;
+    return drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+}
+
+void OutcomeSearch::try_count_steps(bool dropping) {
+    if (dropping && cbox.event1sw) Cbox_DropEvent();
+    if (CbStr.cnt == params_.addwin_try) CboxAddWinSet();
+}
+
+void OutcomeSearch::try_rewrite(bool full, bool dropping) {
+    if (!full) {
+        Cbox_TryPlain();
+        return;
+    }
+    const bool free = pub_static::playstr.freespinsw;
+    if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
+    if (free && params_.free_spin_event_every_try && !(dropping && params_.event_drop_every_try))
+        cbox.event1sw = true;
+    Cbox_TryEvent();
 }
 
 void OutcomeSearch::search() {
@@ -462,7 +545,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
 
     const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
     window_cols_ready_ = false;
-    const int linewin = pub_static::ConvertJumsu(raw);
+    const int linewin = pub_static::ConvertJumsu(raw) * (fallback_ ? 1 : line_win_multiplier());
     CbStr.jumsuhap = linewin;
 
     if (fallback_) {
@@ -489,6 +572,7 @@ bool OutcomeSearch::Cbox_BonusGate(int bonus) {
     const bool freecheck = bonus >= 3;
     CbStr.freesu = freecheck ? bonus : 0;
     cbox.freecheck = freecheck;
+    if (!params_.bonus_agreement) return true;
     if (cbox.freespin) return freecheck && CbStr.freesu == cbox.freesu;
     return !freecheck;
 }
@@ -522,8 +606,12 @@ bool OutcomeSearch::free_spin_amount_unplaceable() const {
 // ---------------------------------------------------------------- misses
 
 bool OutcomeSearch::Cbox_GiveUp() {
-    drop_event();
     auto& fs = pub_static::freestr;
+    const GiveUpRule rule = params_.give_up;
+    const bool go_on =
+        rule != GiveUpRule::retrigger && (pub_static::playstr.freespinsw || cbox.GetJumsu <= 0);
+    if (!go_on || rule != GiveUpRule::keep_event_go_on) drop_event();
+    if (go_on) return true;  // another cycle
     if (pub_static::playstr.freespinsw) {
         // A retrigger carrying a bank or an amount that no line win can meet
         // would come back on every later spin of the feature: end here.
@@ -552,7 +640,11 @@ bool OutcomeSearch::cycle_missed() {
         accept_last_resort();
         return true;
     }
-    if (cycles_ >= params_.max_cycles || !Cbox_GiveUp()) enter_fallback();
+    // Without a give-up, a free spin whose amount (or bank) no line win can
+    // meet settles after its first cycle, as a give-up would end it.
+    const bool settle = params_.give_up != GiveUpRule::never ? !Cbox_GiveUp()
+                                        : pub_static::playstr.freespinsw && !cbox.freespin && free_spin_amount_unplaceable();
+    if (cycles_ >= params_.max_cycles || settle) enter_fallback();
     return false;
 }
 

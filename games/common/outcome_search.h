@@ -36,6 +36,33 @@ enum class AcceptRule {
     second_series,  // the cases A award, B normal play, C free spin with an event, D/E other free spins
 };
 
+// How the first series spreads the free-spin bank over the spins.
+enum class FreeSpinRule {
+    // The bank pays out on the last spin or the big-point spin, where a
+    // retrigger drawn by the bank's size may come instead.
+    last_or_big_point,
+    // The bank pays out on the big-point spin alone and never retriggers;
+    // every free spin is judged by the bank rows (accept_free_spin_bank),
+    // and what is left at the end is the feature's end show's to pay.
+    big_point_only,
+};
+
+// What a cycle of misses turns the spin into.
+enum class GiveUpRule {
+    // The event is dropped; in free spins a retrigger of 3 carries the
+    // amount, outside them an award of 3 (a target of 0 tries again).
+    retrigger,
+    // The event is dropped; in free spins and for a target of 0 the tries
+    // go on, else an award of 3.
+    drop_event_go_on,
+    // In free spins and for a target of 0 the tries go on with the event
+    // kept; else the event is dropped for an award of 3.
+    keep_event_go_on,
+    // No give-up: a new cycle starts with nothing changed, until the cycle
+    // bound.
+    never,
+};
+
 struct SearchPolicy {
     AcceptRule accept_rule = AcceptRule::first_series;
     int loop_limit = 10000;   // tries per cycle
@@ -48,8 +75,13 @@ struct SearchPolicy {
     int close_win_try = -1;
     int close_win_percent = 70;
     // The try of a cycle on which a planned event is dropped (-1: never; the
-    // give-up after a cycle of misses drops it in any case).
+    // give-up after a cycle of misses drops it in any case), and whether it is
+    // dropped on every later try of the cycle too (an event that every try
+    // lays anew). The drop runs before that try's CboxAddWinSet, so that an
+    // amount the show held is back in the target when the extra win is
+    // switched on.
     int event_drop_try = -1;
+    bool event_drop_every_try = false;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines.
     int max_cycles = 8;
@@ -84,8 +116,31 @@ struct SearchPolicy {
     // preview starts only after the reels stop calls it itself.
     bool preview_in_build = true;
     // A free spin other than the last and the big-point spin may pay part of
-    // the bank with chance 1 in win_sw_odds (freestr.win_sw).
+    // the bank with chance 1 in win_sw_odds (freestr.win_sw); 1: every such
+    // spin may, without a draw.
     int win_sw_odds = 3;
+    // How the first series pays the bank out in free spins, and what a cycle
+    // of misses does.
+    FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
+    GiveUpRule give_up = GiveUpRule::retrigger;
+    // Every try passes through the mystery change (Cbox_MysteryChange) after
+    // the event's rewrite and before its guard; a try whose stops show a
+    // mystery symbol has its window filled for it.
+    bool mystery_change = false;
+    // The pay-out free spin may turn into a retrigger by a draw on the
+    // bank's size (else it always takes the bank).
+    bool retrigger_draw = true;
+    // A try's rewrite (and the free-spin overlay) runs before the try's
+    // extra-win switch and event drop, and its mystery change after them
+    // (else the rewrite follows them).
+    bool rewrite_first = false;
+    // The window's bonus symbols must agree with the award (an award its
+    // count of three or more, any other spin fewer than three); off: the
+    // bonus count is not read.
+    bool bonus_agreement = true;
+    // The awarding spin is judged as normal play, by its target left after
+    // the award (0: no line win), not by the award's row.
+    bool award_as_normal_play = false;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -104,6 +159,23 @@ inline SearchPolicy first_series_later_policy() {
     p.free_spin_event_rows = false;
     p.free_spin_event_every_try = true;
     p.check_award_room = true;
+    return p;
+}
+
+// The first series as g13 and its group run it: the later modules' values
+// with the bank paid out on the big-point spin alone (no retrigger), the
+// bank rows in every free spin, and a give-up that drops the event and in
+// free spins (or for a target of 0) simply tries again.
+inline SearchPolicy first_series_g13_policy() {
+    SearchPolicy p;
+    p.convert_thresholds = true;
+    p.award_bands = {1500, 700, 300, 100};
+    p.sizes_award = true;
+    p.preview_target = true;
+    p.free_spin_event_every_try = true;
+    p.check_award_room = true;
+    p.free_spin_rule = FreeSpinRule::big_point_only;
+    p.give_up = GiveUpRule::drop_event_go_on;
     return p;
 }
 
@@ -127,11 +199,33 @@ inline SearchPolicy second_series_policy() {
     return p;
 }
 
+// The second series' later group (t17-t24), with t17's values where its
+// games differ: every award and retrigger of 3 bonus symbols, whatever the
+// amount.
+inline SearchPolicy second_series_t17_policy() {
+    SearchPolicy p = second_series_policy();
+    p.sizes_award = false;
+    p.retrigger_sizes_award = false;
+    return p;
+}
+
 // The second series' later group (t07-t12): an award from C(120) up, not
 // C(100).
 inline SearchPolicy second_series_t07_policy() {
     SearchPolicy p = second_series_policy();
     p.award_bands[3] = 120;
+    return p;
+}
+
+// The second series as its later modules (t13 on) run it: awards of three
+// bonus symbols only, a try's rewrite before its try-9000 step, and no
+// free-spin event rows (a free spin is judged by the bank cases alone).
+inline SearchPolicy second_series_t13_policy() {
+    SearchPolicy p = second_series_policy();
+    p.sizes_award = false;
+    p.retrigger_sizes_award = false;
+    p.rewrite_first = true;
+    p.free_spin_event_rows = false;
     return p;
 }
 
@@ -304,6 +398,10 @@ protected:
     // the module's rows (set_event_choice; by default none).
     virtual void CboxEventSet();
     virtual void CboxAddWinSet();
+    // The planned event is dropped for the rest of the build (the policy's
+    // try): no longer shown, its marks cleared, kind -1, and what its show
+    // would have paid (cbox.bonusjum) back in the target.
+    virtual void Cbox_DropEvent();
     // The preview choice; the plain one chooses none.
     virtual void Cbox_YegoSet();
 
@@ -330,11 +428,19 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
+    // The mystery change of a try whose window is filled: after its rewrite
+    // and event step, may change cells of reeldim (cbox.changedsymbol,
+    // changeevsw) or clear next_sw.
+    virtual void Cbox_MysteryChange() {}
     // A try scored straight from its stops (no window filled): may clear
     // next_sw from the stops alone (try_stops()).
     virtual void Cbox_TryPlain() {}
     // Three or more bonus symbols on the strip faces reject an event try.
     virtual void Cbox_EventGuard();
+    // The mystery change of a try (with the policy's mystery_change): by
+    // default every mystery symbol of the window becomes one symbol drawn
+    // from 0 to 9 (reveal_mystery).
+    virtual void Cbox_MysteryChange();
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
     // the try may go on. By default an award needs exactly its count of
@@ -353,6 +459,10 @@ protected:
     bool accept_base_game(int target, int linewin);
     bool accept_free_spin_event(int target, int linewin);
     bool accept_free_spin(int target, int linewin);
+    // Every free spin where the bank pays out on the big-point spin alone: a
+    // switched spin a part of the bank, the big-point spin a part of its
+    // amount with the rest back into the bank, any other spin nothing.
+    bool accept_free_spin_bank(int target, int linewin);
     // Whether the first series judges the spin's event by its event rows (by
     // default any event; a module whose events keep the plain rows names
     // those that do not).
@@ -379,6 +489,11 @@ protected:
     // most per reel, less, in free spins, the reels the overlay always covers.
     virtual int award_bonus_room() const;
 
+    // What this try's line win is multiplied by before the acceptance rule
+    // compares it and pays it (LineStr keeps the lines' own pays); 1 by
+    // default and always in the bounded path.
+    virtual int line_win_multiplier() const { return 1; }
+
     // Scores the window in reeldim (the default is the line scorer; a module
     // with its own scoring replaces it). Within a try it is called right after
     // the window's bonus symbols are counted, and the default scores the
@@ -397,6 +512,8 @@ protected:
     // bank), so a retrigger carrying it would never be paid.
     bool free_spin_amount_unplaceable() const;
     void clear_overlay(bool with_act);
+    // The event no longer plays: switched off, its marks cleared and what its
+    // show held (cbox.bonusjum) given back to the target.
     void drop_event();
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
     int threshold(int value) const;
@@ -424,12 +541,24 @@ protected:
     // CbStr.sym_su down to 0.
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
+    // Every mystery symbol (12 or 13) of reeldim becomes `symbol`, which
+    // cbox.changedsymbol keeps; cbox.changeevsw tells whether any did.
+    // Returns how many cells changed.
+    int reveal_mystery(int symbol);
+    // Mystery symbols (12 or 13) in reeldim.
+    int count_mystery() const;
+    // Marks every row of n distinct reels from first to last, each drawn
+    // among the reels not marked yet (fewer when fewer are left).
+    void mark_free_reels(int n, int first, int last, int kind);
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.
     const int (&try_stops() const)[REEL_COUNT] { return stops_; }
 
 private:
+    // What the planned event's show would have paid (cbox.bonusjum) back in
+    // the target.
+    void give_back_show_amount();
     void search();
     bool check_try(int target, bool from_window);
     bool cycle_missed();
@@ -440,7 +569,17 @@ private:
     void fill_reel(int i);
     void fill_window();
     void copy_window_to_attr();
+    // Whether this try of the cycle drops the planned event.
+    bool event_drops_now() const;
+    // The try's event drop and extra-win switch, on their tries of a cycle.
+    void try_count_steps(bool dropping);
+    // The rewrite of a try whose window is filled (its overlay and event
+    // step; no free-spin event on a try that drops it every try), or the
+    // plain try's check.
+    void try_rewrite(bool full, bool dropping);
     void draw_stops();
+    // The faces of the current try's stops show a mystery symbol.
+    bool stops_show_mystery() const;
     void prepare_faces();
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.

@@ -17,7 +17,7 @@ nlohmann::json make_spin_record(const SpinFacts& f) {
             lines.push_back({{"line", l}, {"kind", s.kind}, {"count", s.su}, {"pay", s.jumsu * f.level}});
         }
     }
-    return {
+    nlohmann::json rec = {
         {"game", f.game},
         {"spin", f.free ? "free" : "paid"},
         {"level", f.level},
@@ -26,7 +26,7 @@ nlohmann::json make_spin_record(const SpinFacts& f) {
         {"landed", f.landed},
         {"final", f.final_window},
         {"lines", std::move(lines)},
-        {"line_win", f.line_win},
+        {"line_win", f.line_win - f.show_win},
         {"extra_win", f.extra_win},
         {"event_kind", f.event},
         {"preview", f.preview},
@@ -35,6 +35,8 @@ nlohmann::json make_spin_record(const SpinFacts& f) {
         {"bonus", bonus},
         {"bank", f.bank},
     };
+    if (f.show_win != 0) rec["show_win"] = f.show_win;
+    return rec;
 }
 
 void write_spin_record(const nlohmann::json& rec) {

@@ -12,6 +12,9 @@
 //   final         the window after the event's faces were drawn
 //   lines         the winning lines: line, kind, count, pay (x level)
 //   line_win      playstr.jumsu; extra_win playstr.addjumsu (both x level)
+//   show_win      what a show paid by itself into playstr.jumsu (x level);
+//                 only when not 0, line_win then holds the lines' pay, so
+//                 line_win + extra_win + show_win is the spin's amount
 //   event_kind    the event kind, 0 none ("event" is the trace's record kind)
 //   preview       the preview kind, 0 none
 //   free_awarded  free spins this spin won
@@ -39,6 +42,7 @@ struct SpinFacts {
     const std::vector<LINE_STR>* lines = nullptr;
     int line_win = 0;
     int extra_win = 0;
+    int show_win = 0;  // part of line_win (playstr.jumsu) a show paid
     int event = 0;
     int preview = 0;
     int free_awarded = 0;

@@ -155,6 +155,12 @@ protected:
     // Every free spin's pay is in its spin record (a game that pays a part
     // of the bank outside them clears it; the feature's total still holds).
     bool bank_in_spin_records = true;
+    // The feature's end show pays what the bank still holds (outside the
+    // spin records) or adds the spins of a 3-symbol award.
+    bool end_show_pays = false;
+    // A game whose show draws the award's free spins: the least and the
+    // most it awards (0, 0: the module's board counts).
+    std::array<int, 2> drawn_award{0, 0};
 
     // What the spin-road property met: features won and spins checked.
     struct RoadTally {
@@ -246,7 +252,11 @@ protected:
         ASSERT_GT(recs.size(), first);
         const nlohmann::json& paid = recs[first];
         EXPECT_EQ(paid["spin"], "paid");
-        auto pays = [](const nlohmann::json& r) { return r["line_win"].template get<int>() + r["extra_win"].template get<int>(); };
+        // A show's own pay (show_win) is apart from the lines' and the extra win.
+        auto pays = [](const nlohmann::json& r) {
+            return r["line_win"].template get<int>() + r["extra_win"].template get<int>() +
+                   r.value("show_win", 0);
+        };
         const int awarded = paid["free_awarded"].template get<int>();
         const games::FrameParams& params = main->params();
         for (size_t k = first; k < recs.size(); ++k) {
@@ -256,7 +266,10 @@ protected:
             const std::array<int, 3>& own =
                 k > first && params.more_free_spins ? *params.more_free_spins : params.free_spins;
             const int bonus = recs[k]["bonus"].template get<int>();
-            if (bonus >= 3 && bonus <= 5) {
+            if (drawn_award[1] > 0) {
+                EXPECT_GE(won, drawn_award[0]) << "an award its show may draw";
+                EXPECT_LE(won, drawn_award[1]) << "an award its show may draw";
+            } else if (bonus >= 3 && bonus <= 5) {
                 EXPECT_EQ(won, own[size_t(bonus - 3)]) << "the module's award for " << bonus << " bonus symbols";
             } else {
                 EXPECT_NE(std::find(own.begin(), own.end(), won), own.end()) << "an award of the module's";
@@ -275,12 +288,20 @@ protected:
                 EXPECT_EQ(recs[k]["spin"], "free");
                 free_paid += pays(recs[k]);
             }
-            EXPECT_EQ(int(recs.size() - first - 1), spins_awarded) << "the feature plays the spins awarded";
+            const int played = int(recs.size() - first - 1);
+            if (end_show_pays) {
+                EXPECT_GE(played, spins_awarded);
+                EXPECT_EQ((played - spins_awarded) % params.free_spins[0], 0) << "the end show adds whole awards of 3";
+            } else {
+                EXPECT_EQ(played, spins_awarded) << "the feature plays the spins awarded";
+            }
             if (bank_in_spin_records) {
                 EXPECT_EQ(free_paid, amount - pays(paid)) << "the free spins pay out the bank";
             }
             EXPECT_EQ(feature_total, amount) << "the feature's total is the amount";
-            EXPECT_EQ(recs.back()["bank"], 0);
+            if (!end_show_pays) {
+                EXPECT_EQ(recs.back()["bank"], 0);
+            }
         }
         EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
         if (road_spin) road_spin(std::span<const nlohmann::json>(recs.data() + first, recs.size() - first));
@@ -292,6 +313,22 @@ protected:
     // spins) once play is back in ready.
     std::function<void()> road_frame;
     std::function<void(std::span<const nlohmann::json>)> road_spin;
+
+    // Sets road_frame to call `check` with every spin record on the frame it
+    // is written, while the builder still holds that spin (a scene opened
+    // anew starts its count again).
+    void each_new_record(std::function<void(const nlohmann::json&)> check) {
+        road_frame = [this, check = std::move(check), seen = size_t(0), scene = (const Main*)nullptr]() mutable {
+            if (main != scene) {
+                scene = main;
+                seen = 0;
+            }
+            const auto& recs = main->spin_records();
+            if (recs.size() <= seen) return;
+            seen = recs.size();
+            check(recs.back());
+        };
+    }
 
     engine::Runtime rt;
     engine::testing::StrictScope strict;

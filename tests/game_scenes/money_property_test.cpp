@@ -4,6 +4,7 @@
 // a feature pays out exactly its bank, and its award is the module's own.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <ostream>
@@ -30,12 +31,22 @@ struct RoadBounds {
     int state_frames;   // the longest spin or event state
     int frames;         // the longest spin with its feature
     bool bank_in_spin_records;
+    bool end_show_pays = false;
+    // The free spins an award's show draws, least and most (0, 0: the
+    // board's counts).
+    std::array<int, 2> drawn_award{0, 0};
 };
 const RoadBounds kOwnBounds[] = {
     // The event state counts an amount up cell by cell.
     {"g08", 40000, 200000, true},
     // The ladder's starting rung is paid as it opens, outside the spin records.
     {"t06", 3000, 60000, false},
+    // The select at the end of free spins pays what the bank holds, or adds
+    // seven spins.
+    {"g13", 3000, 200000, false, true},
+    // The hat event after the result counts its win or the award's spins
+    // up by hits; its Free Spin draws 5 to 15 spins.
+    {"t13", 40000, 200000, true, false, {5, 15}},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.
@@ -52,6 +63,8 @@ protected:
                 road_state_frames = b.state_frames;
                 road_frames = b.frames;
                 bank_in_spin_records = b.bank_in_spin_records;
+                end_show_pays = b.end_show_pays;
+                drawn_award = b.drawn_award;
             }
         open(1);
     }

@@ -65,6 +65,7 @@ struct Plan {
     std::vector<int> wild_reels;
     int yegonum = 0;    // the preview is not started: the test releases the reels
     int freesu = 0;     // an award of 3-5 bonus symbols; 0 none
+    bool mystery = false;  // mystery symbols to reveal after the stop (changeevsw)
 
     Plan& at(std::array<int, 5> s) { stops = s; return *this; }
     Plan& win(int line, int extra = 0) { line_win = line; extra_win = extra; return *this; }
@@ -73,6 +74,7 @@ struct Plan {
     Plan& reels(std::vector<int> r) { wild_reels = std::move(r); return *this; }
     Plan& preview(int y) { yegonum = y; return *this; }
     Plan& award(int su) { freesu = su; return *this; }
+    Plan& reveal() { mystery = true; return *this; }
 };
 
 // Lays out the next planned spin instead of searching.
@@ -103,6 +105,7 @@ public:
         cbox.event1kind = p.kind;
         cbox.freespin = p.freesu != 0;
         cbox.freesu = p.freesu;
+        cbox.changeevsw = p.mystery;
         for (auto& l : LineStr) l = LINE_STR{};
         cbox.GetJumsu = p.line_win;
         cbox.AddJumsu = p.extra_win;
@@ -153,7 +156,7 @@ protected:
     // Spins onto stops 0, 98, mixed ones and a bonus layout: each spin's
     // record shows the window the strips give there, the composed one.
     void expect_landings_on_composed_windows() {
-        const std::array<std::array<int, 5>, 4> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3},
+        const std::array<std::array<int, 5>, 5> cases{{{0, 0, 0, 0, 0}, {98, 98, 98, 98, 98}, {99, 1, 50, 97, 3}, {1, 99, 0, 98, 2},
                                                         {bonus_on({0, 1, 2})}}};
         for (const auto& stops : cases) {
             ScriptedCbox::plans.push_back(Plan().at(stops));

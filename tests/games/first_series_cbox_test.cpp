@@ -351,6 +351,118 @@ TEST_F(CboxTest, AcceptanceRuleRowByRow) {
     }
 }
 
+// The bank paid out on the big-point spin alone: every free spin, event or
+// not, is judged by the bank rows.
+TEST_F(CboxTest, BigPointOnlyRuleRowByRow) {
+    const AcceptCase cases[] = {
+        // what                                   free su bp bank  wsw   ev    aws   awd   use   T    h    ok     get add bank
+        {"switched spin pays a part", true, 6, 3, 300, true, false, false, false, true, 0, 5, true, 5, 0, 295},
+        {"switched event spin pays a part", true, 6, 3, 300, true, true, false, false, true, 0, 300, true, 300, 0, 0},
+        {"switched spin must pay", true, 6, 3, 300, true, false, false, false, true, 0, 0, false, 0, 0, 300},
+        {"switched spin, more than the bank", true, 6, 3, 300, true, true, false, false, true, 0, 305, false, 0, 0, 300},
+        // No line pays 3: the spin pays nothing and the bank waits.
+        {"switched spin, bank below every line pay", true, 6, 3, 3, true, true, false, false, true, 0, 0, true, 0, 0, 3},
+        {"plain spin pays nothing", true, 6, 3, 300, false, true, false, false, true, 0, 0, true, 0, 0, 300},
+        {"plain spin may not pay", true, 6, 3, 300, false, true, false, false, true, 0, 5, false, 0, 0, 300},
+        {"last spin is a plain one", true, 1, 3, 300, false, false, false, false, true, 0, 0, true, 0, 0, 300},
+        {"last spin pays no rest", true, 1, 3, 300, false, false, false, false, true, 0, 5, false, 0, 0, 300},
+        {"big point: any part, rest to the bank", true, 3, 3, 0, false, true, false, false, true, 500, 200, true, 200, 0,
+         300},
+        {"big point: all of it", true, 3, 3, 0, false, false, false, false, true, 500, 500, true, 500, 0, 0},
+        {"big point: nothing", true, 3, 3, 0, false, true, false, false, true, 500, 0, false, 0, 0, 0},
+        {"big point: more than the amount", true, 3, 3, 0, false, true, false, false, true, 500, 505, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_state();
+        auto& fs = pub_static::freestr;
+        pub_static::playstr.freespinsw = c.free_spins;
+        fs.su = c.su;
+        fs.big_point = c.big_point;
+        fs.jumsu = c.bank;
+        fs.win_sw = c.win_sw;
+        pub_static::ADDWIN_USE = c.addwin_use;
+        AcceptProbe b(tables_5x4(STRIP_SET_D, 40), first_series_g13_policy());
+        b.cbox.event1sw = c.event;
+        b.cbox.GetJumsu = c.target;
+        EXPECT_EQ(b.Cbox_Accept(c.target, c.linewin), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(b.cbox.GetJumsu, c.get);
+            EXPECT_EQ(b.cbox.AddJumsu, c.add);
+        }
+        EXPECT_EQ(fs.jumsu, c.accepted ? c.bank_after : c.bank);
+    }
+}
+
+// Whole features under the big-point-only rule: no spin retriggers, the
+// feature runs its awarded spins exactly, only the big-point and switched
+// spins pay, and what they pay plus the bank left for the end show is the
+// award's amount.
+TEST_F(CboxTest, BigPointOnlyFeaturesPayTheAmountOrLeaveItInTheBank) {
+    const int targets[] = {200, 700, 2000, 5000, 12345};
+    int features = 0;
+    for (int target : targets) {
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(::testing::Message() << "target " << target << " seed " << seed);
+            reset_state();
+            pub_static::playstr.gamebet = 40;
+            engine::Random::seed(seed);
+            PlainCbox b(tables_5x4(STRIP_SET_D, 40), first_series_g13_policy());
+            base_spin(b, target);
+            if (!b.cbox.freespin) continue;
+            ++features;
+            int paid = b.cbox.GetJumsu + b.cbox.AddJumsu;
+            auto& fs = pub_static::freestr;
+            pub_static::playstr.freespinsw = true;
+            fs.su = spins_for(b.cbox.freesu);
+            const int spins = fs.su;
+            for (int n = 0; n < spins; ++n) {
+                const bool big_point = fs.su == fs.big_point;
+                const int bank = fs.jumsu;
+                free_spin(b);
+                const auto& cb = b.cbox;
+                EXPECT_FALSE(cb.freespin);
+                EXPECT_EQ(cb.AddJumsu, 0);
+                EXPECT_EQ(b.spin_amount(), big_point ? bank : 0);
+                if (!big_point && !fs.win_sw) {
+                    EXPECT_EQ(cb.GetJumsu, 0);
+                }
+                paid += cb.GetJumsu;
+            }
+            EXPECT_EQ(fs.su, 0);
+            EXPECT_EQ(paid + fs.jumsu, target);
+            pub_static::playstr.freespinsw = false;
+        }
+    }
+    EXPECT_GT(features, 10);
+}
+
+// In free spins under the big-point-only rule a cycle of misses neither
+// retriggers nor drops the every-try event for good: the tries go on up to
+// the cycle bound, and the bounded path pays exactly what the spin owes.
+TEST_F(CboxTest, BigPointOnlyFreeSpinsThatNeverMatchEndInTheBoundedPath) {
+    reset_state();
+    auto& fs = pub_static::freestr;
+    pub_static::playstr.freespinsw = true;
+    fs.su = 5;
+    fs.big_point = 3;
+    fs.jumsu = 400;
+    engine::Random::seed(3);
+    SearchPolicy p = first_series_g13_policy();
+    p.win_sw_odds = 1;  // never switched: the spin must pay nothing
+    WildEventCbox b(tables_5x4(STRIP_SET_D, 40), p);
+    spin_reset(b);
+    engine::LogCapture log;
+    b.Cbox();
+    EXPECT_FALSE(fs.win_sw);
+    EXPECT_EQ(b.cycles(), p.max_cycles + 1);
+    EXPECT_TRUE(b.fell_back());
+    EXPECT_FALSE(b.cbox.freespin);
+    EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
+    EXPECT_EQ(fs.jumsu, 400);
+    EXPECT_EQ(log.count("no window within the amount"), 1u);
+}
+
 TEST_F(CboxTest, AModuleThatChangesItsOwnStripsPlaysOnTheChangedCopy) {
     OwnedStrips own(STRIP_SET_A);
     CboxParams p;

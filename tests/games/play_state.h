@@ -4,6 +4,7 @@
 // and the fixtures of a builder tried without its scene on that state.
 #include <gtest/gtest.h>
 
+#include "engine/testing.h"
 #include "games/common/cbox_records.h"
 #include "session/pub_static.h"
 
@@ -46,6 +47,53 @@ protected:
         b.Cbox();
     }
 
+    B b;
+};
+
+// A builder B with an event of kind `forced` on every base-game spin that
+// is no award (0: its own choice).
+template <class B>
+class ForcedEvent : public B {
+public:
+    int forced = 0;
+
+protected:
+    void CboxEventSet() override {
+        B::CboxEventSet();
+        if (forced == 0 || this->cbox.freespin || pub_static::playstr.freespinsw) return;
+        this->cbox.event1sw = true;
+        this->cbox.event1kind = forced;
+    }
+};
+
+// A builder B in strict mode and test mode on the play state at `Bet`,
+// built for the amount a test chooses.
+template <class B, int Bet>
+class TestModeBuilder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        games::testing::reset_play_state(Bet);
+        pub_static::GAME_TEST_MODE = true;
+        b.use_test_jumsu = true;
+    }
+    void TearDown() override { pub_static::reset_run(); }
+
+    // One build for `amount`, the spin's decisions cleared first as a spin
+    // start does.
+    void build(int amount) {
+        games::clear_spin_decisions(b.cbox);
+        b.test_jumsu = amount;
+        b.Cbox();
+    }
+    // The spin pays `amount`: line win and extra win, the lines the line win.
+    void expect_paid(int amount) const {
+        EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, amount);
+        int lines = 0;
+        for (const LINE_STR& l : b.LineStr) lines += l.jumsu;
+        EXPECT_EQ(lines, b.cbox.GetJumsu);
+    }
+
+    engine::testing::StrictScope strict;
     B b;
 };
 

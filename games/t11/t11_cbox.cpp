@@ -1,0 +1,90 @@
+#include "games/t11/t11_cbox.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "session/pub_static.h"
+
+namespace {
+
+using games::R_0W;
+using games::REEL_COUNT;
+constexpr int kRows = t11_cbox::kRows;
+
+games::SearchPolicy t11_policy() {
+    games::SearchPolicy p = games::second_series_policy();
+    // Every free-spin try passes through the wild growth.
+    p.free_spin_overlay = true;
+    return p;
+}
+
+// The base game's event by the amount: always from 1500, from 1000, 500, 200
+// and 100 by the shared chance tables; the reel fill or the wild block,
+// each one in two.
+constexpr games::EventChoice kEvents{
+    .base = {.draws = true, .bands = {1500, 1000, 500, 200, 100}, .kinds = {{{0, 1, 2}}}},
+};
+
+}  // namespace
+
+t11_cbox::t11_cbox() : GameBuilder(T11PARA::ROW, t11_policy()) { set_event_choice(kEvents); }
+
+void t11_cbox::clear_area() {
+    for (auto& reel : wild_str)
+        for (auto& cell : reel) {
+            cell.stat = false;
+            cell.act = false;
+            cell.reelkind = 0;
+        }
+}
+
+void t11_cbox::refuse_bonus_trio() {
+    // The drawn window counts: a grown wild may cover a bonus symbol.
+    if (!cbox.freespin && count_bonus(reelattr) >= 3) CbStr.next_sw = false;
+}
+
+void t11_cbox::MarkWildBlock(int a, int b) {
+    wild_str[a][b].act = true;
+    for (int i = std::max(0, a - 1); i <= std::min(REEL_COUNT - 1, a + 1); ++i)
+        for (int j = std::max(0, b - 1); j <= std::min(kRows - 1, b + 1); ++j) {
+            wild_str[i][j].stat = true;
+            reeldim[i][j] = R_0W;
+        }
+}
+
+void t11_cbox::GrowWilds() {
+    clear_area();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int* reel = reeldim[i];
+        const int j = int(std::find(reel, reel + kRows, R_0W) - reel);
+        if (j >= kRows) continue;
+        wild_str[i][j].stat = true;
+        wild_str[i][j].act = true;
+        for (int r : {j - 1, j + 1})
+            if (r >= 0 && r < kRows) {
+                wild_str[i][r].stat = true;
+                wild_str[i][r].reelkind = R_0W;
+                reeldim[i][r] = R_0W;
+            }
+    }
+}
+
+void t11_cbox::Cbox_FreeSpinOverlay() {
+    GrowWilds();
+    refuse_bonus_trio();
+}
+
+void t11_cbox::Cbox_EventRewrite() {
+    clear_area();
+    if (cbox.event1kind == T11EVENT::REEL_FILL) {
+        const int s = symdim[engine::Random::Range(0, 11)];
+        mark_free_reels(engine::Random::Range(2, 6), 0, REEL_COUNT - 1, s);
+    } else {
+        MarkWildBlock(engine::Random::Range(0, REEL_COUNT), engine::Random::Range(0, kRows));
+    }
+}
+
+void t11_cbox::Cbox_YegoSet() {
+    cbox.yegonum = cbox.event1sw && cbox.event1kind == T11EVENT::REEL_FILL ? 1 : 0;
+    if (cbox.yegonum) StartPreview();
+}
