@@ -462,7 +462,6 @@ bool OutcomeSearch::Cbox_Try() {
         CbStr.next_sw = true;
         try_rewrite(full, dropping);
     }
-    if (full) Cbox_MysteryChange();
     return check_try(cbox.GetJumsu, full);
 }
 

@@ -428,10 +428,6 @@ protected:
     // (Cbox_EventGuard).
     virtual void Cbox_TryEvent();
     virtual void Cbox_EventRewrite() {}
-    // The mystery change of a try whose window is filled: after its rewrite
-    // and event step, may change cells of reeldim (cbox.changedsymbol,
-    // changeevsw) or clear next_sw.
-    virtual void Cbox_MysteryChange() {}
     // A try scored straight from its stops (no window filled): may clear
     // next_sw from the stops alone (try_stops()).
     virtual void Cbox_TryPlain() {}
