@@ -151,13 +151,13 @@ void t22_event1::total_text(int points) {
 
 // ---------------------------------------------------------------- big wild -
 
-void t22_event1::BigWildClips(const char* name) {
+void t22_event1::BigWildClips(const char* name, float speed) {
     const auto& cells = builder().wild_str;
     for (int i = 0; i < REEL_COUNT; ++i) {
         if (!cells[i][0].stat) continue;
         const auto& a = EV_BIG_WILD_ANI[size_t(i)];
         clip(a, name);
-        if (a) a->set_speed(name, 0.6f);
+        if (a) a->set_speed(name, speed);
     }
 }
 
@@ -178,13 +178,13 @@ bool t22_event1::Event01() {
     case EV_SEQ::START:
         if (++e.dly == 1) {
             sound(T22SND::EV_BIG_WILD_SND);
-            BigWildClips("t22_ev_big_wild_come");
+            BigWildClips("t22_ev_big_wild_come", 0.6f);
         }
         if (!BigWildPlaying()) e.next(EV_SEQ::ACT);
         return false;
     case EV_SEQ::ACT:
         if (++e.dly == 1) {
-            BigWildClips("t22_ev_big_wild_drop");
+            BigWildClips("t22_ev_big_wild_drop", 1.0f);
             sound(T22SND::EV_FREE_WILD_SND);
         }
         if (!BigWildPlaying()) e.next(EV_SEQ::END);

@@ -128,8 +128,8 @@ private:
     void Event02Act2();
     void Event02Result(int d);
     bool Event02End(int d);
-    // The big wild clip `name` on every wild reel's object.
-    void BigWildClips(const char* name);
+    // The big wild clip `name` on every wild reel's object, at `speed`.
+    void BigWildClips(const char* name, float speed);
     // Whether a big wild clip still plays.
     bool BigWildPlaying() const;
     void FreeStart(int d);

@@ -177,6 +177,7 @@ TEST_F(T22Builder, FiveWildReelsPayTwentyFiveThousand) {
 
 TEST_F(T22Builder, AWheelSpinsWindowPaysNothingWithAtMostTwoBonusSymbols) {
     b.forced = T22EVENT::WHEEL;
+    int shown = 0;
     for (int amount : {200, 1000, 5000, 150000}) {
         SCOPED_TRACE(amount);
         for (int k = 0; k < 10; ++k) {
@@ -190,8 +191,10 @@ TEST_F(T22Builder, AWheelSpinsWindowPaysNothingWithAtMostTwoBonusSymbols) {
             EXPECT_LE(bonus_drawn(), 2);
             EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 0) << "the wheel pays, not the reels";
             expect_marks_are_the_wilds();
+            ++shown;
         }
     }
+    EXPECT_GT(shown, 15);
 }
 
 TEST_F(T22Builder, TheBigWildIsDroppedAtTry9000WhileTheWheelStaysOnEveryPath) {
