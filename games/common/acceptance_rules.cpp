@@ -9,7 +9,9 @@ namespace games {
 bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
     if (params_.accept_rule == AcceptRule::second_series) {
         if (cbox.freespin && !params_.award_as_normal_play) {                              // A
-            if (params_.retrigger_without_line_win && pub_static::playstr.freespinsw) return linewin == 0;
+            if (params_.award_without_line_win ||
+                (params_.retrigger_without_line_win && pub_static::playstr.freespinsw))
+                return linewin == 0;
             return accept_award(linewin);
         }
         if (!pub_static::playstr.freespinsw) return accept_normal_play(target, linewin);  // B

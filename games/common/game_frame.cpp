@@ -168,6 +168,18 @@ void run_reel_up(REEL_STR& r, int rows) {
     r.num = (r.num + rows + 1) % STRIP_LENGTH;
 }
 
+void respin_reel_up(REEL_STR& r, int rows, int stop) {
+    r.speed = 0;
+    r.al = 1.0f;
+    r.startdly = 0;
+    r.stopy = 0;
+    r.stat = 3;
+    r.stopdly = 60000;
+    r.stopcnt = 0;
+    r.num = stop;
+    run_reel_up(r, rows);
+}
+
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,
                        const std::array<bool, REEL_COUNT>& wrapped_now) {
     const REEL_STR* left = i > 0 ? &reelstr[size_t(i - 1)] : nullptr;

@@ -186,6 +186,10 @@ void step_reel_count(REEL_STR& r);
 // mod 100, so that it comes to rest on the same window it would show running
 // down ("reel_up_stop" plays as it lands).
 void run_reel_up(REEL_STR& r, int rows);
+// A standing reel of `rows` rows respins upwards onto `stop` (the stop it
+// shows running down): from speed 0 at once, held at top speed (stopdly
+// 60000) until the show stops it.
+void respin_reel_up(REEL_STR& r, int rows, int stop);
 // A reel at top speed under a fast stop stops counting down once its left
 // neighbour lands (or has landed, or just wrapped while landing).
 bool fast_stop_reached(const std::array<REEL_STR, REEL_COUNT>& reelstr, int i,

@@ -793,21 +793,28 @@ void GameMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>
         end_reel_frame(sym, r, i, slots, stop_cnt, wrapped);
     }
 
+    const FrameParams::RespinMotion* respin = respin_motion();
     switch (r.stat) {
-    case 3:
+    case 3: {
         if (r.startdly > 0) {
             if (--r.startdly == 0) OnReelStart(i);
             break;
         }
-        if (r.speed >= float(max_speed_) && FastStopReel(i, fast_stop_reached(reelstr, i, wrapped_now)))
-            r.stopdly = 0;
+        const float top = respin ? float(respin->top_speed + respin->per_reel * i) : float(max_speed_);
+        if (r.speed >= top && FastStopReel(i, fast_stop_reached(reelstr, i, wrapped_now))) r.stopdly = 0;
         if (wrapped) step_reel_count(r);
-        StepAlpha(i, true);
-        r.speed += p.turbo_full_speed && ps.turbo_spin_sw && ps.autosw && !ps.freespinsw ? float(max_speed_) : p.accel;
-        if (r.speed > float(max_speed_)) top_speed_step(r, float(max_speed_), cbox().cbox.yegonum);
+        if (respin) {
+            free_stopact_sw[size_t(i)] = true;
+            r.speed += respin->accel;
+        } else {
+            StepAlpha(i, true);
+            r.speed += p.turbo_full_speed && ps.turbo_spin_sw && ps.autosw && !ps.freespinsw ? top : p.accel;
+        }
+        if (r.speed > top) top_speed_step(r, top, cbox().cbox.yegonum);
         break;
+    }
     case 4:
-        if (p.alpha_rises_while_stopping) StepAlpha(i, false);
+        if (p.alpha_rises_while_stopping && !respin) StepAlpha(i, false);
         if (!wrapped) break;
         if (r.stopcnt++ < stop_cnt)
             step_reel_count(r);
@@ -815,7 +822,7 @@ void GameMain::ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>
             Land(i);
         break;
     case 5:
-        StepAlpha(i, false);
+        if (!respin) StepAlpha(i, false);
         if (!sym.GetReelStopAniStat(i)) {
             settle_reel(r, def.symbol_su[size_t(i)]);
             const CBOX_STR& c = cbox().cbox;
@@ -836,7 +843,11 @@ void GameMain::Land(int i) {
     PUB_Symbol_Spin& sym = reels();
     OnReelLanding(i);
     r.stat = 5;
-    sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
+    const FrameParams::RespinMotion* respin = respin_motion();
+    if (respin)
+        sym.SetReelStopAnimation(i, r.dir == 0 ? respin->down_clip : respin->up_clip);
+    else
+        sym.SetReelStopAnimation(i, r.dir == 0 ? "reel_down_stop" : "reel_up_stop");
     if (params_.free_spin_bonus_landing && in_free()) {
         const int row = free_bonus_landing(*PB_DEF, i, def.view_symbolsu[size_t(i)], def.symbol_loc[size_t(i)]);
         if (row >= 0) OnBonusLanding(i, row);
@@ -845,8 +856,13 @@ void GameMain::Land(int i) {
                                            params_.landing_mark_sound);
         if (row >= 0) OnBonusLanding(i, row);
     }
-    if (!ps.faststopsw && pub_static::freestr.stopcnt >= params_.anticipation_after) LandingAnticipation(i);
+    if (!respin && !ps.faststopsw && pub_static::freestr.stopcnt >= params_.anticipation_after) LandingAnticipation(i);
     if (!QuietLanding(i)) snd().Play(GAME_SND::REEL_STOP_SND);
+}
+
+const FrameParams::RespinMotion* GameMain::respin_motion() const {
+    if (!params_.respin_motion || pub_static::playstr.reelact != GSEQ::REEL_WILD_EVENT) return nullptr;
+    return &*params_.respin_motion;
 }
 
 void GameMain::LandingAnticipation(int i) {

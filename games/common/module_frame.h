@@ -508,6 +508,19 @@ struct FrameParams {
     // outside free spins whenever it does not play, stopped by a big win and
     // by a free-spin award.
     int base_music_slot = -1;
+    // The respin motion of state 14, where a show spins some reels again
+    // through ReelSpinFunc: reel i's top speed top_speed + per_reel x i,
+    // gaining `accel` a frame, marked for the bonus landing show, without
+    // dimming, landing glow or the alpha rising in the stop clip, and landing
+    // with its own stop clips (none: state 14 moves reels as state 3 does).
+    struct RespinMotion {
+        int top_speed = 80;
+        int per_reel = 5;
+        float accel = 5.0f;
+        const char* down_clip = "reel_down_stop";
+        const char* up_clip = "reel_up_stop";
+    };
+    std::optional<RespinMotion> respin_motion;
     // The tables the reels and the builder play on during free spins, from
     // frame 64 of the change into them to frame 64 of the change out (none:
     // the module's own throughout).
@@ -769,6 +782,9 @@ protected:
     // The preview kind the spin record gives, for a module whose preview
     // starts after the build (in the event state).
     void NotePreview(int kind) { spin_.preview = kind; }
+    // The stop the spin record gives for reel i, for a module whose reels
+    // land first elsewhere and reach the builder's stop running up.
+    void NoteStop(int i, int stop) { spin_.stops[size_t(i)] = stop; }
     // A show that pays by itself adds its pay (x level) into playstr.jumsu
     // and notes it here; the spin record gives it as show_win.
     void NoteShowWin(int amount) { spin_.show_win += amount; }
@@ -804,6 +820,8 @@ private:
     // tinted as it changes (or on every frame with tint_every_frame).
     void StepAlpha(int i, bool down);
     void Land(int i);
+    // The respin motion when a show moves the reels in state 14 (else null).
+    const FrameParams::RespinMotion* respin_motion() const;
     bool in_free() const;
     void record_spin();
     nlohmann::json shown_window() const;

@@ -155,6 +155,9 @@ struct SearchPolicy {
     // The awarding spin is judged as normal play, by its target left after
     // the award (0: no line win), not by the award's row.
     bool award_as_normal_play = false;
+    // An awarding window is taken only when it pays no line win (else one
+    // of at most the bet may be taken from the bank).
+    bool award_without_line_win = false;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -587,7 +590,8 @@ protected:
     // `limit` tries; each try `lay(n)` draws the window into reeldim (its
     // stops in reelstr()) and answers whether the try counts at all, and
     // `take(r, n)` judges its line win r (converted points). A window with
-    // three or more bonus symbols is never taken, as no award goes with it.
+    // more than `most_bonus` bonus symbols is never taken (by default three
+    // or more, as no award goes with it).
     // The first try taken ends the search; after `limit` tries the search
     // lays again the best one seen with 0 <= r <= `amount` (or, when none
     // was, the last, shown without lines) and reports that it was spent.
@@ -597,13 +601,13 @@ protected:
         bool exhausted = false;
     };
     template <class Lay, class Take>
-    SecondResult second_search(int limit, int amount, Lay&& lay, Take&& take) {
+    SecondResult second_search(int limit, int amount, Lay&& lay, Take&& take, int most_bonus = 2) {
         Snapshot best;
         int best_r = -1;
         for (int n = 0; n < limit; ++n) {
             if (!lay(n)) continue;
             const LineScorer::Result got = score_laid_window();
-            if (got.bonus >= 3) continue;
+            if (got.bonus > most_bonus) continue;
             const int r = pub_static_convert(got.raw);
             if (take(r, n)) return finish_second(r, false);
             if (r <= amount && r > best_r) {
