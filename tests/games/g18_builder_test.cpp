@@ -202,7 +202,7 @@ TEST_F(G18Builder, FreeSpinItemsAndBonusAsWild) {
             }
     }
     EXPECT_NEAR(double(wild) / cells, 1.0 / 3, 0.03);
-    RecordProperty("slowest_free_spin_build_ms", int(slowest_ms));
+    RecordProperty("slowest_free_spin_build_us", int(slowest_ms * 1000));
 }
 
 // A base-game spin with an event opens it in the preview; one without gets
