@@ -20,6 +20,7 @@
 #include "framework/pub_symbol_spin.h"
 #include "games/common/spin_record.h"
 #include "session/enums.h"
+#include "session/money.h"
 #include "session/pub_static.h"
 #include "shell/bundles.h"
 
@@ -115,6 +116,41 @@ void GameEvent::FreeSelectEvent() {
     // No select show: the feature's total as without one.
     if (G_DEF && G_DEF->MAINFUNC)
         free_spins_over(*PB_DEF, G_DEF->CBOXF->cbox, G_DEF->MAINFUNC->params().free_spins);
+}
+
+int GameEvent::BankSelectType(int bank) {
+    static constexpr int from_1000[10] = {2, 2, 1, 2, 2, 1, 2, 2, 1, 2};
+    if (bank <= 0) return 0;
+    if (bank >= 3000) return 2;
+    if (bank >= 1000) return from_1000[engine::Random::Range(0, 10)];
+    if (bank >= 100) return shows::from_to(1, 2);
+    return 1;
+}
+
+void GameEvent::SelectMoreSpins() {
+    G_DEF->CBOXF->cbox.freesu = 3;
+    PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, pub_static::freestr.view_su, 0, 3, 7, 10, 15);
+}
+
+void GameEvent::SelectPayBank() {
+    auto& fs = pub_static::freestr;
+    fs.totjum = session::to_points(int64_t{fs.totjum} + int64_t{fs.jumsu} * pub_static::playstr.gamelevel,
+                                   "free-spin total");
+    fs.jumsu = 0;
+}
+
+void GameEvent::SelectEnd(bool more) {
+    auto& ps = pub_static::playstr;
+    G_DEF->BGACTF->BackFadeSet(true, 1, 1.0f);
+    if (more) {
+        ps.reelact = GSEQ::REEL_FREESPIN_WIN;
+        PB_DEF->P_BUTTONF->Button_stop->interactable = false;
+        ps.game_msg_kind = 4;
+        PB_DEF->P_STRINGF->GameMassageUpdate(true);
+    } else {
+        ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
+        PB_DEF->PB_FREE_BOARDF->FreeBoardSet(3, 0, pub_static::freestr.totjum, G_DEF->CBOXF->cbox.freesu, 7, 10, 15);
+    }
 }
 
 void GameBgact::BackFadeSet(bool sw, int type, float limit_al) {

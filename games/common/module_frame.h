@@ -163,6 +163,22 @@ public:
     // ends, then one frame of it in state 13; the show sets the next state.
     virtual void FreeSelectEventSet() {}
     virtual void FreeSelectEvent();
+
+    // The select's outcome for what is left in the bank (points per level,
+    // never converted) where 3000 decides: 0 the free spins end (empty
+    // bank), 2 seven more free spins (3000 or more; from 1000 in 7 of 10),
+    // else 1 the bank is paid (below 100; from 100 evenly 1 or 2).
+    static int BankSelectType(int bank);
+
+protected:
+    // The select's steps that its shows share: seven more free spins (the
+    // award of 3 bonus symbols and the "more" board); the bank paid once
+    // into the free-spin total (times the bet level) and emptied; its end,
+    // the veil darkened and then the award state with more spins, else the
+    // free-spin result with the total's board.
+    void SelectMoreSpins();
+    void SelectPayBank();
+    void SelectEnd(bool more);
 };
 
 // The preview played while the reels spin; while the builder's yegonum is

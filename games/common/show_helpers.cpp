@@ -1,5 +1,7 @@
 #include "games/common/show_helpers.h"
 
+#include "engine/log.h"
+
 namespace games::shows {
 
 std::string cell_path(std::string_view pattern, int reel, int row) {
@@ -31,6 +33,14 @@ void place_with_frame(const engine::Ref<engine::GameObject>& frame, float x,
     const engine::Vec3 at = frame->transform().local_position();
     for (const auto& o : objects)
         if (o) o->transform().set_local_position({x, at.y, at.z});
+}
+
+bool clip_over(const engine::Ref<engine::Animation>& a, int& waited, int bound, std::string_view what) {
+    const engine::Animation* p = a.get();
+    if (!p || !p->enabled() || !p->is_playing()) return true;
+    if (++waited < bound) return false;
+    engine::log_debug(std::string(what) + ": its clip still plays after " + std::to_string(bound) + " frames; going on");
+    return true;
 }
 
 }  // namespace games::shows

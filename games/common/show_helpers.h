@@ -75,6 +75,12 @@ inline void clip(const engine::Ref<engine::Animation>& a, std::string_view name)
     a->play(name);
 }
 
+// A wait on a clip that switches its animation off as it ends: true once
+// the animation is off or plays nothing (at once without one), or once
+// `waited`, counted up on every call, reaches `bound`, then with a log line
+// naming `what`.
+bool clip_over(const engine::Ref<engine::Animation>& a, int& waited, int bound, std::string_view what);
+
 // A show's step machine: its step, whether it runs, the time spent in the
 // step so far (frames, or seconds where a show counts them so), and the
 // marks a step sets as its timed moments pass. `End` is the step it rests in.

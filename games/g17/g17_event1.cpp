@@ -23,8 +23,6 @@ namespace {
 using games::shows::comp;
 using games::shows::show;
 
-constexpr int kMoreOrPay[10] = {2, 2, 1, 2, 2, 1, 2, 2, 1, 2};
-
 bool free_spins() { return pub_static::playstr.freespinsw; }
 
 void stop_ptc(const engine::Ref<engine::ParticleSystem>& p) { games::shows::play(p, false); }
@@ -82,7 +80,6 @@ void g17_event1::BeginScript() {
 }
 
 g17_yego* g17_event1::door() const { return sibling<g17_yego>().get(); }
-g17_bgact* g17_event1::bg() const { return sibling<g17_bgact>().get(); }
 void g17_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 void g17_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
@@ -500,13 +497,7 @@ bool g17_event1::SymbolChangeAct() {
 
 // ---------------------------------------------------------------- select ---
 
-int g17_event1::SelectType(int bank) {
-    if (bank <= 0) return FINISH;
-    if (bank >= 3000) return MORE;
-    if (bank >= 1000) return kMoreOrPay[engine::Random::Range(0, 10)];
-    if (bank >= 100) return games::shows::from_to(PAY, MORE);
-    return PAY;
-}
+int g17_event1::SelectType(int bank) { return BankSelectType(bank); }
 
 void g17_event1::FreeSelectEventSet() {
     FreeEvStr = {};
@@ -540,8 +531,7 @@ void g17_event1::FreeSelectEvent() {
             if (f.type == MORE) {
                 play(G17SND::EV_COVER_COME_SND);
                 if (engine::Animation* a = FREE_SELECT_ANI.get()) a->set_enabled(false);
-                G_DEF->CBOXF->cbox.freesu = 3;
-                PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, fs.view_su, 0, 3, 7, 10, 15);
+                SelectMoreSpins();
             } else {
                 play(f.type == PAY ? G17SND::EV_COVER_OUT_SND : G17SND::EV_SAFE_GONE_SND);
                 if (t) {
@@ -593,8 +583,7 @@ void g17_event1::FreeSelectEvent() {
         // The bank is paid once, into the run's total, and emptied.
         play(G17SND::EV_SYMBOL_CHANGE_SND);
         show(free_select_txt, false);
-        fs.totjum += fs.jumsu * ps.gamelevel;
-        fs.jumsu = 0;
+        SelectPayBank();
         games::shows::play(free_dollar_ptc);
         f.seq = 3;
         break;
@@ -602,15 +591,6 @@ void g17_event1::FreeSelectEvent() {
     default:
         if (++f.dly < 60) break;
         f.dly = 0;
-        if (g17_bgact* b = bg()) b->BackFadeSet(true, 1, 1.0f);
-        if (f.type == MORE) {
-            ps.reelact = GSEQ::REEL_FREESPIN_WIN;
-            PB_DEF->P_BUTTONF->Button_stop->interactable = false;
-            ps.game_msg_kind = 4;
-            PB_DEF->P_STRINGF->GameMassageUpdate(true);
-        } else {
-            ps.reelact = GSEQ::REEL_FREESPIN_RESULT;
-            PB_DEF->PB_FREE_BOARDF->FreeBoardSet(3, 0, fs.totjum, G_DEF->CBOXF->cbox.freesu, 7, 10, 15);
-        }
+        SelectEnd(f.type == MORE);
     }
 }

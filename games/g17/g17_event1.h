@@ -95,5 +95,4 @@ private:
     void stop(int slot) const;
     float reel_x(int i) const { return 1.005f * float(i) - 2.01f; }
     g17_yego* door() const;
-    g17_bgact* bg() const;
 };

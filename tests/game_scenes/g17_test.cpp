@@ -90,25 +90,10 @@ TEST_F(G17Scene, TheSelectsThreeOutcomes) {
         {50, "100", GSEQ::REEL_FREESPIN_RESULT, 100, 0, 0},
         {5000, nullptr, GSEQ::REEL_FREESPIN_WIN, 0, 5000, 7},
     };
-    auto& ps = pub_static::playstr;
     auto& fs = pub_static::freestr;
-    engine::Text* text = engine::find("FREE_SELECT/free_select_Text")->get<engine::Text>().get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
-        ps.gamelevel = 2;
-        ps.freespinsw = true;
-        fs.jumsu = c.bank;
-        fs.totjum = 40;
-        fs.su = 0;
-        text->set_text("");
-        event->FreeSelectEventSet();
-        ps.reelact = GSEQ::REEL_FREESPIN_SELECT;
-        std::string shown;
-        const int n = run_until([&] {
-            if (text->object().active_self()) shown = text->text();
-            return state() != GSEQ::REEL_FREESPIN_SELECT;
-        }, 3000);
-        ASSERT_GT(n, 0);
+        const std::string shown = play_select(*event, c.bank);
         EXPECT_EQ(state(), c.next_state);
         if (c.text) {
             EXPECT_EQ(shown, c.text);
@@ -116,11 +101,7 @@ TEST_F(G17Scene, TheSelectsThreeOutcomes) {
         EXPECT_EQ(fs.totjum, 40 + c.total_added);
         EXPECT_EQ(fs.jumsu, c.bank_after);
         EXPECT_EQ(fs.su, c.more_spins);
-        // Let the scene settle before the next case.
-        ps.reelact = GSEQ::REEL_READY;
-        ps.freespinsw = false;
-        fs = {};
-        rt.run_frame();
+        settle_select();
     }
 }
 

@@ -321,6 +321,39 @@ protected:
     std::function<void()> road_frame;
     std::function<void(std::span<const nlohmann::json>)> road_spin;
 
+    // The select at the end of free spins with `bank` left at bet level 2
+    // and a total of 40, in a scene whose select text is
+    // "FREE_SELECT/free_select_Text": the text it last showed, once it has
+    // handed over to the next state; empty and a failure when it does not
+    // within `limit` frames. `settle_select` then brings the scene back to
+    // ready for the next case.
+    std::string play_select(games::GameEvent& ev, int bank, int limit = 3000) {
+        auto& ps = pub_static::playstr;
+        auto& fs = pub_static::freestr;
+        engine::Text* text = engine::find("FREE_SELECT/free_select_Text")->template get<engine::Text>().get();
+        ps.gamelevel = 2;
+        ps.freespinsw = true;
+        fs.jumsu = bank;
+        fs.totjum = 40;
+        fs.su = 0;
+        text->set_text("");
+        ev.FreeSelectEventSet();
+        ps.reelact = GSEQ::REEL_FREESPIN_SELECT;
+        std::string shown;
+        const int n = run_until([&] {
+            if (text->object().active_self()) shown = text->text();
+            return state() != GSEQ::REEL_FREESPIN_SELECT;
+        }, limit);
+        if (n < 0) ADD_FAILURE() << "the select did not end within " << limit << " frames";
+        return shown;
+    }
+    void settle_select() {
+        pub_static::playstr.reelact = GSEQ::REEL_READY;
+        pub_static::playstr.freespinsw = false;
+        pub_static::freestr = {};
+        rt.run_frame();
+    }
+
     // Sets road_frame to call `check` with every spin record on the frame it
     // is written, while the builder still holds that spin (a scene opened
     // anew starts its count again).

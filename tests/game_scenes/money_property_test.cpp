@@ -47,6 +47,9 @@ const RoadBounds kOwnBounds[] = {
     // The big-safe select at the end of free spins pays what the bank holds,
     // or adds seven spins.
     {"g17", 3000, 200000, false, true},
+    // The bakers' select at the end of free spins pays what the bank holds,
+    // or adds seven spins.
+    {"g18", 3000, 200000, false, true},
     // The hat event after the result counts its win or the award's spins
     // up by hits; its Free Spin draws 5 to 15 spins.
     {"t13", 40000, 200000, true, false, {5, 15}},
