@@ -2,7 +2,8 @@
 // paired stops, reel 2 held for two outer bonus symbols, the show spin's
 // preview holding the reels until its strikes and the fighter's hit (fast
 // stop never releasing reel 2 before it), the strike win's second attack,
-// and the teaser's releases.
+// the teaser's releases, and a free spin's show started as reel 1 lands with
+// the upward reels landing the composed rows.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -27,8 +28,14 @@ public:
     static inline std::optional<bool> strike;
     static inline std::optional<int> teaser;
     static inline bool quiet = false;
+    // A free spin's target in place of the bank's rules.
+    static inline std::optional<int> free_target;
 
 protected:
+    void Cbox_Getjumsu() override {
+        t24_cbox::Cbox_Getjumsu();
+        if (free_target && pub_static::playstr.freespinsw) cbox.GetJumsu = *free_target;
+    }
     void draw_plan() override {
         t24_cbox::draw_plan();
         if (strike) plan_.strike = *strike;
@@ -48,6 +55,7 @@ protected:
         PinnedCbox::strike.reset();
         PinnedCbox::teaser.reset();
         PinnedCbox::quiet = false;
+        PinnedCbox::free_target.reset();
         open(24);
     }
     void open(uint64_t seed) {
@@ -155,6 +163,41 @@ TEST_F(T24Game, TheShowSpinHoldsTheReelsUntilTheStrikesAndTheFightersHit) {
         EXPECT_EQ(middle(0), 2);
         run_to_ready();
     }
+}
+
+TEST_F(T24Game, AFreeSpinShowStartsAsReelOneLandsAndTheUpwardReelsLandTheComposedRows) {
+    PinnedCbox::free_target = 300;
+    PinnedCbox::strike = false;
+    auto& fs = pub_static::freestr;
+    pub_static::playstr.freespinsw = true;
+    fs.su = 5;
+    fs.big_point = 2;
+    for (int f = 0; f < 200 && state() != GSEQ::REEL_SPIN; ++f) rt.run_frame();
+    ASSERT_EQ(state(), GSEQ::REEL_SPIN);
+    ASSERT_TRUE(cbox->cbox.event1sw);
+    EXPECT_EQ(cbox->cbox.yegonum, 0) << "the reels start the free-spin preview";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(reel(i).dir, i == 1 || i == 3 ? 1 : 0) << "reel " << i;
+    int reel1 = 0, started = 0, held = 0, hit = 0, reel2 = 0;
+    for (int f = 1; f < 5000 && state() == GSEQ::REEL_SPIN; ++f) {
+        rt.run_frame();
+        if (!reel1 && reel(1).stat >= 5) reel1 = f;
+        if (!started && yego->YegoStr.act_sw) started = f;
+        if (!held && cbox->cbox.yegonum == T24YEGO::FREE_HOLD) held = f;
+        if (!hit && event->EventStr.seq == t24_event1::EV_SEQ::ACT) hit = f;
+        if (!reel2 && reel(2).stat >= 4) reel2 = f;
+    }
+    EXPECT_EQ(started, reel1);
+    EXPECT_EQ(held, reel1) << "the preview holds reel 2 from that frame on";
+    ASSERT_GT(hit, 0);
+    EXPECT_GT(reel2, hit);
+    // Every reel, upward ones included, shows the composed window.
+    PUB_Symbol_Spin& sym = *main->PB_DEF->PB_SYM_SPINF;
+    for (int i = 0; i < 5; ++i)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(games::shown_kind(sym, main->G_DEF->view_symbolsu[size_t(i)], i, r), cbox->reeldim[i][r])
+                << "reel " << i << " row " << r;
+    for (int f = 0; f < 5000 && state() == GSEQ::REEL_WILD_EVENT; ++f) rt.run_frame();
+    EXPECT_FALSE(yego->YegoStr.act_sw);
 }
 
 TEST_F(T24Game, TheTeaserMissesAndReleasesReelsOneAndThreeThenTwo) {
