@@ -129,7 +129,7 @@ TEST_F(T24Game, TheShowSpinHoldsTheReelsUntilTheStrikesAndTheFightersHit) {
         ASSERT_NO_FATAL_FAILURE(start_spin(340));
         ASSERT_EQ(cbox->cbox.yegonum, T24YEGO::SHOW);
         ASSERT_TRUE(cbox->cbox.event1sw);
-        int outer = 0, inner = 0, start = 0, show = 0, hit = 0, reel2 = 0;
+        int outer = 0, inner = 0, start = 0, show = 0, hit = 0, reel2 = 0, run = 0;
         auto& ps = pub_static::playstr;
         for (int f = 0; f < 5000 && state() == GSEQ::REEL_SPIN; ++f) {
             // With a strike win the stop button is held all along: it never
@@ -137,6 +137,7 @@ TEST_F(T24Game, TheShowSpinHoldsTheReelsUntilTheStrikesAndTheFightersHit) {
             if (strike) ps.faststopsw = true;
             rt.run_frame();
             const int d = yego->YegoStr.dly;
+            if (yego->YegoStr.seq == t24_yego::YEGO_SEQ::READY) run = d;
             if (!outer && reel(0).stat >= 4) outer = d;
             if (!inner && reel(1).stat >= 4) inner = d;
             if (!start && yego->YegoStr.seq == t24_yego::YEGO_SEQ::START) start = f;
@@ -150,6 +151,8 @@ TEST_F(T24Game, TheShowSpinHoldsTheReelsUntilTheStrikesAndTheFightersHit) {
             EXPECT_EQ(outer, t24_yego::kOuterStrike + 1);
             EXPECT_EQ(inner, t24_yego::kInnerStrike + 1);
         }
+        // The lightning runs 750 frames, the show starts 120 after.
+        EXPECT_EQ(run + 1, t24_yego::kRunEnd);
         EXPECT_EQ(show - start, t24_yego::kShowAfter);
         ASSERT_GT(hit, 0);
         EXPECT_GT(reel2, hit) << "reel 2 is the attack's hit to release";
