@@ -185,4 +185,12 @@ inline bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {
     return arrived(t.local_position(), to);
 }
 
+// Turns `o` locally toward `to` at `degrees` a second; true once it faces it
+// (the dot product of the two rotations above 0.999999).
+inline bool turn(engine::GameObject& o, engine::Quat to, float degrees) {
+    engine::Transform& t = o.transform();
+    t.set_local_rotation(engine::rotate_towards(t.local_rotation(), to, degrees * dt()));
+    return engine::same_rotation(t.local_rotation(), to);
+}
+
 }  // namespace games::shows
