@@ -21,6 +21,7 @@ using games::shows::arrived;
 using games::shows::clip;
 using games::shows::comp;
 using games::shows::dt;
+using games::shows::fly;
 using games::shows::from_to;
 using games::shows::play;
 using games::shows::show;
@@ -28,13 +29,6 @@ using games::shows::walk;
 using engine::Vec3;
 
 int level() { return pub_static::playstr.gamelevel; }
-
-// Moves `o` toward the world position `to` at `speed` units a second; true on arrival.
-bool fly(engine::GameObject& o, Vec3 to, float speed) {
-    engine::Transform& t = o.transform();
-    t.set_position(engine::move_towards(t.position(), to, speed * dt()));
-    return arrived(t.position(), to);
-}
 
 Vec3 local(const engine::Ref<engine::GameObject>& o) { return o ? o->transform().local_position() : Vec3{}; }
 void set_local(const engine::Ref<engine::GameObject>& o, Vec3 p) {
