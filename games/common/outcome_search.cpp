@@ -118,6 +118,21 @@ void OutcomeSearch::mark_reel(int i, int kind) {
     for (int j = 0; j < tables_.shape->symbol_su[i]; ++j) mark_cell(i, j, kind);
 }
 
+bool OutcomeSearch::lay_free_spin_wilds() {
+    const SearchPolicy::FreeSpinWilds& w = params_.free_spin_wilds;
+    clear_overlay(true);
+    int n = engine::Random::Range(w.min, w.max + 1);
+    while (n > 0) {
+        const int i = engine::Random::Range(0, REEL_COUNT);
+        const int j = engine::Random::Range(0, tables_.shape->symbol_su[i]);
+        if (wild_str[i][j].stat) continue;
+        if (w.refuse_strip_wild && reeldim[i][j] == R_0W) return false;
+        mark_cell(i, j, R_0W);
+        --n;
+    }
+    return true;
+}
+
 void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
     CbStr.sym_su = n;
     while (CbStr.sym_su > 0) {
@@ -377,7 +392,8 @@ void OutcomeSearch::draw_stops() {
 
 bool OutcomeSearch::try_uses_window() {
     if (cbox.event1sw) return true;
-    return pub_static::playstr.freespinsw && (params_.free_spin_overlay || params_.free_spin_event_every_try);
+    return pub_static::playstr.freespinsw &&
+           (params_.free_spin_overlay || params_.free_spin_event_every_try || params_.free_spin_wilds.max > 0);
 }
 
 int OutcomeSearch::award_bonus_room() const {
@@ -494,6 +510,8 @@ void OutcomeSearch::try_rewrite(bool full, bool dropping) {
         return;
     }
     const bool free = pub_static::playstr.freespinsw;
+    if (free && params_.free_spin_wilds.max > 0 && !lay_free_spin_wilds()) CbStr.next_sw = false;
+    if (free && params_.free_spin_bonus_guard && !cbox.freespin && count_bonus(reelattr) >= 3) CbStr.next_sw = false;
     if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
     if (free && params_.free_spin_event_every_try && !(dropping && params_.event_drop_every_try))
         cbox.event1sw = true;

@@ -108,6 +108,22 @@ struct SearchPolicy {
     // The free-spin overlay covers at least this many whole reels, which then
     // show no bonus symbol.
     int free_spin_overlay_min_reels = 0;
+    // In free spins every try lays from `min` to `max` wild cells over the
+    // window (max 0: none), each drawn reel first, then row, and drawn again
+    // while it is already laid; with `refuse_strip_wild` a drawn cell that
+    // shows a wild on the strip rejects the try. The cells are marked in
+    // wild_str (stat, reelkind 10) and written into reeldim; reelattr keeps
+    // the strip faces.
+    struct FreeSpinWilds {
+        int min = 0;
+        int max = 0;
+        bool refuse_strip_wild = false;
+    };
+    FreeSpinWilds free_spin_wilds{};
+    // In free spins a try whose strip faces (reelattr) show three or more
+    // bonus symbols is rejected unless the spin retriggers, as an event try
+    // is.
+    bool free_spin_bonus_guard = false;
     // An award or retrigger asking for more bonus symbols than a window can
     // show goes straight to the give-up (the fallback award of 3) instead of
     // spending a cycle of tries.
@@ -554,6 +570,9 @@ protected:
     // bank), so a retrigger carrying it would never be paid.
     bool free_spin_amount_unplaceable() const;
     void clear_overlay(bool with_act);
+    // The policy's free-spin wild cells over this try's window
+    // (free_spin_wilds); false when a drawn cell refused the try.
+    bool lay_free_spin_wilds();
     // The event no longer plays: switched off, its marks cleared and what its
     // show held (cbox.bonusjum) given back to the target.
     void drop_event();

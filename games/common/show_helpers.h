@@ -184,6 +184,13 @@ inline bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {
     t.set_local_position(engine::move_towards(t.local_position(), to, speed * dt()));
     return arrived(t.local_position(), to);
 }
+// Moves `o` toward the world position `to` at `speed` units a second; true
+// on arrival.
+inline bool fly(engine::GameObject& o, engine::Vec3 to, float speed) {
+    engine::Transform& t = o.transform();
+    t.set_position(engine::move_towards(t.position(), to, speed * dt()));
+    return arrived(t.position(), to);
+}
 
 // Turns `o` locally toward `to` at `degrees` a second; true once it faces it
 // (the dot product of the two rotations above 0.999999).

@@ -18,6 +18,7 @@ using games::shows::arrived;
 using games::shows::clip;
 using games::shows::comp;
 using games::shows::dt;
+using games::shows::fly;
 using games::shows::from_to;
 using games::shows::play;
 using games::shows::show;
@@ -25,13 +26,6 @@ using games::shows::shown;
 constexpr int kRows = 3;
 
 int level() { return pub_static::playstr.gamelevel; }
-
-// Moves `o` toward the world position `to` at `speed` units a second; true on arrival.
-bool fly(engine::GameObject& o, engine::Vec3 to, float speed) {
-    engine::Transform& t = o.transform();
-    t.set_position(engine::move_towards(t.position(), to, speed * dt()));
-    return arrived(t.position(), to);
-}
 
 engine::Vec3 world(const engine::Ref<engine::Animation>& a) {
     return a ? a->object().transform().position() : engine::Vec3{};

@@ -56,6 +56,9 @@ const RoadBounds kOwnBounds[] = {
     // The coin event collects up to fifteen coins one by one; the safe counts
     // a large amount up.
     {"t17", 12000, 200000, true},
+    // The ship battle fires up to sixty shots and sinks the raider slowly;
+    // the island pick runs its cursor once for every prize.
+    {"t19", 40000, 200000, true},
     // The hold-and-respin show releases the reels one by one, three spins.
     {"t21", 8000, 200000, true},
     // The wheel show turns both wheels down onto their slots and counts the
