@@ -544,6 +544,7 @@ void GameMain::PlayGame() {
 void GameMain::ResultPause() {
     auto& ps = pub_static::playstr;
     if (++ps.dly < kJackpotFrames) return;
+    if (params_.jackpot_light_on && ps.reelact == GSEQ::REEL_JACKPOT_EVENT) G_DEF->BGACTF->BgLightOnOff(true);
     ps.jackpot_game_sw = false;
     if (params_.community_preview_pause) ps.pre_community_game_sw = false;
     panel().ButtonResultReset();

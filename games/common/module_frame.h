@@ -476,6 +476,8 @@ struct FrameParams {
     bool award_wait_music = true;
     // A result whose spin answer reported a jackpot pauses in state 15.
     bool jackpot_pause = false;
+    // The end of that pause switches the background light on again.
+    bool jackpot_light_on = false;
     // A base-game result with play mode 2 and a community event announced
     // (playstr.pre_community_game_sw) pauses in state 21; both pauses end by
     // clearing the jackpot and the announced community event.
