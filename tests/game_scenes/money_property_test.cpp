@@ -55,6 +55,10 @@ const RoadBounds kOwnBounds[] = {
     {"t17", 12000, 200000, true},
     // The hold-and-respin show releases the reels one by one, three spins.
     {"t21", 8000, 200000, true},
+    // A bonus game opens with the titles of all three (up to 840 frames),
+    // then catches fish, opens up to 36 chests or turns the drum up to 11
+    // times, one by one.
+    {"t20", 12000, 200000, true},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.

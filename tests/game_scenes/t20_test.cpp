@@ -1,7 +1,8 @@
 // Game t20 in its scene, test mode and strict mode: each bonus game enters
 // on its frame, pays exactly its amount on its last frame only and hands the
 // reels back; the one-creature preview's timing and the reels it releases;
-// the bubble sound on the normal background only.
+// the bubble sound on the normal background only; the light back after a
+// jackpot pause.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -184,6 +185,17 @@ TEST_F(T20Game, BubblesComeOnTheNormalBackgroundOnly) {
     bgact->EventBackGroundKindSet(false, 2);
     ASSERT_TRUE(bgact->bg_light_cmp);
     EXPECT_FLOAT_EQ(bgact->bg_light_cmp->intensity, 1.5f);
+}
+
+TEST_F(T20Game, TheJackpotPauseEndsWithTheLightOn) {
+    press_spin(0);
+    ASSERT_GT(run_until([] { return state() == GSEQ::REEL_RESULT; }, 3000), 0);
+    pub_static::playstr.jackpot_game_sw = true;
+    bgact->BgLightOnOff(false);
+    ASSERT_GT(run_until([] { return state() == GSEQ::REEL_JACKPOT_EVENT; }, 3000), 0);
+    EXPECT_FALSE(bgact->bg_light->active_self());
+    ASSERT_GT(run_until([] { return state() == GSEQ::REEL_READY; }, 100), 0);
+    EXPECT_TRUE(bgact->bg_light->active_self());
 }
 
 }  // namespace
