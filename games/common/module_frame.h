@@ -218,10 +218,10 @@ public:
 
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
-// min(1, 10 x frame time) of the way to `target` (its local position) and
+// min(1, rate x frame time) of the way to `target` (its local position) and
 // snaps onto it within 0.01; true once it stands there (squared distance
 // below 1e-10), and when there is no object.
-bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target);
+bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target, float rate = 10.0f);
 
 // The background: the black veil over it, the normal and free-spin looks and
 // the light.

@@ -74,6 +74,12 @@ inline void clip(const engine::Ref<engine::Animation>& a, std::string_view name)
     a->play(name);
 }
 
+// A clip player's clip is over: the player switched itself off at the
+// clip's end, or the clip no longer plays (one that does not switch it off);
+// and when there is no player.
+inline bool clip_over(const engine::Animation* a) { return !a || !a->enabled() || !a->is_playing(); }
+inline bool clip_over(const engine::Ref<engine::Animation>& a) { return clip_over(a.get()); }
+
 // A show's step machine: its step, whether it runs, the time spent in the
 // step so far (frames, or seconds where a show counts them so), and the
 // marks a step sets as its timed moments pass. `End` is the step it rests in.

@@ -19,6 +19,7 @@ namespace {
 
 using games::shows::arrived;
 using games::shows::clip;
+using games::shows::clip_over;
 using games::shows::comp;
 using games::shows::dt;
 using games::shows::from_to;
@@ -38,10 +39,6 @@ void turn(const engine::Ref<engine::GameObject>& o, float degrees) {
 void enable(const engine::Ref<engine::Animation>& a, bool on) {
     if (a) a->set_enabled(on);
 }
-
-// A clip player that has switched itself off at its clip's end, or whose
-// clip no longer plays (a clip that does not switch it off).
-bool clip_over(const engine::Ref<engine::Animation>& a) { return !a || !a->enabled() || !a->is_playing(); }
 
 void text(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (!t) return;
@@ -96,17 +93,6 @@ engine::Vec3 world(engine::GameObject* o) { return o ? o->transform().position()
 
 void place(engine::GameObject* o, engine::Vec3 local) {
     if (o) o->transform().set_local_position(local);
-}
-
-// Eases an object toward `to` (local) by `rate` x the frame time of the way,
-// landing on it once within a hundredth.
-void ease(engine::GameObject* o, engine::Vec3 to, float rate) {
-    if (!o) return;
-    engine::Transform& t = o->transform();
-    const float k = std::clamp(rate * dt(), 0.0f, 1.0f);
-    engine::Vec3 at = engine::lerp(t.local_position(), to, k);
-    if ((at - to).length() <= 0.01f) at = to;
-    t.set_local_position(at);
 }
 
 engine::Vec3 local(engine::GameObject* o) { return o ? o->transform().local_position() : engine::Vec3{}; }
@@ -570,7 +556,7 @@ bool t20_event1::Event02Act() {
         if (e.dly >= 120) {
             if (value) walk(*value, kTotal, 20);
         } else {
-            ease(value, e.target_pos, 5);
+            games::glide_reel_frame(value, e.target_pos, 5);
         }
         if (arrived(local(value), kTotal)) {
             scale(event_total_jum_txt, 2);
@@ -873,7 +859,7 @@ void t20_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();
 }
 
-void t20_yego::frame_towards(engine::Vec3 to) const { ease(REELFRAME_OBJ.get(), to, 7); }
+void t20_yego::frame_towards(engine::Vec3 to) const { games::glide_reel_frame(REELFRAME_OBJ.get(), to, 7); }
 
 void t20_yego::Action() {
     YEGOSTR& y = YegoStr;
