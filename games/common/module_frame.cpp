@@ -101,11 +101,11 @@ void IdlePreview::FrameUpdate() {
     if (YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START) ++YegoStr.dly;
 }
 
-bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target) {
+bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target, float rate) {
     if (!obj) return true;
     engine::Transform& t = obj->transform();
     if ((t.local_position() - target).sqr_length() < 1e-10f) return true;
-    const float k = std::clamp(engine::clock().delta() * 10.0f, 0.0f, 1.0f);
+    const float k = std::clamp(engine::clock().delta() * rate, 0.0f, 1.0f);
     engine::Vec3 at = engine::lerp(t.local_position(), target, k);
     if ((at - target).length() <= 0.01f) at = target;
     t.set_local_position(at);
@@ -580,6 +580,7 @@ void GameMain::PlayGame() {
 void GameMain::ResultPause() {
     auto& ps = pub_static::playstr;
     if (++ps.dly < kJackpotFrames) return;
+    if (params_.jackpot_light_on && ps.reelact == GSEQ::REEL_JACKPOT_EVENT) G_DEF->BGACTF->BgLightOnOff(true);
     ps.jackpot_game_sw = false;
     if (params_.community_preview_pause) ps.pre_community_game_sw = false;
     panel().ButtonResultReset();

@@ -234,10 +234,10 @@ public:
 
 
 // The reel frame's glide of the previews: each call moves `obj` a fraction
-// min(1, 10 x frame time) of the way to `target` (its local position) and
+// min(1, rate x frame time) of the way to `target` (its local position) and
 // snaps onto it within 0.01; true once it stands there (squared distance
 // below 1e-10), and when there is no object.
-bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target);
+bool glide_reel_frame(engine::GameObject* obj, engine::Vec3 target, float rate = 10.0f);
 
 // The background: the black veil over it, the normal and free-spin looks and
 // the light.
@@ -492,6 +492,8 @@ struct FrameParams {
     bool award_wait_music = true;
     // A result whose spin answer reported a jackpot pauses in state 15.
     bool jackpot_pause = false;
+    // The end of that pause switches the background light on again.
+    bool jackpot_light_on = false;
     // A base-game result with play mode 2 and a community event announced
     // (playstr.pre_community_game_sw) pauses in state 21; both pauses end by
     // clearing the jackpot and the announced community event.

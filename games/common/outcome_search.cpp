@@ -494,9 +494,13 @@ bool OutcomeSearch::Cbox_Try() {
     return check_try(cbox.GetJumsu, full);
 }
 
+void OutcomeSearch::drop_event_unless_kept() {
+    if (!(params_.event_never_dropped && cbox.event1sw)) drop_event();
+}
+
 bool OutcomeSearch::event_drops_now() const {
     const int drop = params_.event_drop_try;
-    return drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+    return !params_.event_never_dropped && drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
 }
 
 void OutcomeSearch::try_count_steps(bool dropping) {
@@ -677,7 +681,7 @@ bool OutcomeSearch::Cbox_GiveUp() {
     const GiveUpRule rule = params_.give_up;
     const bool go_on =
         rule != GiveUpRule::retrigger && (pub_static::playstr.freespinsw || cbox.GetJumsu <= 0);
-    if (!go_on || rule != GiveUpRule::keep_event_go_on) drop_event();
+    if (!go_on || rule != GiveUpRule::keep_event_go_on) drop_event_unless_kept();
     if (go_on) return true;  // another cycle
     if (pub_static::playstr.freespinsw) {
         // A retrigger carrying a bank or an amount that no line win can meet
@@ -718,7 +722,7 @@ bool OutcomeSearch::cycle_missed() {
 void OutcomeSearch::enter_fallback() {
     Cbox_EnterFallback();
     fallback_ = true;
-    drop_event();
+    drop_event_unless_kept();
     cbox.AddwinSw = false;
     auto& fs = pub_static::freestr;
     int owed = cbox.GetJumsu + cbox.AddJumsu;

@@ -82,6 +82,10 @@ struct SearchPolicy {
     // switched on.
     int event_drop_try = -1;
     bool event_drop_every_try = false;
+    // A planned event is never dropped, by the drop try, the give-up or the
+    // bounded path: its show pays the whole amount (held in cbox.bonusjum)
+    // and the lines nothing, which every window without line win can carry.
+    bool event_never_dropped = false;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines.
     int max_cycles = 8;
@@ -301,6 +305,10 @@ struct EventKinds {
     int last = 0;
 };
 
+// A situation's kinds by amount, the highest `from` first (entries left at
+// their defaults close the table).
+using EventKindTable = std::array<EventKinds, 5>;
+
 // The event choice of one situation, the base game or the free spins: the
 // bands of the spin's amount, from which the event stands always (bands[0])
 // or by one entry of the chance tables 1 to 4 (bands[1] to bands[4]), and
@@ -319,7 +327,7 @@ struct EventRow {
     bool bank_counts = false;
     // The kind by the amount: the first entry whose `from` it reaches, the
     // highest first. An entry left at its defaults takes any amount (kind 0).
-    std::array<EventKinds, 3> kinds{};
+    EventKindTable kinds{};
     // When not empty, the kind is one entry of this table instead, drawn by
     // its index.
     std::span<const int> kind_table{};
@@ -686,6 +694,9 @@ private:
     void copy_window_to_attr();
     // Whether this try of the cycle drops the planned event.
     bool event_drops_now() const;
+    // A drop of the planned event outside the try steps (the give-up and
+    // the bounded path), unless the policy keeps it.
+    void drop_event_unless_kept();
     // The try's event drop and extra-win switch, on their tries of a cycle.
     void try_count_steps(bool dropping);
     // The rewrite of a try whose window is filled (its overlay and event

@@ -36,8 +36,7 @@ void place_with_frame(const engine::Ref<engine::GameObject>& frame, float x,
 }
 
 bool clip_over(const engine::Ref<engine::Animation>& a, int& waited, int bound, std::string_view what) {
-    const engine::Animation* p = a.get();
-    if (!p || !p->enabled() || !p->is_playing()) return true;
+    if (clip_over(a)) return true;
     if (++waited < bound) return false;
     engine::log_debug(std::string(what) + ": its clip still plays after " + std::to_string(bound) + " frames; going on");
     return true;

@@ -75,8 +75,12 @@ inline void clip(const engine::Ref<engine::Animation>& a, std::string_view name)
     a->play(name);
 }
 
-// A wait on a clip that switches its animation off as it ends: true once
-// the animation is off or plays nothing (at once without one), or once
+// A clip player's clip is over: the player switched itself off at the
+// clip's end, or the clip no longer plays (one that does not switch it off);
+// and when there is no player.
+inline bool clip_over(const engine::Animation* a) { return !a || !a->enabled() || !a->is_playing(); }
+inline bool clip_over(const engine::Ref<engine::Animation>& a) { return clip_over(a.get()); }
+// The same wait with a bound: true once the clip is over, or once
 // `waited`, counted up on every call, reaches `bound`, then with a log line
 // naming `what`.
 bool clip_over(const engine::Ref<engine::Animation>& a, int& waited, int bound, std::string_view what);

@@ -15,7 +15,7 @@ games::SearchPolicy g02_policy() {
 }
 
 // Larger amounts open the larger animals: kinds 1-2, 1-3 or 1-4.
-constexpr std::array<games::EventKinds, 3> kKinds{{{5000, 1, 4}, {2000, 1, 3}, {0, 1, 2}}};
+constexpr games::EventKindTable kKinds{{{5000, 1, 4}, {2000, 1, 3}, {0, 1, 2}}};
 
 // The base game by the raw target; free spins by converted bands of the
 // larger of the bank and the target.

@@ -26,8 +26,7 @@ void g17_yego::FrameUpdate() {
 }
 
 bool g17_yego::clip_over(const char* clip) {
-    engine::Animation* a = ev_first_door_ani.get();
-    if (!a || !a->enabled() || !a->is_playing()) return true;
+    if (games::shows::clip_over(ev_first_door_ani)) return true;
     if (++clip_wait_ < kClipBound) return false;
     engine::log_debug(std::string("g17 door: \"") + clip + "\" still on after " + std::to_string(kClipBound) +
                       " frames; the door goes on");

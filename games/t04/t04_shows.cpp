@@ -421,8 +421,7 @@ void t04_yego::FrameUpdate() {
 }
 
 bool t04_yego::ball_done() const {
-    const engine::Animation* ball = YEGO_BALL_ANI.get();
-    return !ball || !ball->enabled() || !ball->is_playing();
+    return games::shows::clip_over(YEGO_BALL_ANI);
 }
 
 void t04_yego::Action() {

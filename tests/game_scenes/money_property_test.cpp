@@ -59,6 +59,10 @@ const RoadBounds kOwnBounds[] = {
     // The ship battle fires up to sixty shots and sinks the raider slowly;
     // the island pick runs its cursor once for every prize.
     {"t19", 40000, 200000, true},
+    // A bonus game opens with the titles of all three (up to 840 frames),
+    // then catches fish, opens up to 36 chests or turns the drum up to 11
+    // times, one by one.
+    {"t20", 12000, 200000, true},
     // The hold-and-respin show releases the reels one by one, three spins.
     {"t21", 8000, 200000, true},
     // The wheel show turns both wheels down onto their slots and counts the
