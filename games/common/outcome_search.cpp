@@ -289,7 +289,11 @@ void OutcomeSearch::Cbox_BonusAndJumsuSet() {
     const bool drawn = award_draw();
     const bool always = params_.award_always_from > 0 && !pub_static::playstr.freespinsw &&
                         target >= threshold(params_.award_always_from);
-    if (!drawn && !always) return;
+    if (drawn || always) award_target();
+}
+
+void OutcomeSearch::award_target() {
+    const int target = cbox.GetJumsu;
     cbox.freespin = true;
     cbox.freesu = 3;
     if (params_.sizes_award) Cbox_SetFreeSpinWinSu(target);
