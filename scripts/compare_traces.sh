@@ -16,8 +16,6 @@ base_rev=${1:-HEAD}
 base=$(git rev-parse --verify "$base_rev^{commit}")
 jobs=${JOBS:-4}  # the machine is shared; JOBS=N for more
 
-# Lobby rows of the built games.
-rows=(0 1 2 3 4 5 24 25 26 27 28 29 30 31 34 35)
 seed=7
 spins=30
 
@@ -42,6 +40,19 @@ play_all() {  # build folder, trace folder
   for p in "${pids[@]}"; do wait "$p" || failed=1; done
   return $failed
 }
+
+# The lobby rows of the games built at the base: its catalogue's rows whose
+# module folder exists there.
+built_rows() {  # commit
+  local line module row
+  git show "$1:session/game_catalogue.h" |
+    sed -nE 's/^ *\{ *([0-9]+), "([gt][0-9][0-9])".*/\2 \1/p' |
+    while read -r module row; do
+      git cat-file -e "$1:games/$module" 2>/dev/null && echo "$row"
+    done
+}
+mapfile -t rows < <(built_rows "$base")
+[ "${#rows[@]}" -gt 0 ] || { echo "no built game at the base"; exit 1; }
 
 base_dir="$root/build/trace-base/$base"
 if [ ! -f "$base_dir/traces/done" ]; then
