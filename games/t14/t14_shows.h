@@ -51,28 +51,13 @@ private:
     int slot_of(int i, int row) const;
 };
 
-class t14_yego : public games::GamePreview {
+class t14_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t14_yego);
-    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY> {
-        int limit_dly = 0;
-    };
-    YEGOSTR YegoStr;
-    void BeginScript() override;
-    void StartSet() override;
-    void FrameUpdate() override;
 };
 
-class t14_bgact : public games::GameBgact {
+class t14_bgact : public games::SwayingBgact {
 public:
     ENGINE_CLASS(t14_bgact);
-    engine::Vec3 target_pos{0.58f, 0, 0};
-    engine::Ref<engine::GameObject> BG_CENTER_OBJ;
-    engine::Ref<engine::GameObject> BACK_NORMAL_OBJ;
-    engine::Ref<engine::GameObject> BACK_FREE_OBJ;
-    engine::Ref<engine::GameObject> bg_cam_obj;
-
-    void BeginScript() override;
-    void FrameUpdate() override;
-    void BgKindSet(int kind) override;
+    t14_bgact() { BgMove = {0.58f, 0.1f}; }
 };

@@ -16,45 +16,18 @@ using games::R_0W;
 using games::R_QB;
 constexpr int kRows = 3;
 
-// The builder with the respin event on every paid spin when `force`.
-class Builder : public t14_cbox {
-public:
-    bool force = false;
-
+class T14Builder : public gametest::TestModeBuilder<gametest::ForcedEvent<t14_cbox>, 30> {
 protected:
-    void CboxEventSet() override {
-        t14_cbox::CboxEventSet();
-        if (!force || cbox.freespin || pub_static::playstr.freespinsw) return;
-        cbox.event1sw = true;
-        cbox.event1kind = T14EVENT::RESPIN;
-    }
-};
-
-class T14Builder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        games::testing::reset_play_state(30);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        b.test_jumsu = amount;
-        b.Cbox();
-    }
     bool reel4_mystery() const {
         for (int r = 0; r < kRows; ++r)
             if (b.reelattr[4][r] == R_QB) return true;
         return false;
     }
-    engine::testing::StrictScope strict;
-    Builder b;
 };
 
 TEST_F(T14Builder, ARespinEventPaysPartOfItsTargetAndCarriesTheRest) {
     auto& ps = pub_static::playstr;
-    b.force = true;
+    b.forced = T14EVENT::RESPIN;
     int built = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         engine::Random::seed(seed);
@@ -72,7 +45,7 @@ TEST_F(T14Builder, ARespinEventPaysPartOfItsTargetAndCarriesTheRest) {
     }
     EXPECT_GT(built, 20);
     // The respin takes the carried amount and counts itself.
-    b.force = false;
+    b.forced = 0;
     ps.respin_sw = true;
     ps.respin_jum_temp = 280;
     ps.respin_count = 0;
