@@ -159,6 +159,30 @@ void GameBgact::BackFadeSet(bool sw, int type, float limit_al) {
 
 void GameBgact::BackFadeAct() { veil_step(fadewhite_spt.get(), BgStr); }
 
+void SwayingBgact::BeginScript() {
+    GameBgact::BeginScript();
+    BG_CENTER_OBJ = engine::find("CENTER_OBJ");
+    BACK_NORMAL_OBJ = engine::find("BG_NORMAL");
+    BACK_FREE_OBJ = engine::find("BG_FREE");
+    bg_cam_obj = engine::find("BGCamera");
+    if (engine::Scene* s = engine::scenes().current()) s->fog.enabled = false;
+    BgMove.reset();
+    fadewhite_spt = shows::comp<engine::SpriteRenderer>("fadewhite_bg_spt");
+    BackFadeSet(false, 0);
+    BgKindSet(first_kind_);
+}
+
+void SwayingBgact::BgKindSet(int kind) {
+    GameBgact::BgKindSet(kind);
+    shows::show(BACK_NORMAL_OBJ, kind == 0);
+    shows::show(BACK_FREE_OBJ, kind != 0);
+}
+
+void SwayingBgact::FrameUpdate() {
+    BackFadeAct();
+    BgMove.step(BG_CENTER_OBJ.get());
+}
+
 // ---------------------------------------------------------------- sounds ---
 
 void GameSound::BeginScript() {
@@ -191,7 +215,7 @@ FrameParams first_series_frame() { return FrameParams{}; }
 FrameParams first_series_later_frame() {
     FrameParams p = first_series_frame();
     p.turbo_auto_start = true;
-    p.anticipation_cap = false;
+    p.anticipation_follow_from = REEL_COUNT;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.jackpot_pause = true;
@@ -216,7 +240,7 @@ FrameParams first_series_last_group() {
 
 FrameParams first_series_g13_frame() {
     FrameParams p = first_series_last_group();
-    p.anticipation_cap = false;
+    p.anticipation_follow_from = REEL_COUNT;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = true;
@@ -225,7 +249,7 @@ FrameParams first_series_g13_frame() {
 
 FrameParams first_series_g14_frame() {
     FrameParams p = first_series_last_group();
-    p.anticipation_cap = true;
+    p.anticipation_follow_from = 3;
     p.marks_first_three = true;
     p.glow_hides_after_reel3 = true;
     p.quiet_covered_reels = false;
@@ -260,7 +284,7 @@ FrameParams second_series_frame() {
     p.stop_step = 18;
     p.free_stop_step = 18;
     p.spin_alpha = 0.5f;
-    p.anticipation_cap = false;
+    p.anticipation_follow_from = REEL_COUNT;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.kind3_glow_stop = true;
@@ -281,8 +305,7 @@ FrameParams second_series_t17_frame() {
     p.texts_at_spin_start = true;
     p.dim_backs = true;
     p.alpha_rises_while_stopping = false;
-    p.anticipation_cap = true;
-    p.anticipation_cap_from = 4;
+    p.anticipation_follow_from = 4;
     p.landing_mark_need = {{0, 0, 1, 2, -1}};
     p.glow_reels = FrameParams::GlowReels{2, 4};
     p.quiet_covered_reels = false;
@@ -319,8 +342,7 @@ FrameParams second_series_t13_frame() {
     p.texts_at_spin_start = true;
     p.dim_backs = true;
     p.alpha_rises_while_stopping = false;
-    p.anticipation_cap = true;
-    p.anticipation_cap_from = 4;
+    p.anticipation_follow_from = 4;
     p.glow_reels = FrameParams::GlowReels{2, 4};
     p.quiet_covered_reels = false;
     p.kind3_glow_stop = false;
@@ -332,7 +354,7 @@ FrameParams second_series_t13_frame() {
 FrameParams second_series_t14_frame() {
     FrameParams p = second_series_t13_frame();
     p.free_spins = {10, 10, 15};
-    p.anticipation_cap_from = 3;
+    p.anticipation_follow_from = 3;
     p.glow_hides_after_reel3 = true;
     p.glow_reels.reset();
     p.marks_first_three = true;
@@ -741,11 +763,11 @@ void GameMain::SpinStartCheck2FreeSymbol() {
         }
 
     // After the second bonus reel every later reel waits 120 frames more per
-    // reel of distance (with the cap, reels 3 and 4 follow their neighbour).
+    // reel of distance, but for the reels that follow their neighbour.
     const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
-        if ((params_.anticipation_cap && k >= params_.anticipation_cap_from) || k >= params_.anticipation_follow_from)
+        if (k >= params_.anticipation_follow_from)
             r.stopdly = reelstr[size_t(k - 1)].stopdly + params_.stop_step;
         else
             r.stopdly += kAnticipation * (k - next + 1);

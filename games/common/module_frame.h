@@ -266,6 +266,26 @@ public:
     virtual void FrameUpdate() { BackFadeAct(); }
 };
 
+// The background of two looks, "BG_NORMAL" and "BG_FREE" (kind 0 the normal
+// one, any other the free-spin one), with its centre ("CENTER_OBJ") swaying,
+// the fog off and the veil hidden. A module sets its sway and first look in
+// its constructor.
+class SwayingBgact : public GameBgact {
+public:
+    shows::Sway BgMove;
+    engine::Ref<engine::GameObject> BG_CENTER_OBJ;
+    engine::Ref<engine::GameObject> BACK_NORMAL_OBJ;
+    engine::Ref<engine::GameObject> BACK_FREE_OBJ;
+    engine::Ref<engine::GameObject> bg_cam_obj;
+
+    void BeginScript() override;
+    void BgKindSet(int kind) override;
+    void FrameUpdate() override;
+
+protected:
+    int first_kind_ = 0;
+};
+
 // A game sound slot and the scene's sound object that fills it.
 struct SoundSlot {
     int slot;
@@ -399,13 +419,11 @@ struct FrameParams {
     bool mystery_keeps_label = false;
 
     // ---- anticipation and landing ----
-    // Anticipation after two bonus reels: reels 3 and 4 follow their left
-    // neighbour stop_step frames apart (else every later reel waits 120 x k
-    // more).
-    bool anticipation_cap = true;
-    // With the cap, the first reel that follows its neighbour (3: reels 3
-    // and 4; 4: reel 4 alone, the reels before it waiting 120 x k).
-    int anticipation_cap_from = 3;
+    // Anticipation after two bonus reels: every later reel waits 120 x k
+    // frames more, but the reels from this one on follow their left
+    // neighbour stop_step frames apart (3: reels 3 and 4; 4: reel 4 alone;
+    // REEL_COUNT: none).
+    int anticipation_follow_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
     // marked (else up to reel last_marked_reel, while three can still be
     // reached).
@@ -414,10 +432,6 @@ struct FrameParams {
     // symbol is marked when at least need[i] reels before it were (-1: never).
     std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
     int last_marked_reel = REEL_COUNT - 1;
-    // With anticipation_cap false, the reels from this one on still follow
-    // their left neighbour stop_step frames apart instead of waiting 120 x k
-    // more.
-    int anticipation_follow_from = REEL_COUNT;
     // The anticipation and the landing marks read the window as drawn,
     // before the event's rewrite (so bonus symbols the event overwrites
     // still count), not the composed one.

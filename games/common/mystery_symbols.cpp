@@ -42,11 +42,11 @@ int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind
     return n;
 }
 
-int reveal_mystery(Window& window, const ReelTables& t, int symbol) {
+int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra) {
     int n = 0;
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int r = 0; r < t.shape->symbol_su[size_t(i)]; ++r)
-            if (window[i][r] == R_QB) {
+            if (window[i][r] == R_QB || (with_extra && window[i][r] == R_EB)) {
                 window[i][r] = symbol;
                 ++n;
             }

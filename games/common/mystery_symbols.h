@@ -27,8 +27,9 @@ void replace_on_reel(Window& window, const ReelTables& t, int i, int from, int t
 bool stop_full_of(const ReelTables& t, int i, int num, int kind);
 int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind);
 
-// Every mystery symbol of `window` becomes `symbol`; returns how many did.
-int reveal_mystery(Window& window, const ReelTables& t, int symbol);
+// Every mystery symbol of `window` (with `with_extra`, every extra symbol
+// R_EB too) becomes `symbol`; returns how many did.
+int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra = false);
 
 // Calls fn(i, j, row) for every slot j of reel i that stands on a window row
 // of its reel and shows `kind` (or, for the mystery symbol, the extra symbol

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "games/common/mystery_symbols.h"
 #include "session/money.h"
 #include "session/pub_static.h"
 
@@ -306,7 +307,11 @@ void OutcomeSearch::Cbox_BonusAndJumsuSet() {
     const bool drawn = award_draw();
     const bool always = params_.award_always_from > 0 && !pub_static::playstr.freespinsw &&
                         target >= threshold(params_.award_always_from);
-    if (!drawn && !always) return;
+    if (drawn || always) award_target();
+}
+
+void OutcomeSearch::award_target() {
+    const int target = cbox.GetJumsu;
     cbox.freespin = true;
     cbox.freesu = 3;
     if (params_.sizes_award) Cbox_SetFreeSpinWinSu(target);
@@ -427,24 +432,14 @@ void OutcomeSearch::Cbox_MysteryChange() {
 }
 
 int OutcomeSearch::reveal_mystery(int symbol) {
-    cbox.changeevsw = false;
     cbox.changedsymbol = symbol;
-    int n = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
-            if (reeldim[i][k] == R_QB || reeldim[i][k] == R_EB) {
-                reeldim[i][k] = symbol;
-                ++n;
-            }
+    const int n = games::reveal_mystery(reeldim, tables_, symbol, true);
     cbox.changeevsw = n > 0;
     return n;
 }
 
 int OutcomeSearch::count_mystery() const {
-    int n = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k) n += reeldim[i][k] == R_QB || reeldim[i][k] == R_EB;
-    return n;
+    return count_cells(reeldim, tables_, R_QB) + count_cells(reeldim, tables_, R_EB);
 }
 
 bool OutcomeSearch::stops_show_mystery() const {

@@ -204,4 +204,21 @@ inline bool turn(engine::GameObject& o, engine::Quat to, float degrees) {
     return engine::same_rotation(t.local_rotation(), to);
 }
 
+// A background centre swaying along x between -reach and +reach at `speed`
+// units a second: it walks toward one end and turns there.
+struct Sway {
+    float reach = 0.58f;
+    float speed = 0.1f;
+    engine::Vec3 target_pos{reach, 0, 0};
+    // Heads for +reach again.
+    void reset() { target_pos = {reach, 0, 0}; }
+    // One frame's walk of `o` (nothing without one); true when it arrived at
+    // an end this frame and turned.
+    bool step(engine::GameObject* o) {
+        if (!o || !walk(*o, target_pos, speed)) return false;
+        target_pos.x = target_pos.x > 0 ? -reach : reach;
+        return true;
+    }
+};
+
 }  // namespace games::shows

@@ -14,7 +14,7 @@ games::FrameParams g01_params() {
     p.first_bonus_label = true;
     p.collect_before_spin = true;
     p.turbo_auto_start = false;
-    p.anticipation_cap = true;
+    p.anticipation_follow_from = 3;
     p.marks_first_three = true;
     p.glow_hides_after_reel3 = true;
     p.quiet_covered_reels = true;

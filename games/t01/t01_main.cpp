@@ -30,7 +30,7 @@ games::FrameParams t01_params() {
     // of distance, reels 3 and 4 stop 18 frames after the reel before them;
     // a landing bonus symbol is celebrated only in an unbroken run from reel
     // 0; the glow moves on after reels 0 and 1 and is hidden after reel 3.
-    p.anticipation_cap = true;
+    p.anticipation_follow_from = 3;
     p.marks_first_three = true;
     p.glow_hides_after_reel3 = true;
     // Only a spin with an event goes through the event state, whose redraw

@@ -579,23 +579,6 @@ bool t13_event1::FreeSpinEvent() {
     }
 }
 
-// ---------------------------------------------------------------- preview --
-
-void t13_yego::BeginScript() {
-    GamePreview::BeginScript();
-    YegoStr.act_sw = false;
-}
-
-void t13_yego::StartSet() {
-    YegoStr.start(YEGO_SEQ::READY);
-    YegoStr.limit_dly = 6000;
-}
-
-void t13_yego::FrameUpdate() {
-    // The preview never starts in t13; were it started, it would only count.
-    if (YegoStr.act_sw && YegoStr.seq <= YEGO_SEQ::FINISH && YegoStr.seq != YEGO_SEQ::EVENT_START) ++YegoStr.dly;
-}
-
 // ---------------------------------------------------------------- background
 
 void t13_bgact::BeginScript() {
@@ -609,7 +592,7 @@ void t13_bgact::BeginScript() {
     fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
     BackFadeSet(false, 0);
     BgKindSet(0);
-    BgMove.target_pos = {3, 0, 0};
+    BgMove.reset();
 }
 
 void t13_bgact::BgKindSet(int kind) {
@@ -620,14 +603,10 @@ void t13_bgact::BgKindSet(int kind) {
     show(BG_FREE_OBJ, kind == 1);
     show(BG_EVENT_OBJ, kind == 2);
     show(bg_event_table_obj, kind == 2);
-    BgMove.move_speed = kind == 2 ? 0.01f : 0.05f;
+    move_speed = kind == 2 ? 0.01f : 0.05f;
 }
 
 void t13_bgact::FrameUpdate() {
     BackFadeAct();
-    engine::GameObject* c = BG_CENTER_OBJ.get();
-    if (!c) return;
-    engine::Transform& t = c->transform();
-    t.set_local_position(engine::move_towards(t.local_position(), BgMove.target_pos, 0.2f * dt()));
-    if (arrived(t.local_position(), BgMove.target_pos)) BgMove.target_pos.x = BgMove.target_pos.x > 0 ? -3 : 3;
+    BgMove.step(BG_CENTER_OBJ.get());
 }

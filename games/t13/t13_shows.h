@@ -101,27 +101,18 @@ private:
     int kind() const;
 };
 
-class t13_yego : public games::GamePreview {
+class t13_yego : public games::IdlePreview {
 public:
     ENGINE_CLASS(t13_yego);
-    struct YEGOSTR : games::shows::StepSeq<YEGO_SEQ::READY> {
-        int limit_dly = 0;
-    };
-    YEGOSTR YegoStr;
-    void BeginScript() override;
-    void StartSet() override;
-    void FrameUpdate() override;
-    void Reset() { YegoStr.act_sw = false; }
 };
 
 class t13_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t13_bgact);
-    struct BGMOVE {
-        float move_speed = 0;
-        engine::Vec3 target_pos{3, 0, 0};
-    };
-    BGMOVE BgMove;
+    // The centre drifts between x = -3 and 3; move_speed is written by the
+    // looks but the drift keeps its own speed.
+    games::shows::Sway BgMove{3, 0.2f};
+    float move_speed = 0;
     engine::Ref<engine::GameObject> BG_CENTER_OBJ;
     engine::Ref<engine::GameObject> BG_NORMAL_OBJ;
     engine::Ref<engine::GameObject> BG_FREE_OBJ;

@@ -620,8 +620,7 @@ void t15_bgact::BeginScript() {
     bg_cam_obj = engine::find("BGCamera");
     bg_obj = {engine::find("BACKGROUND/bg_normal_spt"), engine::find("BACKGROUND/bg_free_spt")};
     if (engine::Scene* s = engine::scenes().current()) s->fog.enabled = false;
-    move_speed = 0.1f;
-    target_pos = {0.58f, 0, 0};
+    BgMove = {0.58f, 0.1f};
     if (auto f = engine::find("fadewhite_bg_spt")) fadewhite_spt = f->get<engine::SpriteRenderer>();
     show(fadewhite_spt, false);
     BgKindSet(0);
@@ -630,18 +629,17 @@ void t15_bgact::BeginScript() {
 void t15_bgact::SetEventCamPos(bool sw) {
     event_sw = sw;
     if (sw) {
-        move_speed = 1.0f;
-        target_pos = {0, 0, 0};
+        BgMove.speed = 1.0f;
+        BgMove.target_pos = {0, 0, 0};
         return;
     }
     if (BG_CENTER_OBJ) BG_CENTER_OBJ->transform().set_local_rotation(engine::Quat::identity());
-    move_speed = 0.1f;
-    target_pos = {0.58f, 0, 0};
+    BgMove = {0.58f, 0.1f};
 }
 
 void t15_bgact::BgKindSet(int kind) {
     if (BG_CENTER_OBJ) BG_CENTER_OBJ->transform().set_local_rotation(engine::Quat::identity());
-    target_pos = {0.58f, 0, 0};
+    BgMove.reset();
     if (kind != 0 && kind != 1) return;
     BgStr.free_sw = kind == 1;
     show(bg_obj[0], kind == 0);
@@ -650,8 +648,10 @@ void t15_bgact::BgKindSet(int kind) {
 
 void t15_bgact::FrameUpdate() {
     BackFadeAct();
-    engine::GameObject* c = BG_CENTER_OBJ.get();
-    if (!c) return;
-    if (!walk(*c, target_pos, move_speed) || event_sw) return;
-    target_pos.x = target_pos.x != 0.58f ? 0.58f : -0.58f;
+    // Held at the centre while the event's camera looks.
+    if (!event_sw) {
+        BgMove.step(BG_CENTER_OBJ.get());
+    } else if (BG_CENTER_OBJ) {
+        walk(*BG_CENTER_OBJ, BgMove.target_pos, BgMove.speed);
+    }
 }

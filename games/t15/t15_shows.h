@@ -116,8 +116,7 @@ public:
 class t15_bgact : public games::GameBgact {
 public:
     ENGINE_CLASS(t15_bgact);
-    float move_speed = 0.1f;
-    engine::Vec3 target_pos{0.58f, 0, 0};
+    games::shows::Sway BgMove{0.58f, 0.1f};
     bool event_sw = false;
     engine::Ref<engine::GameObject> BG_CENTER_OBJ;
     std::array<engine::Ref<engine::GameObject>, 2> bg_obj;

@@ -252,32 +252,3 @@ void t21_event1::EventChangeSymbol(int i, int idx_j) {
 }
 
 void t21_event1::ChangeEffectSet(int i, int j) { play(ev_effect_ptc[size_t(i)][size_t(j)]); }
-
-// ---------------------------------------------------------------- background
-
-void t21_bgact::BeginScript() {
-    GameBgact::BeginScript();
-    BG_CENTER_OBJ = engine::find("CENTER_OBJ");
-    BACK_NORMAL_OBJ = engine::find("BG_NORMAL");
-    BACK_FREE_OBJ = engine::find("BG_FREE");
-    bg_cam_obj = engine::find("BGCamera");
-    if (engine::Scene* s = engine::scenes().current()) s->fog.enabled = false;
-    BgMove.target_pos = {0.58f, 0, 0};
-    fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
-    BackFadeSet(false, 0);
-    BgKindSet(1);
-}
-
-void t21_bgact::BgKindSet(int kind) {
-    GameBgact::BgKindSet(kind);
-    show(BACK_NORMAL_OBJ, kind == 0);
-    show(BACK_FREE_OBJ, kind != 0);
-}
-
-void t21_bgact::FrameUpdate() {
-    BackFadeAct();
-    engine::GameObject* c = BG_CENTER_OBJ.get();
-    if (!c || !games::shows::walk(*c, BgMove.target_pos, 0.05f)) return;
-    // The background sways between x = 0.58 and -0.58 for the whole scene.
-    BgMove.target_pos.x = BgMove.target_pos.x == 0.58f ? -0.58f : 0.58f;
-}

@@ -67,21 +67,11 @@ public:
     ENGINE_CLASS(t21_yego);
 };
 
-class t21_bgact : public games::GameBgact {
+class t21_bgact : public games::SwayingBgact {
 public:
     ENGINE_CLASS(t21_bgact);
-    struct BGMOVE {
-        float move_speed = 0;
-        engine::Vec3 target_pos{0.58f, 0, 0};
-    };
-    BGMOVE BgMove;
-    engine::Ref<engine::GameObject> BG_CENTER_OBJ;
-    engine::Ref<engine::GameObject> bg_cam_obj;
-    engine::Ref<engine::GameObject> BACK_NORMAL_OBJ;
-    engine::Ref<engine::GameObject> BACK_FREE_OBJ;
-
-    void BeginScript() override;
-    void FrameUpdate() override;
-    void BgKindSet(int kind) override;
-    void SetBgMoveSpeed(float speed) { BgMove.move_speed = speed; }
+    t21_bgact() {
+        BgMove = {0.58f, 0.05f};
+        first_kind_ = 1;
+    }
 };

@@ -111,7 +111,9 @@ protected:
 
     static int state() { return pub_static::playstr.reelact; }
     // Play is back in the ready state outside free spins.
-    static bool ready() { return state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw; }
+    static bool ready() {
+        return state() == GSEQ::REEL_READY && !pub_static::playstr.freespinsw && !pub_static::playstr.respin_sw;
+    }
 
     // The builder builds the base-game spins from now on for `amount`
     // (points per level) in place of the control panel's test draw.

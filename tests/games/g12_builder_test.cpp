@@ -33,33 +33,10 @@ constexpr int kRows = 4;
 
 // The builder with a chosen event kind on every base-game spin (0: its own
 // choice).
-class Builder : public g12_cbox {
-public:
-    int forced = 0;
+using Builder = gametest::ForcedEvent<g12_cbox>;
 
+class G12Builder : public gametest::TestModeBuilder<Builder, 40> {
 protected:
-    void CboxEventSet() override {
-        g12_cbox::CboxEventSet();
-        if (forced == 0 || cbox.freespin || pub_static::playstr.freespinsw) return;
-        cbox.event1sw = true;
-        cbox.event1kind = forced;
-    }
-};
-
-class G12Builder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        games::testing::reset_play_state(40);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        b.test_jumsu = amount;
-        b.Cbox();
-    }
     // The reels whose cells the event marked, checked whole: every row of a
     // marked reel shows the event's symbol, an unmarked reel its strip faces.
     std::vector<int> struck_reels() const {
@@ -81,9 +58,6 @@ protected:
             for (int r = 0; r < kRows; ++r) n += b.reelattr[i][r] == R_0B;
         return n;
     }
-
-    engine::testing::StrictScope strict;
-    Builder b;
 };
 
 // Each kind strikes whole reels of its shape with its symbol; kinds 1 to 3

@@ -20,36 +20,15 @@ constexpr int kRows = 4;
 
 // The builder with its rewrites opened, and a chosen event on every base
 // spin (0: its own choice).
-class Builder : public g13_cbox {
+class Builder : public gametest::ForcedEvent<g13_cbox> {
 public:
-    int forced = 0;
     using g13_cbox::copy_reel;
     using g13_cbox::wild_bonus_reels;
     using g13_cbox::clear_overlay;
-
-protected:
-    void CboxEventSet() override {
-        g13_cbox::CboxEventSet();
-        if (forced == 0 || cbox.freespin || pub_static::playstr.freespinsw) return;
-        cbox.event1sw = true;
-        cbox.event1kind = forced;
-    }
 };
 
-class G13Builder : public ::testing::Test {
+class G13Builder : public gametest::TestModeBuilder<Builder, 40> {
 protected:
-    void SetUp() override {
-        games::testing::reset_play_state(40);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
-
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        b.test_jumsu = amount;
-        b.Cbox();
-    }
     // A window of one kind, with bonus symbols at the cells given.
     void window(std::initializer_list<std::pair<int, int>> bonus) {
         b.clear_overlay(true);
@@ -57,9 +36,6 @@ protected:
             for (int r = 0; r < kRows; ++r) b.reeldim[i][r] = b.reelattr[i][r] = 1 + (i + r) % 8;
         for (auto [i, r] : bonus) b.reeldim[i][r] = b.reelattr[i][r] = R_0B;
     }
-
-    engine::testing::StrictScope strict;
-    Builder b;
 };
 
 // Event 2 copies reel r onto its neighbours only (reel 0 onto reel 1, reel

@@ -19,22 +19,7 @@ public:
     using g15_cbox::Cbox_YegoSet;
 };
 
-class G15Builder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        games::testing::reset_play_state(40);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
-    void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
-        b.test_jumsu = amount;
-        b.Cbox();
-    }
-    engine::testing::StrictScope strict;
-    Builder b;
-};
+class G15Builder : public gametest::TestModeBuilder<Builder, 40> {};
 
 // The grade by the raw amount, read from the bank or from the spin's win,
 // whichever grades higher.

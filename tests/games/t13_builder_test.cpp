@@ -43,19 +43,12 @@ int plain_stop(int i) {
     return -1;
 }
 
-class T13Builder : public ::testing::Test {
+class T13Builder : public gametest::TestModeBuilder<Builder, 25> {
 protected:
-    void SetUp() override {
-        games::testing::reset_play_state(25);
-        pub_static::GAME_TEST_MODE = true;
-        b.use_test_jumsu = true;
-    }
-    void TearDown() override { pub_static::reset_run(); }
+    // The event's pay is cleared too, as the spin start does.
     void build(int amount) {
-        games::clear_spin_decisions(b.cbox);
         b.cbox.bonusjum = 0;
-        b.test_jumsu = amount;
-        b.Cbox();
+        TestModeBuilder::build(amount);
     }
     int mystery_cells() const {
         int n = 0;
@@ -63,8 +56,6 @@ protected:
             for (int r = 0; r < kRows; ++r) n += reel[r] == R_QB;
         return n;
     }
-    engine::testing::StrictScope strict;
-    Builder b;
 };
 
 TEST_F(T13Builder, TheMagicHandFillsEveryReelShowingAMysterySymbolWhenReelZeroShowsThree) {
