@@ -490,12 +490,12 @@ bool OutcomeSearch::Cbox_Try() {
 }
 
 void OutcomeSearch::drop_event_unless_kept() {
-    if (!(params_.event_never_dropped && cbox.event1sw)) drop_event();
+    if (!(event_never_dropped() && cbox.event1sw)) drop_event();
 }
 
 bool OutcomeSearch::event_drops_now() const {
     const int drop = params_.event_drop_try;
-    return !params_.event_never_dropped && drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+    return !event_never_dropped() && drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
 }
 
 void OutcomeSearch::try_count_steps(bool dropping) {

@@ -82,10 +82,6 @@ struct SearchPolicy {
     // switched on.
     int event_drop_try = -1;
     bool event_drop_every_try = false;
-    // A planned event is never dropped, by the drop try, the give-up or the
-    // bounded path: its show pays the whole amount (held in cbox.bonusjum)
-    // and the lines nothing, which every window without line win can carry.
-    bool event_never_dropped = false;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines.
     int max_cycles = 8;
@@ -459,8 +455,9 @@ protected:
     // would have paid (cbox.bonusjum) back in the target.
     virtual void Cbox_DropEvent();
     // Whether the planned event is one that no path drops (the try-9000
-    // step, the give-up, the bounded path): its show pays what it holds
-    // whatever the try count. None by default.
+    // step, the give-up, the bounded path): its show pays the whole amount
+    // (held in cbox.bonusjum) and the lines nothing, which every window
+    // without line win can carry. None by default.
     virtual bool event_never_dropped() const { return false; }
     // The preview choice; the plain one chooses none.
     virtual void Cbox_YegoSet();

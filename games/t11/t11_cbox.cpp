@@ -13,8 +13,11 @@ constexpr int kRows = t11_cbox::kRows;
 
 games::SearchPolicy t11_policy() {
     games::SearchPolicy p = games::second_series_t07_policy();
-    // Every free-spin try passes through the wild growth.
+    // Every free-spin try passes through the wild growth; a drawn window
+    // with three bonus symbols and no retrigger is refused (a grown wild may
+    // cover one).
     p.free_spin_overlay = true;
+    p.free_spin_bonus_guard = true;
     return p;
 }
 
@@ -36,11 +39,6 @@ void t11_cbox::clear_area() {
             cell.act = false;
             cell.reelkind = 0;
         }
-}
-
-void t11_cbox::refuse_bonus_trio() {
-    // The drawn window counts: a grown wild may cover a bonus symbol.
-    if (!cbox.freespin && count_bonus(reelattr) >= 3) CbStr.next_sw = false;
 }
 
 void t11_cbox::MarkWildBlock(int a, int b) {
@@ -71,7 +69,6 @@ void t11_cbox::GrowWilds() {
 
 void t11_cbox::Cbox_FreeSpinOverlay() {
     GrowWilds();
-    refuse_bonus_trio();
 }
 
 void t11_cbox::Cbox_EventRewrite() {

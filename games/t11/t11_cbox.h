@@ -28,5 +28,4 @@ protected:
 
 private:
     void clear_area();
-    void refuse_bonus_trio();
 };

@@ -25,8 +25,6 @@ games::SearchPolicy t20_policy() {
     // Awards and retriggers of 3 to 5 bonus symbols by their amount.
     p.sizes_award = true;
     p.retrigger_sizes_award = true;
-    // A bonus game pays the whole amount; no path takes it back.
-    p.event_never_dropped = true;
     return p;
 }
 

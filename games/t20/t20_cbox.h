@@ -20,6 +20,8 @@ public:
     static int PreviewLevel(int win, int bonus, bool award);
 
 protected:
+    // A bonus game pays the whole amount; no path takes it back.
+    bool event_never_dropped() const override { return true; }
     void CboxEventSet() override;
     void Cbox_YegoSet() override;
 };

@@ -19,8 +19,10 @@ games::SearchPolicy t22_policy() {
     // Awards and retriggers of 3 to 5 bonus symbols by their amount.
     p.sizes_award = true;
     p.retrigger_sizes_award = true;
-    // Every free-spin try places the fairy cells.
-    p.free_spin_overlay = true;
+    // Every free-spin try places 1 to 12 fairy wilds; a drawn window with
+    // three bonus symbols and no retrigger is refused (a wild may cover one).
+    p.free_spin_wilds = {.min = 1, .max = t22_cbox::kMaxFairyCells, .refuse_strip_wild = false};
+    p.free_spin_bonus_guard = true;
     return p;
 }
 
@@ -50,13 +52,6 @@ void t22_cbox::CboxEventSet() {
     // The wheel pays the whole amount; the lines pay nothing.
     cbox.bonusjum = w;
     cbox.GetJumsu = 0;
-}
-
-void t22_cbox::Cbox_FreeSpinOverlay() {
-    clear_overlay(true);
-    mark_random_cells(from_to(1, kMaxFairyCells), 0, games::REEL_COUNT - 1, games::R_0W);
-    // The drawn window counts: a fairy wild may cover a bonus symbol.
-    if (!cbox.freespin && count_bonus(reelattr) >= 3) CbStr.next_sw = false;
 }
 
 void t22_cbox::Cbox_EventRewrite() {

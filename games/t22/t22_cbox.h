@@ -21,7 +21,6 @@ public:
 
 protected:
     void CboxEventSet() override;
-    void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     bool event_never_dropped() const override { return cbox.event1kind == T22EVENT::WHEEL; }
 };
