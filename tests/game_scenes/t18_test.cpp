@@ -12,6 +12,7 @@
 
 #include "engine/content.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/testing.h"
 #include "framework/pub_cam.h"
 #include "framework/pub_symbol_spin.h"
@@ -44,11 +45,8 @@ class T18Game : public gametest::GameScene<t18_main, t18_cbox> {
 protected:
     T18Game() : GameScene("T18_OlmridgePavek2") {}
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(prepare(18));
-        pub_static::GAME_BUNDLE_MODE = false;
-        pub_static::playstr.sound_sw = true;
-        engine::register_component<PinnedCbox>("t18_cbox");
-        ASSERT_NO_FATAL_FAILURE(open_scene(100000000));
+        ASSERT_NO_FATAL_FAILURE(open_with_stand_in<PinnedCbox>("t18_cbox", 100000000));
+        engine::Random::seed(18);
         event = dynamic_cast<t18_event1*>(main->G_DEF->EV1F.get());
         ASSERT_NE(event, nullptr);
         pinned = dynamic_cast<PinnedCbox*>(cbox);
@@ -56,7 +54,6 @@ protected:
     }
     void TearDown() override {
         engine::clock().set_time_scale(1);
-        slot::register_all_classes();
         GameScene::TearDown();
     }
     int plays(const char* sound) { return engine::find(sound)->get<engine::AudioSource>()->play_count(); }
