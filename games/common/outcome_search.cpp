@@ -169,12 +169,14 @@ void OutcomeSearch::give_back_show_amount() {
 }
 
 void OutcomeSearch::drop_event() {
+    if (cbox.event1sw && event_never_dropped()) return;
     cbox.event1sw = false;
     clear_overlay(true);
     give_back_show_amount();
 }
 
 void OutcomeSearch::Cbox_DropEvent() {
+    if (cbox.event1sw && event_never_dropped()) return;
     cbox.event1sw = false;
     cbox.event1kind = -1;
     clear_overlay(false);

@@ -431,6 +431,10 @@ protected:
     // try): no longer shown, its marks cleared, kind -1, and what its show
     // would have paid (cbox.bonusjum) back in the target.
     virtual void Cbox_DropEvent();
+    // Whether the planned event is one that no path drops (the try-9000
+    // step, the give-up, the bounded path): its show pays what it holds
+    // whatever the try count. None by default.
+    virtual bool event_never_dropped() const { return false; }
     // The preview choice; the plain one chooses none.
     virtual void Cbox_YegoSet();
 

@@ -25,4 +25,12 @@ std::string cell_path(std::string_view pattern, int reel, int row) {
     return out;
 }
 
+void place_with_frame(const engine::Ref<engine::GameObject>& frame, float x,
+                      std::initializer_list<engine::Ref<engine::GameObject>> objects) {
+    if (!frame) return;
+    const engine::Vec3 at = frame->transform().local_position();
+    for (const auto& o : objects)
+        if (o) o->transform().set_local_position({x, at.y, at.z});
+}
+
 }  // namespace games::shows

@@ -6,6 +6,7 @@
 // so a name the scene lacks costs only its one content-error line.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -163,6 +164,13 @@ template <class T, std::size_t Rows, std::size_t Reels, class Out>
 void local_positions(const std::array<std::array<engine::Ref<T>, Rows>, Reels>& refs, Out& out) {
     for (std::size_t i = 0; i < Reels; ++i) local_positions(refs[i], out[i]);
 }
+
+// The free-spin placement of a reel frame and the objects that go with it:
+// each of `objects` (the frame among them) is put at local x `x`, at the
+// frame's present local y and z, in the order given. Nothing without a
+// frame.
+void place_with_frame(const engine::Ref<engine::GameObject>& frame, float x,
+                      std::initializer_list<engine::Ref<engine::GameObject>> objects);
 
 // Moves `o` locally toward `to` at `speed` units a second; true on arrival.
 inline bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {

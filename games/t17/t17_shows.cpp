@@ -575,11 +575,8 @@ bool t17_event1::FreeEventSetbox(bool sw) {
 void t17_event1::ChangeEffectSet(int i, int j) { play(ev_effect_ptc[size_t(i)][size_t(j)]); }
 
 void t17_event1::SetFreeSpinFlame(bool sw) {
-    if (!REELFRAME) return;
-    const engine::Vec3 at = REELFRAME->transform().local_position();
-    const float x = sw ? 0.85f : 0;
-    for (const auto& o : {REELFRAME, EV_SYMBOL, EV_SYMBOL_EFX, FREE_PTC_EFX, EXTRA_COIN_GROUP})
-        if (o) o->transform().set_local_position({x, at.y, at.z});
+    games::shows::place_with_frame(REELFRAME, sw ? 0.85f : 0,
+                                   {REELFRAME, EV_SYMBOL, EV_SYMBOL_EFX, FREE_PTC_EFX, EXTRA_COIN_GROUP});
 }
 
 // ---------------------------------------------------------------- background

@@ -55,6 +55,9 @@ const RoadBounds kOwnBounds[] = {
     {"t17", 12000, 200000, true},
     // The hold-and-respin show releases the reels one by one, three spins.
     {"t21", 8000, 200000, true},
+    // The wheel show turns both wheels down onto their slots and counts the
+    // extra up: some 3300 frames.
+    {"t22", 6000, 200000, true},
 };
 
 // Points per bet level, from nothing to a feature-sized amount.

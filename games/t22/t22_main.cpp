@@ -1,0 +1,52 @@
+#include "games/t22/t22_main.h"
+
+#include "games/t22/t22_shows.h"
+#include "session/pub_static.h"
+
+namespace {
+
+games::FrameParams t22_frame() {
+    games::FrameParams p = games::second_series_t17_frame();
+    p.free_spins = {7, 10, 15};
+    // Every free spin shows its fairy in state 14.
+    p.free_spin_event_state = true;
+    p.anticipation_reads_drawn = true;
+    return p;
+}
+
+}  // namespace
+
+t22_main::t22_main() : GameMain(t22_frame()) {}
+
+t22_event1& t22_main::event() const { return *sibling<t22_event1>(); }
+
+void t22_main::OnEventStopped() { event().StartShow(); }
+
+bool t22_main::WildEventStep() {
+    const CBOX_STR& c = cbox().cbox;
+    auto& ps = pub_static::playstr;
+    if (c.event1sw) {
+        const int before = ps.jumsu;
+        if (!event().EventAction()) return false;
+        if (c.event1kind == T22EVENT::BIG_WILD) ChangeEventSymbol();
+        // The wheel pays the spin's win by itself on its last frame.
+        NoteShowWin(ps.jumsu - before);
+        return true;
+    }
+    if (!ps.freespinsw) return true;
+    if (!event().FreeSpinEvent()) return false;
+    ChangeEventSymbol();
+    return true;
+}
+
+int t22_main::EventWildFrame(int kind, int row) const {
+    // A big wild reel shows the top, middle and bottom piece of one
+    // reel-high wild; a fairy cell the single wild.
+    if (cbox().cbox.event1sw && kind == T22EVENT::BIG_WILD) return row + 1;
+    return 0;
+}
+
+void t22_main::OnFreeSpinLook(bool start) {
+    event().SetFreeSpinFlame(start);
+    event().FreeSpinEventStartSet(start);
+}
