@@ -221,4 +221,34 @@ struct Sway {
     }
 };
 
+// Where the object of a handle, or an object, stands in the world (0 without one).
+template <class T>
+engine::Vec3 world(const engine::Ref<T>& c) {
+    if (!c) return {};
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        return c->transform().position();
+    else
+        return c->object().transform().position();
+}
+// Puts the object of a handle at a world position.
+template <class T>
+void place_world(const engine::Ref<T>& c, engine::Vec3 at) {
+    if (c) c->object().transform().set_position(at);
+}
+// Turns `o` by `degrees` about its z axis.
+inline void turn_z(engine::GameObject& o, float degrees) {
+    engine::Transform& t = o.transform();
+    t.set_local_rotation(engine::Quat::euler(0, 0, degrees) * t.local_rotation());
+}
+// A slow sway between two local positions: `o` walks toward `target` at
+// `speed`; on the frame after it arrives, `target` becomes the other of a and b.
+inline void sway(engine::GameObject* o, engine::Vec3& target, engine::Vec3 a, engine::Vec3 b, float speed) {
+    if (!o) return;
+    if (!arrived(o->transform().local_position(), target)) {
+        walk(*o, target, speed);
+        return;
+    }
+    target = arrived(target, a) ? b : a;
+}
+
 }  // namespace games::shows

@@ -45,15 +45,7 @@ void g13_bgact::BgLightOnOff(bool sw) {
         if (l->object().active_self() != sw) l->object().set_active(sw);
 }
 
-void g13_bgact::drift() {
-    engine::GameObject* c = BG_CENTER_OBJ.get();
-    if (!c) return;
-    if (!games::shows::arrived(c->transform().local_position(), Drift.target_pos)) {
-        games::shows::walk(*c, Drift.target_pos, kDriftSpeed);
-        return;
-    }
-    Drift.target_pos = games::shows::arrived(Drift.target_pos, kNear) ? kFar : kNear;
-}
+void g13_bgact::drift() { games::shows::sway(BG_CENTER_OBJ.get(), Drift.target_pos, kNear, kFar, kDriftSpeed); }
 
 void g13_bgact::FrameUpdate() {
     BackFadeAct();

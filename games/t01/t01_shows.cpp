@@ -20,12 +20,8 @@ using games::shows::comp;
 using games::shows::dt;
 using games::shows::from_to;
 using games::shows::show;
+using games::shows::turn_z;
 constexpr int kRows = t01_event1::kRows;
-
-void turn_z(engine::GameObject& o, float degrees) {
-    engine::Transform& t = o.transform();
-    t.set_local_rotation(engine::Quat::euler(0, 0, degrees) * t.local_rotation());
-}
 
 // The sound slot of the reels' music: the free-spin music in free spins.
 int reel_music() { return pub_static::playstr.freespinsw ? T01SND::FREESPIN_BGM : T01SND::REEL_ROLL_SND; }

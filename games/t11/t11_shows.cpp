@@ -23,11 +23,6 @@ constexpr const char* kOut[2] = {"t11_ev_robot_right_out", "t11_ev_robot_left_ou
 
 bool free_spins() { return pub_static::playstr.freespinsw; }
 
-engine::Vec3 world(const engine::Ref<engine::GameObject>& o) { return o ? o->transform().position() : engine::Vec3{}; }
-template <class T>
-engine::Vec3 world(const engine::Ref<T>& c) {
-    return c ? c->object().transform().position() : engine::Vec3{};
-}
 template <class T>
 void place_local(const engine::Ref<T>& c, engine::Vec3 at) {
     if (c) c->object().transform().set_local_position(at);

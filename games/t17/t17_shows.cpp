@@ -20,20 +20,14 @@ using games::shows::comp;
 using games::shows::dt;
 using games::shows::fly;
 using games::shows::from_to;
+using games::shows::place_world;
 using games::shows::play;
 using games::shows::show;
 using games::shows::shown;
+using games::shows::world;
 constexpr int kRows = 3;
 
 int level() { return pub_static::playstr.gamelevel; }
-
-engine::Vec3 world(const engine::Ref<engine::Animation>& a) {
-    return a ? a->object().transform().position() : engine::Vec3{};
-}
-
-void place_world(const engine::Ref<engine::ParticleSystem>& p, engine::Vec3 at) {
-    if (p) p->object().transform().set_position(at);
-}
 
 void enable(const engine::Ref<engine::Animation>& a, bool on) {
     if (a) a->set_enabled(on);

@@ -13,6 +13,7 @@ games::FrameParams t18_params() {
     p.spin_alpha = 1.0f;
     p.anticipation_reads_drawn = true;
     p.free_spin_event_state = true;
+    p.event_show_in_wild_state = true;
     p.mystery_reveal = false;
     return p;
 }
@@ -20,5 +21,10 @@ games::FrameParams t18_params() {
 }  // namespace
 
 t18_main::t18_main() : GameMain(t18_params()) {}
+
+void t18_main::ShowsFrameUpdate() {
+    G_DEF->EV1F->FrameUpdate();
+    GameMain::ShowsFrameUpdate();
+}
 
 void t18_main::OnFreeSpinLook(bool start) { G_DEF->as<t18_event1>()->SetEventCoverKind(start ? 1 : 0); }

@@ -15,7 +15,7 @@ games::FrameParams t23_params() {
     p.truncate_speed = true;
     // Every reel after the second bonus reel waits 120 x k more; the glow
     // follows reels 0-3; the common landing marks.
-    p.anticipation_cap = false;
+    p.anticipation_follow_from = games::REEL_COUNT;
     p.landing_mark_need.reset();
     p.glow_reels = games::FrameParams::GlowReels{3, -1};
     p.quiet_covered_reels = true;
