@@ -25,12 +25,11 @@ namespace {
 using SEQ = t22_event1::EV_SEQ;
 
 // t22's builder with an event of a chosen kind, and no award, on every
-// base-game spin (0: its own choice); in free spins `fairy_cells` cells when
-// not 0.
+// base-game spin (0: its own choice). A test pins the fairy cells of a free
+// spin through the policy's wild count.
 class PinnedCbox : public t22_cbox {
 public:
     static inline int kind = 0;
-    static inline int fairy_cells = 0;
 
 protected:
     void Cbox_BonusAndJumsuSet() override {
@@ -45,12 +44,6 @@ protected:
         cbox.bonusjum = kind == T22EVENT::WHEEL ? amount : 0;
         cbox.GetJumsu = kind == T22EVENT::WHEEL ? 0 : amount;
     }
-    void Cbox_FreeSpinOverlay() override {
-        t22_cbox::Cbox_FreeSpinOverlay();
-        if (fairy_cells == 0) return;
-        clear_overlay(true);
-        mark_random_cells(fairy_cells, 0, games::REEL_COUNT - 1, games::R_0W);
-    }
 };
 
 class T22Game : public gametest::GameScene<t22_main, games::GameBuilder> {
@@ -61,7 +54,6 @@ protected:
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
         PinnedCbox::kind = 0;
-        PinnedCbox::fairy_cells = 0;
         engine::register_component<PinnedCbox>("t22_cbox");
         ASSERT_NO_FATAL_FAILURE(open_scene(100000000));
         event = dynamic_cast<t22_event1*>(main->G_DEF->EV1F.get());
@@ -181,7 +173,7 @@ TEST_F(T22Game, TheFairyTurnsEachCellAndFliesHome) {
     ps.freespinsw = true;
     for (int cells : {1, 5, 12}) {
         SCOPED_TRACE(cells);
-        PinnedCbox::fairy_cells = cells;
+        cbox->params().free_spin_wilds.min = cbox->params().free_spin_wilds.max = cells;
         event->FreeSpinEventStartSet(true);
         fs.su = 9;
         fs.big_point = 1;
