@@ -383,4 +383,35 @@ private:
     bool stand_in_ = false;
 };
 
+// A builder B whose base-game spins with an amount play no award and a show
+// of kind `kind` holding the whole amount in bonusjum (0: its own choice),
+// with a chosen preview level (-1: its own choice).
+template <class B>
+class PinnedShow : public B {
+public:
+    static inline int kind = 0;
+    static inline int preview = -1;
+
+protected:
+    void Cbox_BonusAndJumsuSet() override {
+        if (kind == 0 && preview < 0) B::Cbox_BonusAndJumsuSet();
+    }
+    void CboxEventSet() override {
+        B::CboxEventSet();
+        CBOX_STR& c = this->cbox;
+        if (kind == 0 || c.freespin || pub_static::playstr.freespinsw || c.GetJumsu + c.bonusjum <= 0) return;
+        if (!c.event1sw) {
+            c.bonusjum = c.GetJumsu;
+            c.GetJumsu = 0;
+        }
+        c.event1sw = true;
+        c.event1kind = kind;
+    }
+    void Cbox_YegoSet() override {
+        if (preview < 0) return B::Cbox_YegoSet();
+        this->cbox.yegonum = preview;
+        if (preview > 0) this->StartPreview();
+    }
+};
+
 }  // namespace gametest

@@ -25,38 +25,7 @@
 
 namespace {
 
-// t19's builder with, on every base-game spin with an amount, no award and
-// an event of a chosen kind (0: its own choice), and a chosen preview level
-// (-1: its own choice).
-class PinnedCbox : public t19_cbox {
-public:
-    static inline int kind = 0;
-    static inline int preview = -1;
-
-protected:
-    void Cbox_BonusAndJumsuSet() override {
-        if (kind == 0 && preview < 0) t19_cbox::Cbox_BonusAndJumsuSet();
-    }
-    void CboxEventSet() override {
-        t19_cbox::CboxEventSet();
-        if (kind == 0 || cbox.freespin || pub_static::playstr.freespinsw || cbox.GetJumsu + cbox.bonusjum <= 0)
-            return;
-        if (!cbox.event1sw) {
-            cbox.bonusjum = cbox.GetJumsu;
-            cbox.GetJumsu = 0;
-        }
-        cbox.event1sw = true;
-        cbox.event1kind = kind;
-    }
-    void Cbox_YegoSet() override {
-        if (preview < 0) {
-            t19_cbox::Cbox_YegoSet();
-            return;
-        }
-        cbox.yegonum = preview;
-        if (preview > 0) StartPreview();
-    }
-};
+using PinnedCbox = gametest::PinnedShow<t19_cbox>;
 
 class T19Game : public gametest::GameScene<t19_main, games::GameBuilder> {
 protected:

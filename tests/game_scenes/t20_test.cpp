@@ -21,34 +21,7 @@
 
 namespace {
 
-// t20's builder with a bonus game of a chosen kind and no award on every
-// base-game spin with an amount (0: its own choice), and a chosen preview
-// level (-1: its own choice).
-class PinnedCbox : public t20_cbox {
-public:
-    static inline int kind = 0;
-    static inline int preview = -1;
-
-protected:
-    void Cbox_BonusAndJumsuSet() override {
-        if (kind == 0 && preview < 0) t20_cbox::Cbox_BonusAndJumsuSet();
-    }
-    void CboxEventSet() override {
-        t20_cbox::CboxEventSet();
-        if (kind == 0 || pub_static::playstr.freespinsw || cbox.GetJumsu + cbox.bonusjum <= 0) return;
-        if (!cbox.event1sw) {
-            cbox.bonusjum = cbox.GetJumsu;
-            cbox.GetJumsu = 0;
-        }
-        cbox.event1sw = true;
-        cbox.event1kind = kind;
-    }
-    void Cbox_YegoSet() override {
-        if (preview < 0) return t20_cbox::Cbox_YegoSet();
-        cbox.yegonum = preview;
-        if (preview > 0) StartPreview();
-    }
-};
+using PinnedCbox = gametest::PinnedShow<t20_cbox>;
 
 class T20Game : public gametest::GameScene<t20_main, games::GameBuilder> {
 protected:

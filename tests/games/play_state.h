@@ -21,6 +21,14 @@ inline void reset_play_state(int bet) {
 
 namespace gametest {
 
+// What a builder's lines pay, summed over its line records.
+template <class B>
+int line_pay(const B& b) {
+    int sum = 0;
+    for (const LINE_STR& l : b.LineStr) sum += l.jumsu;
+    return sum;
+}
+
 // At bet 30 in test mode.
 class BuilderTest : public ::testing::Test {
 protected:
@@ -88,9 +96,7 @@ protected:
     // The spin pays `amount`: line win and extra win, the lines the line win.
     void expect_paid(int amount) const {
         EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, amount);
-        int lines = 0;
-        for (const LINE_STR& l : b.LineStr) lines += l.jumsu;
-        EXPECT_EQ(lines, b.cbox.GetJumsu);
+        EXPECT_EQ(line_pay(b), b.cbox.GetJumsu);
     }
 
     engine::testing::StrictScope strict;

@@ -49,11 +49,6 @@ protected:
         BuilderAlone::SetUp();
         pub_static::playstr.gamebet = 40;
     }
-    int line_pays() const {
-        int t = 0;
-        for (const LINE_STR& l : b.LineStr) t += l.jumsu;
-        return t;
-    }
 };
 
 TEST_F(T10Builder, FeaturesByAmount) {
@@ -128,7 +123,7 @@ TEST_F(T10Builder, BonusLayoutsCarryNoLineWin) {
             EXPECT_EQ(b.cbox.bonusjum, amount);
             EXPECT_EQ(pub_static::playstr.jumsu, 0);
             EXPECT_EQ(pub_static::playstr.addjumsu, 0);
-            EXPECT_EQ(line_pays(), 0);
+            EXPECT_EQ(gametest::line_pay(b), 0);
             EXPECT_LT(b.count_kind(b.reelattr, R_0B), 3);
             int marked = 0;
             for (int i = 0; i < 5; ++i)
@@ -176,7 +171,7 @@ TEST_F(T10Builder, DroppedBonusIsPaidAsLinesAndExtraWin) {
         EXPECT_TRUE(b.cbox.AddwinSw) << "the extra win is on for the given-back amount";
         EXPECT_EQ(b.cycles(), 0);
         EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 55);
-        EXPECT_EQ(pub_static::playstr.jumsu, line_pays());
+        EXPECT_EQ(pub_static::playstr.jumsu, gametest::line_pay(b));
     }
 }
 
@@ -202,7 +197,7 @@ TEST_F(T10Builder, CoinChangeTurnsReelZerosCoinsIntoItsSymbols) {
         EXPECT_GE(coins, 4);
         EXPECT_LT(coins, 12);
         EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 60);
-        EXPECT_EQ(pub_static::playstr.jumsu, line_pays()) << "the changed window's lines pay";
+        EXPECT_EQ(pub_static::playstr.jumsu, gametest::line_pay(b)) << "the changed window's lines pay";
     }
     EXPECT_EQ(changes, 10);
 }
@@ -226,9 +221,9 @@ TEST_F(T10Builder, FreeSpinsSwapFacesAndMultiplyTheLineWin) {
         EXPECT_EQ(b.count_kind(b.reelattr, R_EB), 0);
         EXPECT_EQ(b.cbox.event1kind, 0);
         if (b.cbox.freespin) continue;
-        EXPECT_EQ(pub_static::playstr.jumsu, line_pays() * mul);
+        EXPECT_EQ(pub_static::playstr.jumsu, gametest::line_pay(b) * mul);
         EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 60);
-        multiplied += mul > 1 && line_pays() > 0;
+        multiplied += mul > 1 && gametest::line_pay(b) > 0;
     }
     EXPECT_GT(multiplied, 0);
 }

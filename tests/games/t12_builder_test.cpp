@@ -38,11 +38,6 @@ protected:
         BuilderAlone::SetUp();
         pub_static::playstr.gamebet = 50;
     }
-    int line_pays() const {
-        int t = 0;
-        for (const LINE_STR& l : b.LineStr) t += l.jumsu;
-        return t;
-    }
     int marked(int i) const {
         int n = 0;
         for (int j = 0; j < 4; ++j) n += b.wild_str[i][j].stat;
@@ -75,7 +70,7 @@ TEST_F(T12Builder, MultiplierPaysTheMultipliedLinesExactly) {
             continue;
         }
         EXPECT_TRUE(m >= 2 && m <= 10);
-        EXPECT_EQ(pub_static::playstr.jumsu, line_pays() * m) << "the lines keep their own pays";
+        EXPECT_EQ(pub_static::playstr.jumsu, gametest::line_pay(b) * m) << "the lines keep their own pays";
         EXPECT_EQ(b.cbox.yegonum, 2);
         ++multiplied;
     }
@@ -134,7 +129,7 @@ TEST_F(T12Builder, FreeSpinsCarryAnEventAndAWinlessOneShowsTwoToFour) {
             ++winless;
             EXPECT_TRUE(m >= 2 && m <= 4) << m;
         } else {
-            EXPECT_EQ(b.cbox.GetJumsu, line_pays() * m);
+            EXPECT_EQ(b.cbox.GetJumsu, gametest::line_pay(b) * m);
         }
         EXPECT_EQ(b.cbox.yegonum, 2);
     }
@@ -151,7 +146,7 @@ TEST_F(T12Builder, GivenUpAtTry9000TheEventLeavesNoMultiplier) {
     EXPECT_EQ(b.cbox.event1kind, -1);
     EXPECT_EQ(pub_static::playstr.ev_mul, 1);
     EXPECT_EQ(b.cbox.yegonum, 0);
-    EXPECT_EQ(pub_static::playstr.jumsu, line_pays());
+    EXPECT_EQ(pub_static::playstr.jumsu, gametest::line_pay(b));
     EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 7);
 }
 

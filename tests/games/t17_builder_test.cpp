@@ -67,11 +67,6 @@ protected:
             for (int r = 0; r < 3; ++r) n += (attr ? b.reelattr : b.reeldim)[i][r] == kind;
         return n;
     }
-    int line_pay() const {
-        int sum = 0;
-        for (const LINE_STR& l : b.LineStr) sum += l.jumsu;
-        return sum;
-    }
 
     engine::testing::StrictScope strict;
     Builder b;
@@ -136,7 +131,7 @@ TEST_F(T17Builder, ACoinEventLandsReelZeroOnThreeMysterySymbolsOfNineOrMore) {
                     EXPECT_EQ(b.wild_str[i][r].stat, b.reeldim[i][r] == R_QB);
                 }
             EXPECT_EQ(marked, coins);
-            EXPECT_EQ(line_pay(), 0);
+            EXPECT_EQ(gametest::line_pay(b), 0);
             EXPECT_EQ(b.cbox.bonusjum, amount);
             EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 0) << "the show pays, not the reels";
             ++shown;
@@ -187,8 +182,8 @@ TEST_F(T17Builder, FreeSpinsScoreReelZerosMysterySymbolsAsWildsAndTheOthersAsOne
                                 b.cbox.changedsymbol == b.reeldim[0][2];
         EXPECT_TRUE(from_reel0);
         // The lines were scored on the revealed window.
-        EXPECT_EQ(pub_static::ConvertJumsu(games::testing::reference_score(b.tables(), b.reeldim).raw), line_pay());
-        EXPECT_EQ(line_pay(), b.cbox.GetJumsu);
+        EXPECT_EQ(pub_static::ConvertJumsu(games::testing::reference_score(b.tables(), b.reeldim).raw), gametest::line_pay(b));
+        EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
         (any ? revealed : plain)++;
     }
     EXPECT_GT(revealed, 0);
@@ -204,7 +199,7 @@ TEST_F(T17Builder, ADroppedEventIsPaidAsLinesAndExtraWin) {
         EXPECT_FALSE(b.cbox.event1sw);
         EXPECT_EQ(b.cbox.bonusjum, 0);
         EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 40);
-        EXPECT_EQ(line_pay(), b.cbox.GetJumsu);
+        EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
         EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 40);
     }
 }

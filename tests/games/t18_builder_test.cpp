@@ -31,11 +31,6 @@ protected:
         BuilderAlone::SetUp();
         pub_static::playstr.gamebet = 50;
     }
-    int line_pays() const {
-        int t = 0;
-        for (const LINE_STR& l : b.LineStr) t += l.jumsu;
-        return t;
-    }
     int wilds_on(int i) const {
         int n = 0;
         for (int j = 0; j < 4; ++j) n += b.wild_str[i][j].stat;
@@ -60,7 +55,7 @@ protected:
                     EXPECT_EQ(b.reeldim[i][j], R_0W);
                     EXPECT_TRUE(b.wild_str[i][j].act) << "every event cell waits for its flying wild";
                 }
-        EXPECT_EQ(line_pays(), pub_static::playstr.jumsu);
+        EXPECT_EQ(gametest::line_pay(b), pub_static::playstr.jumsu);
     }
 };
 

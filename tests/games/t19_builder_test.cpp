@@ -51,11 +51,6 @@ protected:
         BuilderAlone::SetUp();
         pub_static::playstr.gamebet = 25;
     }
-    int line_pays() const {
-        int t = 0;
-        for (const LINE_STR& l : b.LineStr) t += l.jumsu;
-        return t;
-    }
 };
 
 TEST_F(T19Builder, EventsByAmount) {
@@ -117,7 +112,7 @@ TEST_F(T19Builder, AnEventSpinPaysNothingOnItsLines) {
             EXPECT_EQ(b.cbox.bonusjum, c.amount);
             EXPECT_EQ(pub_static::playstr.jumsu, 0);
             EXPECT_EQ(pub_static::playstr.addjumsu, 0);
-            EXPECT_EQ(line_pays(), 0);
+            EXPECT_EQ(gametest::line_pay(b), 0);
             EXPECT_LE(count_in(b.reelattr, R_0B), 2);
             EXPECT_EQ(b.cbox.yegonum, c.preview);
         }
@@ -170,7 +165,7 @@ TEST_F(T19Builder, EveryFreeSpinLaysItsWildCells) {
             EXPECT_GE(cells, 3);
             EXPECT_LE(cells, 12);
         }
-        EXPECT_EQ(line_pays(), pub_static::playstr.jumsu);
+        EXPECT_EQ(gametest::line_pay(b), pub_static::playstr.jumsu);
         if (b.cbox.freespin) continue;
         EXPECT_LT(count_in(b.reelattr, R_0B), 3) << "three bonus symbols on the strip only for a retrigger";
     }

@@ -58,11 +58,6 @@ protected:
             for (int r = 0; r < 3; ++r) n += b.reeldim[i][r] == games::R_0B;
         return n;
     }
-    int line_pay() const {
-        int sum = 0;
-        for (const LINE_STR& l : b.LineStr) sum += l.jumsu;
-        return sum;
-    }
 
     engine::testing::StrictScope strict;
     Builder b;
@@ -119,7 +114,7 @@ TEST_F(T20Builder, ABonusSpinLandsAWindowThatPaysNothing) {
             ASSERT_TRUE(b.cbox.event1sw);
             EXPECT_EQ(b.cbox.bonusjum, amount);
             EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
-            EXPECT_EQ(line_pay(), 0);
+            EXPECT_EQ(gametest::line_pay(b), 0);
             EXPECT_LE(bonus_cells(), 2);
             EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 0) << "the meter waits for the game";
         }
@@ -140,7 +135,7 @@ TEST_F(T20Builder, NoMissDropsTheBonusGame) {
     EXPECT_EQ(b.cbox.bonusjum, 2000);
     EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
     EXPECT_FALSE(b.cbox.freespin) << "no award took the amount";
-    EXPECT_EQ(line_pay(), 0);
+    EXPECT_EQ(gametest::line_pay(b), 0);
 }
 
 TEST_F(T20Builder, ThePreviewLevelFollowsTheWin) {

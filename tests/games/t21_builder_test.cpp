@@ -53,16 +53,11 @@ protected:
             for (int r = 0; r < 3; ++r) n += reel[r].stat;
         return n;
     }
-    int line_pay() const {
-        int sum = 0;
-        for (const LINE_STR& l : b.LineStr) sum += l.jumsu;
-        return sum;
-    }
     // The window scores what the lines say and every held cell shows its
     // code (a held mystery symbol the reveal symbol).
     void expect_consistent_window() const {
-        EXPECT_EQ(pub_static::ConvertJumsu(games::testing::reference_score(b.tables(), b.reeldim).raw), line_pay());
-        EXPECT_EQ(line_pay(), b.cbox.GetJumsu);
+        EXPECT_EQ(pub_static::ConvertJumsu(games::testing::reference_score(b.tables(), b.reeldim).raw), gametest::line_pay(b));
+        EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
         for (int i = 0; i < 5; ++i)
             for (int r = 0; r < 3; ++r) {
                 const WILD_STR& w = b.wild_str[i][r];

@@ -68,11 +68,6 @@ protected:
         pub_static::stgs.iPlayWin = amount;
         b.Cbox();
     }
-    int line_pay() const {
-        int sum = 0;
-        for (const LINE_STR& l : b.LineStr) sum += l.jumsu;
-        return sum;
-    }
     int bonus_drawn() const {
         int n = 0;
         for (int i = 0; i < 5; ++i)
@@ -87,7 +82,7 @@ protected:
                 EXPECT_EQ(b.reeldim[i][r], b.wild_str[i][r].stat ? R_0W : b.reelattr[i][r]) << i << "," << r;
                 EXPECT_EQ(b.wild_str[i][r].reelkind, b.wild_str[i][r].stat ? R_0W : -1);
             }
-        EXPECT_EQ(pub_static::ConvertJumsu(games::testing::reference_score(b.tables(), b.reeldim).raw), line_pay());
+        EXPECT_EQ(pub_static::ConvertJumsu(games::testing::reference_score(b.tables(), b.reeldim).raw), gametest::line_pay(b));
     }
 
     engine::testing::StrictScope strict;
@@ -160,7 +155,7 @@ TEST_F(T22Builder, BigWildReelsAreWholeWildReelsScoredAsTheAmount) {
             counts.insert(reels);
             EXPECT_LE(bonus_drawn(), 2);
             expect_marks_are_the_wilds();
-            EXPECT_EQ(line_pay() + b.cbox.AddJumsu, amount);
+            EXPECT_EQ(gametest::line_pay(b) + b.cbox.AddJumsu, amount);
             EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, amount);
         }
     }
@@ -186,7 +181,7 @@ TEST_F(T22Builder, AWheelSpinsWindowPaysNothingWithAtMostTwoBonusSymbols) {
             ASSERT_TRUE(b.cbox.event1sw);
             ASSERT_EQ(b.cbox.event1kind, T22EVENT::WHEEL);
             EXPECT_EQ(b.cbox.bonusjum, amount);
-            EXPECT_EQ(line_pay(), 0);
+            EXPECT_EQ(gametest::line_pay(b), 0);
             EXPECT_EQ(b.cbox.AddJumsu, 0);
             EXPECT_LE(bonus_drawn(), 2);
             EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 0) << "the wheel pays, not the reels";
@@ -206,7 +201,7 @@ TEST_F(T22Builder, TheBigWildIsDroppedAtTry9000WhileTheWheelStaysOnEveryPath) {
     EXPECT_EQ(b.cycles(), 0) << "dropped within the first cycle";
     for (int i = 0; i < 5; ++i)
         for (int r = 0; r < 3; ++r) EXPECT_FALSE(b.wild_str[i][r].stat);
-    EXPECT_EQ(line_pay() + b.cbox.AddJumsu, 300);
+    EXPECT_EQ(gametest::line_pay(b) + b.cbox.AddJumsu, 300);
     EXPECT_EQ(pub_static::playstr.jumsu + pub_static::playstr.addjumsu, 300);
 
     // No try is ever taken: the wheel outlives try 9000, the give-up and the

@@ -49,11 +49,6 @@ protected:
             for (int r = 0; r < 4; ++r) n += g[i][r] == R_0B;
         return n;
     }
-    int line_pays() const {
-        int t = 0;
-        for (const LINE_STR& l : b.LineStr) t += l.jumsu;
-        return t;
-    }
     // The teaser: held reels on their outcome stops, no line win, no bonus
     // symbol beyond the held ones; the lines are the outcome's.
     void expect_teaser() const {
@@ -67,7 +62,7 @@ protected:
         EXPECT_EQ(bonus(b.reeldim), b.held_count());
         EXPECT_EQ(std::memcmp(b.reelattr, b.reeldim, sizeof b.reelattr), 0);
         EXPECT_EQ(pays(out.dim), b.cbox.GetJumsu);
-        EXPECT_EQ(line_pays(), b.cbox.GetJumsu);
+        EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
     }
 };
 
@@ -110,7 +105,7 @@ TEST_F(T23Builder, OtherSpinsShowTwoBonusSymbolsOnlyWithTheirRespin) {
             EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, amount);
             if (!b.respin_on()) {
                 EXPECT_LT(bonus(b.reelattr), 2);
-                EXPECT_EQ(line_pays(), b.cbox.GetJumsu);
+                EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
                 continue;
             }
             ++respins;
@@ -149,7 +144,7 @@ TEST_F(T23Builder, FreeSpinsShowWildsForBonusSymbolsAndOneToThreeWildReels) {
         EXPECT_EQ(b.cbox.yegonum, kT23DropPreview) << "the drops hold the reels";
         EXPECT_FALSE(b.respin_on());
         EXPECT_FALSE(b.cbox.freespin) << "no retrigger";
-        EXPECT_EQ(line_pays(), b.cbox.GetJumsu);
+        EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
     }
     EXPECT_GT(seen[1] * seen[2] * seen[3], 0);
 }
@@ -177,7 +172,7 @@ TEST_F(T23Builder, AFreeSpinWithoutAWindowForItsAmountPaysItAllAsExtraWin) {
         EXPECT_EQ(b.cbox.AddJumsu, 3);
         EXPECT_EQ(pub_static::playstr.addjumsu, 3);
         EXPECT_EQ(fs.jumsu, 0);
-        EXPECT_EQ(line_pays(), 0);
+        EXPECT_EQ(gametest::line_pay(b), 0);
     }
 }
 
@@ -194,7 +189,7 @@ TEST_F(T23Builder, ATeaserSearchThatRunsOutLandsTheOutcomeAtOnce) {
     EXPECT_EQ(std::memcmp(b.reelattr, out.attr, sizeof b.reelattr), 0);
     EXPECT_EQ(bonus(b.reelattr), 3);
     EXPECT_EQ(pub_static::freestr.jumsu, 3000) << "the award keeps its bank";
-    EXPECT_EQ(line_pays(), 0);
+    EXPECT_EQ(gametest::line_pay(b), 0);
 }
 
 }  // namespace
