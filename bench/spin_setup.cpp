@@ -4,53 +4,19 @@
 // default) from the spin button back to ready and reports the longest frame
 // between the press and the reels spinning: its median, p90 and max over the
 // spins, in microseconds.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
-#include "engine/content.h"
-#include "engine/engine.h"
-#include "engine/random.h"
-#include "games/common/playable_scene.h"
-#include "games/register_all.h"
+#include "bench/game_bench.h"
 #include "session/enums.h"
-#include "session/game_catalogue.h"
-#include "session/pub_static.h"
 
 namespace {
 
-constexpr int kAmounts[] = {0, 5, 100, 1500, 5000, 30000, 50000};
 // A spin that has not reached ready by then is cut short (a feature's whole
 // free spins included, one spin seldom takes a tenth of it).
 constexpr int kFrameLimit = 200000;
 
-int spins_per_case() {
-    const char* v = std::getenv("SLOT_BENCH_SPINS");
-    const int n = v ? std::atoi(v) : 0;
-    return n > 0 ? n : 30;
-}
-
-struct GameRun {
-    engine::Runtime rt;
-    games::PlayableScene* play = nullptr;
-
-    explicit GameRun(const session::GameEntry& g) {
-        pub_static::reset_run();
-        pub_static::GAME_TEST_MODE = true;
-        engine::Random::seed(7);
-        slot::register_all_classes();
-        std::string err;
-        engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + g.scene + ".json", &err);
-        if (!engine::scenes().open_now(g.scene)) return;
-        rt.run_frame();
-        play = games::PlayableScene::on_script();
-        pub_static::playstr.credit = uint64_t(1) << 40;
-    }
-    ~GameRun() { pub_static::GAME_TEST_MODE = false; }
+struct GameRun : bench::GameScene {
+    using GameScene::GameScene;
 
     bool to_ready() {
         for (int f = 0; f < kFrameLimit && !play->ready_for_spin(); ++f) rt.run_frame();
@@ -75,11 +41,6 @@ struct GameRun {
     }
 };
 
-double at(std::vector<double>& v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
-
 void spin_setup(benchmark::State& state, const session::GameEntry* g, int amount) {
     GameRun run(*g);
     if (!run.play || !run.to_ready()) {
@@ -87,22 +48,16 @@ void spin_setup(benchmark::State& state, const session::GameEntry* g, int amount
         return;
     }
     std::vector<double> frames;
+    const int spins = bench::count_from_env("SLOT_BENCH_SPINS", 30);
     for (auto _ : state)
-        for (int n = spins_per_case(); n > 0; --n) frames.push_back(run.one_spin(amount));
-    state.counters["median_us"] = at(frames, 0.5);
-    state.counters["p90_us"] = at(frames, 0.9);
-    state.counters["max_us"] = frames.back();
+        for (int n = spins; n > 0; --n) frames.push_back(run.one_spin(amount));
+    bench::report_times(state, frames);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const session::GameEntry* g : games::built_games())
-        for (int amount : kAmounts)
-            benchmark::RegisterBenchmark((std::string("spin_setup/") + g->module + "/" + std::to_string(amount)).c_str(),
-                                         spin_setup, g, amount)
-                ->Iterations(1)
-                ->Unit(benchmark::kMicrosecond);
+    bench::register_per_game("spin_setup", spin_setup);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -29,6 +29,9 @@ public:
     // input queue as a player's touch.
     void press_spin() const;
     void press_home() const;
+    // The scene's outcome builder (nullptr before scene start), for tools
+    // that build spins without playing them.
+    OutcomeSearch* builder() const { return play_builder(); }
 
 protected:
     // The scene's registry and outcome builder (nullptr before scene start).
