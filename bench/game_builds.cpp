@@ -1,8 +1,9 @@
 // Every built game's own outcome builder, taken from its scene in test mode:
 // base-game builds for amounts from 0 to 50000 points per level, each timed
 // on its own (SLOT_BENCH_BUILDS of them, 300 by default). Reports the
-// median, p90 and max in microseconds, and the tries a build took (mean and
-// most) with how many builds ended in the bounded path.
+// median, p90 and max in microseconds, and the tries a build made (mean and
+// most; tries the search left out as unreachable do not count) with how many
+// builds ended in the bounded path.
 #include <chrono>
 #include <cstdio>
 
@@ -35,7 +36,7 @@ void game_build(benchmark::State& state, const session::GameEntry* g, int amount
             b->Cbox();
             const auto t1 = std::chrono::steady_clock::now();
             us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            const int t = b->cycles() * b->params().loop_limit + b->CbStr.cnt + 1;
+            const int t = b->cycles() * b->params().loop_limit + b->CbStr.cnt + 1 - b->skipped_tries();
             tries += t;
             most = std::max(most, t);
             bounded += b->fell_back();

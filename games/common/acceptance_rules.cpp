@@ -29,15 +29,22 @@ bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
 bool OutcomeSearch::accept_base_game(int T, int h) {
     if (event_rows_apply()) {
         // An event spin may pay from half of the amount up, the rest as extra win.
-        if (!pub_static::ADDWIN_USE) return h == T;
+        if (!pub_static::ADDWIN_USE) {
+            if (h != T) no_line_win_below(T, T);
+            return h == T;
+        }
         if (h >= T / 2 && h <= T) {
             cbox.GetJumsu = h;
             cbox.AddJumsu = T - h;
             return true;
         }
+        no_line_win_below(T / 2, T / 2);
         return false;
     }
-    if (!cbox.AddwinSw || T <= 0) return h == T;
+    if (!cbox.AddwinSw || T <= 0) {
+        if (h != T) no_line_win_below(T, T);
+        return h == T;
+    }
     if (h > 0 && h <= T) {
         cbox.GetJumsu = h;
         cbox.AddJumsu = T - h;
@@ -157,9 +164,11 @@ bool OutcomeSearch::accept_normal_play(int j, int r) {
         // B2: the exact amount, or from the close-window try a window paying
         // the policy's share of it or more.
         const auto& p = params();
-        if (p.close_win_try < 0 || CbStr.cnt < p.close_win_try) return false;
         const int64_t least = static_cast<int64_t>(j) * p.close_win_percent / 100;
-        if (r < least || r > j) return false;
+        if (p.close_win_try < 0 || CbStr.cnt < p.close_win_try || r < least || r > j) {
+            no_line_win_below(j, p.close_win_try < 0 ? j : least);
+            return false;
+        }
     }
     cbox.GetJumsu = r;
     cbox.AddJumsu = j - r;

@@ -1,6 +1,8 @@
 #include "games/common/line_scorer.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <cstring>
 #include <numeric>
@@ -51,14 +53,17 @@ void LineScorer::rebuild(const ReelTables& tables) {
 
     min_pay_ = 0;
     pay_unit_ = 0;
+    int top = 0;
     for (int k = 0; k <= R_0W; ++k) {
         for (int n = 2; n < 5; ++n) {
+            top = std::max(top, pay_[k][n]);
             const int v = pub_static::ConvertJumsu(pay_[k][n]);
             if (v <= 0) continue;
             if (min_pay_ == 0 || v < min_pay_) min_pay_ = v;
             pay_unit_ = std::gcd(pay_unit_, v);
         }
     }
+    most_raw_ = static_cast<int>(std::min<int64_t>(int64_t{top} * lines_, INT32_MAX));
 
     stop_columns_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Column{});
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);

@@ -91,6 +91,9 @@ public:
     // line pay is a multiple of (both 5 with the common table).
     int min_line_pay() const { return min_pay_; }
     int line_pay_unit() const { return pay_unit_; }
+    // The most any window can pay on the lines (pay-table points): every line
+    // paying the table's largest pay.
+    int most_raw_pay() const { return most_raw_; }
     // The most bonus symbols reel i can show in one window of its strip.
     int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
 
@@ -115,6 +118,7 @@ private:
     unsigned bonus_rows_ = ALL_ROWS;
     int min_pay_ = 0;
     int pay_unit_ = 0;
+    int most_raw_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
     std::vector<Column> stop_columns_;    // [reel * STRIP_LENGTH + stop]

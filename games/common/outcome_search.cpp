@@ -216,6 +216,8 @@ void OutcomeSearch::Cbox() {
     CbStr.sym_su = 0;
     cycles_ = 0;
     fallback_ = false;
+    skipped_tries_ = 0;
+    claimed_until_ = -1;
     const auto& fs = pub_static::freestr;
     const bool last_pays = params_.free_spin_rule == FreeSpinRule::last_or_big_point && fs.su == 1;
     payout_spin_ = pub_static::playstr.freespinsw && (last_pays || fs.su == fs.big_point);
@@ -458,6 +460,7 @@ void OutcomeSearch::Cbox_EventGuard() {
 
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
+    skip_to_ = -1;
     draw_stops();
     if (params_.mystery_change) cbox.changeevsw = false;
     const bool full = try_uses_window() || (params_.mystery_change && stops_show_mystery());
@@ -519,10 +522,45 @@ void OutcomeSearch::try_rewrite(bool full, bool dropping) {
 
 void OutcomeSearch::search() {
     for (;;) {
-        if (Cbox_Try()) return;
+        if (Cbox_Try()) {
+            if (CbStr.cnt < claimed_until_) ++broken_skips_;
+            return;
+        }
+        if (skip_to_ > CbStr.cnt + 1) {
+            // No try before skip_to_ can be taken (the rule said so).
+            skipped_tries_ += skip_to_ - CbStr.cnt - 1;
+            if (params_.skip_unreachable_tries) CbStr.cnt = skip_to_ - 1;
+            else claimed_until_ = std::max(claimed_until_, skip_to_);
+        }
         if (++CbStr.cnt < params_.loop_limit) continue;
+        claimed_until_ = -1;
         if (cycle_missed()) return;
     }
+}
+
+int OutcomeSearch::most_line_win() const {
+    const int64_t most = int64_t{pub_static::ConvertJumsu(scorer_.most_raw_pay())} * most_line_win_multiplier();
+    return static_cast<int>(std::min<int64_t>(most, INT32_MAX));
+}
+
+int OutcomeSearch::next_step(bool with_close) const {
+    int next = params_.loop_limit;
+    const auto step = [&](int at) {
+        if (at > CbStr.cnt && at < next) next = at;
+    };
+    step(params_.addwin_try);
+    step(params_.event_drop_try);
+    if (with_close) step(params_.close_win_try);
+    return next;
+}
+
+void OutcomeSearch::no_line_win_below(int64_t least, int64_t least_close) {
+    if (fallback_ || !own_check_default_) return;
+    const int most = most_line_win();
+    const int close = params_.close_win_try;
+    const bool closing = close >= 0 && CbStr.cnt >= close;
+    if ((closing ? least_close : least) <= most) return;
+    skip_to_ = next_step(!closing && least_close <= most);
 }
 
 void OutcomeSearch::window_columns() {
@@ -553,6 +591,8 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
     CbStr.jumsuhap = 0;
     CbStr.freesu = 0;
     cbox.AddJumsu = 0;
+    // (A try scored from its stops is no own check's to decide.)
+    own_check_default_ = !from_window;
     if (!CbStr.next_sw) return false;
     if (from_window) {
         bool accepted = false;

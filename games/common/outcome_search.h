@@ -174,6 +174,15 @@ struct SearchPolicy {
     // An awarding window is taken only when it pays no line win (else one
     // of at most the bet may be taken from the bank).
     bool award_without_line_win = false;
+    // Tries that cannot be taken are not made: where the base-game rule
+    // takes no line win below an amount that no window of the spin can pay
+    // (the pay table's top pay on every line, times the most multiplier),
+    // the search goes on from the next step of its schedule (the extra-win
+    // switch, the close window, the event drop, the end of the cycle), as
+    // the tries up to it would all have missed. Off: every try is made, and
+    // tries taken where the rule had said none could be are counted
+    // (broken_skips()), which must stay 0.
+    bool skip_unreachable_tries = true;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -412,6 +421,15 @@ public:
     // an award moved it into the bank).
     int spin_amount() const { return spin_amount_; }
     bool fell_back() const { return fallback_; }
+    // The most line win (converted points, times the most multiplier) any
+    // window of this spin can pay.
+    int most_line_win() const;
+    // Tries the search left out in this build because none could be taken
+    // (with the policy's skip_unreachable_tries), or, with it off, the tries
+    // it would have left out; and, with it off, how many of those were taken
+    // all the same (since the builder was made).
+    int skipped_tries() const { return skipped_tries_; }
+    int broken_skips() const { return broken_skips_; }
 
     WILD_STR wild_str[REEL_COUNT][MAX_ROWS];
     CBOX_STR cbox;
@@ -541,9 +559,15 @@ protected:
     // agreement nor by the lines) decides here, for tries whose window is
     // filled: true when it has decided, its verdict in `accepted`. On
     // acceptance it writes GetJumsu, AddJumsu, the bank and LineStr itself.
+    // (The rule's word that no try up to the next step of the schedule can
+    // be taken counts only on tries scored from their stops and where this
+    // default ran: a module whose own check decides some windows of a spin
+    // must not leave the others to this default, nor score others from their
+    // stops.)
     virtual bool Cbox_OwnCheck(int target, bool& accepted) {
         (void)target;
         (void)accepted;
+        own_check_default_ = true;
         return false;
     }
     // After a cycle of misses. Returns false to end the search in the bounded path.
@@ -556,6 +580,9 @@ protected:
     // compares it and pays it (LineStr keeps the lines' own pays); 1 by
     // default and always in the bounded path.
     virtual int line_win_multiplier() const { return 1; }
+    // The most line_win_multiplier() gives on any try of a spin: a module
+    // that multiplies gives its largest factor here.
+    virtual int most_line_win_multiplier() const { return 1; }
 
     // Scores the window in reeldim (the default is the line scorer; a module
     // with its own scoring replaces it). Within a try it is called right after
@@ -575,6 +602,11 @@ protected:
     // bank), so a retrigger carrying it would never be paid.
     bool free_spin_amount_unplaceable() const;
     void clear_overlay(bool with_act);
+    // A base-game rule that rejected this try and takes no line win below
+    // `least` up to its close window, nor below `least_close` from there,
+    // says so here: when no window of the spin pays that much, the tries up
+    // to the next step of the schedule are left out.
+    void no_line_win_below(int64_t least, int64_t least_close);
     // The policy's free-spin wild cells over this try's window
     // (free_spin_wilds); false when a drawn cell refused the try.
     bool lay_free_spin_wilds();
@@ -680,6 +712,10 @@ private:
     // the target.
     void give_back_show_amount();
     void search();
+    // The first try of the cycle after this one at which the schedule steps
+    // in (the extra-win switch, the event drop, with `with_close` the close
+    // window), or the cycle's end.
+    int next_step(bool with_close) const;
     bool check_try(int target, bool from_window);
     bool cycle_missed();
     void enter_fallback();
@@ -725,6 +761,14 @@ private:
     LineScorer::Columns try_cols_;
     bool window_cols_ready_ = false;
     int cycles_ = 0;
+    // The try of the cycle the search may go on from (-1: the next one), as
+    // this try's rule said; up to which try the rule said so (policy off);
+    // and whether this try's own check was the default.
+    int skip_to_ = -1;
+    int claimed_until_ = -1;
+    bool own_check_default_ = false;
+    int skipped_tries_ = 0;
+    int broken_skips_ = 0;
     int spin_amount_ = 0;
     bool fallback_ = false;
     bool payout_spin_ = false;

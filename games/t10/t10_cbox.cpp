@@ -10,6 +10,9 @@ using games::R_EB;
 using games::R_QB;
 using games::REEL_COUNT;
 
+// The largest factor a free-spin try's multiplier draws.
+constexpr int kMostMultiplier = 5;
+
 // A bonus stands always from 1000 (game points), from 500, 200, 100 and 60
 // by one entry of its band's chance table; the coin change is drawn apart.
 constexpr games::EventRow kBonusRow{.draws = true, .bands = {1000, 500, 200, 100, 60}};
@@ -92,7 +95,7 @@ void t10_cbox::mark_kind(int kind, bool first_per_reel) {
 void t10_cbox::Cbox_TryEvent() {
     auto& ps = pub_static::playstr;
     // The multiplier of this try; in the bounded path it is 1.
-    ps.ev_mul = free_spins() && !fell_back() ? engine::Random::Range(1, 6) : 1;
+    ps.ev_mul = free_spins() && !fell_back() ? engine::Random::Range(1, kMostMultiplier + 1) : 1;
 
     const int coins = count_kind(reelattr, R_QB);
     if (cbox.event1sw) {
@@ -137,5 +140,7 @@ bool t10_cbox::Cbox_Accept(int target, int linewin) {
 }
 
 int t10_cbox::line_win_multiplier() const { return free_spins() ? pub_static::playstr.ev_mul : 1; }
+
+int t10_cbox::most_line_win_multiplier() const { return free_spins() ? kMostMultiplier : 1; }
 
 void t10_cbox::Cbox_EnterFallback() { pub_static::playstr.ev_mul = 1; }

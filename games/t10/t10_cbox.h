@@ -42,6 +42,7 @@ protected:
     void Cbox_TryEvent() override;
     bool Cbox_Accept(int target, int linewin) override;
     int line_win_multiplier() const override;
+    int most_line_win_multiplier() const override;
     void Cbox_EnterFallback() override;
 
 private:

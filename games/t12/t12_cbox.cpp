@@ -25,6 +25,9 @@ constexpr games::EventChoice kEvents{
 
 bool free_spins() { return pub_static::playstr.freespinsw; }
 
+// The multiplier event's largest factor.
+constexpr int kMostMultiplier = 10;
+
 }  // namespace
 
 t12_cbox::t12_cbox() : GameBuilder(T12PARA::ROW, t12_policy()) { set_event_choice(kEvents); }
@@ -45,7 +48,7 @@ void t12_cbox::Cbox_EventRewrite() {
     if (free_spins()) cbox.event1kind = from_to(1, 2);
     switch (cbox.event1kind) {
     case T12EVENT::RANDOM_WILDS: mark_random_cells(from_to(1, 12), 2, 4, games::R_0W); break;
-    case T12EVENT::MULTIPLIER: pub_static::playstr.ev_mul = from_to(2, 10); break;
+    case T12EVENT::MULTIPLIER: pub_static::playstr.ev_mul = from_to(2, kMostMultiplier); break;
     default: mark_random_reels(from_to(1, 3), 2, 4, games::R_0W); break;
     }
 }
@@ -57,6 +60,8 @@ void t12_cbox::Cbox_EventGuard() {
 }
 
 int t12_cbox::line_win_multiplier() const { return pub_static::playstr.ev_mul; }
+
+int t12_cbox::most_line_win_multiplier() const { return kMostMultiplier; }
 
 void t12_cbox::Cbox_YegoSet() {
     auto& ps = pub_static::playstr;

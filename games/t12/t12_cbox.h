@@ -17,6 +17,7 @@ protected:
     void Cbox_EventRewrite() override;
     void Cbox_EventGuard() override;
     int line_win_multiplier() const override;
+    int most_line_win_multiplier() const override;
     void Cbox_TryFilled() override;
     void Cbox_YegoSet() override;
 };
