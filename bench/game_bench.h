@@ -1,13 +1,11 @@
 #pragma once
-// What the per-game benchmarks share: every built game's scene opened in
-// test mode, the amounts they are measured at, and the figures they print.
+// What the per-game scene benchmarks share: every built game's scene opened
+// in test mode and the amounts they are measured at.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "bench/figures.h"
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -21,13 +19,6 @@ namespace bench {
 // Points per bet level, from a spin that pays nothing to the largest an
 // answer asks for.
 inline constexpr int kAmounts[] = {0, 5, 100, 1500, 5000, 30000, 50000};
-
-// A count from the environment variable `name`, else `fallback`.
-inline int count_from_env(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    const int n = v ? std::atoi(v) : 0;
-    return n > 0 ? n : fallback;
-}
 
 // A built game's scene, opened in test mode with the seed 7 and credit
 // enough for any run; `play` is nullptr when the scene does not open.
@@ -51,20 +42,6 @@ struct GameScene {
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 };
-
-// The q-quantile of v (sorted in place); v must not be empty.
-inline double quantile(std::vector<double>& v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
-
-// Median, p90 and max of `us` (microseconds) as the case's counters.
-inline void report_times(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    state.counters["median_us"] = quantile(us, 0.5);
-    state.counters["p90_us"] = quantile(us, 0.9);
-    state.counters["max_us"] = us.back();
-}
 
 // Registers `fn(state, game, amount)` as "<prefix>/<module>/<amount>" for
 // every built game and amount, each run once.

@@ -3,8 +3,8 @@
 // on its own (SLOT_BENCH_BUILDS of them, 300 by default). Reports the
 // median, p90 and max in microseconds, and the tries a build made (mean and
 // most; tries the search left out as unreachable do not count) with how many
-// builds ended in the bounded path.
-#include <chrono>
+// builds ended in the bounded path. With GB_DIAG set, every build of more
+// than 3000 tries is printed with its decisions.
 #include <cstdio>
 
 #include "bench/game_bench.h"
@@ -32,10 +32,7 @@ void game_build(benchmark::State& state, const session::GameEntry* g, int amount
             games::clear_spin_decisions(b->cbox);
             b->use_test_jumsu = true;
             b->test_jumsu = amount;
-            const auto t0 = std::chrono::steady_clock::now();
-            b->Cbox();
-            const auto t1 = std::chrono::steady_clock::now();
-            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            us.push_back(bench::time_us([&] { b->Cbox(); }));
             const int t = b->cycles() * b->params().loop_limit + b->CbStr.cnt + 1 - b->skipped_tries();
             tries += t;
             most = std::max(most, t);

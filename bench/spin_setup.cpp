@@ -4,8 +4,6 @@
 // default) from the spin button back to ready and reports the longest frame
 // between the press and the reels spinning: its median, p90 and max over the
 // spins, in microseconds.
-#include <chrono>
-
 #include "bench/game_bench.h"
 #include "session/enums.h"
 
@@ -30,10 +28,7 @@ struct GameRun : bench::GameScene {
         double longest = 0;
         bool spinning = false;
         for (int f = 0; f < kFrameLimit && !spinning; ++f) {
-            const auto t0 = std::chrono::steady_clock::now();
-            rt.run_frame();
-            const auto t1 = std::chrono::steady_clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::micro>(t1 - t0).count());
+            longest = std::max(longest, bench::time_us([&] { rt.run_frame(); }));
             spinning = pub_static::playstr.reelact == GSEQ::REEL_SPIN;
         }
         to_ready();

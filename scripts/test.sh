@@ -19,11 +19,12 @@ cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
-# The benchmarks are built and run once as a smoke check; their figures are not judged.
+# The benchmarks are built and run once as a smoke check with small counts
+# (spins, builds and cycles per case); their figures are not judged.
 for b in build/ci/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $b"
-  SLOT_BENCH_SPINS=2 "$b" --benchmark_min_time=0.01
+  SLOT_BENCH_SPINS=2 SLOT_BENCH_BUILDS=2 SLOT_BENCH_CYCLES=1 "$b" --benchmark_min_time=0.01
 done
 
 if [ "$sanitize" -eq 1 ]; then
