@@ -14,6 +14,9 @@ namespace {
 
 constexpr uint32_t ORDINARY_KINDS = (1u << 10) - 1;
 
+// The kind masks of a column that shows no kind 0-9.
+constexpr uint64_t NO_KINDS[10] = {};
+
 // Kinds 0-9 that could start a paying run on this reel: its own kinds, or all of
 // them when it shows a wild.
 inline uint32_t reach(uint32_t kinds, uint64_t wild) { return wild ? ORDINARY_KINDS : kinds; }
@@ -81,6 +84,14 @@ void LineScorer::rebuild(const ReelTables& tables) {
             std::memcpy(&stop_kind_[at * 10], slots, 10 * sizeof slots[0]);
             c.kind = &stop_kind_[at * 10];
         }
+    }
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        Column& w = wild_column_[i];
+        w.wild = 0;
+        for (int r = 0; r < reel_rows_[i]; ++r) w.wild |= row_lines_[i][r];
+        w.kind = NO_KINDS;
+        w.kinds = 0;
+        w.bonus = 0;
     }
     for (int i = 0; i < REEL_COUNT; ++i) {
         reel_bonus_max_[i] = 0;
@@ -173,6 +184,13 @@ void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL
         const int stop = stops[i];
         if (!(changed & (1u << i)) && stop >= 0 && stop < STRIP_LENGTH) {
             out.reel[i] = reel + stop;
+            bonus += out.reel[i]->bonus;
+            continue;
+        }
+        bool wild = true;
+        for (int r = 0; r < reel_rows_[i]; ++r) wild &= window[i][r] == R_0W;
+        if (wild) {
+            out.reel[i] = &wild_column_[i];
         } else {
             column_of(i, window[i], out.own[i], out.own_slots[i]);
             out.reel[i] = &out.own[i];

@@ -72,7 +72,8 @@ public:
     // The columns of the unchanged strips at these stops.
     void columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const;
     // The columns of a window drawn at these stops: a reel whose bit is set in
-    // `changed` is built from the window's cells, the others take the
+    // `changed` is built from the window's cells (or, when every row shows
+    // the wild, takes the reel's prepared wild column), the others take the
     // prepared column of their stop.
     void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], unsigned changed,
                            Columns& out) const;
@@ -121,6 +122,8 @@ private:
     int most_raw_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
+    // Each reel's column when all its rows show the wild (a wild reel).
+    Column wild_column_[REEL_COUNT]{};
     std::vector<Column> stop_columns_;    // [reel * STRIP_LENGTH + stop]
     std::vector<uint64_t> stop_kind_;     // [(reel * STRIP_LENGTH + stop) * 10 + kind]
 };
