@@ -79,22 +79,35 @@ void PG_string::BeginScript(int line) {
     StringStr.gamewin_speed = 0;
 }
 
+bool PG_string::Shown::holds(engine::Text* t, int64_t a, int64_t b) {
+    if (t == text && a == value[0] && b == value[1]) return true;
+    text = t;
+    value[0] = a;
+    value[1] = b;
+    return false;
+}
+
 void PG_string::UiTextInfoUpdate() {
+    // Every frame asks for these meters; each text is formatted again only
+    // when what it shows has changed (the texts are this component's own).
     const PLAY_STR& ps = pub_static::playstr;
-    if (ps.freespinsw) {
-        if (!play_mode_4()) game_win_txt->set_text(session::compose("{0:#0}", shown(pub_static::freestr.totjum)));
-    } else {
-        const int64_t win = play_mode_4() ? ps.currentwin : ps.winjum;
-        game_win_txt->set_text(session::compose("{0:#0}", shown(win)));
+    const bool win_shown = !ps.freespinsw || !play_mode_4();
+    if (win_shown) {
+        const int64_t win = shown(ps.freespinsw ? pub_static::freestr.totjum : play_mode_4() ? ps.currentwin : ps.winjum);
+        if (!shown_win_.holds(game_win_txt.get(), win)) game_win_txt->set_text(session::compose("{0:#0}", win));
     }
-    credit_txt->set_text(session::compose("{0:#,##0}", ps.credit));
+    if (!shown_credit_.holds(credit_txt.get(), static_cast<int64_t>(ps.credit)))
+        credit_txt->set_text(session::compose("{0:#,##0}", ps.credit));
     const int64_t total_bet = shown(static_cast<int64_t>(ps.gamebet) * ps.gamelevel);
-    if (ps.extra_bet != 0)
-        total_bet_txt->set_text(session::compose("{0:#0}+{1:#0}", total_bet, ps.extra_bet));
-    else
-        total_bet_txt->set_text(session::compose("{0:#0}", total_bet));
-    prize_txt->set_text(session::compose("{0:#,##0}", ps.prize));
-    multi_txt->set_text(session::compose("x{0:#0}", ps.gamelevel));
+    if (!shown_total_bet_.holds(total_bet_txt.get(), total_bet, ps.extra_bet)) {
+        if (ps.extra_bet != 0)
+            total_bet_txt->set_text(session::compose("{0:#0}+{1:#0}", total_bet, ps.extra_bet));
+        else
+            total_bet_txt->set_text(session::compose("{0:#0}", total_bet));
+    }
+    if (!shown_prize_.holds(prize_txt.get(), static_cast<int64_t>(ps.prize)))
+        prize_txt->set_text(session::compose("{0:#,##0}", ps.prize));
+    if (!shown_level_.holds(multi_txt.get(), ps.gamelevel)) multi_txt->set_text(session::compose("x{0:#0}", ps.gamelevel));
 }
 
 void PG_string::blink(const char* text, int on_frames, int period) {

@@ -93,4 +93,14 @@ public:
 
 private:
     void blink(const char* text, int on_frames, int period);
+
+    // What a meter last showed, so that a frame whose values have not
+    // changed formats none of its texts again.
+    struct Shown {
+        engine::Text* text = nullptr;
+        int64_t value[2] = {};
+        // Whether `text` shows `a`, `b`; notes that it will from now on.
+        bool holds(engine::Text* t, int64_t a, int64_t b = 0);
+    };
+    Shown shown_win_, shown_credit_, shown_total_bet_, shown_prize_, shown_level_;
 };
