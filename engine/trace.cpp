@@ -55,11 +55,11 @@ std::vector<nlohmann::json> Trace::records(std::string_view event) {
 
 void Trace::write(std::string_view event, nlohmann::json fields) {
     if (!ts().on) return;
-    nlohmann::json rec = nlohmann::json::object();
-    rec["frame"] = runtime().clock().frame();
-    rec["event"] = std::string(event);
-    if (fields.is_object())
-        for (auto& [k, v] : fields.items()) rec[k] = v;
+    // The record is the fields themselves (moved, not copied), with the
+    // frame and the event where the fields do not name their own.
+    nlohmann::json rec = fields.is_object() ? std::move(fields) : nlohmann::json::object();
+    if (!rec.contains("frame")) rec["frame"] = runtime().clock().frame();
+    if (!rec.contains("event")) rec["event"] = std::string(event);
     if (ts().file) {
         *ts().file << rec.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     } else {
