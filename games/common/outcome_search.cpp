@@ -200,10 +200,13 @@ void OutcomeSearch::Cbox_DropEvent() {
 }
 
 int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const {
+    // Every cell is looked at and counted only on its reel's rows, without a
+    // branch on the symbol (every event try counts its strip faces).
+    int rows[REEL_COUNT];
+    for (int i = 0; i < REEL_COUNT; ++i) rows[i] = tables_.shape->symbol_su[i];
     int n = 0;
     for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
-            if (window[i][k] == R_0B) ++n;
+        for (int k = 0; k < MAX_ROWS; ++k) n += static_cast<int>((window[i][k] == R_0B) & (k < rows[i]));
     return n;
 }
 
@@ -498,7 +501,8 @@ void OutcomeSearch::drop_event_unless_kept() {
 
 bool OutcomeSearch::event_drops_now() const {
     const int drop = params_.event_drop_try;
-    return !event_never_dropped() && drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop));
+    return drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop)) &&
+           !event_never_dropped();
 }
 
 void OutcomeSearch::try_count_steps(bool dropping) {
