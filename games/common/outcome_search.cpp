@@ -116,7 +116,10 @@ void OutcomeSearch::draw_event_choice() {
 }
 
 void OutcomeSearch::mark_reel(int i, int kind) {
-    for (int j = 0; j < tables_.shape->symbol_su[i]; ++j) mark_cell(i, j, kind);
+    // (The rows are read once: the marks are stores the compiler cannot
+    // tell apart from the table.)
+    const int rows = tables_.shape->symbol_su[i];
+    for (int j = 0; j < rows; ++j) mark_cell(i, j, kind);
 }
 
 bool OutcomeSearch::lay_free_spin_wilds() {
@@ -173,10 +176,12 @@ void OutcomeSearch::clear_overlay(bool with_act) {
     for (auto& reel : wild_str) {
         for (auto& cell : reel) {
             cell.stat = false;
-            if (with_act) cell.act = false;
             cell.reelkind = -1;
         }
     }
+    if (with_act)
+        for (auto& reel : wild_str)
+            for (auto& cell : reel) cell.act = false;
 }
 
 void OutcomeSearch::give_back_show_amount() {
