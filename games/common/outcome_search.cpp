@@ -226,6 +226,7 @@ void OutcomeSearch::Cbox() {
     fallback_ = false;
     skipped_tries_ = 0;
     claimed_until_ = -1;
+    most_win_ = most_line_win();
     const auto& fs = pub_static::freestr;
     const bool last_pays = params_.free_spin_rule == FreeSpinRule::last_or_big_point && fs.su == 1;
     payout_spin_ = pub_static::playstr.freespinsw && (last_pays || fs.su == fs.big_point);
@@ -564,11 +565,12 @@ int OutcomeSearch::next_step(bool with_close) const {
 }
 
 void OutcomeSearch::no_line_win_below(int64_t least, int64_t least_close) {
-    if (fallback_ || !own_check_default_) return;
-    const int most = most_line_win();
+    // (Most rejected tries ask with an amount some window pays: that is
+    // told apart first, against the spin's most line win taken once.)
+    const int most = most_win_;
     const int close = params_.close_win_try;
     const bool closing = close >= 0 && CbStr.cnt >= close;
-    if ((closing ? least_close : least) <= most) return;
+    if ((closing ? least_close : least) <= most || fallback_ || !own_check_default_) return;
     skip_to_ = next_step(!closing && least_close <= most);
 }
 

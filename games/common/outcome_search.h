@@ -769,6 +769,7 @@ private:
     bool own_check_default_ = false;
     int skipped_tries_ = 0;
     int broken_skips_ = 0;
+    int most_win_ = 0;   // most_line_win() as this build began
     int spin_amount_ = 0;
     bool fallback_ = false;
     bool payout_spin_ = false;
