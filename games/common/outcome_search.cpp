@@ -537,8 +537,10 @@ void OutcomeSearch::search() {
             return;
         }
         if (skip_to_ > CbStr.cnt + 1) {
-            // No try before skip_to_ can be taken (the rule said so).
-            skipped_tries_ += skip_to_ - CbStr.cnt - 1;
+            // No try before skip_to_ can be taken (the rule said so). With
+            // every try made, each of them says so again: a span is counted
+            // once.
+            skipped_tries_ += std::max(0, skip_to_ - std::max(CbStr.cnt + 1, claimed_until_));
             if (params_.skip_unreachable_tries) CbStr.cnt = skip_to_ - 1;
             else claimed_until_ = std::max(claimed_until_, skip_to_);
         }

@@ -42,6 +42,8 @@ protected:
                 pub_static::playstr.ev_mul = 1;
                 this->build(amount);
                 skipped += b.skipped_tries();
+                // Each try left out counts once, whether or not it was made.
+                EXPECT_LE(b.skipped_tries(), (b.cycles() + 1) * b.params().loop_limit);
                 // The lines, the extra win, the bank of an award or feature
                 // and a show's part hold the amount; the lines pay the line
                 // win.
