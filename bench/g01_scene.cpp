@@ -1,36 +1,21 @@
 // Game g01's scene in test mode: one idle frame, the frame in which a spin
 // answer is turned into reels (the outcome builder included), and the frames
 // of a whole paid spin from the spin button to ready.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "engine/content.h"
-#include "engine/engine.h"
+#include "bench/game_bench.h"
 #include "framework/pg_buttoncheck.h"
 #include "games/g01/g01_cbox.h"
 #include "games/g01/g01_main.h"
-#include "games/register_all.h"
 #include "session/enums.h"
-#include "session/pub_static.h"
 
 namespace {
 
-struct Scene {
-    engine::Runtime rt;
+struct Scene : bench::GameScene {
     g01_main* main = nullptr;
     g01_cbox* cbox = nullptr;
 
-    Scene() {
-        pub_static::GAME_TEST_MODE = true;
-        slot::register_all_classes();
-        std::string err;
-        engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/G01_BravikSolune.json", &err);
-        engine::scenes().open_now("G01_BravikSolune");
-        rt.run_frame();
+    Scene() : GameScene(*session::game_of_module("g01")) {
         main = engine::find("SCRIPT_")->try_get<g01_main>();
         cbox = engine::find("SCRIPT_")->try_get<g01_cbox>();
-        pub_static::playstr.credit = uint64_t(1) << 40;
     }
     int state() const { return pub_static::playstr.reelact; }
     // Presses spin and runs frames up to the spin set-up (state 1).

@@ -25,6 +25,7 @@ void game_build(benchmark::State& state, const session::GameEntry* g, int amount
     double tries = 0;
     int most = 0;
     int bounded = 0;
+    const bool diag = std::getenv("GB_DIAG") != nullptr;
     for (auto _ : state) {
         for (int n = 0; n < builds; ++n) {
             pub_static::playstr.freespinsw = false;
@@ -37,7 +38,7 @@ void game_build(benchmark::State& state, const session::GameEntry* g, int amount
             tries += t;
             most = std::max(most, t);
             bounded += b->fell_back();
-            if (std::getenv("GB_DIAG") && t > 3000)
+            if (diag && t > 3000)
                 std::printf("  %s/%d tries=%d cycles=%d ev=%d kind=%d free=%d freesu=%d bank=%d get=%d add=%d bonusjum=%d fb=%d us=%.0f\n",
                             g->module, amount, t, b->cycles(), b->cbox.event1sw, b->cbox.event1kind, b->cbox.freespin,
                             b->cbox.freesu, pub_static::freestr.jumsu, b->cbox.GetJumsu, b->cbox.AddJumsu,
