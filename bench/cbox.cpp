@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,8 @@ public:
     virtual ~CycleSearch() = default;
     virtual void set_path(Path p) = 0;
     virtual bool one_try() = 0;
+    // What the build would have set up before its tries.
+    virtual void begin() = 0;
     virtual OutcomeSearch& search() = 0;
 };
 
@@ -137,6 +140,7 @@ public:
 
     void set_path(Path p) override { path_ = p; }
     bool one_try() override { return this->Cbox_Try(); }
+    void begin() override { this->begin_build(); }
     OutcomeSearch& search() override { return *this; }
 
 protected:
@@ -182,10 +186,16 @@ void cycle_row(benchmark::State& state, const session::GameEntry* g, bool wild_r
     OutcomeSearch& b = s->search();
     b.cbox = CBOX_STR{};
     b.cbox.GetJumsu = free_spins ? 0 : 3;
+    s->begin();
     const int cycles = bench::count_from_env("SLOT_BENCH_CYCLES", 11);
     // (A free spin with wild reels takes the window path from the stops too.)
     std::vector<Path> paths{Path::window, Path::plain};
     if (!wild_reels) paths.insert(paths.begin(), Path::stops);
+    if (const char* only = std::getenv("SLOT_BENCH_ONLY_PATH")) {
+        // (For profiling one path: the others are not run and no ratio is given.)
+        const std::string o(only);
+        paths = {o == "stops" ? Path::stops : o == "plain" ? Path::plain : Path::window};
+    }
     std::vector<std::vector<double>> us(paths.size());
     bool taken = false;
     for (auto _ : state) {
@@ -201,6 +211,10 @@ void cycle_row(benchmark::State& state, const session::GameEntry* g, bool wild_r
     }
     if (taken) {
         state.SkipWithError("a try was taken: the cycle is not all misses");
+        return;
+    }
+    if (paths.size() == 1) {
+        state.counters["path_us"] = bench::quantile(us[0], 0.5);
         return;
     }
     // The paths in their order: [stops,] window, plain.

@@ -70,13 +70,18 @@ void LineScorer::rebuild(const ReelTables& tables) {
 
     stop_columns_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Column{});
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);
+    stop_faces_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Face{});
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int k = 0; k < MAX_ROWS; ++k) own_row_[i][k] = k < reel_rows_[i] ? -1 : 0;
     const StripTable& strips = *tables.D_REEL;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int rows = reel_rows_[i];
         for (int p = 0; p < STRIP_LENGTH; ++p) {
-            int cells[MAX_ROWS] = {};
-            for (int k = 0; k < rows; ++k) cells[k] = strips[i][(p + rows - 1 - k) % STRIP_LENGTH];
             const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(p);
+            // Row k (0 at the top) shows strip position p + rows - 1 - k: the
+            // window reads the strip upwards from its bottom row.
+            int* cells = stop_faces_[at].cell;
+            for (int k = 0; k < rows; ++k) cells[k] = strips[i][(p + rows - 1 - k) % STRIP_LENGTH];
             uint64_t slots[KIND_SLOTS];
             Column& c = stop_columns_[at];
             column_of(i, cells, c, slots);
@@ -93,6 +98,8 @@ void LineScorer::rebuild(const ReelTables& tables) {
         w.kinds = 0;
         w.bonus = 0;
     }
+    stop_bonus_.resize(stop_columns_.size());
+    for (size_t at = 0; at < stop_columns_.size(); ++at) stop_bonus_[at] = stop_columns_[at].bonus;
     for (int i = 0; i < REEL_COUNT; ++i) {
         reel_bonus_max_[i] = 0;
         for (int p = 0; p < STRIP_LENGTH; ++p)
@@ -135,18 +142,26 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
 // reels pays only behind three wilds, where reel 3 (or, behind four, reel 4)
 // shows it. `fn` is called for every such kind, with empty runs where it pays
 // nowhere after all, so that the loop takes no branch on the window's content.
+//
+// Most windows pay nothing, and the first three reels tell so: no kind that
+// they all show (or could, through a wild) and no line of three wilds. Such
+// a window is left before the last two reels' columns are read.
 template <typename Fn>
 void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const {
-    const uint64_t w0 = c[0]->wild, w1 = c[1]->wild, w2 = c[2]->wild, w3 = c[3]->wild, w4 = c[4]->wild;
+    const uint64_t w0 = c[0]->wild, w1 = c[1]->wild, w2 = c[2]->wild;
     const uint64_t all_wild3 = w0 & w1 & w2;
+    const uint32_t first = c[0]->kinds | c[1]->kinds | c[2]->kinds;
+    const uint32_t reached = reach(c[0]->kinds, w0) & reach(c[1]->kinds, w1) & reach(c[2]->kinds, w2);
+    if (!(reached & first) && !all_wild3) return;
+
+    const uint64_t w3 = c[3]->wild, w4 = c[4]->wild;
     const uint64_t all_wild4 = all_wild3 & w3;
     const uint64_t all_wild5 = all_wild4 & w4;
     // Five wilds pay as the wild; shorter runs of wilds alone pay nothing.
     if (all_wild5) fn(R_0W, Paying{{0, 0, all_wild5}});
 
-    const uint32_t shown = c[0]->kinds | c[1]->kinds | c[2]->kinds | (all_wild3 ? c[3]->kinds : 0u) |
-                           (all_wild4 ? c[4]->kinds : 0u);
-    uint32_t candidates = reach(c[0]->kinds, w0) & reach(c[1]->kinds, w1) & reach(c[2]->kinds, w2) & shown;
+    const uint32_t shown = first | (all_wild3 ? c[3]->kinds : 0u) | (all_wild4 ? c[4]->kinds : 0u);
+    uint32_t candidates = reached & shown;
     while (candidates) {
         const int k = std::countr_zero(candidates);
         candidates &= candidates - 1;
@@ -167,25 +182,39 @@ int LineScorer::raw_pay(const Columns& c) const {
 }
 
 void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {
+    // (The bonus counts come from their own small table: a window that pays
+    // nothing never reads the columns of its last two reels.)
     const Column* reel = stop_columns_.data();
+    const uint8_t* bonus_of = stop_bonus_.data();
     int bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH) {
+    for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH, bonus_of += STRIP_LENGTH) {
         out.reel[i] = reel + stops[i];
-        bonus += out.reel[i]->bonus;
+        bonus += bonus_of[stops[i]];
     }
     out.bonus = bonus;
 }
 
-void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], unsigned changed,
-                                   Columns& out) const {
-    const Column* reel = stop_columns_.data();
+void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
     int bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH) {
+    for (int i = 0; i < REEL_COUNT; ++i) {
         const int stop = stops[i];
-        if (!(changed & (1u << i)) && stop >= 0 && stop < STRIP_LENGTH) {
-            out.reel[i] = reel + stop;
-            bonus += out.reel[i]->bonus;
-            continue;
+        if (stop >= 0 && stop < STRIP_LENGTH) {
+            // Most tries rewrite no cell of most reels: the reel's own rows
+            // are compared with its stop's cells (one by one, as the hooks
+            // write them: a wider load over cells just stored one at a time
+            // would wait for those stores to reach the cache).
+            const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(stop);
+            const int* face = stop_faces_[at].cell;
+            const int* cell = window[i];
+            const int* own = own_row_[i];
+            static_assert(MAX_ROWS == 4);
+            const int differs = ((cell[0] ^ face[0]) & own[0]) | ((cell[1] ^ face[1]) & own[1]) |
+                                ((cell[2] ^ face[2]) & own[2]) | ((cell[3] ^ face[3]) & own[3]);
+            if (!differs) {
+                out.reel[i] = &stop_columns_[at];
+                bonus += stop_bonus_[at];
+                continue;
+            }
         }
         bool wild = true;
         for (int r = 0; r < reel_rows_[i]; ++r) wild &= window[i][r] == R_0W;

@@ -69,14 +69,22 @@ public:
     Result score_window(const Window& window) const;
     Result score_stops(const int (&stops)[REEL_COUNT]) const;
 
+    // The cells reel i shows at a stop (row 0 at the top), its rows beyond
+    // the reel's own 0, as a window filled from the strip holds them.
+    struct alignas(16) Face {
+        int cell[MAX_ROWS];
+    };
+    const Face& stop_face(int reel, int stop) const {
+        return stop_faces_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
+    }
+
     // The columns of the unchanged strips at these stops.
     void columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const;
-    // The columns of a window drawn at these stops: a reel whose bit is set in
-    // `changed` is built from the window's cells (or, when every row shows
-    // the wild, takes the reel's prepared wild column), the others take the
-    // prepared column of their stop.
-    void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], unsigned changed,
-                           Columns& out) const;
+    // The columns of a window drawn at these stops: a reel that shows its
+    // stop's cells on its own rows takes the prepared column of its stop;
+    // one that a rewrite changed is built from the window's cells (or, when
+    // every row shows the wild, takes the reel's prepared wild column).
+    void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).
     int raw_pay(const Columns& c) const;
 
@@ -126,6 +134,10 @@ private:
     Column wild_column_[REEL_COUNT]{};
     std::vector<Column> stop_columns_;    // [reel * STRIP_LENGTH + stop]
     std::vector<uint64_t> stop_kind_;     // [(reel * STRIP_LENGTH + stop) * 10 + kind]
+    std::vector<uint8_t> stop_bonus_;     // [reel * STRIP_LENGTH + stop]: the column's bonus count
+    std::vector<Face> stop_faces_;        // [reel * STRIP_LENGTH + stop]
+    // Per reel and row: all ones on the reel's own rows, else 0.
+    int own_row_[REEL_COUNT][MAX_ROWS] = {};
 };
 
 }  // namespace games

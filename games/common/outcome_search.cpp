@@ -15,30 +15,12 @@ namespace games {
 OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& params)
     : tables_(tables), params_(params), scorer_(tables) {
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
-    prepare_faces();
-}
-
-void OutcomeSearch::prepare_faces() {
-    // What fill_reel writes for every stop, so that a try copies it.
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const int rows = tables_.shape->symbol_su[i];
-        const auto& strip = (*tables_.D_REEL)[i];
-        for (int n = 0; n < STRIP_LENGTH; ++n) {
-            for (int k = 0; k < MAX_ROWS; ++k) {
-                const bool shown = k < rows;
-                const int p = (n + rows - 1 - k) % STRIP_LENGTH;
-                stop_faces_[i][n].face[k] = shown ? strip[p] : 0;
-                stop_faces_[i][n].loc[k] = shown ? p : 0;
-            }
-        }
-    }
 }
 
 void OutcomeSearch::set_tables(const ReelTables& tables) {
     tables_ = tables;
     scorer_.rebuild(tables);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
-    prepare_faces();
 }
 
 int OutcomeSearch::GetSymbolAttrKind(int i, int j, int kind) const {
@@ -217,7 +199,7 @@ int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const 
 
 // ---------------------------------------------------------------- the build
 
-void OutcomeSearch::Cbox() {
+void OutcomeSearch::begin_build() {
     CbStr.cnt = 0;
     CbStr.next_sw = true;
     CbStr.sym_kind = 0;
@@ -227,6 +209,10 @@ void OutcomeSearch::Cbox() {
     skipped_tries_ = 0;
     claimed_until_ = -1;
     most_win_ = most_line_win();
+}
+
+void OutcomeSearch::Cbox() {
+    begin_build();
     const auto& fs = pub_static::freestr;
     const bool last_pays = params_.free_spin_rule == FreeSpinRule::last_or_big_point && fs.su == 1;
     payout_spin_ = pub_static::playstr.freespinsw && (last_pays || fs.su == fs.big_point);
@@ -392,9 +378,17 @@ void OutcomeSearch::fill_window() {
     for (int i = 0; i < REEL_COUNT; ++i) {
         // Rows below the reel's own are 0 in the prepared faces, as they stay
         // in a window that was never written there.
-        const Faces& f = stop_faces_[i][reelstr_[i].num];
-        std::memcpy(reeldim[i], f.face, sizeof f.face);
-        std::memcpy(reelloc[i], f.loc, sizeof f.loc);
+        const LineScorer::Face& f = scorer_.stop_face(i, reelstr_[i].num);
+        std::memcpy(reeldim[i], f.cell, sizeof f.cell);
+    }
+}
+
+void OutcomeSearch::fill_locations() {
+    // (Nothing in a try reads them: they are written once a window is kept.)
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int rows = tables_.shape->symbol_su[i];
+        const int n = reelstr_[i].num;
+        for (int k = 0; k < MAX_ROWS; ++k) reelloc[i][k] = k < rows ? (n + rows - 1 - k) % STRIP_LENGTH : 0;
     }
 }
 
@@ -455,9 +449,9 @@ int OutcomeSearch::count_mystery() const {
 
 bool OutcomeSearch::stops_show_mystery() const {
     for (int i = 0; i < REEL_COUNT; ++i) {
-        const Faces& f = stop_faces_[i][stops_[i]];
+        const LineScorer::Face& f = scorer_.stop_face(i, stops_[i]);
         for (int k = 0; k < tables_.shape->symbol_su[i]; ++k)
-            if (f.face[k] == R_QB || f.face[k] == R_EB) return true;
+            if (f.cell[k] == R_QB || f.cell[k] == R_EB) return true;
     }
     return false;
 }
@@ -576,22 +570,6 @@ void OutcomeSearch::no_line_win_below(int64_t least, int64_t least_close) {
     skip_to_ = next_step(!closing && least_close <= most);
 }
 
-void OutcomeSearch::window_columns() {
-    // Only the reels a hook changed are turned into columns, which read only
-    // the rows the scorer scores on each reel. The cells are compared one by
-    // one, as the hooks write them: a wider load over cells just stored one at
-    // a time would wait for those stores to reach the cache.
-    unsigned changed = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const int* face = stop_faces_[i][stops_[i]].face;
-        const int rows = scorer_.rows(i);
-        int differs = 0;
-        for (int k = 0; k < rows; ++k) differs |= reeldim[i][k] ^ face[k];
-        changed |= static_cast<unsigned>(differs != 0) << i;
-    }
-    scorer_.columns_of_window(reeldim, stops_, changed, try_cols_);
-}
-
 LineScorer::Result OutcomeSearch::score_window() {
     if (!window_cols_ready_) window_columns();
     window_cols_ready_ = false;
@@ -610,7 +588,10 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
     if (from_window) {
         bool accepted = false;
         if (Cbox_OwnCheck(target, accepted)) {
-            if (accepted) pub_static::playstr.line_num = 0;
+            if (accepted) {
+                pub_static::playstr.line_num = 0;
+                fill_locations();
+            }
             return accepted;
         }
     }
@@ -646,6 +627,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         fill_window();
         copy_window_to_attr();
     }
+    fill_locations();
     scorer_.write_lines(reeldim, LineStr.data());
     return true;
 }
@@ -806,6 +788,7 @@ void OutcomeSearch::accept_last_resort() {
         fill_window();
         copy_window_to_attr();
     }
+    fill_locations();
     for (auto& line : LineStr) line = LINE_STR{};
     const int owed = cbox.GetJumsu;
     cbox.GetJumsu = 0;

@@ -592,6 +592,10 @@ protected:
 
     // One try of the search: stops, window, event step, scoring and acceptance.
     bool Cbox_Try();
+    // What a build starts from before its target is taken: the cycle's
+    // counters cleared and the spin's most line win taken (Cbox() calls it;
+    // a caller that runs tries of its own calls it first).
+    void begin_build();
 
     // ---- Helpers for modules. ----
     // The awarding spin's row of the acceptance rule, the same in both series:
@@ -723,7 +727,11 @@ private:
     void settle_rest(int rest);
     template <int ROWS>
     void fill_reel(int i);
+    // The window's cells from the stops (reeldim), and their strip
+    // positions (reelloc), which a try does not need: they are filled only
+    // for the window a build keeps.
     void fill_window();
+    void fill_locations();
     void copy_window_to_attr();
     // Whether this try of the cycle drops the planned event.
     bool event_drops_now() const;
@@ -739,10 +747,9 @@ private:
     void draw_stops();
     // The faces of the current try's stops show a mystery symbol.
     bool stops_show_mystery() const;
-    void prepare_faces();
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.
-    void window_columns();
+    void window_columns() { scorer_.columns_of_window(reeldim, stops_, try_cols_); }
 
     ReelTables tables_;
     SearchPolicy params_;
@@ -751,11 +758,6 @@ private:
     REEL_STR own_reels_[REEL_COUNT];
     REEL_STR* reelstr_ = own_reels_;
     int stops_[REEL_COUNT] = {};
-    struct Faces {
-        int face[MAX_ROWS];
-        int loc[MAX_ROWS];
-    };
-    Faces stop_faces_[REEL_COUNT][STRIP_LENGTH];
     // The columns of the current try, and whether they are those of the
     // window in reeldim (built in this try and not yet scored).
     LineScorer::Columns try_cols_;

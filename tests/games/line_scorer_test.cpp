@@ -98,7 +98,7 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
 
 // A rewrite of some reels (every row wild, or a few cells changed) scored
 // from the columns of the reels it changed and the prepared columns of the
-// others.
+// others; what a reel shows below its own rows changes nothing.
 TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
     const ReelTables sets[] = {tables_5x3(STRIP_SET_A), tables_5x4(STRIP_SET_D, 40), *module_tables("t08"),
                                *module_tables("t24")};
@@ -107,20 +107,20 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
         const LineScorer fast(t);
         for (int n = 0; n < 50000; ++n) {
             int stops[REEL_COUNT];
-            unsigned changed = 0;
             Window w{};
             for (int i = 0; i < REEL_COUNT; ++i) {
                 stops[i] = static_cast<int>(gen() % STRIP_LENGTH);
                 const int rows = t.shape->symbol_su[i];
                 for (int k = 0; k < rows; ++k) w[i][k] = (*t.D_REEL)[i][(stops[i] + rows - 1 - k) % 100];
+                // A row below a reel's own is never read, whatever it holds.
+                if (rows < MAX_ROWS && gen() % 2) w[i][rows] = static_cast<int>(gen() % 12);
                 const uint32_t how = gen() % 4;
                 if (how == 0) continue;
-                changed |= 1u << i;
                 for (int k = 0; k < rows; ++k)
                     if (how == 1 || gen() % 3 == 0) w[i][k] = how == 1 ? R_0W : static_cast<int>(gen() % 12);
             }
             LineScorer::Columns c;
-            fast.columns_of_window(w, stops, changed, c);
+            fast.columns_of_window(w, stops, c);
             const auto ref = reference_score(t, w);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "window " << n;
