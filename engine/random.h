@@ -97,6 +97,26 @@ public:
     }
     // The next raw 64-bit value (for callers that need more bits).
     static uint64_t next_u64() { return random_detail::step(random_detail::g_state); }
+
+    // A run of Range draws in a loop that stores between them: the same
+    // numbers as calls of Range, with the generator's state held in a local
+    // copy (registers) and written back when the run ends. While a run
+    // lives, no other draw may be made (it would be overwritten).
+    class Run {
+    public:
+        Run() : st_(random_detail::g_state) {}
+        ~Run() { random_detail::g_state = st_; }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+        int Range(int a, int b) {
+            using namespace random_detail;
+            if (b <= a) return a;
+            return map_range(step(st_), a, span_of(a, b));
+        }
+
+    private:
+        random_detail::State st_;
+    };
 };
 
 }  // namespace engine

@@ -107,10 +107,11 @@ void OutcomeSearch::mark_reel(int i, int kind) {
 bool OutcomeSearch::lay_free_spin_wilds() {
     const SearchPolicy::FreeSpinWilds& w = params_.free_spin_wilds;
     clear_overlay(true);
-    int n = engine::Random::Range(w.min, w.max + 1);
+    engine::Random::Run draw;
+    int n = draw.Range(w.min, w.max + 1);
     while (n > 0) {
-        const int i = engine::Random::Range(0, REEL_COUNT);
-        const int j = engine::Random::Range(0, tables_.shape->symbol_su[i]);
+        const int i = draw.Range(0, REEL_COUNT);
+        const int j = draw.Range(0, tables_.shape->symbol_su[i]);
         if (wild_str[i][j].stat) continue;
         if (w.refuse_strip_wild && reeldim[i][j] == R_0W) return false;
         mark_cell(i, j, R_0W);
@@ -121,9 +122,10 @@ bool OutcomeSearch::lay_free_spin_wilds() {
 
 void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
     CbStr.sym_su = n;
+    engine::Random::Run draw;
     while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(first, last + 1);
-        const int j = engine::Random::Range(0, tables_.shape->symbol_su[i]);
+        const int i = draw.Range(first, last + 1);
+        const int j = draw.Range(0, tables_.shape->symbol_su[i]);
         if (wild_str[i][j].stat) continue;
         mark_cell(i, j, kind);
         --CbStr.sym_su;
@@ -132,8 +134,9 @@ void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
 
 void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
     CbStr.sym_su = n;
+    engine::Random::Run draw;
     while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(first, last + 1);
+        const int i = draw.Range(first, last + 1);
         if (wild_str[i][0].stat) continue;
         mark_reel(i, kind);
         --CbStr.sym_su;
@@ -145,8 +148,9 @@ void OutcomeSearch::mark_free_reels(int n, int first, int last, int kind) {
     int count = 0;
     for (int i = std::max(first, 0); i <= std::min(last, REEL_COUNT - 1); ++i)
         if (!wild_str[i][0].stat) left[count++] = i;
+    engine::Random::Run draw;
     for (; n > 0 && count > 0; --n) {
-        const int k = engine::Random::Range(0, count);
+        const int k = draw.Range(0, count);
         mark_reel(left[k], kind);
         left[k] = left[--count];
     }

@@ -58,14 +58,18 @@ void g18_cbox::Cbox_EventRewrite() {
 }
 
 void g18_cbox::hand_out_items() {
-    cbox.evsymbol_kind1 = from_to(0, kItems - 1);
+    // Every free-spin try hands out an item to each cell; the chosen item's
+    // cells (one in three, unpredictable) turn wild without a branch.
+    const int chosen = from_to(0, kItems - 1);
+    cbox.evsymbol_kind1 = chosen;
     for (int i = 0; i < G18PARA::H_SU; ++i)
         for (int j = 0; j < G18PARA::V_SU; ++j) {
             WILD_STR& w = wild_str[i][j];
             w.reelkind = from_to(0, kItems - 1);
-            if (w.reelkind != cbox.evsymbol_kind1) continue;
-            w.stat = true;
-            reeldim[i][j] = R_0W;
+            const int hit = w.reelkind == chosen;
+            w.stat = (static_cast<int>(w.stat) | hit) != 0;
+            int& cell = reeldim[i][j];
+            cell ^= (cell ^ R_0W) & -hit;
         }
 }
 
