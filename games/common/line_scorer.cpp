@@ -111,8 +111,10 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
     // Each cell goes to a slot without a branch on its symbol (rewritten
     // windows make the symbol unpredictable): kinds 0-9 to their own mask,
     // the wild to slot 10, anything else (bonus, mystery, empty) to slot 11,
-    // which nothing reads. Only the reel's own rows are read, and a bonus
-    // symbol counts only in a bonus row.
+    // which nothing reads. Only the reel's own rows count, and a bonus
+    // symbol only in a bonus row: every row of the window is read (a fixed
+    // count the compiler unrolls), and one beyond the reel's own has no
+    // lines and is masked out of the kinds and the bonus count.
     constexpr unsigned OTHER = KIND_SLOTS - 1;
     // Cleared in two parts of at most 64 bytes: as one clear of 96 bytes, GCC
     // emits a `rep stos`, whose start-up costs more than the clear itself.
@@ -121,13 +123,13 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
     std::memset(slots + 8, 0, 4 * sizeof slots[0]);
     uint32_t seen = 0;
     int bonus = 0;
-    const int rows = reel_rows_[reel];
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < MAX_ROWS; ++r) {
         const unsigned s = static_cast<unsigned>(cells[r]);
+        const unsigned own = static_cast<unsigned>(own_row_[reel][r]);
         const unsigned at = s <= static_cast<unsigned>(R_0W) ? s : OTHER;
         slots[at] |= row_lines_[reel][r];
-        seen |= 1u << at;
-        bonus += static_cast<int>((s == static_cast<unsigned>(R_0B)) & (bonus_rows_ >> r) & 1u);
+        seen |= (1u << at) & own;
+        bonus += static_cast<int>((s == static_cast<unsigned>(R_0B)) & (bonus_rows_ >> r) & own & 1u);
     }
     c.wild = slots[R_0W];
     c.kind = slots;
