@@ -123,7 +123,16 @@ GameObject::~GameObject() {
 
 std::string GameObject::path() const {
     if (!parent_) return name_;
-    return parent_->path() + "/" + name_;
+    size_t size = name_.size();
+    for (const GameObject* o = parent_; o; o = o->parent_) size += o->name_.size() + 1;
+    // Filled from the end: this object's name last, the root's first.
+    std::string out(size, '/');
+    for (const GameObject* o = this; o; o = o->parent_) {
+        size -= o->name_.size();
+        o->name_.copy(out.data() + size, o->name_.size());
+        if (size) --size;
+    }
+    return out;
 }
 
 bool GameObject::active() const {
