@@ -40,7 +40,7 @@ void Material::set_texture_offset(std::string_view property, Vec2 offset) {
 void Text::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (attached() && Trace::enabled()) trace("text", {{"object", object().path()}, {"text", text_}});
+    if (attached() && Trace::enabled()) trace_text("text", {{"object", object().path()}, {"text", text_}});
 }
 
 bool Text::load(const nlohmann::json& j, std::string* error) {
@@ -228,7 +228,7 @@ bool Animation::play(std::string_view name) {
     time_ = 0;
     fresh_ = true;
     ++serial_;
-    if (attached() && Trace::enabled()) trace("clip", {{"object", object().path()}, {"clip", c->name}});
+    if (attached() && Trace::enabled()) trace_text("clip", {{"object", object().path()}, {"clip", c->name}});
     return true;
 }
 
@@ -455,7 +455,8 @@ bool Animator::play(std::string_view state) {
             fresh_ = true;
             ++serial_;
             if (attached() && Trace::enabled() && states_[i].clip)
-                trace("clip", {{"object", object().path()}, {"clip", states_[i].clip->name}, {"state", states_[i].name}});
+                trace_text("clip",
+                           {{"object", object().path()}, {"clip", states_[i].clip->name}, {"state", states_[i].name}});
             return true;
         }
     report_content_error("animator of " + where(*this) + " has no state \"" + std::string(state) + "\"");
@@ -635,7 +636,7 @@ void AudioSource::play() {
     playing_ = true;
     time_ = 0;
     ++plays_;
-    if (Trace::enabled()) trace("sound", {{"object", object().path()}, {"clip", clip->name}});
+    if (Trace::enabled()) trace_text("sound", {{"object", object().path()}, {"clip", clip->name}});
 }
 
 void AudioSource::set_time(float seconds) {
