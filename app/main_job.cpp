@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -81,6 +82,10 @@ private:
     const Options& o_;
     loopback::LoopbackServers* servers_;
     std::string scene_;
+    // Which of the road's scenes scene_ is, worked out when it changes.
+    struct At {
+        bool login = false, lobby = false, to_game = false, game = false, to_login = false;
+    } at_;
     // The scene's script object ("SCRIPT_") and its parts the job drives,
     // looked up when a scene opens (or the object goes), not every frame.
     struct Script {
@@ -108,9 +113,14 @@ private:
 
 void Road::note_scene() {
     engine::Scene* s = engine::scenes().current();
-    const std::string now = s ? s->name() : "";
+    const std::string_view now = s ? std::string_view(s->name()) : std::string_view();
     if (now == scene_) return;
     scene_ = now;
+    at_.login = engine::same_scene_name(scene_, "login");
+    at_.lobby = engine::same_scene_name(scene_, "lobby");
+    at_.to_game = engine::same_scene_name(scene_, "To_game");
+    at_.game = engine::same_scene_name(scene_, session::kGames[static_cast<size_t>(o_.game)].scene);
+    at_.to_login = engine::same_scene_name(scene_, "To_login");
     std::printf("frame %lld: scene %s\n", static_cast<long long>(frame()), engine::outside(now).c_str());
 }
 
@@ -129,7 +139,7 @@ void Road::find_script() {
 
 void Road::drive() {
     const int game = o_.game;
-    if (engine::same_scene_name(scene_, "login") && !logged_in_) {
+    if (at_.login && !logged_in_) {
         logged_in_ = true;
         int64_t f = frame() + 2;
         if (o_.test_mode) {
@@ -143,7 +153,7 @@ void Road::drive() {
         }
         return;
     }
-    if (engine::same_scene_name(scene_, "lobby") && !game_picked_ && lobby_state() == NETSEQ::NET_GAME_PLAY) {
+    if (at_.lobby && !game_picked_ && lobby_state() == NETSEQ::NET_GAME_PLAY) {
         game_picked_ = true;
         meters("in the lobby");
         std::printf("  game server %s:%d, machine %d\n", engine::outside(pub_static::GameServerIP).c_str(),
@@ -154,7 +164,7 @@ void Road::drive() {
                                (game == 0 ? std::string("game_button") : "game_button_" + std::to_string(game)));
         return;
     }
-    if (game_picked_ && engine::same_scene_name(scene_, "To_game")) {
+    if (game_picked_ && at_.to_game) {
         left_lobby_ = true;
         const std::string bundle = shell::bundle_file(session::kGames[static_cast<size_t>(game)].bundle);
         const std::string why = shell::bundle_loader().download_error(bundle);
@@ -165,7 +175,7 @@ void Road::drive() {
         }
         return;
     }
-    if (left_lobby_ && engine::same_scene_name(scene_, session::kGames[static_cast<size_t>(game)].scene)) {
+    if (left_lobby_ && at_.game) {
         if (game_open_at_ < 0) game_open_at_ = frame();
         if (playable()) {
             play();
@@ -177,13 +187,13 @@ void Road::drive() {
         }
         return;
     }
-    if (leaving_ && engine::same_scene_name(scene_, "lobby") && lobby_state() == NETSEQ::NET_GAME_PLAY) {
+    if (leaving_ && at_.lobby && lobby_state() == NETSEQ::NET_GAME_PLAY) {
         verdict_ = "played " + std::to_string(records_) + " spins of " + session::kGames[static_cast<size_t>(game)].scene +
                    " and came back to the lobby";
         rc_ = records_ >= o_.spins ? 0 : 1;
         return;
     }
-    if (logged_in_ && engine::same_scene_name(scene_, "To_login")) {
+    if (logged_in_ && at_.to_login) {
         verdict_ = "the road went back to the login";
         rc_ = 1;
     }

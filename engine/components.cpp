@@ -40,7 +40,7 @@ void Material::set_texture_offset(std::string_view property, Vec2 offset) {
 void Text::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (attached() && Trace::enabled()) trace("text", {{"object", object().path()}, {"text", text_}});
+    if (attached() && Trace::enabled()) trace_text("text", {{"object", object().path()}, {"text", text_}});
 }
 
 bool Text::load(const nlohmann::json& j, std::string* error) {
@@ -228,7 +228,7 @@ bool Animation::play(std::string_view name) {
     time_ = 0;
     fresh_ = true;
     ++serial_;
-    if (attached() && Trace::enabled()) trace("clip", {{"object", object().path()}, {"clip", c->name}});
+    if (attached() && Trace::enabled()) trace_text("clip", {{"object", object().path()}, {"clip", c->name}});
     return true;
 }
 
@@ -351,9 +351,21 @@ ClipStep step_clip(const AnimationClip& clip, double& time, bool& fresh, double 
 
 void Animation::advance(float dt) {
     if (!playing_ || !attached()) return;
-    AnimationClipRef clip = playing_;  // an event may replace it
-    const double step = static_cast<double>(dt) * std::max(0.0f, speed(clip->name));
+    const double step =
+        static_cast<double>(dt) * std::max(0.0f, speeds_.empty() ? 1.0f : speed(playing_->name));
     if (step <= 0 && !fresh_) return;
+    if (playing_->events.empty()) {
+        // Without events nothing can replace, stop or destroy the player
+        // while the clip steps.
+        const AnimationClip& playing = *playing_;
+        if (step_clip(playing, time_, fresh_, step, object(), [] { return true; }) != ClipStep::Ended) return;
+        const bool disable = playing.disable_at_end;
+        playing_.reset();
+        ++serial_;
+        if (disable) set_enabled(false);
+        return;
+    }
+    AnimationClipRef clip = playing_;  // an event may replace it
     const uint32_t serial = serial_;
     Ref<Component> alive = ref();
     auto same = [&] { return alive.valid() && serial_ == serial; };
@@ -455,7 +467,8 @@ bool Animator::play(std::string_view state) {
             fresh_ = true;
             ++serial_;
             if (attached() && Trace::enabled() && states_[i].clip)
-                trace("clip", {{"object", object().path()}, {"clip", states_[i].clip->name}, {"state", states_[i].name}});
+                trace_text("clip",
+                           {{"object", object().path()}, {"clip", states_[i].clip->name}, {"state", states_[i].name}});
             return true;
         }
     report_content_error("animator of " + where(*this) + " has no state \"" + std::string(state) + "\"");
@@ -503,9 +516,14 @@ void Animator::advance(float dt) {
     }
     const State& s = states_[static_cast<size_t>(current_)];
     if (!s.clip) return;
-    AnimationClipRef clip = s.clip;  // an event may change the state
     const double step = static_cast<double>(dt) * std::max(0.0f, speed) * std::max(0.0f, s.speed);
     if (step <= 0 && !fresh_) return;
+    if (s.clip->events.empty()) {
+        // Without events nothing can change the state while the clip steps.
+        step_clip(*s.clip, time_, fresh_, step, object(), [] { return true; });  // a one-shot clip holds its end
+        return;
+    }
+    AnimationClipRef clip = s.clip;  // an event may change the state
     const uint32_t serial = serial_;
     Ref<Component> alive = ref();
     auto same = [&] { return alive.valid() && serial_ == serial; };
@@ -635,7 +653,7 @@ void AudioSource::play() {
     playing_ = true;
     time_ = 0;
     ++plays_;
-    if (Trace::enabled()) trace("sound", {{"object", object().path()}, {"clip", clip->name}});
+    if (Trace::enabled()) trace_text("sound", {{"object", object().path()}, {"clip", clip->name}});
 }
 
 void AudioSource::set_time(float seconds) {

@@ -123,18 +123,40 @@ GameObject::~GameObject() {
 
 std::string GameObject::path() const {
     if (!parent_) return name_;
-    return parent_->path() + "/" + name_;
+    size_t size = name_.size();
+    for (const GameObject* o = parent_; o; o = o->parent_) size += o->name_.size() + 1;
+    // Filled from the end: this object's name last, the root's first.
+    std::string out(size, '/');
+    for (const GameObject* o = this; o; o = o->parent_) {
+        size -= o->name_.size();
+        o->name_.copy(out.data() + size, o->name_.size());
+        if (size) --size;
+    }
+    return out;
 }
 
-bool GameObject::active() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
+namespace {
+// Changes to any object's own flag or parent so far; starts above the count
+// of an object never read.
+uint64_t hierarchy_changes = 1;
+}  // namespace
+
+void GameObject::hierarchy_changed() { ++hierarchy_changes; }
+
+bool GameObject::flags_on_up() const {
+    if (flags_seen_at_ != hierarchy_changes) {
+        flags_on_up_ = active_ && (!parent_ || parent_->flags_on_up());
+        flags_seen_at_ = hierarchy_changes;
+    }
+    return flags_on_up_;
 }
+
+bool GameObject::active() const { return flags_on_up() && !destroyed_; }
 
 void GameObject::set_active(bool on) {
     if (active_ == on) return;
     active_ = on;
+    hierarchy_changed();
     if (on && active()) awake_tree();
 }
 
@@ -185,6 +207,7 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world) {
     }
     if (!self) return;
     parent_ = new_parent;
+    hierarchy_changed();
     Scene* target = new_parent ? new_parent->scene_ : scene_;
     if (new_parent)
         new_parent->children_.push_back(std::move(self));
@@ -339,6 +362,7 @@ Ref<GameObject> clone(GameObject& original, GameObject* parent) {
         [&](const GameObject& s, GameObject* dparent) {
             auto d = copy_tree(s);
             d->parent_ = dparent;
+            GameObject::hierarchy_changed();
             d->scene_ = scene;
             pairs.push_back({&s, d.get()});
             for (auto& ch : s.children_) d->children_.push_back(rec(*ch, d.get()));
@@ -418,6 +442,7 @@ void destroy(GameObject& obj) {
         owned = scene->take_root(&obj);
     }
     obj.parent_ = nullptr;
+    GameObject::hierarchy_changed();
     if (owned) rt.bury(std::move(owned));
 }
 

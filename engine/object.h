@@ -312,6 +312,10 @@ private:
     void notify_destroy();
     void attach_to_scene(Scene* s);
     bool run_routines();
+    // This object's and every parent's own flag, kept until any object's flag
+    // or parent changes (the hierarchy's count of changes moves on).
+    bool flags_on_up() const;
+    static void hierarchy_changed();
 
     std::string name_;
     GameObject* parent_ = nullptr;
@@ -326,6 +330,8 @@ private:
     bool destroyed_ = false;
     bool routine_listed_ = false;
     bool keep_requested_ = false;
+    mutable bool flags_on_up_ = true;
+    mutable uint64_t flags_seen_at_ = 0;  // the hierarchy's count it was read at; 0: never
 };
 
 // Copies an object with its components and children (name unchanged) under

@@ -38,6 +38,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     r.scene_ = this;
     if (parent && parent->scene_ == this && !parent->destroyed_) {
         r.parent_ = parent;
+        GameObject::hierarchy_changed();
         parent->children_.push_back(std::move(obj));
     } else {
         roots_.push_back(std::move(obj));
@@ -107,6 +108,7 @@ std::unique_ptr<GameObject> Scene::take_root(GameObject* obj) {
 
 void Scene::adopt_root(std::unique_ptr<GameObject> obj, size_t at) {
     obj->parent_ = nullptr;
+    GameObject::hierarchy_changed();
     at = std::min(at, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), std::move(obj));
 }

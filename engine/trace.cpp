@@ -1,5 +1,8 @@
 #include "engine/trace.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <fstream>
 #include <memory>
 
@@ -11,10 +14,45 @@ struct TraceState {
     bool on = false;
     std::unique_ptr<std::ofstream> file;
     std::vector<nlohmann::json> lines;
+    std::string line;  // the line being written, kept for its buffer
 };
 TraceState& ts() {
     static TraceState s;
     return s;
+}
+
+// Appends s as a JSON string the way the JSON dump writes ASCII text; false
+// (with out unchanged) for text with a byte outside ASCII, which the dump
+// checks as UTF-8.
+bool append_ascii_string(std::string& out, std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    out += '"';
+    size_t run = 0;  // start of the characters not yet appended
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto u = static_cast<unsigned char>(s[i]);
+        if (u > 0x1F && u != 0x22 && u != 0x5C) continue;
+        out.append(s.data() + run, i - run);
+        run = i + 1;
+        switch (u) {
+            case 0x08: out += "\\b"; break;
+            case 0x09: out += "\\t"; break;
+            case 0x0A: out += "\\n"; break;
+            case 0x0C: out += "\\f"; break;
+            case 0x0D: out += "\\r"; break;
+            case 0x22: out += "\\\""; break;
+            case 0x5C: out += "\\\\"; break;
+            default: {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xF];
+            }
+        }
+    }
+    out.append(s.data() + run, s.size() - run);
+    out += '"';
+    return true;
 }
 }  // namespace
 
@@ -65,6 +103,60 @@ void Trace::write(std::string_view event, nlohmann::json fields) {
     } else {
         ts().lines.push_back(std::move(rec));
     }
+}
+
+void Trace::write_text(std::string_view event, std::initializer_list<TextField> fields) {
+    TraceState& s = ts();
+    if (!s.on) return;
+    // The fields with the frame and the event, in the JSON object's key order.
+    struct Entry {
+        std::string_view key;
+        std::string_view text;
+        bool is_frame;
+    };
+    constexpr size_t kMost = 8;
+    std::array<Entry, kMost + 2> entries;
+    size_t n = 0;
+    bool plain = s.file && fields.size() <= kMost;
+    if (plain)
+        for (const TextField& f : fields) {
+            if (f.key == "frame" || f.key == "event") plain = false;
+            for (size_t i = 0; i < n; ++i)
+                if (entries[i].key == f.key) plain = false;
+            if (!plain) break;
+            entries[n++] = {f.key, f.value, false};
+        }
+    if (plain) {
+        entries[n++] = {"event", event, false};
+        entries[n++] = {"frame", {}, true};
+        std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(n),
+                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        std::string& line = s.line;
+        line.clear();
+        line += '{';
+        for (size_t i = 0; i < n && plain; ++i) {
+            if (i) line += ',';
+            plain = append_ascii_string(line, entries[i].key);
+            line += ':';
+            if (entries[i].is_frame) {
+                char digits[24];
+                const auto r = std::to_chars(digits, digits + sizeof digits, runtime().clock().frame());
+                line.append(digits, r.ptr);
+            } else if (plain) {
+                plain = append_ascii_string(line, entries[i].text);
+            }
+        }
+        if (plain) {
+            line += "}\n";
+            s.file->write(line.data(), static_cast<std::streamsize>(line.size()));
+            return;
+        }
+    }
+    // Text outside ASCII (checked as UTF-8), odd keys or an in-memory trace:
+    // the JSON value itself.
+    nlohmann::json rec = nlohmann::json::object();
+    for (const TextField& f : fields) rec.emplace(std::string(f.key), std::string(f.value));
+    write(event, std::move(rec));
 }
 
 }  // namespace engine

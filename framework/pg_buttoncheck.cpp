@@ -262,7 +262,11 @@ void PG_buttoncheck::FPS_Func() {
     deltaTime += (frame_time - deltaTime) * 0.1f;
     const int32_t fps = PG_string::FramesPerSecond(deltaTime);
     if (pub_static::GAME_TEST_MODE) {
-        PB_DEF->P_STRINGF->machine_number_txt->set_text(session::compose("GP fps:{0:#0}", fps));
+        if (fps != test_fps_shown_ || test_fps_text_.empty()) {
+            test_fps_text_ = session::compose("GP fps:{0:#0}", fps);
+            test_fps_shown_ = fps;
+        }
+        PB_DEF->P_STRINGF->machine_number_txt->set_text(test_fps_text_);
     } else {
         if (engine::input().key_up("F")) {
             fpssw = !fpssw;

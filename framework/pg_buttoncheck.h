@@ -8,6 +8,7 @@
 // jackpot flag) and draws the test wins of the outcome builders.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/components.h"
 #include "engine/object.h"
@@ -92,4 +93,8 @@ private:
     bool press_allowed() const;
     void click() const;
     void auto_sprite() const;
+    // The test mode's frame-rate line, composed again only when the figure
+    // changes.
+    int32_t test_fps_shown_ = 0;
+    std::string test_fps_text_;
 };

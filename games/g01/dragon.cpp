@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -134,12 +135,97 @@ void DragonController::ComputeKinematic(IKData& ik) {
     solve(ik);
 }
 
+namespace {
+
+bool same_bits(engine::Vec3 a, engine::Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+// The chain is intact when every bone is alive and each is the child of the
+// next, and the target hangs below none of them: then nothing the passes turn
+// moves the target or anything above the chain, and the passes can keep what
+// the chain's own turns leave alone instead of walking the whole hierarchy
+// again for every bone. The sums are the same ones in the same order as the
+// transform's own, so the results are bit for bit those of the plain walk.
+bool DragonController::chain_intact(const IKData& ik, const engine::GameObject* target) {
+    const size_t n = ik.bones.size();
+    for (size_t k = 0; k < n; ++k) {
+        const engine::GameObject* b = ik.bones[k].get();
+        if (!b || (k + 1 < n && b->parent() != ik.bones[k + 1].get())) return false;
+    }
+    for (const engine::GameObject* o = target; o; o = o->parent())
+        for (size_t k = 0; k < n; ++k)
+            if (o == ik.bones[k].get()) return false;
+    return true;
+}
+
 void DragonController::solve(IKData& ik) {
     const size_t n = ik.bones.size();
     if (n == 0) return;
     for (size_t k = 0; k < n; ++k) ik.buffer[k] = ik.bones[k]->transform().local_rotation();
     engine::GameObject* target = ik.target.get();
-    if (ik.weight > 0 && target) {
+    if (ik.weight > 0 && target && chain_intact(ik, target)) {
+        const engine::Quat fix = engine::Quat::euler(ik.lookAtFix);
+        const engine::Vec3 aim = target->transform().position();
+        // Above the chain: the top bone's parent, fixed for the whole solve.
+        const engine::GameObject* above = ik.bones[n - 1]->parent();
+        const engine::Quat above_rotation = above ? above->transform().rotation() : engine::Quat{};
+        engine::Vec3 above_in{}, above_out{};
+        bool above_known = false;
+        auto through_above = [&](engine::Vec3 v) {
+            if (!above) return v;
+            if (!above_known || !same_bits(v, above_in)) {
+                above_in = v;
+                above_out = above->transform().transform_point(v);
+                above_known = true;
+            }
+            return above_out;
+        };
+        // The top bone's place: its parent and its own offset stay put.
+        const engine::Vec3 top_position =
+            above ? above->transform().transform_point(ik.bones[n - 1]->transform().local_position())
+                  : ik.bones[n - 1]->transform().local_position();
+        // world[k]: bone k's world rotation as the pass begins; a bone's
+        // parent is turned only after it in a pass.
+        world_.resize(n);
+        for (int pass = 0; pass < 10; ++pass) {
+            for (size_t k = n; k-- > 0;) {
+                const engine::Quat local = ik.bones[k]->transform().local_rotation();
+                if (k + 1 < n) world_[k] = world_[k + 1] * local;
+                else world_[k] = above ? above_rotation * local : local;
+            }
+            bool moved = false;
+            float b = 1;
+            for (size_t k = 0; k < n; ++k) {
+                engine::Transform& t = ik.bones[k]->transform();
+                const engine::Quat before = t.local_rotation();
+                const bool has_parent = k + 1 < n || above;
+                const engine::Quat parent_rotation = k + 1 < n ? world_[k + 1] : above_rotation;
+                // The bone's world position: its own offset carried up the chain.
+                engine::Vec3 at = t.local_position();
+                for (size_t j = k + 1; j < n; ++j) {
+                    const engine::Transform& u = ik.bones[j]->transform();
+                    at = u.local_rotation() * at.scaled(u.local_scale()) + u.local_position();
+                }
+                at = k + 1 < n ? through_above(at) : top_position;
+                const engine::Quat r0 = world_[k];
+                const engine::Quat r1 = engine::Quat::look_rotation(aim - at) * fix;
+                const engine::Quat r = k > 0 ? engine::nlerp(r0, r1, 1 - b) : r1;
+                t.set_local_rotation(has_parent ? (parent_rotation.inverse() * r).normalized() : r);
+                t.set_local_rotation(LimitAngles(t.local_rotation(), ik.boneAngleLimit));
+                b = clamp01(r1.dot(has_parent ? parent_rotation * t.local_rotation() : t.local_rotation()));
+                const engine::Quat after = t.local_rotation();
+                moved = moved || std::memcmp(&before, &after, sizeof before) != 0;
+            }
+            // A pass is a function of the bones' rotations alone: one that
+            // left them all as they were leaves them so every time after.
+            if (!moved) break;
+        }
+        for (size_t k = 0; k < n; ++k) {
+            engine::Transform& t = ik.bones[k]->transform();
+            t.set_local_rotation(engine::nlerp(ik.buffer[k], t.local_rotation(), ik.weight));
+        }
+    } else if (ik.weight > 0 && target) {
         const engine::Quat fix = engine::Quat::euler(ik.lookAtFix);
         for (int pass = 0; pass < 10; ++pass) {
             float b = 1;

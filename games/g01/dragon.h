@@ -91,6 +91,8 @@ public:
 
 private:
     void solve(IKData& ik);
+    static bool chain_intact(const IKData& ik, const engine::GameObject* target);
+    std::vector<engine::Quat> world_;  // scratch of solve()
     std::string head_start_, head_end_, head_target_, tail_start_, tail_end_, tail_target_;
     std::string jaw_, body_, tongue_, fire_template_;
     bool begun_ = false;

@@ -64,6 +64,33 @@ TEST(Animation, LoopsSpeedsTimeScaleAndReplacement) {
     EXPECT_TRUE(a.is_playing());
 }
 
+TEST(Animation, ClipsWithoutEventsLoopEndAndSwitchTheirPlayerOff) {
+    engine::Runtime rt;
+    engine::testing::StrictScope strict;
+    GameObject& o = rt.scenes().open_empty("a").create("obj");
+    auto& a = o.add<engine::Animation>();
+    a.add_clip(make_clip("spin", 10, true));
+    auto pop = std::make_shared<engine::AnimationClip>();
+    pop->name = "pop";
+    pop->length = 6 / 60.0f;
+    pop->disable_at_end = true;
+    a.add_clip(pop);
+
+    a.play("spin");
+    rt.run_frames(25);
+    EXPECT_TRUE(a.is_playing("spin"));
+    EXPECT_NEAR(a.time(), 5 / 60.0f, 1e-4f);
+
+    a.set_speed("pop", 0.5f);  // 12 frames long
+    a.play("pop");
+    rt.run_frames(11);
+    EXPECT_TRUE(a.is_playing("pop"));
+    EXPECT_TRUE(a.enabled());
+    rt.run_frame();
+    EXPECT_FALSE(a.is_playing());
+    EXPECT_FALSE(a.enabled());
+}
+
 TEST(Animation, ALoopFarShorterThanAFrameDoesNotHoldTheFrame) {
     engine::Runtime rt;
     GameObject& o = rt.scenes().open_empty("a").create("obj");

@@ -62,4 +62,49 @@ TEST(Log, TraceFileEscapesControlCharactersInStrings) {
     std::filesystem::remove(path);
 }
 
+// Text records are written without a JSON value; their lines must be the
+// very lines the value would give.
+TEST(Log, TextRecordsAreTheLinesOfTheSameJsonRecords) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto direct = dir / ("slot_trace_text_" + std::to_string(::getpid()));
+    const auto viajson = dir / ("slot_trace_json_" + std::to_string(::getpid()));
+    const std::string samples[] = {
+        "Canvas/credit_txt",
+        "",
+        "two\nlines \"quoted\" back\\slash",
+        std::string("nul\0 \b\f\r\t\x01\x1f\x7f end", 16),
+        "caf\xc3\xa9",        // UTF-8: the JSON dump checks it
+        "bad \xff end",       // not UTF-8: replaced
+    };
+    auto play = [&](const std::filesystem::path& path, bool text) {
+        std::string err;
+        ASSERT_TRUE(engine::Trace::open_file(path.string(), &err)) << err;
+        for (const std::string& v : samples) {
+            if (text) {
+                engine::trace_text("text", {{"object", "A/B"}, {"text", v}});
+                engine::trace_text("clip", {{"state", v}, {"object", v}, {"clip", "c"}});
+                engine::trace_text("sound", {{"object", v}, {"zeta", "z"}, {"alpha", "a"}});
+                engine::trace_text("odd", {{"frame", v}, {"event", "own"}});
+            } else {
+                engine::trace("text", {{"object", "A/B"}, {"text", v}});
+                engine::trace("clip", {{"state", v}, {"object", v}, {"clip", "c"}});
+                engine::trace("sound", {{"object", v}, {"zeta", "z"}, {"alpha", "a"}});
+                engine::trace("odd", {{"frame", v}, {"event", "own"}});
+            }
+        }
+        engine::Trace::close();
+    };
+    play(direct, true);
+    play(viajson, false);
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string got = read(direct), want = read(viajson);
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(got, want);
+    std::filesystem::remove(direct);
+    std::filesystem::remove(viajson);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/testing.h"
 
@@ -101,6 +103,57 @@ TEST(SceneGraph, HandlesGoEmptyWhenObjectOrSceneGoes) {
     rt.scenes().open_empty("next");
     EXPECT_FALSE(panel);
     panel->set_active(true);
+}
+
+// Activity is read again after every change that can alter it, however the
+// change is made: each step reads every object first, then changes one thing.
+TEST(SceneGraph, ActivityFollowsFlagsParentsClonesAndDestruction) {
+    engine::Runtime rt;
+    engine::Scene& s = rt.scenes().open_empty("activity");
+    GameObject& top = s.create("Top");
+    GameObject& mid = s.create("Mid", &top);
+    GameObject& leaf = s.create("Leaf", &mid);
+    GameObject& off = s.create("Off");
+    off.set_active(false);
+    GameObject& spare = s.create("Spare");
+    auto state = [&] {
+        return std::string(top.active() ? "T" : "t") + (mid.active() ? "M" : "m") + (leaf.active() ? "L" : "l") +
+               (off.active() ? "O" : "o") + (spare.active() ? "S" : "s");
+    };
+    EXPECT_EQ(state(), "TMLoS");
+    top.set_active(false);
+    EXPECT_EQ(state(), "tmloS");
+    mid.set_active(false);
+    top.set_active(true);
+    EXPECT_EQ(state(), "TmloS");
+    mid.set_active(true);
+    EXPECT_EQ(state(), "TMLoS");
+    mid.set_parent(&off);  // under an inactive parent
+    EXPECT_EQ(state(), "TmloS");
+    off.set_active(true);
+    EXPECT_EQ(state(), "TMLOS");
+    off.set_active(false);
+    spare.set_parent(&leaf);  // a root moved deep below
+    EXPECT_EQ(state(), "Tmlos");
+    mid.set_parent(nullptr);  // back to a root
+    EXPECT_EQ(state(), "TMLoS");
+
+    // A clone of an inactive object placed under an active one stays off; a
+    // clone of an active one placed under an inactive one is off too.
+    Ref<GameObject> c = engine::clone(off, &top);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->active());
+    Ref<GameObject> d = engine::clone(leaf, &off);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->active_self());
+    EXPECT_FALSE(d->active());
+    EXPECT_FALSE(d->find("Spare")->active());
+    off.set_active(true);
+    EXPECT_TRUE(d->find("Spare")->active());
+    engine::destroy(leaf);  // gone objects are never active
+    EXPECT_FALSE(leaf.active());
+    EXPECT_FALSE(spare.active());
+    EXPECT_TRUE(mid.active());
 }
 
 TEST(SceneGraph, CloneCopiesComponentsAndChildren) {
