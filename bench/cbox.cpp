@@ -1,8 +1,8 @@
 // The outcome search side by side in one run.
 //
 // cycle/<module>: for every built game, on its tables with its series' search
-// (the series' usual policy), a cycle of 10000 tries that all miss, timed
-// three ways on the same draws: scored from the stops, from the filled window
+// (the series' usual policy), set up as a build starts (begin_build), a
+// cycle of 10000 tries that all miss, timed three ways on the same draws: scored from the stops, from the filled window
 // (every try on the window path), and with the plain scorer that walks every
 // line once per kind on that same window path. Each figure is the median of
 // SLOT_BENCH_CYCLES cycles (11 by default) after one untimed cycle; the row
@@ -31,7 +31,9 @@
 // from the stops), as earlier runs measured it.
 //
 // Env: SLOT_BENCH_CYCLES (cycles per figure), SLOT_BENCH_BUILDS (bounded
-// builds per case); the CI smoke run sets both small.
+// builds per case); the CI smoke run sets both small. SLOT_BENCH_ONLY_PATH
+// (stops, window or plain) runs that path of the cycles alone, for a
+// profiler: the row then gives its time only (path_us), no ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
