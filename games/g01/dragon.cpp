@@ -159,86 +159,93 @@ bool DragonController::chain_intact(const IKData& ik, const engine::GameObject* 
     return true;
 }
 
+void DragonController::walk_passes(IKData& ik, const engine::GameObject& target) {
+    const size_t n = ik.bones.size();
+    const engine::Quat fix = engine::Quat::euler(ik.lookAtFix);
+    for (int pass = 0; pass < 10; ++pass) {
+        float b = 1;
+        for (size_t k = 0; k < n; ++k) {
+            engine::Transform& t = ik.bones[k]->transform();
+            const engine::Quat r0 = t.rotation();
+            const engine::Quat r1 =
+                engine::Quat::look_rotation(target.transform().position() - t.position()) * fix;
+            t.set_rotation(k > 0 ? engine::nlerp(r0, r1, 1 - b) : r1);
+            t.set_local_rotation(LimitAngles(t.local_rotation(), ik.boneAngleLimit));
+            b = clamp01(r1.dot(t.rotation()));
+        }
+    }
+}
+
+void DragonController::chain_passes(IKData& ik, const engine::GameObject& target) {
+    const size_t n = ik.bones.size();
+    const engine::Quat fix = engine::Quat::euler(ik.lookAtFix);
+    const engine::Vec3 aim = target.transform().position();
+    // Above the chain: the top bone's parent, fixed for the whole solve.
+    const engine::GameObject* above = ik.bones[n - 1]->parent();
+    const engine::Quat above_rotation = above ? above->transform().rotation() : engine::Quat{};
+    engine::Vec3 above_in{}, above_out{};
+    bool above_known = false;
+    auto through_above = [&](engine::Vec3 v) {
+        if (!above) return v;
+        if (!above_known || !same_bits(v, above_in)) {
+            above_in = v;
+            above_out = above->transform().transform_point(v);
+            above_known = true;
+        }
+        return above_out;
+    };
+    // The top bone's place: its parent and its own offset stay put.
+    const engine::Vec3 top_position =
+        above ? above->transform().transform_point(ik.bones[n - 1]->transform().local_position())
+              : ik.bones[n - 1]->transform().local_position();
+    // world[k]: bone k's world rotation as the pass begins; a bone's
+    // parent is turned only after it in a pass.
+    world_.resize(n);
+    for (int pass = 0; pass < 10; ++pass) {
+        for (size_t k = n; k-- > 0;) {
+            const engine::Quat local = ik.bones[k]->transform().local_rotation();
+            if (k + 1 < n) world_[k] = world_[k + 1] * local;
+            else world_[k] = above ? above_rotation * local : local;
+        }
+        bool moved = false;
+        float b = 1;
+        for (size_t k = 0; k < n; ++k) {
+            engine::Transform& t = ik.bones[k]->transform();
+            const engine::Quat before = t.local_rotation();
+            const bool has_parent = k + 1 < n || above;
+            const engine::Quat parent_rotation = k + 1 < n ? world_[k + 1] : above_rotation;
+            // The bone's world position: its own offset carried up the chain.
+            engine::Vec3 at = t.local_position();
+            for (size_t j = k + 1; j < n; ++j) {
+                const engine::Transform& u = ik.bones[j]->transform();
+                at = u.local_rotation() * at.scaled(u.local_scale()) + u.local_position();
+            }
+            at = k + 1 < n ? through_above(at) : top_position;
+            const engine::Quat r0 = world_[k];
+            const engine::Quat r1 = engine::Quat::look_rotation(aim - at) * fix;
+            const engine::Quat r = k > 0 ? engine::nlerp(r0, r1, 1 - b) : r1;
+            t.set_local_rotation(has_parent ? (parent_rotation.inverse() * r).normalized() : r);
+            t.set_local_rotation(LimitAngles(t.local_rotation(), ik.boneAngleLimit));
+            b = clamp01(r1.dot(has_parent ? parent_rotation * t.local_rotation() : t.local_rotation()));
+            const engine::Quat after = t.local_rotation();
+            moved = moved || std::memcmp(&before, &after, sizeof before) != 0;
+        }
+        // A pass is a function of the bones' rotations alone: one that
+        // left them all as they were leaves them so every time after.
+        if (!moved) break;
+    }
+}
+
 void DragonController::solve(IKData& ik) {
     const size_t n = ik.bones.size();
     if (n == 0) return;
     for (size_t k = 0; k < n; ++k) ik.buffer[k] = ik.bones[k]->transform().local_rotation();
-    engine::GameObject* target = ik.target.get();
-    if (ik.weight > 0 && target && chain_intact(ik, target)) {
-        const engine::Quat fix = engine::Quat::euler(ik.lookAtFix);
-        const engine::Vec3 aim = target->transform().position();
-        // Above the chain: the top bone's parent, fixed for the whole solve.
-        const engine::GameObject* above = ik.bones[n - 1]->parent();
-        const engine::Quat above_rotation = above ? above->transform().rotation() : engine::Quat{};
-        engine::Vec3 above_in{}, above_out{};
-        bool above_known = false;
-        auto through_above = [&](engine::Vec3 v) {
-            if (!above) return v;
-            if (!above_known || !same_bits(v, above_in)) {
-                above_in = v;
-                above_out = above->transform().transform_point(v);
-                above_known = true;
-            }
-            return above_out;
-        };
-        // The top bone's place: its parent and its own offset stay put.
-        const engine::Vec3 top_position =
-            above ? above->transform().transform_point(ik.bones[n - 1]->transform().local_position())
-                  : ik.bones[n - 1]->transform().local_position();
-        // world[k]: bone k's world rotation as the pass begins; a bone's
-        // parent is turned only after it in a pass.
-        world_.resize(n);
-        for (int pass = 0; pass < 10; ++pass) {
-            for (size_t k = n; k-- > 0;) {
-                const engine::Quat local = ik.bones[k]->transform().local_rotation();
-                if (k + 1 < n) world_[k] = world_[k + 1] * local;
-                else world_[k] = above ? above_rotation * local : local;
-            }
-            bool moved = false;
-            float b = 1;
-            for (size_t k = 0; k < n; ++k) {
-                engine::Transform& t = ik.bones[k]->transform();
-                const engine::Quat before = t.local_rotation();
-                const bool has_parent = k + 1 < n || above;
-                const engine::Quat parent_rotation = k + 1 < n ? world_[k + 1] : above_rotation;
-                // The bone's world position: its own offset carried up the chain.
-                engine::Vec3 at = t.local_position();
-                for (size_t j = k + 1; j < n; ++j) {
-                    const engine::Transform& u = ik.bones[j]->transform();
-                    at = u.local_rotation() * at.scaled(u.local_scale()) + u.local_position();
-                }
-                at = k + 1 < n ? through_above(at) : top_position;
-                const engine::Quat r0 = world_[k];
-                const engine::Quat r1 = engine::Quat::look_rotation(aim - at) * fix;
-                const engine::Quat r = k > 0 ? engine::nlerp(r0, r1, 1 - b) : r1;
-                t.set_local_rotation(has_parent ? (parent_rotation.inverse() * r).normalized() : r);
-                t.set_local_rotation(LimitAngles(t.local_rotation(), ik.boneAngleLimit));
-                b = clamp01(r1.dot(has_parent ? parent_rotation * t.local_rotation() : t.local_rotation()));
-                const engine::Quat after = t.local_rotation();
-                moved = moved || std::memcmp(&before, &after, sizeof before) != 0;
-            }
-            // A pass is a function of the bones' rotations alone: one that
-            // left them all as they were leaves them so every time after.
-            if (!moved) break;
-        }
-        for (size_t k = 0; k < n; ++k) {
-            engine::Transform& t = ik.bones[k]->transform();
-            t.set_local_rotation(engine::nlerp(ik.buffer[k], t.local_rotation(), ik.weight));
-        }
-    } else if (ik.weight > 0 && target) {
-        const engine::Quat fix = engine::Quat::euler(ik.lookAtFix);
-        for (int pass = 0; pass < 10; ++pass) {
-            float b = 1;
-            for (size_t k = 0; k < n; ++k) {
-                engine::Transform& t = ik.bones[k]->transform();
-                const engine::Quat r0 = t.rotation();
-                const engine::Quat r1 =
-                    engine::Quat::look_rotation(target->transform().position() - t.position()) * fix;
-                t.set_rotation(k > 0 ? engine::nlerp(r0, r1, 1 - b) : r1);
-                t.set_local_rotation(LimitAngles(t.local_rotation(), ik.boneAngleLimit));
-                b = clamp01(r1.dot(t.rotation()));
-            }
-        }
+    const engine::GameObject* target = ik.target.get();
+    if (ik.weight > 0 && target) {
+        if (chain_intact(ik, target))
+            chain_passes(ik, *target);
+        else
+            walk_passes(ik, *target);
         for (size_t k = 0; k < n; ++k) {
             engine::Transform& t = ik.bones[k]->transform();
             t.set_local_rotation(engine::nlerp(ik.buffer[k], t.local_rotation(), ik.weight));

@@ -81,6 +81,10 @@ public:
     void SetHeadLookAtWeight(float w) { m_headLook.weight = w; }
     void ComputeKinematic(IKData& ik);
     static engine::Quat LimitAngles(engine::Quat q, float angle);
+    // The look-at passes of a chain worked out with the transforms' own world
+    // reads and writes, bone by bone: what the solve gives for a chain that
+    // is not intact, and what it must give bit for bit for one that is.
+    static void walk_passes(IKData& ik, const engine::GameObject& target);
 
     // The dragon's step, after every other step of the frame.
     void late_step() override;
@@ -92,6 +96,9 @@ public:
 private:
     void solve(IKData& ik);
     static bool chain_intact(const IKData& ik, const engine::GameObject* target);
+    // walk_passes for an intact chain, keeping what the chain's own turns
+    // leave alone (world_ its scratch).
+    void chain_passes(IKData& ik, const engine::GameObject& target);
     std::vector<engine::Quat> world_;  // scratch of solve()
     std::string head_start_, head_end_, head_target_, tail_start_, tail_end_, tail_target_;
     std::string jaw_, body_, tongue_, fire_template_;

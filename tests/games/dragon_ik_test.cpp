@@ -16,26 +16,16 @@ using engine::Quat;
 using engine::Vec3;
 
 // The look-at chain worked out with the transforms' own world reads and
-// writes, bone by bone and pass by pass: what the controller's solve must
-// give bit for bit, however it gets there.
+// writes (the controller's plain passes), weighted and stepped as a solve
+// does: what the controller's solve must give bit for bit, however it gets
+// there.
 void reference_solve(DragonController::IKData& ik) {
     const size_t n = ik.bones.size();
     for (size_t k = 0; k < n; ++k) ik.buffer[k] = ik.bones[k]->transform().local_rotation();
     ik.weight = std::clamp(ik.weight, 0.0f, 1.0f);
     GameObject* target = ik.target.get();
     if (ik.weight > 0 && target) {
-        const Quat fix = Quat::euler(ik.lookAtFix);
-        for (int pass = 0; pass < 10; ++pass) {
-            float b = 1;
-            for (size_t k = 0; k < n; ++k) {
-                engine::Transform& t = ik.bones[k]->transform();
-                const Quat r0 = t.rotation();
-                const Quat r1 = Quat::look_rotation(target->transform().position() - t.position()) * fix;
-                t.set_rotation(k > 0 ? engine::nlerp(r0, r1, 1 - b) : r1);
-                t.set_local_rotation(DragonController::LimitAngles(t.local_rotation(), ik.boneAngleLimit));
-                b = std::clamp(r1.dot(t.rotation()), 0.0f, 1.0f);
-            }
-        }
+        DragonController::walk_passes(ik, *target);
         for (size_t k = 0; k < n; ++k) {
             engine::Transform& t = ik.bones[k]->transform();
             t.set_local_rotation(engine::nlerp(ik.buffer[k], t.local_rotation(), ik.weight));

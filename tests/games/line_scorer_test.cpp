@@ -32,6 +32,15 @@ void expect_same(const ReelTables& t, const LineScorer& fast, const Window& w) {
     }
 }
 
+// Draws reel i's stop and fills the reel's own rows of `w` from it, as the
+// search fills a window; returns the stop.
+int reel_at_random_stop(const ReelTables& t, std::mt19937& gen, int i, Window& w) {
+    const int stop = static_cast<int>(gen() % STRIP_LENGTH);
+    const int rows = t.shape->symbol_su[i];
+    for (int k = 0; k < rows; ++k) w[i][k] = (*t.D_REEL)[i][(stop + rows - 1 - k) % STRIP_LENGTH];
+    return stop;
+}
+
 // Windows drawn from a small palette of kinds with many wilds, so that long
 // runs, wild heads and pure wild lines are common.
 void random_windows(const ReelTables& t, int count, uint32_t seed) {
@@ -83,11 +92,7 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
         for (int n = 0; n < 50000; ++n) {
             int stops[REEL_COUNT];
             Window w{};
-            for (int i = 0; i < REEL_COUNT; ++i) {
-                stops[i] = static_cast<int>(gen() % STRIP_LENGTH);
-                const int rows = t.shape->symbol_su[i];
-                for (int k = 0; k < rows; ++k) w[i][k] = (*t.D_REEL)[i][(stops[i] + rows - 1 - k) % 100];
-            }
+            for (int i = 0; i < REEL_COUNT; ++i) stops[i] = reel_at_random_stop(t, gen, i, w);
             const auto a = fast.score_stops(stops);
             const auto b = fast.score_window(w);
             ASSERT_EQ(a.raw, b.raw);
@@ -109,9 +114,8 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
             int stops[REEL_COUNT];
             Window w{};
             for (int i = 0; i < REEL_COUNT; ++i) {
-                stops[i] = static_cast<int>(gen() % STRIP_LENGTH);
+                stops[i] = reel_at_random_stop(t, gen, i, w);
                 const int rows = t.shape->symbol_su[i];
-                for (int k = 0; k < rows; ++k) w[i][k] = (*t.D_REEL)[i][(stops[i] + rows - 1 - k) % 100];
                 // A row below a reel's own is never read, whatever it holds.
                 if (rows < MAX_ROWS && gen() % 2) w[i][rows] = static_cast<int>(gen() % 12);
                 const uint32_t how = gen() % 4;
