@@ -72,7 +72,10 @@ void LineScorer::rebuild(const ReelTables& tables) {
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);
     stop_faces_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Face{});
     for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < MAX_ROWS; ++k) own_row_[i][k] = k < reel_rows_[i] ? -1 : 0;
+        for (int k = 0; k < MAX_ROWS; ++k) {
+            own_row_[i][k] = k < reel_rows_[i] ? -1 : 0;
+            counted_row_[i][k] = (k < reel_rows_[i]) & (bonus_rows_ >> k) & 1u;
+        }
     const StripTable& strips = *tables.D_REEL;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int rows = reel_rows_[i];
@@ -91,12 +94,17 @@ void LineScorer::rebuild(const ReelTables& tables) {
         }
     }
     for (int i = 0; i < REEL_COUNT; ++i) {
-        Column& w = wild_column_[i];
-        w.wild = 0;
-        for (int r = 0; r < reel_rows_[i]; ++r) w.wild |= row_lines_[i][r];
-        w.kind = NO_KINDS;
-        w.kinds = 0;
-        w.bonus = 0;
+        uint64_t all = 0;
+        for (int r = 0; r < reel_rows_[i]; ++r) all |= row_lines_[i][r];
+        for (auto& m : mono_kind_[i]) m = 0;
+        mono_kind_[i][9] = all;
+        for (int k = 0; k <= R_0W; ++k) {
+            Column& m = mono_column_[i][k];
+            m.wild = k == R_0W ? all : 0;
+            m.kind = k == R_0W ? NO_KINDS : &mono_kind_[i][9 - k];
+            m.kinds = static_cast<uint16_t>(k == R_0W ? 0u : 1u << k);
+            m.bonus = 0;
+        }
     }
     stop_bonus_.resize(stop_columns_.size());
     for (size_t at = 0; at < stop_columns_.size(); ++at) stop_bonus_[at] = stop_columns_[at].bonus;
@@ -121,15 +129,17 @@ void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slo
     static_assert(KIND_SLOTS == 12);
     std::memset(slots, 0, 8 * sizeof slots[0]);
     std::memset(slots + 8, 0, 4 * sizeof slots[0]);
+    const uint64_t* lines = row_lines_[reel];
+    const int* own = own_row_[reel];
+    const unsigned* counted = counted_row_[reel];
     uint32_t seen = 0;
-    int bonus = 0;
+    unsigned bonus = 0;
     for (int r = 0; r < MAX_ROWS; ++r) {
         const unsigned s = static_cast<unsigned>(cells[r]);
-        const unsigned own = static_cast<unsigned>(own_row_[reel][r]);
         const unsigned at = s <= static_cast<unsigned>(R_0W) ? s : OTHER;
-        slots[at] |= row_lines_[reel][r];
-        seen |= (1u << at) & own;
-        bonus += static_cast<int>((s == static_cast<unsigned>(R_0B)) & (bonus_rows_ >> r) & own & 1u);
+        slots[at] |= lines[r];
+        seen |= (1u << at) & static_cast<unsigned>(own[r]);
+        bonus += (s == static_cast<unsigned>(R_0B)) & counted[r];
     }
     c.wild = slots[R_0W];
     c.kind = slots;
@@ -218,12 +228,16 @@ void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL
                 continue;
             }
         }
-        bool wild = true;
-        for (int r = 0; r < reel_rows_[i]; ++r) wild &= window[i][r] == R_0W;
-        if (wild) {
-            out.reel[i] = &wild_column_[i];
+        // A reel whose own rows all show one kind or the wild (a filled reel)
+        // takes that symbol's prepared column.
+        const int* cell = window[i];
+        const int* own = own_row_[i];
+        const unsigned first = static_cast<unsigned>(cell[0]);
+        const int mixed = ((cell[1] ^ cell[0]) & own[1]) | ((cell[2] ^ cell[0]) & own[2]) | ((cell[3] ^ cell[0]) & own[3]);
+        if (!mixed && first <= static_cast<unsigned>(R_0W)) {
+            out.reel[i] = &mono_column_[i][first];
         } else {
-            column_of(i, window[i], out.own[i], out.own_slots[i]);
+            column_of(i, cell, out.own[i], out.own_slots[i]);
             out.reel[i] = &out.own[i];
         }
         bonus += out.reel[i]->bonus;

@@ -83,7 +83,8 @@ public:
     // The columns of a window drawn at these stops: a reel that shows its
     // stop's cells on its own rows takes the prepared column of its stop;
     // one that a rewrite changed is built from the window's cells (or, when
-    // every row shows the wild, takes the reel's prepared wild column).
+    // its own rows all show one kind or the wild, takes the reel's prepared
+    // column of that symbol).
     void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).
     int raw_pay(const Columns& c) const;
@@ -130,14 +131,21 @@ private:
     int most_raw_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
-    // Each reel's column when all its rows show the wild (a wild reel).
-    Column wild_column_[REEL_COUNT]{};
+    // Each reel's column when all its own rows show one symbol s, a kind
+    // 0-9 or the wild (a reel a rewrite filled). Column k's masks point into
+    // the reel's mono_kind_ at 9 - k, so that its mask k is the one entry
+    // holding the reel's lines ([9]) and every other mask is 0.
+    Column mono_column_[REEL_COUNT][R_0W + 1]{};
+    uint64_t mono_kind_[REEL_COUNT][19]{};
     std::vector<Column> stop_columns_;    // [reel * STRIP_LENGTH + stop]
     std::vector<uint64_t> stop_kind_;     // [(reel * STRIP_LENGTH + stop) * 10 + kind]
     std::vector<uint8_t> stop_bonus_;     // [reel * STRIP_LENGTH + stop]: the column's bonus count
     std::vector<Face> stop_faces_;        // [reel * STRIP_LENGTH + stop]
     // Per reel and row: all ones on the reel's own rows, else 0.
     int own_row_[REEL_COUNT][MAX_ROWS] = {};
+    // Per reel and row: 1 where a bonus symbol counts (an own row that the
+    // tables' bonus rows name), else 0.
+    unsigned counted_row_[REEL_COUNT][MAX_ROWS] = {};
 };
 
 }  // namespace games

@@ -43,13 +43,20 @@ int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind
 }
 
 int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra) {
+    // Every cell is looked at without a branch on its symbol (an event's
+    // rewrites make it unpredictable); a row beyond the reel's own keeps
+    // its cell.
+    const int extra = with_extra ? R_EB : R_QB;
     int n = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int r = 0; r < t.shape->symbol_su[size_t(i)]; ++r)
-            if (window[i][r] == R_QB || (with_extra && window[i][r] == R_EB)) {
-                window[i][r] = symbol;
-                ++n;
-            }
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int rows = t.shape->symbol_su[size_t(i)];
+        for (int r = 0; r < MAX_ROWS; ++r) {
+            const int cell = window[i][r];
+            const int hit = static_cast<int>((cell == R_QB) | (cell == extra)) & static_cast<int>(r < rows);
+            window[i][r] = cell ^ ((cell ^ symbol) & -hit);
+            n += hit;
+        }
+    }
     return n;
 }
 

@@ -1,6 +1,9 @@
 #include "games/common/outcome_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -120,27 +123,43 @@ bool OutcomeSearch::lay_free_spin_wilds() {
     return true;
 }
 
+// A drawn cell or reel that is already marked is drawn again. The expected
+// draws stay far below the bound even for the last free cell of twenty; the
+// bound ends a loop asked for more than are free.
+constexpr int kMostMarkDraws = 4096;
+
 void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
-    CbStr.sym_su = n;
+    // No branch on a repeat (a mispredicted one for every repeat would cost
+    // more than the draws): it writes the cell's own values back.
+    const auto& rows = tables_.shape->symbol_su;
+    int left = n;
     engine::Random::Run draw;
-    while (CbStr.sym_su > 0) {
+    for (int d = 0; left > 0 && d < kMostMarkDraws; ++d) {
         const int i = draw.Range(first, last + 1);
-        const int j = draw.Range(0, tables_.shape->symbol_su[i]);
-        if (wild_str[i][j].stat) continue;
-        mark_cell(i, j, kind);
-        --CbStr.sym_su;
+        const int j = draw.Range(0, rows[size_t(i)]);
+        WILD_STR& cell = wild_str[i][j];
+        const int fresh = -static_cast<int>(!cell.stat);
+        cell.reelkind ^= (cell.reelkind ^ kind) & fresh;
+        reeldim[i][j] ^= (reeldim[i][j] ^ kind) & fresh;
+        cell.stat = true;
+        left += fresh;
     }
+    CbStr.sym_su = left;
 }
 
 void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
-    CbStr.sym_su = n;
+    // A reel counts as marked by its top row. (Of five reels a repeat is
+    // rarer than of cells, and a reel's marks are several stores: here the
+    // branch costs less than writing a repeated reel back.)
+    int left = n;
     engine::Random::Run draw;
-    while (CbStr.sym_su > 0) {
+    for (int d = 0; left > 0 && d < kMostMarkDraws; ++d) {
         const int i = draw.Range(first, last + 1);
         if (wild_str[i][0].stat) continue;
         mark_reel(i, kind);
-        --CbStr.sym_su;
+        --left;
     }
+    CbStr.sym_su = left;
 }
 
 void OutcomeSearch::mark_free_reels(int n, int first, int last, int kind) {
@@ -159,15 +178,24 @@ void OutcomeSearch::mark_free_reels(int n, int first, int last, int kind) {
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
 void OutcomeSearch::clear_overlay(bool with_act) {
+    if (with_act) {
+        // Every event try clears the whole overlay: one 8-byte store a cell
+        // writes stat, act and reelkind at once (the bytes between them are
+        // padding), where the fields one by one take three.
+        static_assert(offsetof(WILD_STR, stat) == 0 && offsetof(WILD_STR, act) == 1 &&
+                      offsetof(WILD_STR, reelkind) == 4 && sizeof(int) == 4 &&
+                      std::endian::native == std::endian::little);
+        constexpr uint64_t kCleared = uint64_t{0xFFFFFFFFu} << 32;  // stat, act false; reelkind -1
+        for (auto& reel : wild_str)
+            for (auto& cell : reel) std::memcpy(static_cast<void*>(&cell), &kCleared, sizeof kCleared);
+        return;
+    }
     for (auto& reel : wild_str) {
         for (auto& cell : reel) {
             cell.stat = false;
             cell.reelkind = -1;
         }
     }
-    if (with_act)
-        for (auto& reel : wild_str)
-            for (auto& cell : reel) cell.act = false;
 }
 
 void OutcomeSearch::give_back_show_amount() {

@@ -541,6 +541,49 @@ TEST_F(SearchTest, TheBoundedPathSettlesWhatNoWindowCanPay) {
     }
 }
 
+// Cells drawn on a few reels: a repeat draws again, and asking for more cells
+// than are free ends with every free cell marked rather than drawing forever.
+class CellMarker : public SecondSeriesCbox {
+public:
+    CellMarker() : SecondSeriesCbox(*module_tables("t02")) {}
+    void mark(int n, int first, int last, int kind) { mark_random_cells(n, first, last, kind); }
+    using OutcomeSearch::clear_overlay;
+};
+
+TEST_F(SearchTest, RandomCellsAreDistinctAndAskingForMoreThanAreFreeEnds) {
+    CellMarker b;
+    engine::Random::seed(11);
+    struct Case {
+        int n, marked;
+    };
+    // t02 shows three rows on every reel: reels 1-2 hold 6 cells, one of
+    // them marked before.
+    for (const Case& c : {Case{4, 4}, Case{5, 5}, Case{9, 5}}) {
+        SCOPED_TRACE(c.n);
+        b.clear_overlay(true);
+        for (auto& reel : b.reeldim)
+            for (int& cell : reel) cell = 0;
+        b.wild_str[1][0].stat = true;  // marked before, by another kind
+        b.wild_str[1][0].reelkind = 7;
+        b.reeldim[1][0] = 7;
+        b.mark(c.n, 1, 2, R_0W);
+        int marked = 0;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int j = 0; j < MAX_ROWS; ++j) {
+                if (i == 1 && j == 0) continue;
+                const bool on = b.wild_str[i][j].stat;
+                marked += on;
+                EXPECT_EQ(b.reeldim[i][j], on ? R_0W : 0);
+                EXPECT_EQ(b.wild_str[i][j].reelkind, on ? R_0W : -1);
+            }
+        // The cell marked before keeps its kind; it is not among the new ones.
+        EXPECT_EQ(b.reeldim[1][0], 7);
+        EXPECT_EQ(b.wild_str[1][0].reelkind, 7);
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(b.CbStr.sym_su, c.n - c.marked);
+    }
+}
+
 // ---------------------------------------------------------------- the later first series
 
 // The later first-series policy with a scripted line win and an event that
