@@ -206,6 +206,17 @@ void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) 
     out.bonus = bonus;
 }
 
+const LineScorer::Column& LineScorer::rewritten_column(int reel, const int* cell, Columns& out) const {
+    // A reel whose own rows all show one kind or the wild (a filled reel)
+    // takes that symbol's prepared column.
+    const int* own = own_row_[reel];
+    const unsigned first = static_cast<unsigned>(cell[0]);
+    const int mixed = ((cell[1] ^ cell[0]) & own[1]) | ((cell[2] ^ cell[0]) & own[2]) | ((cell[3] ^ cell[0]) & own[3]);
+    if (!mixed && first <= static_cast<unsigned>(R_0W)) return mono_column_[reel][first];
+    column_of(reel, cell, out.own[reel], out.own_slots[reel]);
+    return out.own[reel];
+}
+
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -228,18 +239,7 @@ void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL
                 continue;
             }
         }
-        // A reel whose own rows all show one kind or the wild (a filled reel)
-        // takes that symbol's prepared column.
-        const int* cell = window[i];
-        const int* own = own_row_[i];
-        const unsigned first = static_cast<unsigned>(cell[0]);
-        const int mixed = ((cell[1] ^ cell[0]) & own[1]) | ((cell[2] ^ cell[0]) & own[2]) | ((cell[3] ^ cell[0]) & own[3]);
-        if (!mixed && first <= static_cast<unsigned>(R_0W)) {
-            out.reel[i] = &mono_column_[i][first];
-        } else {
-            column_of(i, cell, out.own[i], out.own_slots[i]);
-            out.reel[i] = &out.own[i];
-        }
+        out.reel[i] = &rewritten_column(i, window[i], out);
         bonus += out.reel[i]->bonus;
     }
     out.bonus = bonus;

@@ -115,6 +115,10 @@ private:
     // Fills `c` from the cells of one reel, its masks into `slots` (c.kind
     // points there).
     void column_of(int reel, const int* cells, Column& c, uint64_t (&slots)[KIND_SLOTS]) const;
+    // The column of a reel a rewrite changed, built in `out` or prepared.
+    // (Kept out of line: inlined, it crowds the registers of the loop over
+    // the reels, whose common case takes the stop's column.)
+    [[gnu::noinline]] const Column& rewritten_column(int reel, const int* cell, Columns& out) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }

@@ -91,9 +91,10 @@ void g08_cbox::Cbox_EventRewrite() {
 }
 
 void g08_cbox::rewrite_small_wilds() {
-    for (int n = kSmallWildCounts[engine::Random::Range(0, 8)]; n > 0;) {
-        const int i = engine::Random::Range(0, games::REEL_COUNT);
-        const int j = engine::Random::Range(0, G08PARA::V_SU);
+    engine::Random::Run draw;
+    for (int n = kSmallWildCounts[draw.Range(0, 8)]; n > 0;) {
+        const int i = draw.Range(0, games::REEL_COUNT);
+        const int j = draw.Range(0, G08PARA::V_SU);
         if (wild_str[i][j].stat) continue;
         // A wild the strip shows already ends the try.
         if (reeldim[i][j] == games::R_0W) {
@@ -106,8 +107,9 @@ void g08_cbox::rewrite_small_wilds() {
 }
 
 void g08_cbox::rewrite_wild_boxes() {
+    engine::Random::Run draw;
     for (int k = 0; k < games::REEL_COUNT; ++k) {
-        const int b = engine::Random::Range(0, G08PARA::V_SU);
+        const int b = draw.Range(0, G08PARA::V_SU);
         wild_str[k][b].act = true;
         if (reeldim[k][b] != games::R_0W) continue;
         for (int j = 0; j < G08PARA::V_SU; ++j) mark_cell(k, j, games::R_0W);
