@@ -63,15 +63,24 @@ void g05_cbox::rewrite_base_game() {
     cbox.evsymbol_kind2 = k2;
     cbox.evsymbol_kind3 = k3;
     const int kinds[3] = {k1, k2, k3};
+    // (No branch on the cell: what a strip shows is unpredictable. The
+    // three kinds differ, so a cell shows at most one of them.)
     int shown[3] = {};
     for (int i = 0; i < games::REEL_COUNT; ++i)
-        for (int j = 0; j < G05PARA::V_SU; ++j)
-            for (int n = 0; n < 3; ++n)
-                if (reeldim[i][j] == kinds[n]) {
-                    ++shown[n];
-                    mark_cell(i, j, games::R_0W);
-                    break;
-                }
+        for (int j = 0; j < G05PARA::V_SU; ++j) {
+            const int cell = reeldim[i][j];
+            int hit = 0;
+            for (int n = 0; n < 3; ++n) {
+                const int is = cell == kinds[n];
+                shown[n] += is;
+                hit |= is;
+            }
+            const int mark = -hit;
+            WILD_STR& c = wild_str[i][j];
+            c.stat = c.stat | (hit != 0);
+            c.reelkind ^= (c.reelkind ^ games::R_0W) & mark;
+            reeldim[i][j] = cell ^ ((cell ^ games::R_0W) & mark);
+        }
     // Each of the three symbols has to turn at least one cell wild.
     if (shown[0] == 0 || shown[1] == 0 || shown[2] == 0) CbStr.next_sw = false;
 }

@@ -1,5 +1,6 @@
 #include "games/t07/t07_cbox.h"
 
+#include "engine/random.h"
 #include "games/common/show_helpers.h"
 
 namespace {
@@ -49,9 +50,10 @@ void t07_cbox::symbol_wild() {
 void t07_cbox::random_wild() {
     // Bonus symbols may be overwritten; a cell that already shows a wild
     // refuses the try.
-    for (CbStr.sym_su = from_to(4, 16); CbStr.sym_su > 0;) {
-        const int i = from_to(0, games::REEL_COUNT - 1);
-        const int j = from_to(0, kRows - 1);
+    engine::Random::Run draw;
+    for (CbStr.sym_su = draw.Range(4, 17); CbStr.sym_su > 0;) {
+        const int i = draw.Range(0, games::REEL_COUNT);
+        const int j = draw.Range(0, kRows);
         if (wild_str[i][j].stat) continue;
         if (reeldim[i][j] == games::R_0W) {
             CbStr.next_sw = false;

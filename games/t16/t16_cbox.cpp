@@ -90,14 +90,17 @@ void t16_cbox::Cbox_TryPlain() {
 
 void t16_cbox::Cbox_EventRewrite() {
     cbox.evsymbol_kind1 = reelattr[0][0];
+    // (No branch on the cell: what a strip shows is unpredictable.)
     int held = 0;
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int j = 0; j < kRows; ++j) {
             WILD_STR& c = wild_str[i][j];
-            if (!holdable(reeldim[i][j])) continue;
-            c.stat = c.act = true;
-            c.reelkind = reeldim[i][j];
-            ++held;
+            const int kind = reeldim[i][j];
+            const int hold = -static_cast<int>(holdable(kind));
+            c.stat = c.stat | (hold != 0);
+            c.act = c.act | (hold != 0);
+            c.reelkind ^= (c.reelkind ^ kind) & hold;
+            held -= hold;
         }
     // Nothing would be left to respin.
     if (held == games::REEL_COUNT * kRows) CbStr.next_sw = false;
@@ -110,12 +113,17 @@ void t16_cbox::Cbox_MysteryChange() {
 
 void t16_cbox::draw_upgrade() {
     cbox.changedsymbol = from_to(lowest_upgrade(), games::R_0W);
+    const int from = cbox.evsymbol_kind1;
+    const int to = cbox.changedsymbol;
+    int changed = 0;
     for (int i = 0; i < games::REEL_COUNT; ++i)
-        for (int j = 0; j < kRows; ++j)
-            if (reeldim[i][j] == cbox.evsymbol_kind1) {
-                reeldim[i][j] = cbox.changedsymbol;
-                cbox.changeevsw = true;
-            }
+        for (int j = 0; j < kRows; ++j) {
+            int& cell = reeldim[i][j];
+            const int hit = -static_cast<int>(cell == from);
+            cell ^= (cell ^ to) & hit;
+            changed |= hit;
+        }
+    if (changed) cbox.changeevsw = true;
 }
 
 bool t16_cbox::Cbox_Respin_WinCheck(int jumsu, int r, int cnt) {
