@@ -21,21 +21,19 @@ constexpr uint64_t NO_KINDS[10] = {};
 // them when it shows a wild.
 inline uint32_t reach(uint32_t kinds, uint64_t wild) { return wild ? ORDINARY_KINDS : kinds; }
 
-// Bits set in v. The library's count becomes a call where the processor's
-// population-count instruction is not assumed; this is the usual branch-free
-// form (pairs, nibbles, then bytes summed by one multiply), which costs the
-// same for every v, where clearing one bit at a time would cost a mispredicted
-// branch for every unpredictable count of paying lines.
-inline int bit_count(uint64_t v) {
-    v -= (v >> 1) & 0x5555555555555555ull;
-    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((v * 0x0101010101010101ull) >> 56);
+bool processor_counts_bits() {
+#if defined(__x86_64__) || defined(__i386__)
+    // (A scorer may be built before main: the processor's features are read first.)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt");
+#else
+    return true;
+#endif
 }
 
 }  // namespace
 
-LineScorer::LineScorer(const ReelTables& tables) { rebuild(tables); }
+LineScorer::LineScorer(const ReelTables& tables) : has_popcount_(processor_counts_bits()) { rebuild(tables); }
 
 void LineScorer::rebuild(const ReelTables& tables) {
     pay_ = *tables.WIN_JUMSU_DIM;
@@ -184,13 +182,29 @@ void LineScorer::for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) 
     }
 }
 
-int LineScorer::raw_pay(const Columns& c) const {
+template <bool PopCount>
+[[gnu::always_inline]] inline int LineScorer::raw_pay_with(const Columns& c) const {
     int raw = 0;
     for_each_paying(c.reel, [&](int kind, const Paying& p) {
+        const auto count = [](uint64_t v) {
+            if constexpr (PopCount) return __builtin_popcountll(v);
+            else return bits_set(v);
+        };
         const auto& pay = pay_[kind];
-        raw += bit_count(p.run[0]) * pay[2] + bit_count(p.run[1]) * pay[3] + bit_count(p.run[2]) * pay[4];
+        raw += count(p.run[0]) * pay[2] + count(p.run[1]) * pay[3] + count(p.run[2]) * pay[4];
     });
     return raw;
+}
+
+// The same sum with the processor's population count, for processors that
+// have it (nearly all in use; an x86-64 build does not assume it).
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("popcnt")]]
+#endif
+int LineScorer::raw_pay_popcount(const Columns& c) const { return raw_pay_with<true>(c); }
+
+int LineScorer::raw_pay(const Columns& c) const {
+    return has_popcount_ ? raw_pay_popcount(c) : raw_pay_with<false>(c);
 }
 
 void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {

@@ -62,6 +62,10 @@ public:
     };
 
     explicit LineScorer(const ReelTables& tables);
+    // Columns point into the scorer's own tables: a copy would point into
+    // the original's.
+    LineScorer(const LineScorer&) = delete;
+    LineScorer& operator=(const LineScorer&) = delete;
 
     // Takes the tables again (after a module changed its strips or pay table).
     void rebuild(const ReelTables& tables);
@@ -92,6 +96,18 @@ public:
     // Writes every line's result for the window into `out` (lines entries):
     // paying lines {run, kind, converted pay}, the others {0, -1, 0}.
     void write_lines(const Window& window, LINE_STR* out) const;
+
+    // Bits set in v, where the processor has no population count: the
+    // library's count becomes a call there; this is the usual branch-free
+    // form (pairs, nibbles, then bytes summed by one multiply), which costs
+    // the same for every v, where clearing one bit at a time would cost a
+    // mispredicted branch for every unpredictable count of paying lines.
+    static int bits_set(uint64_t v) {
+        v -= (v >> 1) & 0x5555555555555555ull;
+        v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+        v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<int>((v * 0x0101010101010101ull) >> 56);
+    }
 
     int lines() const { return lines_; }
     // The tallest reel's rows, and the rows of reel i.
@@ -124,7 +140,11 @@ private:
     }
     template <typename Fn>
     void for_each_paying(const Column* const (&c)[REEL_COUNT], Fn&& fn) const;
+    template <bool PopCount>
+    int raw_pay_with(const Columns& c) const;
+    int raw_pay_popcount(const Columns& c) const;
 
+    bool has_popcount_ = false;  // the processor counts bits in one instruction
     PayTable pay_{};
     int lines_ = 0;
     int rows_ = 0;

@@ -2,6 +2,7 @@
 // and on every kind of wild run the rules single out.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "games/common/line_scorer.h"
@@ -101,7 +102,7 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
     }
 }
 
-// A rewrite of some reels (every row wild, or a few cells changed) scored
+// A rewrite of some reels (every row one symbol, or a few cells changed) scored
 // from the columns of the reels it changed and the prepared columns of the
 // others; what a reel shows below its own rows changes nothing.
 TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
@@ -120,8 +121,10 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
                 if (rows < MAX_ROWS && gen() % 2) w[i][rows] = static_cast<int>(gen() % 12);
                 const uint32_t how = gen() % 4;
                 if (how == 0) continue;
+                // A filled reel shows one symbol on every row: the wild, a kind or the bonus.
+                const int fill = gen() % 2 ? R_0W : static_cast<int>(gen() % 12);
                 for (int k = 0; k < rows; ++k)
-                    if (how == 1 || gen() % 3 == 0) w[i][k] = how == 1 ? R_0W : static_cast<int>(gen() % 12);
+                    if (how == 1 || gen() % 3 == 0) w[i][k] = how == 1 ? fill : static_cast<int>(gen() % 12);
             }
             LineScorer::Columns c;
             fast.columns_of_window(w, stops, c);
@@ -129,6 +132,19 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "window " << n;
         }
+    }
+}
+
+// The count used where the processor has none, against the library's.
+TEST(LineScorer, BitsSetWithoutThePopulationCount) {
+    const uint64_t edges[] = {0, 1, ~uint64_t{0}, uint64_t{1} << 63, 0x5555555555555555ull,
+                              0xAAAAAAAAAAAAAAAAull, 0x8000000000000001ull, (uint64_t{1} << 50) - 1};
+    for (uint64_t v : edges)
+        EXPECT_EQ(LineScorer::bits_set(v), std::popcount(v)) << v;
+    std::mt19937_64 gen(3);
+    for (int n = 0; n < 100000; ++n) {
+        const uint64_t v = gen() & gen();  // fewer bits, as line masks have
+        ASSERT_EQ(LineScorer::bits_set(v), std::popcount(v)) << v;
     }
 }
 
