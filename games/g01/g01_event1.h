@@ -33,7 +33,7 @@ public:
     void BeginScript() override;
     void Reset() override;
     // Starts the show (the preview calls it when the dragon is at the reels).
-    void SetEvent();
+    void SetEvent() override;
     bool EventAction() override;
     bool GetEventStatus() const override { return EventStr.act_sw; }
     void EventObjectStatusOff() override;

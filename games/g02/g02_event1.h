@@ -69,9 +69,10 @@ public:
     void BeginScript() override;
     void Reset() override;
     // Starts the show of an event kind (1 zebra, 2 crocodile, 3 elephant, 4 lion).
+    using GameEvent::SetEvent;
     void SetEvent(int kind);
     bool GetEventStatus() const override { return EventStr.act_sw; }
-    void FrameUpdate();
+    void FrameUpdate() override;
     bool EventAction() override;
     // One frame of the reel frame's slide; true once it stands on its target.
     bool MainReelUpDownAct();

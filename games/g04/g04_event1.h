@@ -71,7 +71,7 @@ public:
 
     void SetMoveParabola(engine::Vec3 target_pos, engine::Vec3 obj_pos, float high, float speed, int j);
     engine::Vec3 MoveToDesParabola(engine::Vec3 obj_pos, int j);
-    void FrameUpdate() {}
+    void FrameUpdate() override {}
 
     void Event01WildSet();
     bool Event01WildStart();

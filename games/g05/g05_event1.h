@@ -54,7 +54,7 @@ public:
     // (The preview steps it.)
     bool EventAction() override;
     void SetSymbolTargetBox(bool sw);
-    void FrameUpdate();
+    void FrameUpdate() override;
     void EventSymbolRotation();
 
 private:
