@@ -646,26 +646,6 @@ protected:
     // CbStr.sym_su down to 0.
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
-    // Holds every cell of the window on its reel's rows whose symbol
-    // `held(symbol)` names: the overlay's cell is set (stat and act) and
-    // keeps the symbol as its reelkind; returns how many were held. The
-    // loop takes no branch on the cell (what a strip shows is unpredictable).
-    template <typename Held>
-    int hold_cells(Held&& held) {
-        const auto& rows = tables_.shape->symbol_su;
-        int n = 0;
-        for (int i = 0; i < REEL_COUNT; ++i)
-            for (int j = 0; j < MAX_ROWS; ++j) {
-                const int kind = reeldim[i][j];
-                const int hold = -static_cast<int>(held(kind) & (j < rows[static_cast<size_t>(i)]));
-                WILD_STR& c = wild_str[i][j];
-                c.stat = c.stat | (hold != 0);
-                c.act = c.act | (hold != 0);
-                c.reelkind ^= (c.reelkind ^ kind) & hold;
-                n -= hold;
-            }
-        return n;
-    }
     // A bounded second search on this scorer (a respin of some reels): up to
     // `limit` tries; each try `lay(n)` draws the window into reeldim (its
     // stops in reelstr()) and answers whether the try counts at all, and
