@@ -541,16 +541,17 @@ TEST_F(SearchTest, TheBoundedPathSettlesWhatNoWindowCanPay) {
     }
 }
 
-// Cells drawn on a few reels: a repeat draws again, and asking for more cells
-// than are free ends with every free cell marked rather than drawing forever.
+// Cells (and reels) drawn at random: a repeat draws again, and asking for more
+// than are free ends with every free one marked rather than drawing forever.
 class CellMarker : public SecondSeriesCbox {
 public:
     CellMarker() : SecondSeriesCbox(*module_tables("t02")) {}
     void mark(int n, int first, int last, int kind) { mark_random_cells(n, first, last, kind); }
+    void mark_reels(int n, int first, int last, int kind) { mark_random_reels(n, first, last, kind); }
     using OutcomeSearch::clear_overlay;
 };
 
-TEST_F(SearchTest, RandomCellsAreDistinctAndAskingForMoreThanAreFreeEnds) {
+TEST_F(SearchTest, RandomCellsAndReelsAreDistinctAndAskingForMoreThanAreFreeEnds) {
     CellMarker b;
     engine::Random::seed(11);
     struct Case {
@@ -582,6 +583,15 @@ TEST_F(SearchTest, RandomCellsAreDistinctAndAskingForMoreThanAreFreeEnds) {
         EXPECT_EQ(marked, c.marked);
         EXPECT_EQ(b.CbStr.sym_su, c.n - c.marked);
     }
+    // Reels: one of reels 1-3 counts as marked by its top row; asking for
+    // three marks the two others and ends.
+    b.clear_overlay(true);
+    b.wild_str[2][0].stat = true;
+    b.mark_reels(3, 1, 3, R_0W);
+    EXPECT_EQ(b.CbStr.sym_su, 1);
+    for (int i : {1, 3})
+        for (int j = 0; j < 3; ++j) EXPECT_TRUE(b.wild_str[i][j].stat) << i << " " << j;
+    EXPECT_FALSE(b.wild_str[2][1].stat);
 }
 
 // ---------------------------------------------------------------- the later first series
