@@ -66,7 +66,7 @@ public:
     int GetCarEventReelKind(int i) const;
     void SetEvParticle(int i, int j, bool sw);
     void EventEndSet();
-    void FrameUpdate() {}
+    void FrameUpdate() override {}
 
     bool CarEventAction();
     bool BalloonEventAction();

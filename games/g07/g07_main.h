@@ -16,7 +16,7 @@ public:
     // One frame of state 17: the mystery symbols on screen play their
     // change clip (frame 10), take the change symbol (frame 40) and the
     // state ends on frame 60. True on that frame.
-    bool ReelSymbolChangeEvent();
+    bool ReelSymbolChangeEvent() override;
 
 protected:
     void SpinFace(int i, int& kind, int& frame) override;

@@ -69,7 +69,7 @@ public:
     void BeginScript() override;
     void Reset() override;
     void EventObjectStatusOff() override;
-    void FrameUpdate() {}
+    void FrameUpdate() override {}
 
     // The wheel show: started by the preview, one frame per call; true on
     // the frame it has ended (false while no feature is set). The frame's

@@ -21,7 +21,6 @@ using games::shows::dt;
 using games::shows::from_to;
 using games::shows::show;
 using games::shows::turn_z;
-constexpr int kRows = t01_event1::kRows;
 
 // The sound slot of the reels' music: the free-spin music in free spins.
 int reel_music() { return pub_static::playstr.freespinsw ? T01SND::FREESPIN_BGM : T01SND::REEL_ROLL_SND; }

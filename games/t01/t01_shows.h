@@ -64,7 +64,7 @@ public:
     void Event03BombThrow() { Event01ThrowBomb(); }
     void Event02GunFire();
     void Event03GunFire();
-    bool GetEventStatus() const { return false; }
+    bool GetEventStatus() const override { return false; }
     bool Event01Ready() const { return true; }
 
     // The x of reel i in the event layer.

@@ -67,7 +67,7 @@ public:
     void FreeEventWolfSet(bool sw);
     void EventObjectStatusOff() override;
     void SetSymbolKind(int i, int j, int kind, int frame);
-    bool GetEventStatus() const { return false; }
+    bool GetEventStatus() const override { return false; }
     void SetMoveParabola(engine::Vec3 target, engine::Vec3 start, float high, float speed);
     engine::Vec3 MoveToDesParabola(engine::Vec3 position);
 

@@ -15,7 +15,6 @@ namespace {
 
 using games::REEL_COUNT;
 using namespace games::shows;
-constexpr int kRows = t03_event1::kRows;
 
 }  // namespace
 

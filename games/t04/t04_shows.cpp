@@ -20,7 +20,6 @@ using games::shows::play;
 using games::REEL_COUNT;
 using games::shows::show;
 using games::shows::shown;
-constexpr int kRows = t04_event1::kRows;
 
 bool free_spins() { return pub_static::playstr.freespinsw; }
 

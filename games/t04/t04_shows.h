@@ -53,7 +53,7 @@ public:
     void EvMinerAniSet(const char* aniname);
     void EvMinerEfxPlay(bool sw);
     void EventCoverShake(bool sw);
-    bool GetEventStatus() const { return false; }
+    bool GetEventStatus() const override { return false; }
 
 private:
     bool Event01();

@@ -14,7 +14,6 @@ namespace {
 
 using games::REEL_COUNT;
 using namespace games::shows;
-constexpr int kRows = t05_event1::kRows;
 
 const char* mark_sprite(int colour) { return colour == T05COLOR::BLACK ? "mark_black_bull" : "mark_red_bull"; }
 

@@ -23,7 +23,6 @@ using games::shows::dt;
 using games::shows::from_to;
 using games::shows::play;
 using games::shows::show;
-constexpr int kRows = t07_event1::kRows;
 
 bool free_spins() { return pub_static::playstr.freespinsw; }
 

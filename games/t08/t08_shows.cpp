@@ -21,7 +21,6 @@ using games::shows::dt;
 using games::shows::play;
 using games::shows::show;
 using games::shows::walk;
-constexpr int kRows = t08_event1::kRows;
 
 constexpr float kReelPitch = 1.005f;
 constexpr float kRowPitch = 0.795f;

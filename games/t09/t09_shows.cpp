@@ -23,7 +23,6 @@ using games::shows::from_to;
 using games::shows::play;
 using games::shows::show;
 using games::shows::shown;
-constexpr int kRows = t09_event1::kRows;
 
 constexpr float kReelPitch = 1.005f;
 float reel_x(int i) { return kReelPitch * float(i) - 2 * kReelPitch; }

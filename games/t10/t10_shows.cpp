@@ -17,7 +17,6 @@ namespace {
 using games::REEL_COUNT;
 using namespace games::shows;
 
-constexpr int kRows = t10_event1::kRows;
 // Reel i's column stands at kReelX0 + kReelPitch x i, row j at
 // kRowPitch x (1 - j) (the fever sprites half a row higher).
 constexpr float kReelX0 = -2.01f;

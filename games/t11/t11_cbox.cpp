@@ -9,7 +9,6 @@ namespace {
 
 using games::R_0W;
 using games::REEL_COUNT;
-constexpr int kRows = t11_cbox::kRows;
 
 games::SearchPolicy t11_policy() {
     games::SearchPolicy p = games::second_series_t07_policy();

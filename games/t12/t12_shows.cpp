@@ -12,7 +12,6 @@ namespace {
 using games::REEL_COUNT;
 using namespace games::shows;
 
-constexpr int kRows = t12_event1::kRows;
 // No motion of a show takes longer than this many frames: then it lands.
 constexpr int kMoveBound = 600;
 // The whale's swim: 5 s at 3 units a second, 2 s at 1, 4 s at 4; it ends

@@ -23,8 +23,6 @@ using games::shows::from_to;
 using games::shows::play;
 using games::shows::show;
 using games::shows::walk;
-constexpr int kRows = t13_event1::kRows;
-constexpr int kHats = t13_event1::kHats;
 
 bool free_spins() { return pub_static::playstr.freespinsw; }
 

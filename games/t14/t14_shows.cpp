@@ -18,7 +18,6 @@ using games::shows::comp;
 using games::shows::dt;
 using games::shows::play;
 using games::shows::show;
-constexpr int kRows = t14_event1::kRows;
 constexpr int kReel4 = 4;
 
 }  // namespace

@@ -21,7 +21,6 @@ using games::shows::from_to;
 using games::shows::play;
 using games::shows::show;
 using games::shows::walk;
-constexpr int kRows = t15_event1::kRows;
 constexpr float kOffReels = 5.025f;
 const engine::Rgba kYellow{1, 1, 0, 1};
 const engine::Rgba kCyan{0, 1, 1, 1};

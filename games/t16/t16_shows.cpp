@@ -15,7 +15,6 @@ using games::shows::clip;
 using games::shows::comp;
 using games::shows::play;
 using games::shows::show;
-constexpr int kRows = t16_event1::kRows;
 const engine::Rgba kEventBox{1, 0, 1, 1};
 const engine::Rgba kFlash{1, 1, 0, 1};
 

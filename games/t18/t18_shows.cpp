@@ -23,7 +23,6 @@ using games::shows::turn_z;
 using games::shows::walk;
 using games::shows::world;
 using EV_SEQ = t18_event1::EV_SEQ;
-constexpr int kRows = t18_event1::kRows;
 constexpr int kFirstReel = 1;
 constexpr int kLastReel = 3;
 
