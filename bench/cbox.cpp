@@ -2,9 +2,10 @@
 //
 // cycle/<module>: for every built game, on its tables with its series' search
 // (the series' usual policy), set up as a build starts (begin_build), a
-// cycle of 10000 tries that all miss, timed three ways on the same draws: scored from the stops, from the filled window
-// (every try on the window path), and with the plain scorer that walks every
-// line once per kind on that same window path. Each figure is the median of
+// cycle of 10000 tries that all miss, timed three ways on the same draws:
+// scored from the stops, from the filled window (every try on the window
+// path), and with the plain scorer that walks every line once per kind on
+// that same window path. Each figure is the median of
 // SLOT_BENCH_CYCLES cycles (11 by default) after one untimed cycle; the row
 // gives the three times per cycle and the ratios plain/stops and plain/window.
 // cycle_uneven_rows/t08 is t08's row again (reels of three and four rows)

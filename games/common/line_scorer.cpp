@@ -40,7 +40,7 @@ void LineScorer::rebuild(const ReelTables& tables) {
     auto clamp_rows = [](int rows) { return rows < 1 ? 1 : (rows > MAX_ROWS ? MAX_ROWS : rows); };
     rows_ = clamp_rows(tables.rows());
     for (int i = 0; i < REEL_COUNT; ++i) reel_rows_[i] = clamp_rows(tables.shape->symbol_su[i]);
-    bonus_rows_ = tables.bonus_rows;
+    const unsigned bonus_rows = tables.bonus_rows;
     lines_ = tables.lines < 0 ? 0 : (tables.lines > MAX_LINES ? MAX_LINES : tables.lines);
 
     for (auto& reel : row_lines_)
@@ -72,7 +72,7 @@ void LineScorer::rebuild(const ReelTables& tables) {
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int k = 0; k < MAX_ROWS; ++k) {
             own_row_[i][k] = k < reel_rows_[i] ? -1 : 0;
-            counted_row_[i][k] = (k < reel_rows_[i]) & (bonus_rows_ >> k) & 1u;
+            counted_row_[i][k] = (k < reel_rows_[i]) & (bonus_rows >> k) & 1u;
         }
     const StripTable& strips = *tables.D_REEL;
     for (int i = 0; i < REEL_COUNT; ++i) {

@@ -149,7 +149,6 @@ private:
     int lines_ = 0;
     int rows_ = 0;
     int reel_rows_[REEL_COUNT] = {};
-    unsigned bonus_rows_ = ALL_ROWS;
     int min_pay_ = 0;
     int pay_unit_ = 0;
     int most_raw_ = 0;
