@@ -9,6 +9,15 @@ if(SLOT_SANITIZE)
   target_compile_options(slot_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(slot_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Executables store their relative relocations packed where the linker can:
+# the sanitizers' metadata holds a pointer for every check and global, and as
+# plain relocations they made each test executable a third larger (about
+# 100 MB apiece in a sanitizer build).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" SLOT_LINKER_PACKS_RELOCS)
+if(SLOT_LINKER_PACKS_RELOCS)
+  target_link_options(slot_options INTERFACE -Wl,-z,pack-relative-relocs)
+endif()
 # Fuzz builds (clang only): every library carries libFuzzer's coverage and
 # comparison hooks; only the fuzz targets link the fuzzer's driver.
 if(SLOT_FUZZ)

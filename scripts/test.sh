@@ -28,6 +28,9 @@ for b in build/ci/bench/bench_*; do
 done
 
 if [ "$sanitize" -eq 1 ]; then
+  # On CI the plain build has done its part: its disk goes to the sanitizer
+  # build (a CI machine's disk can be small).
+  if [ -n "${CI:-}" ]; then rm -rf build/ci; fi
   cmake --preset asan
   cmake --build --preset asan -j "$jobs"
   ctest --preset asan -j "$jobs"
