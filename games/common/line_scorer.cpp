@@ -7,6 +7,10 @@
 #include <cstring>
 #include <numeric>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "session/pub_static.h"
 
 namespace games {
@@ -69,6 +73,7 @@ void LineScorer::rebuild(const ReelTables& tables) {
     stop_columns_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Column{});
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);
     stop_faces_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Face{});
+    for (int i = 0; i < REEL_COUNT; ++i) own_rows_bits_[i] = (1 << reel_rows_[i]) - 1;
     for (int i = 0; i < REEL_COUNT; ++i)
         for (int k = 0; k < MAX_ROWS; ++k) {
             own_row_[i][k] = k < reel_rows_[i] ? -1 : 0;
@@ -231,25 +236,37 @@ const LineScorer::Column& LineScorer::rewritten_column(int reel, const int* cell
     return out.own[reel];
 }
 
+inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int* face) const {
+    static_assert(MAX_ROWS == 4 && alignof(Face) == 16);
+#if defined(__SSE2__)
+    // The four rows compared at once, the rows beyond the reel's own masked out.
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+    return (~same & own_rows_bits_[reel]) != 0;
+#else
+    const int* own = own_row_[reel];
+    return (((cell[0] ^ face[0]) & own[0]) | ((cell[1] ^ face[1]) & own[1]) | ((cell[2] ^ face[2]) & own[2]) |
+            ((cell[3] ^ face[3]) & own[3])) != 0;
+#endif
+}
+
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
+    // (The tables' addresses are read once: `out` holds column pointers,
+    // which the compiler must otherwise assume could overwrite them.)
+    const Face* faces = stop_faces_.data();
+    const Column* columns = stop_columns_.data();
+    const uint8_t* bonus_of = stop_bonus_.data();
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int stop = stops[i];
         if (stop >= 0 && stop < STRIP_LENGTH) {
             // Most tries rewrite no cell of most reels: the reel's own rows
-            // are compared with its stop's cells (one by one, as the hooks
-            // write them: a wider load over cells just stored one at a time
-            // would wait for those stores to reach the cache).
+            // are compared with its stop's cells.
             const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(stop);
-            const int* face = stop_faces_[at].cell;
-            const int* cell = window[i];
-            const int* own = own_row_[i];
-            static_assert(MAX_ROWS == 4);
-            const int differs = ((cell[0] ^ face[0]) & own[0]) | ((cell[1] ^ face[1]) & own[1]) |
-                                ((cell[2] ^ face[2]) & own[2]) | ((cell[3] ^ face[3]) & own[3]);
-            if (!differs) {
-                out.reel[i] = &stop_columns_[at];
-                bonus += stop_bonus_[at];
+            if (!differs_on_own_rows(i, window[i], faces[at].cell)) {
+                out.reel[i] = &columns[at];
+                bonus += bonus_of[at];
                 continue;
             }
         }

@@ -135,6 +135,8 @@ private:
     // (Kept out of line: inlined, it crowds the registers of the loop over
     // the reels, whose common case takes the stop's column.)
     [[gnu::noinline]] const Column& rewritten_column(int reel, const int* cell, Columns& out) const;
+    // Whether any of reel i's own rows shows another cell than `face`.
+    bool differs_on_own_rows(int reel, const int* cell, const int* face) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }
@@ -166,6 +168,8 @@ private:
     std::vector<Face> stop_faces_;        // [reel * STRIP_LENGTH + stop]
     // Per reel and row: all ones on the reel's own rows, else 0.
     int own_row_[REEL_COUNT][MAX_ROWS] = {};
+    // Per reel: bit k set for each of its own rows k.
+    int own_rows_bits_[REEL_COUNT] = {};
     // Per reel and row: 1 where a bonus symbol counts (an own row that the
     // tables' bonus rows name), else 0.
     unsigned counted_row_[REEL_COUNT][MAX_ROWS] = {};
