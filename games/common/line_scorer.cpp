@@ -252,25 +252,32 @@ inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int
 }
 
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
-    // (The tables' addresses are read once: `out` holds column pointers,
-    // which the compiler must otherwise assume could overwrite them.)
+    // Every reel first takes its stop's column; the reels whose own rows a
+    // rewrite changed (most tries change none) are worked out after, out of
+    // this loop, which then needs no call and keeps its values in registers.
     const Face* faces = stop_faces_.data();
     const Column* columns = stop_columns_.data();
     const uint8_t* bonus_of = stop_bonus_.data();
+    unsigned changed = 0;
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
-        const int stop = stops[i];
-        if (stop >= 0 && stop < STRIP_LENGTH) {
-            // Most tries rewrite no cell of most reels: the reel's own rows
-            // are compared with its stop's cells.
-            const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(stop);
-            if (!differs_on_own_rows(i, window[i], faces[at].cell)) {
-                out.reel[i] = &columns[at];
-                bonus += bonus_of[at];
-                continue;
-            }
-        }
-        out.reel[i] = &rewritten_column(i, window[i], out);
+        const unsigned stop = static_cast<unsigned>(stops[i]);
+        const bool on_strip = stop < static_cast<unsigned>(STRIP_LENGTH);
+        // (A stop off the strip reads stop 0's entries and counts as changed.)
+        const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + (on_strip ? stop : 0u);
+        const bool differs = !on_strip || differs_on_own_rows(i, window[i], faces[at].cell);
+        out.reel[i] = &columns[at];
+        bonus += bonus_of[at];
+        changed |= static_cast<unsigned>(differs) << i;
+    }
+    out.bonus = bonus;
+    if (changed) rewritten_columns(window, changed, out);
+}
+
+void LineScorer::rewritten_columns(const Window& window, unsigned changed, Columns& out) const {
+    int bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        if (changed >> i & 1u) out.reel[i] = &rewritten_column(i, window[i], out);
         bonus += out.reel[i]->bonus;
     }
     out.bonus = bonus;

@@ -116,6 +116,8 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
             Window w{};
             for (int i = 0; i < REEL_COUNT; ++i) {
                 stops[i] = reel_at_random_stop(t, gen, i, w);
+                if (gen() % 16 == 0)
+                    stops[i] = gen() % 2 ? -1 - static_cast<int>(gen() % 3) : STRIP_LENGTH + static_cast<int>(gen() % 3);
                 const int rows = t.shape->symbol_su[i];
                 // A row below a reel's own is never read, whatever it holds.
                 if (rows < MAX_ROWS && gen() % 2) w[i][rows] = static_cast<int>(gen() % 12);
