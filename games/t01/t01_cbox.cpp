@@ -45,7 +45,6 @@ bool t01_cbox::event_chance(int value, int lowest) {
 }
 
 void t01_cbox::Cbox_EventRewrite() {
-    clear_overlay(true);
     const int s = from_to(0, 10);
     switch (cbox.event1kind) {
     case T01EVENT::DYNAMITE: {

@@ -43,7 +43,6 @@ void t03_cbox::Cbox_FreeSpinOverlay() {
 }
 
 void t03_cbox::Cbox_EventRewrite() {
-    clear_overlay(true);
     if (cbox.event1kind == T03EVENT::WILD_REELS) {
         mark_random_reels(from_to(1, 5), 0, 4, games::R_0W);
         for (int i = 0; i < games::REEL_COUNT; ++i) {

@@ -49,7 +49,6 @@ void t06_cbox::Cbox_Getjumsu() {
 }
 
 void t06_cbox::Cbox_EventRewrite() {
-    clear_overlay(true);
     cbox.event1kind = T06EVENT::BIG_WILD;
     mark_random_reels(from_to(1, 4), 0, games::REEL_COUNT - 1, games::R_0W);
 }
