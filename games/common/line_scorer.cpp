@@ -253,8 +253,10 @@ inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int
 
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
     // Every reel first takes its stop's column; the reels whose own rows a
-    // rewrite changed (most tries change none) are worked out after, out of
-    // this loop, which then needs no call and keeps its values in registers.
+    // rewrite changed (most tries change none) are worked out after.
+    // (A reel that a hook has just written cell by cell makes the compare's
+    // wide load wait for those stores; measured, the compare still costs
+    // less than one cell at a time, on the builds whose tries rewrite too.)
     const Face* faces = stop_faces_.data();
     const Column* columns = stop_columns_.data();
     const uint8_t* bonus_of = stop_bonus_.data();

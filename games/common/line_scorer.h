@@ -132,11 +132,12 @@ private:
     // points there).
     void column_of(int reel, const int* cells, Column& c, uint64_t (&slots)[KIND_SLOTS]) const;
     // The column of a reel a rewrite changed, built in `out` or prepared.
-    // (Kept out of line: inlined, it crowds the registers of the loop over
-    // the reels, whose common case takes the stop's column.)
     [[gnu::noinline]] const Column& rewritten_column(int reel, const int* cell, Columns& out) const;
     // Replaces the stop columns of the reels set in `changed` by their
     // rewritten columns, and counts the window's bonus symbols again.
+    // (Both kept out of line: the loop over the reels, whose common case
+    // takes the stop's column, then makes no call and keeps its values in
+    // registers.)
     [[gnu::noinline]] void rewritten_columns(const Window& window, unsigned changed, Columns& out) const;
     // Whether any of reel i's own rows shows another cell than `face`.
     bool differs_on_own_rows(int reel, const int* cell, const int* face) const;
