@@ -73,12 +73,13 @@ void LineScorer::rebuild(const ReelTables& tables) {
     stop_columns_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Column{});
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);
     stop_faces_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Face{});
-    for (int i = 0; i < REEL_COUNT; ++i) own_rows_bits_[i] = (1 << reel_rows_[i]) - 1;
-    for (int i = 0; i < REEL_COUNT; ++i)
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        own_rows_bits_[i] = (1 << reel_rows_[i]) - 1;
         for (int k = 0; k < MAX_ROWS; ++k) {
             own_row_[i][k] = k < reel_rows_[i] ? -1 : 0;
             counted_row_[i][k] = (k < reel_rows_[i]) & (bonus_rows >> k) & 1u;
         }
+    }
     const StripTable& strips = *tables.D_REEL;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int rows = reel_rows_[i];
