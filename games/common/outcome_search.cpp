@@ -110,23 +110,20 @@ void OutcomeSearch::mark_reel(int i, int kind) {
 bool OutcomeSearch::lay_free_spin_wilds() {
     const SearchPolicy::FreeSpinWilds& w = params_.free_spin_wilds;
     clear_overlay(true);
-    engine::Random::Run draw;
-    int n = draw.Range(w.min, w.max + 1);
-    while (n > 0) {
-        const int i = draw.Range(0, REEL_COUNT);
-        const int j = draw.Range(0, tables_.shape->symbol_su[i]);
-        if (wild_str[i][j].stat) continue;
-        if (w.refuse_strip_wild && reeldim[i][j] == R_0W) return false;
-        mark_cell(i, j, R_0W);
-        --n;
-    }
-    return true;
+    int n = engine::Random::Range(w.min, w.max + 1);
+    bool refused = false;
+    draw_unmarked_cells(
+        0, REEL_COUNT - 1, 0, [&] { return n > 0 && !refused; },
+        [&](int i, int j) {
+            if (w.refuse_strip_wild && reeldim[i][j] == R_0W) {
+                refused = true;
+                return;
+            }
+            mark_cell(i, j, R_0W);
+            --n;
+        });
+    return !refused;
 }
-
-// A drawn cell or reel that is already marked is drawn again. The expected
-// draws stay far below the bound even for the last free cell of twenty; the
-// bound ends a loop asked for more than are free.
-constexpr int kMostMarkDraws = 4096;
 
 void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
     // No branch on a repeat (a mispredicted one for every repeat would cost
@@ -134,7 +131,7 @@ void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
     const auto& rows = tables_.shape->symbol_su;
     int left = n;
     engine::Random::Run draw;
-    for (int d = 0; left > 0 && d < kMostMarkDraws; ++d) {
+    for (int d = 0; left > 0 && d < MOST_MARKED_DRAWS; ++d) {
         const int i = draw.Range(first, last + 1);
         const int j = draw.Range(0, rows[size_t(i)]);
         WILD_STR& cell = wild_str[i][j];
@@ -148,17 +145,16 @@ void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
 }
 
 void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
-    // A reel counts as marked by its top row. (Of five reels a repeat is
-    // rarer than of cells, and a reel's marks are several stores: here the
-    // branch costs less than writing a repeated reel back.)
+    // (Of five reels a repeat is rarer than of cells, and a reel's marks are
+    // several stores: here the branch on a repeat costs less than writing a
+    // repeated reel back.)
     int left = n;
-    engine::Random::Run draw;
-    for (int d = 0; left > 0 && d < kMostMarkDraws; ++d) {
-        const int i = draw.Range(first, last + 1);
-        if (wild_str[i][0].stat) continue;
-        mark_reel(i, kind);
-        --left;
-    }
+    draw_unmarked_reels(
+        first, last, [&] { return left > 0; },
+        [&](int i) {
+            mark_reel(i, kind);
+            --left;
+        });
     CbStr.sym_su = left;
 }
 

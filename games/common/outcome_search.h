@@ -20,10 +20,12 @@
 //
 // Every random draw goes through engine::Random, in a fixed order, so a seeded
 // run repeats exactly. Nothing is allocated while searching.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
+#include "engine/random.h"
 #include "games/common/cbox_records.h"
 #include "games/common/line_scorer.h"
 #include "games/common/reel_tables.h"
@@ -643,9 +645,52 @@ protected:
     void mark_reel(int i, int kind);
     // Marks n distinct cells drawn at random on reels first to last (the
     // reel drawn before the row), or every row of n distinct reels, counting
-    // CbStr.sym_su down to 0.
+    // CbStr.sym_su down to 0 (it keeps what could not be marked when fewer
+    // are free).
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
+    // While more() holds, draws a reel from first to last, then one of its
+    // rows (`rows` of them, 0: the reel's own), again while the overlay
+    // marks the cell (wild_str stat), and hands the cell to visit(i, j).
+    // A cell the visit leaves unmarked may be drawn again. The visit makes
+    // no random draw of its own (the draws' state is held apart while they
+    // run). Draws that meet marked cells end after MOST_MARKED_DRAWS of
+    // them: every cell is then marked (the last free cell of twenty takes
+    // about 20 draws).
+    template <class More, class Visit>
+    void draw_unmarked_cells(int first, int last, int rows, More&& more, Visit&& visit) {
+        if (first < 0 || last >= REEL_COUNT || first > last) return;
+        const int* reel_rows = tables_.shape->symbol_su.data();
+        engine::Random::Run draw;
+        for (int marked = 0; marked < MOST_MARKED_DRAWS && more();) {
+            const int i = draw.Range(first, last + 1);
+            const int j = draw.Range(0, std::min(rows > 0 ? rows : reel_rows[i], MAX_ROWS));
+            if (wild_str[i][j].stat) {
+                ++marked;
+                continue;
+            }
+            visit(i, j);
+        }
+    }
+    // The same for whole reels: a reel counts as marked by its top row, and
+    // visit(i) is handed the reel.
+    template <class More, class Visit>
+    void draw_unmarked_reels(int first, int last, More&& more, Visit&& visit) {
+        if (first < 0 || last >= REEL_COUNT || first > last) return;
+        engine::Random::Run draw;
+        for (int marked = 0; marked < MOST_MARKED_DRAWS && more();) {
+            const int i = draw.Range(first, last + 1);
+            if (wild_str[i][0].stat) {
+                ++marked;
+                continue;
+            }
+            visit(i);
+        }
+    }
+    static constexpr int MOST_MARKED_DRAWS = 4096;
+    // Marks every row of n distinct reels from first to last, each drawn
+    // among the reels not marked yet (fewer when fewer are left).
+    void mark_free_reels(int n, int first, int last, int kind);
     // A bounded second search on this scorer (a respin of some reels): up to
     // `limit` tries; each try `lay(n)` draws the window into reeldim (its
     // stops in reelstr()) and answers whether the try counts at all, and
@@ -688,9 +733,6 @@ protected:
     int reveal_mystery(int symbol);
     // Mystery symbols (12 or 13) in reeldim.
     int count_mystery() const;
-    // Marks every row of n distinct reels from first to last, each drawn
-    // among the reels not marked yet (fewer when fewer are left).
-    void mark_free_reels(int n, int first, int last, int kind);
     bool payout_spin() const { return payout_spin_; }
     bool last_free_spin() const;
     // The stops of the current try, as the window was filled from them.

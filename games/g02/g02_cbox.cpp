@@ -49,33 +49,36 @@ void g02_cbox::turn_symbol(int first, int last) {
 
 void g02_cbox::scatter_cells() {
     CbStr.sym_su = engine::Random::Range(4, 16);
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(0, 5);
-        const int j = engine::Random::Range(0, 3);
-        if (wild_str[i][j].stat) continue;
-        if (reelattr[i][j] == games::R_0W) {
-            // A wild of the strip is not marked over: the try is rejected.
-            CbStr.next_sw = false;
-            return;
-        }
-        mark_cell(i, j, games::R_0W);
-        --CbStr.sym_su;
-    }
+    bool refused = false;
+    draw_unmarked_cells(
+        0, 4, 3, [&] { return CbStr.sym_su > 0 && !refused; },
+        [&](int i, int j) {
+            if (reelattr[i][j] == games::R_0W) {
+                // A wild of the strip is not marked over: the try is rejected.
+                CbStr.next_sw = false;
+                refused = true;
+                return;
+            }
+            mark_cell(i, j, games::R_0W);
+            --CbStr.sym_su;
+        });
 }
 
 void g02_cbox::whole_reels() {
     CbStr.sym_su = engine::Random::Range(2, 6);
-    while (CbStr.sym_su > 0) {
-        const int i = engine::Random::Range(0, 5);
-        if (wild_str[i][0].stat) continue;
-        for (int j = 0; j < G02PARA::V_SU; ++j)
-            if (reelattr[i][j] == games::R_0W) {
-                CbStr.next_sw = false;
-                return;
-            }
-        for (int j = 0; j < G02PARA::V_SU; ++j) mark_cell(i, j, games::R_0W);
-        --CbStr.sym_su;
-    }
+    bool refused = false;
+    draw_unmarked_reels(
+        0, 4, [&] { return CbStr.sym_su > 0 && !refused; },
+        [&](int i) {
+            for (int j = 0; j < G02PARA::V_SU; ++j)
+                if (reelattr[i][j] == games::R_0W) {
+                    CbStr.next_sw = false;
+                    refused = true;
+                    return;
+                }
+            for (int j = 0; j < G02PARA::V_SU; ++j) mark_cell(i, j, games::R_0W);
+            --CbStr.sym_su;
+        });
 }
 
 void g02_cbox::Cbox_EventRewrite() {

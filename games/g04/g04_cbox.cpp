@@ -54,15 +54,14 @@ void g04_cbox::Cbox_EventRewrite() {
         CbStr.sym_kind = f;
         CbStr.sym_su = engine::Random::Range(3, 13);
         for (int j = 0; j < rows; ++j) wild_str[0][j].reelkind = f;
-        while (CbStr.sym_su > 0) {
-            const int i = engine::Random::Range(1, 5);
-            const int j = engine::Random::Range(0, 3);
-            if (wild_str[i][j].stat) continue;
-            // Every named cell must really change on screen.
-            if (reeldim[i][j] == games::R_0W || reeldim[i][j] == f) CbStr.next_sw = false;
-            mark_cell(i, j, f);
-            --CbStr.sym_su;
-        }
+        draw_unmarked_cells(
+            1, 4, 3, [&] { return CbStr.sym_su > 0; },
+            [&](int i, int j) {
+                // Every named cell must really change on screen.
+                if (reeldim[i][j] == games::R_0W || reeldim[i][j] == f) CbStr.next_sw = false;
+                mark_cell(i, j, f);
+                --CbStr.sym_su;
+            });
         break;
     }
     default:

@@ -41,15 +41,15 @@ bool g07_cbox::reel0_shows_13() const {
 void g07_cbox::car_rewrite() {
     // One to four distinct reels among 1-4, each 12 on all three rows.
     CbStr.sym_su = from_to(1, 4);
-    while (CbStr.sym_su > 0) {
-        const int r = from_to(1, 4);
-        WILD_STR& top = wild_str[r][0];
-        if (top.stat) continue;
-        top.stat = true;
-        top.reelkind = g07_def::R_QB;
-        for (int j = 0; j < G07PARA::V_SU; ++j) reeldim[r][j] = g07_def::R_QB;
-        --CbStr.sym_su;
-    }
+    draw_unmarked_reels(
+        1, 4, [&] { return CbStr.sym_su > 0; },
+        [&](int r) {
+            WILD_STR& top = wild_str[r][0];
+            top.stat = true;
+            top.reelkind = g07_def::R_QB;
+            for (int j = 0; j < G07PARA::V_SU; ++j) reeldim[r][j] = g07_def::R_QB;
+            --CbStr.sym_su;
+        });
 }
 
 void g07_cbox::balloon_rewrite() {

@@ -91,19 +91,20 @@ void g08_cbox::Cbox_EventRewrite() {
 }
 
 void g08_cbox::rewrite_small_wilds() {
-    engine::Random::Run draw;
-    for (int n = kSmallWildCounts[draw.Range(0, 8)]; n > 0;) {
-        const int i = draw.Range(0, games::REEL_COUNT);
-        const int j = draw.Range(0, G08PARA::V_SU);
-        if (wild_str[i][j].stat) continue;
-        // A wild the strip shows already ends the try.
-        if (reeldim[i][j] == games::R_0W) {
-            CbStr.next_sw = false;
-            return;
-        }
-        mark_cell(i, j, games::R_0W);
-        --n;
-    }
+    int n = kSmallWildCounts[engine::Random::Range(0, 8)];
+    bool refused = false;
+    draw_unmarked_cells(
+        0, games::REEL_COUNT - 1, G08PARA::V_SU, [&] { return n > 0 && !refused; },
+        [&](int i, int j) {
+            // A wild the strip shows already ends the try.
+            if (reeldim[i][j] == games::R_0W) {
+                CbStr.next_sw = false;
+                refused = true;
+                return;
+            }
+            mark_cell(i, j, games::R_0W);
+            --n;
+        });
 }
 
 void g08_cbox::rewrite_wild_boxes() {

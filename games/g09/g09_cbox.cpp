@@ -53,13 +53,12 @@ void g09_cbox::rewrite_cells() {
     CbStr.sym_su = engine::Random::Range(3, 16);
     for (int i = 0; i < kReels; ++i)
         for (int j = 0; j < kRows; ++j) wild_str[i][j].reelkind = engine::Random::Range(0, 4);
-    while (CbStr.sym_su > 0) {
-        const int a = engine::Random::Range(0, kReels);
-        const int b = engine::Random::Range(0, kRows);
-        if (wild_str[a][b].stat) continue;
-        pick(a, b);
-        --CbStr.sym_su;
-    }
+    draw_unmarked_cells(
+        0, kReels - 1, kRows, [&] { return CbStr.sym_su > 0; },
+        [&](int a, int b) {
+            pick(a, b);
+            --CbStr.sym_su;
+        });
 }
 
 void g09_cbox::rewrite_reels() {

@@ -65,18 +65,17 @@ void g11_cbox::Cbox_TryEvent() {
 void g11_cbox::rewrite_big_meteor() {
     int left = engine::Random::Range(3, 16);
     int made = 0;
-    while (left > 0) {
-        const int i = engine::Random::Range(0, games::REEL_COUNT);
-        const int r = engine::Random::Range(0, G11PARA::V_SU);
-        WILD_STR& cell = wild_str[i][r];
-        if (cell.stat) continue;
-        // A cell that already holds a wild uses up its draw.
-        if (reeldim[i][r] != games::R_0W) {
-            mark_cell(i, r, games::R_0W);
-            ++made;
-        }
-        --left;
-    }
+    draw_unmarked_cells(
+        0, games::REEL_COUNT - 1, G11PARA::V_SU, [&] { return left > 0; },
+        [&](int i, int r) {
+            // A cell that already holds a wild uses up its draw (and stays
+            // unmarked, to be drawn again).
+            if (reeldim[i][r] != games::R_0W) {
+                mark_cell(i, r, games::R_0W);
+                ++made;
+            }
+            --left;
+        });
     if (made <= 2) CbStr.next_sw = false;
 }
 

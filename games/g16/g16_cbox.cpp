@@ -116,20 +116,21 @@ void g16_cbox::rewrite_cows() {
     CbStr.sym_su = from_to(1, 4);
     const int s = reelattr[0][0];
     wild_str[0][0].reelkind = s;
-    while (CbStr.sym_su > 0) {
-        const int i = from_to(1, 4);
-        if (wild_str[i][0].stat) continue;
-        int c = 0;
-        for (int r = 0; r < G16PARA::V_SU; ++r) {
-            const int old = reeldim[i][r];
-            mark_cell(i, r, s);
-            if (old == games::R_0B) c = 5;
-            else if (c < 5 && (old == s || old == games::R_0W)) ++c;
-        }
-        --CbStr.sym_su;
-        if (c >= 2) {
-            CbStr.next_sw = false;
-            return;
-        }
-    }
+    bool refused = false;
+    draw_unmarked_reels(
+        1, 4, [&] { return CbStr.sym_su > 0 && !refused; },
+        [&](int i) {
+            int c = 0;
+            for (int r = 0; r < G16PARA::V_SU; ++r) {
+                const int old = reeldim[i][r];
+                mark_cell(i, r, s);
+                if (old == games::R_0B) c = 5;
+                else if (c < 5 && (old == s || old == games::R_0W)) ++c;
+            }
+            --CbStr.sym_su;
+            if (c >= 2) {
+                CbStr.next_sw = false;
+                refused = true;
+            }
+        });
 }

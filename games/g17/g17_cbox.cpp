@@ -51,26 +51,25 @@ void g17_cbox::Cbox_EventRewrite() {
     switch (kind) {
     case SAFE_ROW:
         CbStr.sym_su = from_to(1, 4);
-        while (CbStr.sym_su > 0) {
-            const int i = from_to(1, 4);
-            if (wild_str[i][0].stat) continue;
-            for (int r = 0; r < G17PARA::V_SU; ++r) {
-                mark_cell(i, r, s);
-                wild_str[i][r].act = true;
-            }
-            --CbStr.sym_su;
-        }
+        draw_unmarked_reels(
+            1, 4, [&] { return CbStr.sym_su > 0; },
+            [&](int i) {
+                for (int r = 0; r < G17PARA::V_SU; ++r) {
+                    mark_cell(i, r, s);
+                    wild_str[i][r].act = true;
+                }
+                --CbStr.sym_su;
+            });
         break;
     case BIG_SAFE:
         CbStr.sym_su = from_to(5, 16);
-        while (CbStr.sym_su > 0) {
-            const int i = from_to(1, 4);
-            const int r = from_to(0, G17PARA::V_SU - 1);
-            if (wild_str[i][r].stat) continue;
-            if (reeldim[i][r] == s) CbStr.next_sw = false;
-            mark_cell(i, r, s);
-            --CbStr.sym_su;
-        }
+        draw_unmarked_cells(
+            1, 4, G17PARA::V_SU, [&] { return CbStr.sym_su > 0; },
+            [&](int i, int r) {
+                if (reeldim[i][r] == s) CbStr.next_sw = false;
+                mark_cell(i, r, s);
+                --CbStr.sym_su;
+            });
         break;
     case MIDDLE_REELS:
         for (int i = 1; i <= 3; ++i)

@@ -33,18 +33,15 @@ void t05_cbox::BullOverlay() {
     cbox.event1kind = kT05BullOverlay;
     const int colour = from_to(T05COLOR::RED, T05COLOR::BLACK);
     cbox.evsymbol_kind1 = colour;
-    // At most 9 of the 15 cells, so a picked cell drawn again always leaves
-    // one to find.
-    for (int n = from_to(3, 9); n > 0;) {
-        const int i = from_to(0, games::REEL_COUNT - 1);
-        const int r = from_to(0, kRows - 1);
-        WILD_STR& cell = wild_str[i][r];
-        if (cell.stat) continue;
-        // The window shows a wild, the overlay the bull's colour.
-        mark_cell(i, r, games::R_0W);
-        cell.reelkind = colour;
-        --n;
-    }
+    int n = from_to(3, 9);
+    draw_unmarked_cells(
+        0, games::REEL_COUNT - 1, kRows, [&] { return n > 0; },
+        [&](int i, int r) {
+            // The window shows a wild, the overlay the bull's colour.
+            mark_cell(i, r, games::R_0W);
+            wild_str[i][r].reelkind = colour;
+            --n;
+        });
 }
 
 void t05_cbox::Cbox_FreeSpinOverlay() { BullOverlay(); }

@@ -50,16 +50,17 @@ void t07_cbox::symbol_wild() {
 void t07_cbox::random_wild() {
     // Bonus symbols may be overwritten; a cell that already shows a wild
     // refuses the try.
-    engine::Random::Run draw;
-    for (CbStr.sym_su = draw.Range(4, 17); CbStr.sym_su > 0;) {
-        const int i = draw.Range(0, games::REEL_COUNT);
-        const int j = draw.Range(0, kRows);
-        if (wild_str[i][j].stat) continue;
-        if (reeldim[i][j] == games::R_0W) {
-            CbStr.next_sw = false;
-            return;
-        }
-        mark_cell(i, j, games::R_0W);
-        --CbStr.sym_su;
-    }
+    CbStr.sym_su = engine::Random::Range(4, 17);
+    bool refused = false;
+    draw_unmarked_cells(
+        0, games::REEL_COUNT - 1, kRows, [&] { return CbStr.sym_su > 0 && !refused; },
+        [&](int i, int j) {
+            if (reeldim[i][j] == games::R_0W) {
+                CbStr.next_sw = false;
+                refused = true;
+                return;
+            }
+            mark_cell(i, j, games::R_0W);
+            --CbStr.sym_su;
+        });
 }

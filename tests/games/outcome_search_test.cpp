@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -592,6 +593,83 @@ TEST_F(SearchTest, RandomCellsAndReelsAreDistinctAndAskingForMoreThanAreFreeEnds
     for (int i : {1, 3})
         for (int j = 0; j < 3; ++j) EXPECT_TRUE(b.wild_str[i][j].stat) << i << " " << j;
     EXPECT_FALSE(b.wild_str[2][1].stat);
+}
+
+// Drawn cells keep the chances of drawing a reel, then a row, and drawing
+// again while the cell is marked, on reels of three and four rows alike.
+class UnevenMarker : public SecondSeriesCbox {
+public:
+    UnevenMarker() : SecondSeriesCbox(*module_tables("t08")) {}
+    using OutcomeSearch::clear_overlay;
+    using OutcomeSearch::draw_unmarked_cells;
+    using OutcomeSearch::draw_unmarked_reels;
+};
+
+TEST_F(SearchTest, DrawnCellsKeepTheChancesOfDrawingReelThenRowAgainWhileMarked) {
+    UnevenMarker b;
+    ASSERT_EQ(b.tables().shape->symbol_su[0], 3);
+    ASSERT_EQ(b.tables().shape->symbol_su[1], 4);
+    engine::Random::seed(5);
+    // Reel 0 (three rows) keeps one free cell, the others all theirs. Drawing
+    // a reel, then a row, and again while marked picks a free cell of reel i
+    // with a chance in proportion to 1 / (5 x its rows).
+    double weight[REEL_COUNT][MAX_ROWS] = {};
+    double sum = 0;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int j = 0; j < b.tables().shape->symbol_su[i]; ++j) {
+            if (i == 0 && j < 2) continue;
+            weight[i][j] = 1.0 / (5 * b.tables().shape->symbol_su[i]);
+            sum += weight[i][j];
+        }
+    constexpr int kDraws = 60000;
+    int seen[REEL_COUNT][MAX_ROWS] = {};
+    for (int n = 0; n < kDraws; ++n) {
+        b.clear_overlay(true);
+        b.wild_str[0][0].stat = b.wild_str[0][1].stat = true;
+        int drawn = 0;
+        b.draw_unmarked_cells(
+            0, REEL_COUNT - 1, 0, [&] { return drawn == 0; },
+            [&](int i, int j) {
+                ASSERT_FALSE(b.wild_str[i][j].stat);
+                ++seen[i][j];
+                b.wild_str[i][j].stat = true;
+                ++drawn;
+            });
+    }
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int j = 0; j < MAX_ROWS; ++j)
+            EXPECT_NEAR(double(seen[i][j]) / kDraws, weight[i][j] / sum, 0.006) << i << " " << j;
+
+    // A cell the visit leaves unmarked may come again; the draws end once
+    // every cell is marked, however many more() asks for.
+    b.clear_overlay(true);
+    int visits = 0, again = 0;
+    int times[REEL_COUNT][MAX_ROWS] = {};
+    b.draw_unmarked_cells(
+        1, 1, 0, [&] { return visits < 1000; },
+        [&](int i, int j) {
+            ++visits;
+            again += times[i][j]++ > 0;
+            // Row 3 stays unmarked until its third draw.
+            if (j != 3 || times[i][j] == 3) b.wild_str[i][j].stat = true;
+        });
+    EXPECT_EQ(visits, 6);
+    EXPECT_EQ(again, 2);
+    for (int j = 0; j < 4; ++j) EXPECT_TRUE(b.wild_str[1][j].stat);
+    EXPECT_FALSE(b.wild_str[0][0].stat);
+    // Reels marked by their top row (here by a visit of another reel too)
+    // are not drawn.
+    b.clear_overlay(true);
+    std::vector<int> reels;
+    b.draw_unmarked_reels(
+        0, REEL_COUNT - 1, [] { return true; },
+        [&](int i) {
+            reels.push_back(i);
+            b.wild_str[i][0].stat = true;
+            if (i == 2) b.wild_str[4][0].stat = true;
+        });
+    std::sort(reels.begin(), reels.end());
+    EXPECT_TRUE(reels == std::vector<int>({0, 1, 2, 3}) || reels == std::vector<int>({0, 1, 2, 3, 4})) << reels.size();
 }
 
 // ---------------------------------------------------------------- the later first series
