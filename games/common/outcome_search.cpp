@@ -125,22 +125,21 @@ bool OutcomeSearch::lay_free_spin_wilds() {
     return !refused;
 }
 
-void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
-    // No branch on a repeat (a mispredicted one for every repeat would cost
-    // more than the draws): it writes the cell's own values back.
+int OutcomeSearch::same_rows(int first, int last) const {
     const auto& rows = tables_.shape->symbol_su;
+    for (int i = first + 1; i <= last; ++i)
+        if (rows[size_t(i)] != rows[size_t(first)]) return 0;
+    return std::min(rows[size_t(first)], MAX_ROWS);
+}
+
+void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
     int left = n;
-    engine::Random::Run draw;
-    for (int d = 0; left > 0 && d < MOST_MARKED_DRAWS; ++d) {
-        const int i = draw.Range(first, last + 1);
-        const int j = draw.Range(0, rows[size_t(i)]);
-        WILD_STR& cell = wild_str[i][j];
-        const int fresh = -static_cast<int>(!cell.stat);
-        cell.reelkind ^= (cell.reelkind ^ kind) & fresh;
-        reeldim[i][j] ^= (reeldim[i][j] ^ kind) & fresh;
-        cell.stat = true;
-        left += fresh;
-    }
+    draw_unmarked_cells(
+        first, last, 0, [&] { return left > 0; },
+        [&](int i, int j) {
+            mark_cell(i, j, kind);
+            --left;
+        });
     CbStr.sym_su = left;
 }
 

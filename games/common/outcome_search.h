@@ -652,19 +652,37 @@ protected:
     // While more() holds, draws a reel from first to last, then one of its
     // rows (`rows` of them, 0: the reel's own), again while the overlay
     // marks the cell (wild_str stat), and hands the cell to visit(i, j).
-    // A cell the visit leaves unmarked may be drawn again. The visit makes
-    // no random draw of its own (the draws' state is held apart while they
-    // run). Draws that meet marked cells end after MOST_MARKED_DRAWS of
-    // them: every cell is then marked (the last free cell of twenty takes
-    // about 20 draws).
+    // Where every reel of the range shows as many rows, that draws each
+    // time one of the unmarked cells, all alike: they are listed and drawn
+    // among, one draw a cell (drawing again takes about 37 draws for all
+    // twelve cells of three reels). A cell the visit leaves unmarked may be
+    // drawn again. The visit makes no random draw of its own (the draws'
+    // state is held apart while they run). Where the reels' rows differ,
+    // draws that meet marked cells end after MOST_MARKED_DRAWS of them:
+    // every cell is then marked.
     template <class More, class Visit>
     void draw_unmarked_cells(int first, int last, int rows, More&& more, Visit&& visit) {
         if (first < 0 || last >= REEL_COUNT || first > last) return;
         const int* reel_rows = tables_.shape->symbol_su.data();
+        const int even = rows > 0 ? std::min(rows, MAX_ROWS) : same_rows(first, last);
         engine::Random::Run draw;
+        if (even > 0) {
+            UnmarkedCells cells(wild_str, first, last, even);
+            while (cells.count > 0 && more()) {
+                const int k = draw.Range(0, cells.count);
+                const int i = cells.reel(k), j = cells.row(k);
+                // (A cell a visit marked since it was listed is dropped.)
+                if (!wild_str[i][j].stat) {
+                    visit(i, j);
+                    if (!wild_str[i][j].stat) continue;
+                }
+                cells.remove(k);
+            }
+            return;
+        }
         for (int marked = 0; marked < MOST_MARKED_DRAWS && more();) {
             const int i = draw.Range(first, last + 1);
-            const int j = draw.Range(0, std::min(rows > 0 ? rows : reel_rows[i], MAX_ROWS));
+            const int j = draw.Range(0, std::min(reel_rows[i], MAX_ROWS));
             if (wild_str[i][j].stat) {
                 ++marked;
                 continue;
@@ -691,6 +709,24 @@ protected:
     // Marks every row of n distinct reels from first to last, each drawn
     // among the reels not marked yet (fewer when fewer are left).
     void mark_free_reels(int n, int first, int last, int kind);
+    // The unmarked cells of reels first to last, `rows` rows each.
+    struct UnmarkedCells {
+        UnmarkedCells(const WILD_STR (&marks)[REEL_COUNT][MAX_ROWS], int first, int last, int rows) {
+            // (Listed without a branch on a mark.)
+            for (int i = first; i <= last; ++i)
+                for (int j = 0; j < rows; ++j) {
+                    at[count] = static_cast<uint8_t>(i * MAX_ROWS + j);
+                    count += !marks[i][j].stat;
+                }
+        }
+        int reel(int k) const { return at[k] / MAX_ROWS; }
+        int row(int k) const { return at[k] % MAX_ROWS; }
+        void remove(int k) { at[k] = at[--count]; }
+        uint8_t at[REEL_COUNT * MAX_ROWS];
+        int count = 0;
+    };
+    // The rows every reel from first to last shows, or 0 when they differ.
+    int same_rows(int first, int last) const;
     // A bounded second search on this scorer (a respin of some reels): up to
     // `limit` tries; each try `lay(n)` draws the window into reeldim (its
     // stops in reelstr()) and answers whether the try counts at all, and

@@ -596,7 +596,7 @@ TEST_F(SearchTest, RandomCellsAndReelsAreDistinctAndAskingForMoreThanAreFreeEnds
 }
 
 // Drawn cells keep the chances of drawing a reel, then a row, and drawing
-// again while the cell is marked, on reels of three and four rows alike.
+// again while the cell is marked, whether the reels' rows differ or not.
 class UnevenMarker : public SecondSeriesCbox {
 public:
     UnevenMarker() : SecondSeriesCbox(*module_tables("t08")) {}
@@ -610,35 +610,40 @@ TEST_F(SearchTest, DrawnCellsKeepTheChancesOfDrawingReelThenRowAgainWhileMarked)
     ASSERT_EQ(b.tables().shape->symbol_su[0], 3);
     ASSERT_EQ(b.tables().shape->symbol_su[1], 4);
     engine::Random::seed(5);
-    // Reel 0 (three rows) keeps one free cell, the others all theirs. Drawing
-    // a reel, then a row, and again while marked picks a free cell of reel i
-    // with a chance in proportion to 1 / (5 x its rows).
-    double weight[REEL_COUNT][MAX_ROWS] = {};
-    double sum = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int j = 0; j < b.tables().shape->symbol_su[i]; ++j) {
-            if (i == 0 && j < 2) continue;
-            weight[i][j] = 1.0 / (5 * b.tables().shape->symbol_su[i]);
-            sum += weight[i][j];
+    // Reel 0 (three rows) keeps one free cell, the others all theirs.
+    // Drawing a reel, then a row, and again while marked picks a free cell
+    // of reel i with a chance in proportion to 1 / (reels x its rows): on
+    // reels of three and four rows, and on reels 1-3 of four rows each (all
+    // cells alike).
+    for (const auto& [first, last] : {std::pair{0, REEL_COUNT - 1}, std::pair{1, 3}}) {
+        SCOPED_TRACE(first);
+        double weight[REEL_COUNT][MAX_ROWS] = {};
+        double sum = 0;
+        for (int i = first; i <= last; ++i)
+            for (int j = 0; j < b.tables().shape->symbol_su[i]; ++j) {
+                if (i == 0 && j < 2) continue;
+                weight[i][j] = 1.0 / ((last - first + 1) * b.tables().shape->symbol_su[i]);
+                sum += weight[i][j];
+            }
+        constexpr int kDraws = 60000;
+        int seen[REEL_COUNT][MAX_ROWS] = {};
+        for (int n = 0; n < kDraws; ++n) {
+            b.clear_overlay(true);
+            b.wild_str[0][0].stat = b.wild_str[0][1].stat = true;
+            int drawn = 0;
+            b.draw_unmarked_cells(
+                first, last, 0, [&] { return drawn == 0; },
+                [&](int i, int j) {
+                    ASSERT_FALSE(b.wild_str[i][j].stat);
+                    ++seen[i][j];
+                    b.wild_str[i][j].stat = true;
+                    ++drawn;
+                });
         }
-    constexpr int kDraws = 60000;
-    int seen[REEL_COUNT][MAX_ROWS] = {};
-    for (int n = 0; n < kDraws; ++n) {
-        b.clear_overlay(true);
-        b.wild_str[0][0].stat = b.wild_str[0][1].stat = true;
-        int drawn = 0;
-        b.draw_unmarked_cells(
-            0, REEL_COUNT - 1, 0, [&] { return drawn == 0; },
-            [&](int i, int j) {
-                ASSERT_FALSE(b.wild_str[i][j].stat);
-                ++seen[i][j];
-                b.wild_str[i][j].stat = true;
-                ++drawn;
-            });
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int j = 0; j < MAX_ROWS; ++j)
+                EXPECT_NEAR(double(seen[i][j]) / kDraws, weight[i][j] / sum, 0.006) << i << " " << j;
     }
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int j = 0; j < MAX_ROWS; ++j)
-            EXPECT_NEAR(double(seen[i][j]) / kDraws, weight[i][j] / sum, 0.006) << i << " " << j;
 
     // A cell the visit leaves unmarked may come again; the draws end once
     // every cell is marked, however many more() asks for.
