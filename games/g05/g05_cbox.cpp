@@ -39,18 +39,20 @@ void g05_cbox::rewrite_free_spin() {
     cbox.evsymbol_kind1 = games::R_0W;
     cbox.evsymbol_kind2 = games::R_0W;
     cbox.evsymbol_kind3 = games::R_0W;
-    for (int marked = 0; marked < kFreeEventCells;) {
-        const int i = engine::Random::Range(0, games::REEL_COUNT);
-        const int j = engine::Random::Range(0, G05PARA::V_SU);
-        if (wild_str[i][j].stat) continue;
-        // A cell the strip already made wild or a bonus cell spoils the try.
-        if (reeldim[i][j] == games::R_0W || reeldim[i][j] == games::R_0B) {
-            CbStr.next_sw = false;
-            return;
-        }
-        mark_cell(i, j, games::R_0W);
-        ++marked;
-    }
+    int marked = 0;
+    bool refused = false;
+    draw_unmarked_cells(
+        0, games::REEL_COUNT - 1, G05PARA::V_SU, [&] { return marked < kFreeEventCells && !refused; },
+        [&](int i, int j) {
+            // A cell the strip already made wild or a bonus cell spoils the try.
+            if (reeldim[i][j] == games::R_0W || reeldim[i][j] == games::R_0B) {
+                CbStr.next_sw = false;
+                refused = true;
+                return;
+            }
+            mark_cell(i, j, games::R_0W);
+            ++marked;
+        });
 }
 
 void g05_cbox::rewrite_base_game() {
@@ -62,19 +64,16 @@ void g05_cbox::rewrite_base_game() {
     cbox.evsymbol_kind1 = k1;
     cbox.evsymbol_kind2 = k2;
     cbox.evsymbol_kind3 = k3;
-    const int kinds[3] = {k1, k2, k3};
-    // (No branch on the cell: what a strip shows is unpredictable. The
-    // three kinds differ, so a cell shows at most one of them.)
-    int shown[3] = {};
+    // (No branch on the cell: what a strip shows is unpredictable. Each
+    // cell's symbol is a bit, looked up in the three kinds' bits.)
+    const unsigned wanted = (1u << k1) | (1u << k2) | (1u << k3);
+    unsigned seen = 0;
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int j = 0; j < G05PARA::V_SU; ++j) {
             const int cell = reeldim[i][j];
-            int hit = 0;
-            for (int n = 0; n < 3; ++n) {
-                const int is = cell == kinds[n];
-                shown[n] += is;
-                hit |= is;
-            }
+            const unsigned bit = static_cast<unsigned>(cell) < 32u ? 1u << cell : 0u;
+            seen |= bit;
+            const int hit = (wanted & bit) != 0;
             const int mark = -hit;
             WILD_STR& c = wild_str[i][j];
             c.stat = c.stat | (hit != 0);
@@ -82,7 +81,7 @@ void g05_cbox::rewrite_base_game() {
             reeldim[i][j] = cell ^ ((cell ^ games::R_0W) & mark);
         }
     // Each of the three symbols has to turn at least one cell wild.
-    if (shown[0] == 0 || shown[1] == 0 || shown[2] == 0) CbStr.next_sw = false;
+    if ((seen & wanted) != wanted) CbStr.next_sw = false;
 }
 
 void g05_cbox::Cbox_EventGuard() {
