@@ -1,5 +1,11 @@
 #include "games/common/mystery_symbols.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace games {
 
 int count_cells(const Window& window, const ReelTables& t, int kind) {
@@ -42,22 +48,40 @@ int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind
     return n;
 }
 
-int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra) {
+int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
     // Every cell is looked at without a branch on its symbol (an event's
     // rewrites make it unpredictable); a row beyond the reel's own keeps
     // its cell.
-    const int extra = with_extra ? R_EB : R_QB;
+    static_assert(MAX_ROWS == 4);
     int n = 0;
+#if defined(__SSE2__)
+    // A reel's four rows at once.
+    const __m128i va = _mm_set1_epi32(a), vb = _mm_set1_epi32(b), vto = _mm_set1_epi32(to);
+    const __m128i row = _mm_setr_epi32(0, 1, 2, 3);
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const __m128i own = _mm_cmpgt_epi32(_mm_set1_epi32(t.shape->symbol_su[size_t(i)]), row);
+        auto* cells = reinterpret_cast<__m128i*>(window[i]);
+        const __m128i v = _mm_loadu_si128(cells);
+        const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb)), own);
+        _mm_storeu_si128(cells, _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
+        n += std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))));
+    }
+#else
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int rows = t.shape->symbol_su[size_t(i)];
         for (int r = 0; r < MAX_ROWS; ++r) {
             const int cell = window[i][r];
-            const int hit = static_cast<int>((cell == R_QB) | (cell == extra)) & static_cast<int>(r < rows);
-            window[i][r] = cell ^ ((cell ^ symbol) & -hit);
+            const int hit = static_cast<int>((cell == a) | (cell == b)) & static_cast<int>(r < rows);
+            window[i][r] = cell ^ ((cell ^ to) & -hit);
             n += hit;
         }
     }
+#endif
     return n;
+}
+
+int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra) {
+    return replace_cells(window, t, R_QB, with_extra ? R_EB : R_QB, symbol);
 }
 
 }  // namespace games

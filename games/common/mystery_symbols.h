@@ -27,6 +27,10 @@ void replace_on_reel(Window& window, const ReelTables& t, int i, int from, int t
 bool stop_full_of(const ReelTables& t, int i, int num, int kind);
 int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind);
 
+// Every cell of `window` showing `a` or `b` (on its reel's own rows) shows
+// `to` instead; returns how many did.
+int replace_cells(Window& window, const ReelTables& t, int a, int b, int to);
+
 // Every mystery symbol of `window` (with `with_extra`, every extra symbol
 // R_EB too) becomes `symbol`; returns how many did.
 int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra = false);

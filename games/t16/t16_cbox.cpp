@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/random.h"
+#include "games/common/mystery_symbols.h"
 #include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
@@ -114,16 +115,7 @@ void t16_cbox::Cbox_MysteryChange() {
 void t16_cbox::draw_upgrade() {
     cbox.changedsymbol = from_to(lowest_upgrade(), games::R_0W);
     const int from = cbox.evsymbol_kind1;
-    const int to = cbox.changedsymbol;
-    int changed = 0;
-    for (int i = 0; i < games::REEL_COUNT; ++i)
-        for (int j = 0; j < kRows; ++j) {
-            int& cell = reeldim[i][j];
-            const int hit = -static_cast<int>(cell == from);
-            cell ^= (cell ^ to) & hit;
-            changed |= hit;
-        }
-    if (changed) cbox.changeevsw = true;
+    if (games::replace_cells(reeldim, tables(), from, from, cbox.changedsymbol) > 0) cbox.changeevsw = true;
 }
 
 bool t16_cbox::Cbox_Respin_WinCheck(int jumsu, int r, int cnt) {
