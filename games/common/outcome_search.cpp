@@ -144,9 +144,6 @@ void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
 }
 
 void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
-    // (Of five reels a repeat is rarer than of cells, and a reel's marks are
-    // several stores: here the branch on a repeat costs less than writing a
-    // repeated reel back.)
     int left = n;
     draw_unmarked_reels(
         first, last, [&] { return left > 0; },
@@ -155,19 +152,6 @@ void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
             --left;
         });
     CbStr.sym_su = left;
-}
-
-void OutcomeSearch::mark_free_reels(int n, int first, int last, int kind) {
-    int left[REEL_COUNT];
-    int count = 0;
-    for (int i = std::max(first, 0); i <= std::min(last, REEL_COUNT - 1); ++i)
-        if (!wild_str[i][0].stat) left[count++] = i;
-    engine::Random::Run draw;
-    for (; n > 0 && count > 0; --n) {
-        const int k = draw.Range(0, count);
-        mark_reel(left[k], kind);
-        left[k] = left[--count];
-    }
 }
 
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }

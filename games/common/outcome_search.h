@@ -690,25 +690,24 @@ protected:
             visit(i, j);
         }
     }
-    // The same for whole reels: a reel counts as marked by its top row, and
-    // visit(i) is handed the reel.
+    // The same for whole reels, drawn among the unmarked ones (a reel
+    // counts as marked by its top row), and visit(i) is handed the reel.
     template <class More, class Visit>
     void draw_unmarked_reels(int first, int last, More&& more, Visit&& visit) {
         if (first < 0 || last >= REEL_COUNT || first > last) return;
+        UnmarkedCells reels(wild_str, first, last, 1);
         engine::Random::Run draw;
-        for (int marked = 0; marked < MOST_MARKED_DRAWS && more();) {
-            const int i = draw.Range(first, last + 1);
-            if (wild_str[i][0].stat) {
-                ++marked;
-                continue;
+        while (reels.count > 0 && more()) {
+            const int k = draw.Range(0, reels.count);
+            const int i = reels.reel(k);
+            if (!wild_str[i][0].stat) {
+                visit(i);
+                if (!wild_str[i][0].stat) continue;
             }
-            visit(i);
+            reels.remove(k);
         }
     }
     static constexpr int MOST_MARKED_DRAWS = 4096;
-    // Marks every row of n distinct reels from first to last, each drawn
-    // among the reels not marked yet (fewer when fewer are left).
-    void mark_free_reels(int n, int first, int last, int kind);
     // The unmarked cells of reels first to last, `rows` rows each.
     struct UnmarkedCells {
         UnmarkedCells(const WILD_STR (&marks)[REEL_COUNT][MAX_ROWS], int first, int last, int rows) {

@@ -74,7 +74,7 @@ void t11_cbox::Cbox_EventRewrite() {
     clear_area();
     if (cbox.event1kind == T11EVENT::REEL_FILL) {
         const int s = symdim[engine::Random::Range(0, 11)];
-        mark_free_reels(engine::Random::Range(2, 6), 0, REEL_COUNT - 1, s);
+        mark_random_reels(engine::Random::Range(2, 6), 0, REEL_COUNT - 1, s);
     } else {
         MarkWildBlock(engine::Random::Range(0, REEL_COUNT), engine::Random::Range(0, kRows));
     }

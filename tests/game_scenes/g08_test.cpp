@@ -228,9 +228,9 @@ TEST_F(G08Scene, EverySpinEndsInReadyAndPaysItsAmount) {
     const int amounts[] = {0, 5, 25, 35, 120, 310, 720, 1500, 2500, 5000};
     road_state_frames = 40000;
     RoadTally tally;
-    check_spin_roads(amounts, 4, [this](uint64_t seed) { open(seed); }, tally, 200000);
+    check_spin_roads(amounts, 8, [this](uint64_t seed) { open(seed); }, tally, 200000);
     EXPECT_GT(tally.features, 0);
-    EXPECT_GT(tally.checked, 40);
+    EXPECT_GT(tally.checked, 80);
     EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
 }
 

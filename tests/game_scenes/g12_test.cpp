@@ -112,6 +112,9 @@ TEST_F(G12Scene, EachPreviewGradeAndTheTeaserRunToTheirEnd) {
             for (int i = 0; i < 5; ++i)
                 EXPECT_NE(main->reelstr[size_t(i)].stat, 4) << "a held reel never starts to stop";
         });
+        // (A spin that won free spins plays them on: the preview watched
+        // may have been a free spin's, not this record's.)
+        if (main->spin_records().size() != first + 1) continue;
         const auto& rec = main->spin_records()[first];
         if (w.grade == 0 || rec["spin"] != "paid" || seen.count(w.grade)) continue;
         SCOPED_TRACE(testing::Message() << "grade " << w.grade);
