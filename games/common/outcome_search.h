@@ -668,16 +668,7 @@ protected:
         engine::Random::Run draw;
         if (even > 0) {
             UnmarkedCells cells(wild_str, first, last, even);
-            while (cells.count > 0 && more()) {
-                const int k = draw.Range(0, cells.count);
-                const int i = cells.reel(k), j = cells.row(k);
-                // (A cell a visit marked since it was listed is dropped.)
-                if (!wild_str[i][j].stat) {
-                    visit(i, j);
-                    if (!wild_str[i][j].stat) continue;
-                }
-                cells.remove(k);
-            }
+            draw_listed(cells, draw, more, visit);
             return;
         }
         for (int marked = 0; marked < MOST_MARKED_DRAWS && more();) {
@@ -697,15 +688,7 @@ protected:
         if (first < 0 || last >= REEL_COUNT || first > last) return;
         UnmarkedCells reels(wild_str, first, last, 1);
         engine::Random::Run draw;
-        while (reels.count > 0 && more()) {
-            const int k = draw.Range(0, reels.count);
-            const int i = reels.reel(k);
-            if (!wild_str[i][0].stat) {
-                visit(i);
-                if (!wild_str[i][0].stat) continue;
-            }
-            reels.remove(k);
-        }
+        draw_listed(reels, draw, more, [&](int i, int) { visit(i); });
     }
     static constexpr int MOST_MARKED_DRAWS = 4096;
     // The unmarked cells of reels first to last, `rows` rows each.
@@ -726,6 +709,21 @@ protected:
     };
     // The rows every reel from first to last shows, or 0 when they differ.
     int same_rows(int first, int last) const;
+    // While more() holds, draws one of the listed cells and hands it to
+    // visit(i, j); a cell it marked leaves the list, and so does one that a
+    // visit marked since it was listed, unvisited.
+    template <class More, class Visit>
+    void draw_listed(UnmarkedCells& cells, engine::Random::Run& draw, More& more, Visit&& visit) {
+        while (cells.count > 0 && more()) {
+            const int k = draw.Range(0, cells.count);
+            const int i = cells.reel(k), j = cells.row(k);
+            if (!wild_str[i][j].stat) {
+                visit(i, j);
+                if (!wild_str[i][j].stat) continue;
+            }
+            cells.remove(k);
+        }
+    }
     // A bounded second search on this scorer (a respin of some reels): up to
     // `limit` tries; each try `lay(n)` draws the window into reeldim (its
     // stops in reelstr()) and answers whether the try counts at all, and
