@@ -1,14 +1,19 @@
 #pragma once
 // Real servers for the network tests: a child process on a free loopback port,
-// started by the test, waited on until it accepts, and killed when the object
-// goes (the child is also killed should the test process die first).
+// started by the test, waited on until it accepts there itself, and killed
+// when the object goes (the child is also killed should the test process die
+// first).
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -32,6 +37,35 @@ inline int free_loopback_port() {
     }
     ::close(fd);
     return port;
+}
+
+// Whether process `pid` holds a socket listening on the loopback port. (A
+// port freed for a child can be taken before the child binds it, by
+// another test's server or the passive data port of an FTP server, and a
+// connection would then be accepted by that one.)
+inline bool listens_on(pid_t pid, int port) {
+    char loopback[32], any[32];
+    std::snprintf(loopback, sizeof loopback, "0100007F:%04X", port);
+    std::snprintf(any, sizeof any, "00000000:%04X", port);
+    std::set<std::string> sockets;
+    std::ifstream tcp("/proc/net/tcp");
+    std::string line;
+    std::getline(tcp, line);  // the header
+    while (std::getline(tcp, line)) {
+        // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
+        std::istringstream in(line);
+        std::string sl, local, remote, st, queues, timer, retr, uid, timeout, inode;
+        in >> sl >> local >> remote >> st >> queues >> timer >> retr >> uid >> timeout >> inode;
+        if (st == "0A" && (local == loopback || local == any)) sockets.insert("socket:[" + inode + "]");
+    }
+    if (sockets.empty()) return false;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code link_ec;
+        const auto target = std::filesystem::read_symlink(fd.path(), link_ec);
+        if (!link_ec && sockets.count(target.string())) return true;
+    }
+    return false;
 }
 
 // True once something accepts on 127.0.0.1:port.
@@ -83,7 +117,7 @@ public:
             if (pid_ < 0) return false;
             auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             while (std::chrono::steady_clock::now() < end) {
-                if (port_accepts(port_)) return true;
+                if (port_accepts(port_) && listens_on(pid_, port_)) return true;
                 int status = 0;
                 if (::waitpid(pid_, &status, WNOHANG) == pid_) {
                     pid_ = -1;
