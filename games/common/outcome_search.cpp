@@ -111,16 +111,20 @@ bool OutcomeSearch::lay_free_spin_wilds() {
     const SearchPolicy::FreeSpinWilds& w = params_.free_spin_wilds;
     clear_overlay(true);
     int n = engine::Random::Range(w.min, w.max + 1);
+    return mark_random_wilds(n, 0, REEL_COUNT - 1, 0, w.refuse_strip_wild ? &reeldim : nullptr);
+}
+
+bool OutcomeSearch::mark_random_wilds(int& left, int first, int last, int rows, const Window* refuse_on) {
     bool refused = false;
     draw_unmarked_cells(
-        0, REEL_COUNT - 1, 0, [&] { return n > 0 && !refused; },
+        first, last, rows, [&] { return left > 0 && !refused; },
         [&](int i, int j) {
-            if (w.refuse_strip_wild && reeldim[i][j] == R_0W) {
+            if (refuse_on && (*refuse_on)[i][j] == R_0W) {
                 refused = true;
                 return;
             }
             mark_cell(i, j, R_0W);
-            --n;
+            --left;
         });
     return !refused;
 }

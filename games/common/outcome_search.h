@@ -649,6 +649,11 @@ protected:
     // are free).
     void mark_random_cells(int n, int first, int last, int kind);
     void mark_random_reels(int n, int first, int last, int kind);
+    // Marks `left` cells wild, drawn as draw_unmarked_cells draws them on
+    // reels first to last (`rows` rows, 0: the reel's own), counting `left`
+    // down. A drawn cell that `refuse_on` (when given) already shows a wild
+    // in refuses the try: false, with the cells marked so far.
+    bool mark_random_wilds(int& left, int first, int last, int rows, const Window* refuse_on);
     // While more() holds, draws a reel from first to last, then one of its
     // rows (`rows` of them, 0: the reel's own), again while the overlay
     // marks the cell (wild_str stat), and hands the cell to visit(i, j).

@@ -49,19 +49,8 @@ void g02_cbox::turn_symbol(int first, int last) {
 
 void g02_cbox::scatter_cells() {
     CbStr.sym_su = engine::Random::Range(4, 16);
-    bool refused = false;
-    draw_unmarked_cells(
-        0, 4, 3, [&] { return CbStr.sym_su > 0 && !refused; },
-        [&](int i, int j) {
-            if (reelattr[i][j] == games::R_0W) {
-                // A wild of the strip is not marked over: the try is rejected.
-                CbStr.next_sw = false;
-                refused = true;
-                return;
-            }
-            mark_cell(i, j, games::R_0W);
-            --CbStr.sym_su;
-        });
+    // A wild of the strip is not marked over: the try is rejected.
+    if (!mark_random_wilds(CbStr.sym_su, 0, 4, 3, &reelattr)) CbStr.next_sw = false;
 }
 
 void g02_cbox::whole_reels() {

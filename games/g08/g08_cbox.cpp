@@ -92,19 +92,8 @@ void g08_cbox::Cbox_EventRewrite() {
 
 void g08_cbox::rewrite_small_wilds() {
     int n = kSmallWildCounts[engine::Random::Range(0, 8)];
-    bool refused = false;
-    draw_unmarked_cells(
-        0, games::REEL_COUNT - 1, G08PARA::V_SU, [&] { return n > 0 && !refused; },
-        [&](int i, int j) {
-            // A wild the strip shows already ends the try.
-            if (reeldim[i][j] == games::R_0W) {
-                CbStr.next_sw = false;
-                refused = true;
-                return;
-            }
-            mark_cell(i, j, games::R_0W);
-            --n;
-        });
+    // A wild the strip shows already ends the try.
+    if (!mark_random_wilds(n, 0, games::REEL_COUNT - 1, G08PARA::V_SU, &reeldim)) CbStr.next_sw = false;
 }
 
 void g08_cbox::rewrite_wild_boxes() {

@@ -51,16 +51,5 @@ void t07_cbox::random_wild() {
     // Bonus symbols may be overwritten; a cell that already shows a wild
     // refuses the try.
     CbStr.sym_su = engine::Random::Range(4, 17);
-    bool refused = false;
-    draw_unmarked_cells(
-        0, games::REEL_COUNT - 1, kRows, [&] { return CbStr.sym_su > 0 && !refused; },
-        [&](int i, int j) {
-            if (reeldim[i][j] == games::R_0W) {
-                CbStr.next_sw = false;
-                refused = true;
-                return;
-            }
-            mark_cell(i, j, games::R_0W);
-            --CbStr.sym_su;
-        });
+    if (!mark_random_wilds(CbStr.sym_su, 0, games::REEL_COUNT - 1, kRows, &reeldim)) CbStr.next_sw = false;
 }
