@@ -1,7 +1,5 @@
 #include "games/common/mystery_symbols.h"
 
-#include <bit>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -58,14 +56,19 @@ int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
     // A reel's four rows at once.
     const __m128i va = _mm_set1_epi32(a), vb = _mm_set1_epi32(b), vto = _mm_set1_epi32(to);
     const __m128i row = _mm_setr_epi32(0, 1, 2, 3);
+    // (A hit lane is -1: the hits are counted per lane and summed once.)
+    __m128i hits = _mm_setzero_si128();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const __m128i own = _mm_cmpgt_epi32(_mm_set1_epi32(t.shape->symbol_su[size_t(i)]), row);
         auto* cells = reinterpret_cast<__m128i*>(window[i]);
         const __m128i v = _mm_loadu_si128(cells);
         const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb)), own);
         _mm_storeu_si128(cells, _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
-        n += std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))));
+        hits = _mm_sub_epi32(hits, hit);
     }
+    hits = _mm_add_epi32(hits, _mm_shuffle_epi32(hits, _MM_SHUFFLE(1, 0, 3, 2)));
+    hits = _mm_add_epi32(hits, _mm_shuffle_epi32(hits, _MM_SHUFFLE(2, 3, 0, 1)));
+    n = _mm_cvtsi128_si32(hits);
 #else
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int rows = t.shape->symbol_su[size_t(i)];
