@@ -17,12 +17,14 @@ namespace games {
 
 OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& params)
     : tables_(tables), params_(params), scorer_(tables) {
+    award_stops_.rebuild(scorer_);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
 }
 
 void OutcomeSearch::set_tables(const ReelTables& tables) {
     tables_ = tables;
     scorer_.rebuild(tables);
+    award_stops_.rebuild(scorer_);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
 }
 
@@ -409,6 +411,10 @@ void OutcomeSearch::fill_locations() {
 
 void OutcomeSearch::draw_stops() {
     engine::Random::Ranges(0, STRIP_LENGTH, stops_, REEL_COUNT);
+    use_stops();
+}
+
+void OutcomeSearch::use_stops() {
     for (int i = 0; i < REEL_COUNT; ++i) {
         reelstr_[i].num = stops_[i];
         reelstr_[i].wildsw = false;
@@ -476,10 +482,60 @@ void OutcomeSearch::Cbox_EventGuard() {
     if (CbStr.free_su_check > 2) CbStr.next_sw = false;
 }
 
+uint32_t OutcomeSearch::gate_counts() {
+    const int freesu = CbStr.freesu;
+    const bool freecheck = cbox.freecheck;
+    uint32_t counts = 0;
+    for (int n = 0; n <= award_stops_.most(); ++n)
+        if (Cbox_BonusGate(n)) counts |= 1u << n;
+    CbStr.freesu = freesu;
+    cbox.freecheck = freecheck;
+    return counts;
+}
+
+OutcomeSearch::AwardTry OutcomeSearch::award_try() {
+    award_checked_ = false;
+    if (!cbox.freespin || fallback_ || params_.mystery_change) return AwardTry::plain;
+    const int at = CbStr.cnt;
+    // (A try the schedule steps in on is made as it comes.)
+    if (at == params_.addwin_try || at == params_.event_drop_try || try_uses_window()) return AwardTry::plain;
+    const uint32_t counts = gate_counts();
+    const uint64_t taken = award_stops_.tuples(counts);
+    // Where many tuples show a count the gate takes, little is left out.
+    if (taken > AwardStops::ALL_TUPLES / 4) return AwardTry::plain;
+    if (!params_.skip_unreachable_tries) {
+        award_checked_ = true;
+        award_counts_ = counts;
+        return AwardTry::plain;
+    }
+    const int next = next_step(false);
+    const int64_t refused = taken == 0 ? INT64_MAX
+                                       : AwardStops::refused_before(static_cast<double>(taken) /
+                                                                    static_cast<double>(AwardStops::ALL_TUPLES));
+    if (refused >= next - at) {
+        skipped_tries_ += next - at;
+        CbStr.cnt = next - 1;
+        return AwardTry::none_before_step;
+    }
+    skipped_tries_ += static_cast<int>(refused);
+    CbStr.cnt = at + static_cast<int>(refused);
+    award_stops_.draw(counts, stops_);
+    use_stops();
+    return AwardTry::drawn;
+}
+
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     skip_to_ = -1;
-    draw_stops();
+    switch (award_try()) {
+    case AwardTry::none_before_step:
+        return false;
+    case AwardTry::plain:
+        draw_stops();
+        break;
+    case AwardTry::drawn:
+        break;
+    }
     if (params_.mystery_change) cbox.changeevsw = false;
     const bool full = try_uses_window() || (params_.mystery_change && stops_show_mystery());
     if (full) {
@@ -620,6 +676,9 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         scorer_.columns_of_stops(stops_, try_cols_);
     }
     if (!Cbox_BonusGate(try_cols_.bonus)) return false;
+    // (Made in full, a try of a count that award_try() would have left out
+    // must never pass.)
+    if (award_checked_ && !(award_counts_ >> try_cols_.bonus & 1u)) ++broken_skips_;
 
     const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
     window_cols_ready_ = false;

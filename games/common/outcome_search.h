@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "games/common/award_stops.h"
 #include "games/common/cbox_records.h"
 #include "games/common/line_scorer.h"
 #include "games/common/reel_tables.h"
@@ -181,9 +182,12 @@ struct SearchPolicy {
     // (the pay table's top pay on every line, times the most multiplier),
     // the search goes on from the next step of its schedule (the extra-win
     // switch, the close window, the event drop, the end of the cycle), as
-    // the tries up to it would all have missed. Off: every try is made, and
-    // tries taken where the rule had said none could be are counted
-    // (broken_skips()), which must stay 0.
+    // the tries up to it would all have missed. And an award's tries scored
+    // from their stops are made only where the stops show a bonus count the
+    // gate takes: the run of refused tries before one is drawn from one
+    // random number, with the same chances (AwardStops). Off: every try is
+    // made, and tries taken where the rule had said none could be are
+    // counted (broken_skips()), which must stay 0.
     bool skip_unreachable_tries = true;
 };
 
@@ -825,6 +829,18 @@ private:
     // plain try's check.
     void try_rewrite(bool full, bool dropping);
     void draw_stops();
+    // The try's stops (stops_) into reelstr().
+    void use_stops();
+    // An award's tries scored from their stops that show a bonus count the
+    // gate refuses are not made (with the policy's skip_unreachable_tries):
+    // their run up to the next try that shows one is drawn, and that try's
+    // stops among those that do (AwardStops), unless many stops show one;
+    // the run may end at the next step of the schedule (none_before_step:
+    // no try is made before it). Otherwise the try draws its own stops.
+    enum class AwardTry { plain, drawn, none_before_step };
+    AwardTry award_try();
+    // The bonus counts the gate takes as the spin stands (bit n: n symbols).
+    uint32_t gate_counts();
     // The faces of the current try's stops show a mystery symbol.
     bool stops_show_mystery() const;
     // Builds try_cols_ from the window in reeldim: the prepared column of each
@@ -835,6 +851,7 @@ private:
     SearchPolicy params_;
     EventChoice event_choice_;
     LineScorer scorer_;
+    AwardStops award_stops_;
     REEL_STR own_reels_[REEL_COUNT];
     REEL_STR* reelstr_ = own_reels_;
     int stops_[REEL_COUNT] = {};
@@ -851,6 +868,10 @@ private:
     bool own_check_default_ = false;
     int skipped_tries_ = 0;
     int broken_skips_ = 0;
+    // With the policy's skip_unreachable_tries off: this award try would
+    // have needed its stops to show one of award_counts_.
+    bool award_checked_ = false;
+    uint32_t award_counts_ = 0;
     int most_win_ = 0;   // most_line_win() as this build began
     int spin_amount_ = 0;
     bool fallback_ = false;

@@ -490,11 +490,14 @@ TEST_F(CboxTest, SeededBuildsRepeatAndDrawInTheStatedOrder) {
         for (int& s : stops) s = engine::Random::Range(0, 100);
     for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(b.reelstr()[i].num, stops[i]);
 
-    // An award: the award draw, the big point, then the stops.
+    // An award: the award draw, the big point, then the stops (every try
+    // made; left out, the refused tries draw no stops).
+    SearchPolicy every_try;
+    every_try.skip_unreachable_tries = false;
     for (uint64_t seed = 1; seed < 50; ++seed) {
         reset_state();
         engine::Random::seed(seed);
-        PlainCbox a(tables_5x3(STRIP_SET_A));
+        PlainCbox a(tables_5x3(STRIP_SET_A), every_try);
         base_spin(a, 2500);
         engine::Random::seed(seed);
         const int award = a.eventsel1[engine::Random::Range(0, 10)];
@@ -527,17 +530,21 @@ TEST_F(CboxTest, SeededBuildsRepeatAndDrawInTheStatedOrder) {
 }
 
 TEST_F(CboxTest, ScoringFromStopsAndFromTheFilledWindowGiveTheSameBuilds) {
+    // (Every try made: an award's tries scored from their stops would
+    // otherwise leave out those that show another bonus count.)
+    SearchPolicy every_try;
+    every_try.skip_unreachable_tries = false;
     const int targets[] = {0, 10, 7, 250, 2000, 3000};
     for (int target : targets) {
         for (uint64_t seed = 1; seed <= 10; ++seed) {
             reset_state();
             engine::Random::seed(seed);
-            PlainCbox a(tables_5x3(STRIP_SET_C));
+            PlainCbox a(tables_5x3(STRIP_SET_C), every_try);
             base_spin(a, target);
             const FREE_STR fa = pub_static::freestr;
             reset_state();
             engine::Random::seed(seed);
-            WindowCbox b(tables_5x3(STRIP_SET_C));
+            WindowCbox b(tables_5x3(STRIP_SET_C), every_try);
             base_spin(b, target);
             for (int i = 0; i < REEL_COUNT; ++i) EXPECT_EQ(a.reelstr()[i].num, b.reelstr()[i].num);
             EXPECT_EQ(a.CbStr.cnt, b.CbStr.cnt);

@@ -1,0 +1,89 @@
+#include "games/common/award_stops.h"
+
+#include <cmath>
+
+#include "engine/random.h"
+#include "games/common/line_scorer.h"
+
+namespace games {
+namespace {
+
+__extension__ typedef unsigned __int128 uint128;
+
+// A number from 0 to n - 1 (n > 0), all alike (a bias below n / 2^64).
+uint64_t below(uint64_t n) { return static_cast<uint64_t>((uint128{engine::Random::next_u64()} * n) >> 64); }
+
+}  // namespace
+
+void AwardStops::rebuild(const LineScorer& scorer) {
+    static_assert(STRIP_LENGTH <= 256, "stops are held in bytes");
+    int count_of[REEL_COUNT][STRIP_LENGTH];
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        int stops_of[MAX_ROWS + 1] = {};
+        for (int s = 0; s < STRIP_LENGTH; ++s) {
+            const int c = scorer.stop_bonus(i, s);
+            count_of[i][s] = c < 0 ? 0 : (c > MAX_ROWS ? MAX_ROWS : c);
+            ++stops_of[count_of[i][s]];
+        }
+        first_[i][0] = 0;
+        for (int c = 0; c <= MAX_ROWS; ++c) first_[i][c + 1] = first_[i][c] + stops_of[c];
+        int next[MAX_ROWS + 1];
+        for (int c = 0; c <= MAX_ROWS; ++c) next[c] = first_[i][c];
+        for (int s = 0; s < STRIP_LENGTH; ++s) stops_by_count_[i][next[count_of[i][s]]++] = static_cast<uint8_t>(s);
+    }
+    for (auto& row : ways_)
+        for (auto& w : row) w = 0;
+    ways_[REEL_COUNT][0] = 1;
+    for (int i = REEL_COUNT - 1; i >= 0; --i)
+        for (int n = 0; n <= MOST_COUNT; ++n)
+            for (int c = 0; c <= MAX_ROWS && c <= n; ++c)
+                ways_[i][n] += uint64_t(first_[i][c + 1] - first_[i][c]) * ways_[i + 1][n - c];
+    most_ = 0;
+    for (int n = 0; n <= MOST_COUNT; ++n)
+        if (ways_[0][n] > 0) most_ = n;
+}
+
+uint64_t AwardStops::tuples(uint32_t counts) const {
+    uint64_t n = 0;
+    for (int c = 0; c <= MOST_COUNT; ++c)
+        if (counts >> c & 1u) n += ways_[0][c];
+    return n;
+}
+
+void AwardStops::draw(uint32_t counts, int (&stops)[REEL_COUNT]) const {
+    // The count first, by its tuples; then reel by reel the reel's count by
+    // the tuples of the reels after it that complete it, and a stop of that
+    // count, all alike.
+    uint64_t pick = below(tuples(counts));
+    int left = 0;
+    for (int c = 0; c <= MOST_COUNT; ++c) {
+        if (!(counts >> c & 1u)) continue;
+        if (pick < ways_[0][c]) {
+            left = c;
+            break;
+        }
+        pick -= ways_[0][c];
+    }
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        uint64_t r = below(ways_[i][left]);
+        int c = 0;
+        for (;; ++c) {
+            const uint64_t w = uint64_t(first_[i][c + 1] - first_[i][c]) * ways_[i + 1][left - c];
+            if (r < w || c == MAX_ROWS || c == left) break;
+            r -= w;
+        }
+        const int n = first_[i][c + 1] - first_[i][c];
+        stops[i] = stops_by_count_[i][first_[i][c] + static_cast<int>(below(uint64_t(n)))];
+        left -= c;
+    }
+}
+
+int64_t AwardStops::refused_before(double p) {
+    if (!(p < 1.0)) return 0;
+    // u in (0, 1]: the run is at least k long with chance (1 - p)^k.
+    const double u = static_cast<double>((engine::Random::next_u64() >> 11) + 1) * 0x1.0p-53;
+    const double k = std::floor(std::log(u) / std::log1p(-p));
+    return k >= 9.0e18 ? INT64_MAX : static_cast<int64_t>(k);
+}
+
+}  // namespace games
