@@ -494,8 +494,7 @@ uint32_t OutcomeSearch::gate_counts() {
 }
 
 OutcomeSearch::AwardTry OutcomeSearch::award_try() {
-    award_checked_ = false;
-    if (!cbox.freespin || fallback_ || params_.mystery_change) return AwardTry::plain;
+    if (fallback_ || params_.mystery_change) return AwardTry::plain;
     const int at = CbStr.cnt;
     // (A try the schedule steps in on is made as it comes.)
     if (at == params_.addwin_try || at == params_.event_drop_try || try_uses_window()) return AwardTry::plain;
@@ -527,7 +526,9 @@ OutcomeSearch::AwardTry OutcomeSearch::award_try() {
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     skip_to_ = -1;
-    switch (award_try()) {
+    award_checked_ = false;
+    // (Most tries carry no award: they draw their stops at once.)
+    switch (cbox.freespin ? award_try() : AwardTry::plain) {
     case AwardTry::none_before_step:
         return false;
     case AwardTry::plain:

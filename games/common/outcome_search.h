@@ -828,7 +828,7 @@ private:
     // step; no free-spin event on a try that drops it every try), or the
     // plain try's check.
     void try_rewrite(bool full, bool dropping);
-    void draw_stops();
+    [[gnu::always_inline]] inline void draw_stops();
     // The try's stops (stops_) into reelstr().
     void use_stops();
     // An award's tries scored from their stops that show a bonus count the
@@ -838,7 +838,7 @@ private:
     // the run may end at the next step of the schedule (none_before_step:
     // no try is made before it). Otherwise the try draws its own stops.
     enum class AwardTry { plain, drawn, none_before_step };
-    AwardTry award_try();
+    [[gnu::noinline]] AwardTry award_try();
     // The bonus counts the gate takes as the spin stands (bit n: n symbols).
     uint32_t gate_counts();
     // The faces of the current try's stops show a mystery symbol.
@@ -851,7 +851,6 @@ private:
     SearchPolicy params_;
     EventChoice event_choice_;
     LineScorer scorer_;
-    AwardStops award_stops_;
     REEL_STR own_reels_[REEL_COUNT];
     REEL_STR* reelstr_ = own_reels_;
     int stops_[REEL_COUNT] = {};
@@ -876,6 +875,8 @@ private:
     int spin_amount_ = 0;
     bool fallback_ = false;
     bool payout_spin_ = false;
+    // (Last: a try reads it seldom, and the fields above stay together.)
+    AwardStops award_stops_;
 };
 
 }  // namespace games
