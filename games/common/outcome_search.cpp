@@ -17,14 +17,14 @@ namespace games {
 
 OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& params)
     : tables_(tables), params_(params), scorer_(tables) {
-    award_stops_.rebuild(scorer_);
+    bonus_stops_.rebuild(scorer_);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
 }
 
 void OutcomeSearch::set_tables(const ReelTables& tables) {
     tables_ = tables;
     scorer_.rebuild(tables);
-    award_stops_.rebuild(scorer_);
+    bonus_stops_.rebuild(scorer_);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
 }
 
@@ -218,6 +218,7 @@ int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const 
 
 void OutcomeSearch::begin_build() {
     CbStr.cnt = 0;
+    gate_cycle_ = -1;
     CbStr.next_sw = true;
     CbStr.sym_kind = 0;
     CbStr.sym_su = 0;
@@ -486,59 +487,84 @@ uint32_t OutcomeSearch::gate_counts() {
     const int freesu = CbStr.freesu;
     const bool freecheck = cbox.freecheck;
     uint32_t counts = 0;
-    for (int n = 0; n <= award_stops_.most(); ++n)
+    for (int n = 0; n <= bonus_stops_.most(); ++n)
         if (Cbox_BonusGate(n)) counts |= 1u << n;
     CbStr.freesu = freesu;
     cbox.freecheck = freecheck;
     return counts;
 }
 
-OutcomeSearch::AwardTry OutcomeSearch::award_try() {
-    if (fallback_ || params_.mystery_change) return AwardTry::plain;
+OutcomeSearch::Gated OutcomeSearch::gated_counts(bool window) {
+    uint32_t counts = gate_counts();
+    // A filled window shows at most its stops' bonus symbols: stops of any
+    // count from the least the gate takes up may pass.
+    if (window && counts != 0) counts = ~0u << std::countr_zero(counts);
+    return Gated{counts, bonus_stops_.tuples(counts)};
+}
+
+int OutcomeSearch::stops_bonus() const {
+    int n = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) n += scorer_.stop_bonus(i, stops_[i]);
+    return n;
+}
+
+OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
+    if (fallback_ || params_.mystery_change) return GatedTry::plain;
     const int at = CbStr.cnt;
     // (A try the schedule steps in on is made as it comes.)
-    if (at == params_.addwin_try || at == params_.event_drop_try || try_uses_window()) return AwardTry::plain;
-    const uint32_t counts = gate_counts();
-    const uint64_t taken = award_stops_.tuples(counts);
-    // Where many tuples show a count the gate takes, little is left out.
-    if (taken > AwardStops::ALL_TUPLES / 4) return AwardTry::plain;
+    if (at == params_.addwin_try || at == params_.event_drop_try) return GatedTry::plain;
+    if (window && !params_.window_adds_no_bonus) return GatedTry::plain;
     if (!params_.skip_unreachable_tries) {
-        award_checked_ = true;
-        award_counts_ = counts;
-        return AwardTry::plain;
+        // Every try made: each one's counts are taken anew and checked.
+        const Gated g = gated_counts(window);
+        if (g.tuples > BonusStops::ALL_TUPLES / 4) return GatedTry::plain;
+        gate_checked_ = true;
+        checked_counts_ = g.counts;
+        return GatedTry::plain;
     }
-    const int next = next_step(false);
-    const int64_t refused = taken == 0 ? INT64_MAX
-                                       : AwardStops::refused_before(static_cast<double>(taken) /
-                                                                    static_cast<double>(AwardStops::ALL_TUPLES));
+    // What the gate takes stands for a stretch of the schedule: it is taken
+    // once a stretch.
+    if (gate_cycle_ != cycles_ || at >= gate_until_) {
+        gated_ = gated_counts(window);
+        gate_cycle_ = cycles_;
+        gate_until_ = next_step(false);
+    }
+    // Where many tuples show a count the gate takes, little is left out.
+    if (gated_.tuples > BonusStops::ALL_TUPLES / 4) return GatedTry::plain;
+    const int next = gate_until_;
+    const int64_t refused = gated_.tuples == 0
+                                ? INT64_MAX
+                                : BonusStops::refused_before(static_cast<double>(gated_.tuples) /
+                                                             static_cast<double>(BonusStops::ALL_TUPLES));
     if (refused >= next - at) {
         skipped_tries_ += next - at;
         CbStr.cnt = next - 1;
-        return AwardTry::none_before_step;
+        return GatedTry::none_before_step;
     }
     skipped_tries_ += static_cast<int>(refused);
     CbStr.cnt = at + static_cast<int>(refused);
-    award_stops_.draw(counts, stops_);
+    bonus_stops_.draw(gated_.counts, stops_);
     use_stops();
-    return AwardTry::drawn;
+    return GatedTry::drawn;
 }
 
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     skip_to_ = -1;
-    award_checked_ = false;
+    gate_checked_ = false;
+    const bool window = try_uses_window();
     // (Most tries carry no award: they draw their stops at once.)
-    switch (cbox.freespin ? award_try() : AwardTry::plain) {
-    case AwardTry::none_before_step:
+    switch (cbox.freespin || (window && params_.window_adds_no_bonus) ? gated_try(window) : GatedTry::plain) {
+    case GatedTry::none_before_step:
         return false;
-    case AwardTry::plain:
+    case GatedTry::plain:
         draw_stops();
         break;
-    case AwardTry::drawn:
+    case GatedTry::drawn:
         break;
     }
     if (params_.mystery_change) cbox.changeevsw = false;
-    const bool full = try_uses_window() || (params_.mystery_change && stops_show_mystery());
+    const bool full = window || (params_.mystery_change && stops_show_mystery());
     if (full) {
         Cbox_TryStops();
         for (int i = 0; i < REEL_COUNT; ++i) {
@@ -677,9 +703,9 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         scorer_.columns_of_stops(stops_, try_cols_);
     }
     if (!Cbox_BonusGate(try_cols_.bonus)) return false;
-    // (Made in full, a try of a count that award_try() would have left out
+    // (Made in full, a try of a count that gated_try() would have left out
     // must never pass.)
-    if (award_checked_ && !(award_counts_ >> try_cols_.bonus & 1u)) ++broken_skips_;
+    if (gate_checked_ && !(checked_counts_ >> stops_bonus() & 1u)) ++broken_skips_;
 
     const int raw = from_window ? score_window().raw : scorer_.raw_pay(try_cols_);
     window_cols_ready_ = false;

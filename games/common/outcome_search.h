@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "games/common/award_stops.h"
+#include "games/common/bonus_stops.h"
 #include "games/common/cbox_records.h"
 #include "games/common/line_scorer.h"
 #include "games/common/reel_tables.h"
@@ -183,12 +183,18 @@ struct SearchPolicy {
     // the search goes on from the next step of its schedule (the extra-win
     // switch, the close window, the event drop, the end of the cycle), as
     // the tries up to it would all have missed. And an award's tries scored
-    // from their stops are made only where the stops show a bonus count the
-    // gate takes: the run of refused tries before one is drawn from one
-    // random number, with the same chances (AwardStops). Off: every try is
-    // made, and tries taken where the rule had said none could be are
-    // counted (broken_skips()), which must stay 0.
+    // from their stops (with window_adds_no_bonus every try the gate decides
+    // by a count) are made only where the stops show a bonus count the gate
+    // can take: the run of refused tries before one is drawn from one random
+    // number, with the same chances (BonusStops). Off: every try is made,
+    // and tries taken where the rule had said none could be are counted
+    // (broken_skips()), which must stay 0.
     bool skip_unreachable_tries = true;
+    // No hook of a try whose window is filled moves a stop or writes a bonus
+    // symbol, and no own check decides a window before the gate: the window
+    // shows at most its stops' bonus symbols, so a try whose stops show
+    // fewer than the gate ever takes is refused (see skip_unreachable_tries).
+    bool window_adds_no_bonus = false;
 };
 
 // The first modules' form of the first series (the plain defaults).
@@ -831,16 +837,33 @@ private:
     [[gnu::always_inline]] inline void draw_stops();
     // The try's stops (stops_) into reelstr().
     void use_stops();
-    // An award's tries scored from their stops that show a bonus count the
-    // gate refuses are not made (with the policy's skip_unreachable_tries):
-    // their run up to the next try that shows one is drawn, and that try's
-    // stops among those that do (AwardStops), unless many stops show one;
-    // the run may end at the next step of the schedule (none_before_step:
-    // no try is made before it). Otherwise the try draws its own stops.
-    enum class AwardTry { plain, drawn, none_before_step };
-    [[gnu::noinline]] AwardTry award_try();
+    // Tries whose stops show a bonus count for which the gate refuses them
+    // (an award's tries scored from their stops; with the policy's
+    // window_adds_no_bonus also tries whose window is filled, which need at
+    // least the least count the gate takes) are not made, with the policy's
+    // skip_unreachable_tries: their run up to the next try whose stops can
+    // pass is drawn, and that try's stops among those that can (BonusStops),
+    // unless many stops can; the run may end at the next step of the
+    // schedule (none_before_step: no try is made before it). Otherwise the
+    // try draws its own stops. `window`: the try's window is filled.
+    enum class GatedTry { plain, drawn, none_before_step };
+    [[gnu::noinline]] GatedTry gated_try(bool window);
     // The bonus counts the gate takes as the spin stands (bit n: n symbols).
     uint32_t gate_counts();
+    // The counts the stops of this try must show to pass (gate_counts(), or
+    // from its least up for a filled window) and their tuples, kept for the
+    // tries of one stretch of the schedule: up to gate_until_ in cycle
+    // gate_cycle_ (-1: none kept).
+    struct Gated {
+        uint32_t counts = 0;
+        uint64_t tuples = 0;
+    };
+    Gated gated_counts(bool window);
+    Gated gated_{};
+    int gate_cycle_ = -1;
+    int gate_until_ = -1;
+    // The bonus symbols the stops of this try show.
+    int stops_bonus() const;
     // The faces of the current try's stops show a mystery symbol.
     bool stops_show_mystery() const;
     // Builds try_cols_ from the window in reeldim: the prepared column of each
@@ -868,15 +891,15 @@ private:
     int skipped_tries_ = 0;
     int broken_skips_ = 0;
     // With the policy's skip_unreachable_tries off: this award try would
-    // have needed its stops to show one of award_counts_.
-    bool award_checked_ = false;
-    uint32_t award_counts_ = 0;
+    // have needed its stops to show one of checked_counts_.
+    bool gate_checked_ = false;
+    uint32_t checked_counts_ = 0;
     int most_win_ = 0;   // most_line_win() as this build began
     int spin_amount_ = 0;
     bool fallback_ = false;
     bool payout_spin_ = false;
     // (Last: a try reads it seldom, and the fields above stay together.)
-    AwardStops award_stops_;
+    BonusStops bonus_stops_;
 };
 
 }  // namespace games

@@ -16,6 +16,8 @@ games::SearchPolicy g08_policy() {
     games::SearchPolicy p = games::first_series_later_policy();
     // A free spin off the pay-out spins pays part of the bank one time in two.
     p.win_sw_odds = 2;
+    // The feature's rewrites lay wilds only, over the strip's faces.
+    p.window_adds_no_bonus = true;
     return p;
 }
 

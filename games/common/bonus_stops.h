@@ -1,14 +1,16 @@
 #pragma once
-// The stops of an award's tries, drawn among those that show its bonus count.
+// The stops of the tries a bonus count decides, drawn among those that show
+// one the gate takes.
 //
-// A try scored straight from its stops can carry an award only when the stops
-// show a bonus count the award takes (most awards take one count of three to
-// five); nearly every stop tuple shows another and its try is refused for that
-// alone. Over uniform stops those refusals come as a run whose length is
-// geometric in the chance p that a tuple shows a count taken, and the try that
-// ends the run has its stops uniform among the tuples that do. So a search can
-// draw the run's length from one random number and the next try's stops among
-// the tuples of a taken count: the tries it makes, and the chances of every
+// A try can carry an award only when its window shows a bonus count the
+// award takes (most awards take one count of three to five), and some
+// features only where the window shows a bonus symbol; nearly every stop
+// tuple shows another count and its try is refused for that alone. Over
+// uniform stops those refusals come as a run whose length is geometric in
+// the chance p that a tuple shows a count taken, and the try that ends the
+// run has its stops uniform among the tuples that do. So a search can draw
+// the run's length from one random number and the next try's stops among the
+// tuples of a taken count: the tries it makes, and the chances of every
 // layout it keeps, are those of drawing every try's stops in turn.
 #include <cstdint>
 
@@ -18,7 +20,7 @@ namespace games {
 
 class LineScorer;
 
-class AwardStops {
+class BonusStops {
 public:
     // Bonus counts 0 to MOST_COUNT, as bits of a mask.
     static constexpr int MOST_COUNT = REEL_COUNT * MAX_ROWS;

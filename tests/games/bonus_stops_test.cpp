@@ -1,8 +1,9 @@
-// An award's tries that show another bonus count are left out: the stops of
-// the next try that shows one are drawn among the tuples that do, and the run
-// of refused tries before it from one number. The draws keep the chances of
-// drawing every try's stops, and a search that leaves them out takes its
-// award windows as often and as late as one that makes every try.
+// Tries whose stops show a bonus count the gate refuses are left out (an
+// award's, and g08's wheel features', which need a bonus symbol): the stops
+// of the next try that can pass are drawn among the tuples that can, and the
+// run of refused tries before it from one number. The draws keep the chances
+// of drawing every try's stops, and a search that leaves them out takes its
+// windows as often and as late as one that makes every try.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +11,11 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "games/common/award_stops.h"
+#include "games/common/bonus_stops.h"
 #include "games/common/first_series_cbox.h"
 #include "games/common/line_scorer.h"
 #include "games/common/second_series_cbox.h"
+#include "games/g08/g08_cbox.h"
 #include "play_state.h"
 #include "session/pub_static.h"
 
@@ -32,7 +34,7 @@ std::vector<std::vector<double>> stops_by_count(const LineScorer& s) {
 
 // The tuples of the reels other than `skip` (-1: none) by their count.
 std::vector<double> tuples_by_count(const std::vector<std::vector<double>>& n, int skip) {
-    std::vector<double> w(AwardStops::MOST_COUNT + 1, 0.0);
+    std::vector<double> w(BonusStops::MOST_COUNT + 1, 0.0);
     w[0] = 1;
     for (int i = 0; i < REEL_COUNT; ++i) {
         if (i == skip) continue;
@@ -44,10 +46,10 @@ std::vector<double> tuples_by_count(const std::vector<std::vector<double>>& n, i
     return w;
 }
 
-TEST(AwardStops, StopsAreDrawnAmongTheTuplesOfTheCountWithTheirChances) {
+TEST(BonusStops, StopsAreDrawnAmongTheTuplesOfTheCountWithTheirChances) {
     const ReelTables t = tables_5x3(STRIP_SET_A);
     const LineScorer scorer(t);
-    AwardStops a;
+    BonusStops a;
     a.rebuild(scorer);
     const auto n = stops_by_count(scorer);
     const auto all = tuples_by_count(n, -1);
@@ -97,7 +99,7 @@ TEST(AwardStops, StopsAreDrawnAmongTheTuplesOfTheCountWithTheirChances) {
     EXPECT_NEAR(double(threes) / kMixed, all[3] / (all[3] + all[4]), 0.012);
 }
 
-TEST(AwardStops, RefusedRunsAreGeometric) {
+TEST(BonusStops, RefusedRunsAreGeometric) {
     engine::Random::seed(5);
     for (double p : {1.0, 0.5, 0.1, 0.002}) {
         SCOPED_TRACE(::testing::Message() << "p " << p);
@@ -105,7 +107,7 @@ TEST(AwardStops, RefusedRunsAreGeometric) {
         double sum = 0;
         int none = 0;
         for (int d = 0; d < kDraws; ++d) {
-            const int64_t k = AwardStops::refused_before(p);
+            const int64_t k = BonusStops::refused_before(p);
             ASSERT_GE(k, 0);
             sum += double(k);
             none += k == 0;
@@ -121,7 +123,7 @@ struct AwardRuns {
     int awards = 0;       // builds that asked for an award
     int fell_back = 0;    // of them, builds that found no window
     double tries = 0;     // the try the kept window came on, summed over the others
-    int by_count[AwardStops::MOST_COUNT + 1] = {};
+    int by_count[BonusStops::MOST_COUNT + 1] = {};
 };
 
 template <class Search>
@@ -164,11 +166,11 @@ void expect_alike(const ReelTables& t, const SearchPolicy& policy, int target) {
     const double mean_all = all.tries / (all.awards - all.fell_back);
     const double mean_left = left.tries / (left.awards - left.fell_back);
     EXPECT_NEAR(mean_left, mean_all, 0.2 * mean_all);
-    for (int c = 0; c <= AwardStops::MOST_COUNT; ++c)
+    for (int c = 0; c <= BonusStops::MOST_COUNT; ++c)
         EXPECT_NEAR(double(left.by_count[c]) / left.awards, double(all.by_count[c]) / all.awards, 0.05) << c;
 }
 
-TEST(AwardStops, AwardsAreFoundAsOftenAndAsLateAsWithEveryTryMade) {
+TEST(BonusStops, AwardsAreFoundAsOftenAndAsLateAsWithEveryTryMade) {
     {
         SCOPED_TRACE("first series, an award of 3");
         expect_alike<FirstSeriesCbox>(tables_5x3(STRIP_SET_A), first_series_policy(), 2500);
@@ -181,6 +183,52 @@ TEST(AwardStops, AwardsAreFoundAsOftenAndAsLateAsWithEveryTryMade) {
         p.sizes_award = true;
         expect_alike<SecondSeriesCbox>(tables_5x3(STRIP_SET_C, 25), p, 30000);
     }
+}
+
+// g08's wheel: every feature but the wild boxes needs the bonus symbol that
+// only reel 4 shows, and its rewrites lay wilds over the strip's faces.
+struct WheelRuns {
+    int builds = 0;
+    int fell_back = 0;
+    double tries = 0;  // the try the kept window came on, summed
+    int kept[5] = {};  // the feature kind of the kept window
+};
+
+WheelRuns wheel_builds(bool leave_out, int amount) {
+    WheelRuns r;
+    g08_cbox b;
+    b.params().skip_unreachable_tries = leave_out;
+    b.use_test_jumsu = true;
+    for (uint64_t seed = 1; seed <= 800; ++seed) {
+        testing::reset_play_state(30);
+        pub_static::GAME_TEST_MODE = true;
+        engine::Random::seed(seed);
+        clear_spin_decisions(b.cbox);
+        b.test_jumsu = amount;
+        b.Cbox();
+        ++r.builds;
+        if (b.fell_back()) {
+            ++r.fell_back;
+            continue;
+        }
+        r.tries += double(b.cycles()) * b.params().loop_limit + b.CbStr.cnt;
+        if (b.cbox.event1sw && b.cbox.event1kind >= 0 && b.cbox.event1kind < 5) ++r.kept[b.cbox.event1kind];
+    }
+    pub_static::GAME_TEST_MODE = false;
+    if (!leave_out) {
+        EXPECT_EQ(b.broken_skips(), 0);
+    }
+    return r;
+}
+
+TEST(BonusStops, WheelFeaturesAreFoundAsOftenAndAsLateAsWithEveryTryMade) {
+    const WheelRuns all = wheel_builds(false, 30000);
+    const WheelRuns left = wheel_builds(true, 30000);
+    EXPECT_NEAR(double(left.fell_back) / left.builds, double(all.fell_back) / all.builds, 0.04);
+    const double mean_all = all.tries / (all.builds - all.fell_back);
+    const double mean_left = left.tries / (left.builds - left.fell_back);
+    EXPECT_NEAR(mean_left, mean_all, 0.2 * mean_all);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(double(left.kept[k]) / left.builds, double(all.kept[k]) / all.builds, 0.06) << k;
 }
 
 }  // namespace

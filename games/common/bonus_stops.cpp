@@ -1,4 +1,4 @@
-#include "games/common/award_stops.h"
+#include "games/common/bonus_stops.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ uint64_t below(uint64_t n) { return static_cast<uint64_t>((uint128{engine::Rando
 
 }  // namespace
 
-void AwardStops::rebuild(const LineScorer& scorer) {
+void BonusStops::rebuild(const LineScorer& scorer) {
     static_assert(STRIP_LENGTH <= 256, "stops are held in bytes");
     int count_of[REEL_COUNT][STRIP_LENGTH];
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -43,14 +43,14 @@ void AwardStops::rebuild(const LineScorer& scorer) {
         if (ways_[0][n] > 0) most_ = n;
 }
 
-uint64_t AwardStops::tuples(uint32_t counts) const {
+uint64_t BonusStops::tuples(uint32_t counts) const {
     uint64_t n = 0;
     for (int c = 0; c <= MOST_COUNT; ++c)
         if (counts >> c & 1u) n += ways_[0][c];
     return n;
 }
 
-void AwardStops::draw(uint32_t counts, int (&stops)[REEL_COUNT]) const {
+void BonusStops::draw(uint32_t counts, int (&stops)[REEL_COUNT]) const {
     // The count first, by its tuples; then reel by reel the reel's count by
     // the tuples of the reels after it that complete it, and a stop of that
     // count, all alike.
@@ -78,7 +78,7 @@ void AwardStops::draw(uint32_t counts, int (&stops)[REEL_COUNT]) const {
     }
 }
 
-int64_t AwardStops::refused_before(double p) {
+int64_t BonusStops::refused_before(double p) {
     if (!(p < 1.0)) return 0;
     // u in (0, 1]: the run is at least k long with chance (1 - p)^k.
     const double u = static_cast<double>((engine::Random::next_u64() >> 11) + 1) * 0x1.0p-53;
