@@ -532,7 +532,9 @@ protected:
     // The bonus symbols of a scored window (`bonus` of them) against the
     // spin's award: sets cbox.freecheck and CbStr.freesu and tells whether
     // the try may go on. By default an award needs exactly its count of
-    // three or more, any other spin fewer than three.
+    // three or more, any other spin fewer than three. It decides by the count
+    // and the spin as it stands alone: the search asks it of every count, to
+    // leave out the tries whose stops show none it takes.
     virtual bool Cbox_BonusGate(int bonus);
     // The bounded path is about to start: a module that holds part of the
     // amount elsewhere (a feature's amount in the bank) moves it into
@@ -859,9 +861,6 @@ private:
         uint64_t tuples = 0;
     };
     Gated gated_counts(bool window);
-    Gated gated_{};
-    int gate_cycle_ = -1;
-    int gate_until_ = -1;
     // The bonus symbols the stops of this try show.
     int stops_bonus() const;
     // The faces of the current try's stops show a mystery symbol.
@@ -890,10 +889,13 @@ private:
     bool own_check_default_ = false;
     int skipped_tries_ = 0;
     int broken_skips_ = 0;
-    // With the policy's skip_unreachable_tries off: this award try would
-    // have needed its stops to show one of checked_counts_.
+    // With the policy's skip_unreachable_tries off: this try would have
+    // needed its stops to show one of checked_counts_.
     bool gate_checked_ = false;
     uint32_t checked_counts_ = 0;
+    Gated gated_{};
+    int gate_cycle_ = -1;
+    int gate_until_ = -1;
     int most_win_ = 0;   // most_line_win() as this build began
     int spin_amount_ = 0;
     bool fallback_ = false;
