@@ -513,7 +513,7 @@ OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
     const int at = CbStr.cnt;
     // (A try the schedule steps in on is made as it comes.)
     if (at == params_.addwin_try || at == params_.event_drop_try) return GatedTry::plain;
-    if (window && !params_.window_adds_no_bonus) return GatedTry::plain;
+    if (window ? !params_.window_adds_no_bonus : !cbox.freespin) return GatedTry::plain;
     if (!params_.skip_unreachable_tries) {
         // Every try made: each one's counts are taken anew and checked.
         const Gated g = gated_counts(window);
@@ -552,16 +552,22 @@ bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     skip_to_ = -1;
     gate_checked_ = false;
-    const bool window = try_uses_window();
-    // (Most tries carry no award: they draw their stops at once.)
-    switch (cbox.freespin || (window && params_.window_adds_no_bonus) ? gated_try(window) : GatedTry::plain) {
-    case GatedTry::none_before_step:
-        return false;
-    case GatedTry::plain:
+    bool window;
+    if (cbox.freespin || params_.window_adds_no_bonus) [[unlikely]] {
+        window = try_uses_window();
+        switch (gated_try(window)) {
+        case GatedTry::none_before_step:
+            return false;
+        case GatedTry::plain:
+            draw_stops();
+            break;
+        case GatedTry::drawn:
+            break;
+        }
+    } else {
+        // (Most tries carry no award: they draw their stops at once.)
         draw_stops();
-        break;
-    case GatedTry::drawn:
-        break;
+        window = try_uses_window();
     }
     if (params_.mystery_change) cbox.changeevsw = false;
     const bool full = window || (params_.mystery_change && stops_show_mystery());
