@@ -219,6 +219,7 @@ int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const 
 void OutcomeSearch::begin_build() {
     CbStr.cnt = 0;
     gate_cycle_ = -1;
+    gate_checked_ = false;
     CbStr.next_sw = true;
     CbStr.sym_kind = 0;
     CbStr.sym_su = 0;
@@ -509,6 +510,9 @@ int OutcomeSearch::stops_bonus() const {
 }
 
 OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
+    // (Whether a try is gated changes only between cycles, where the check
+    // is cleared too.)
+    gate_checked_ = false;
     if (fallback_ || params_.mystery_change) return GatedTry::plain;
     const int at = CbStr.cnt;
     // (A try the schedule steps in on is made as it comes.)
@@ -551,7 +555,6 @@ OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     skip_to_ = -1;
-    gate_checked_ = false;
     bool window;
     if (cbox.freespin || params_.window_adds_no_bonus) [[unlikely]] {
         window = try_uses_window();
@@ -843,6 +846,7 @@ bool OutcomeSearch::Cbox_GiveUp() {
 
 bool OutcomeSearch::cycle_missed() {
     CbStr.cnt = 0;
+    gate_checked_ = false;
     ++cycles_;
     if (fallback_) {
         accept_last_resort();
