@@ -518,23 +518,21 @@ OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
     // (A try the schedule steps in on is made as it comes.)
     if (at == params_.addwin_try || at == params_.event_drop_try) return GatedTry::plain;
     if (window ? !params_.window_adds_no_bonus : !cbox.freespin) return GatedTry::plain;
-    if (!params_.skip_unreachable_tries) {
-        // Every try made: each one's counts are taken anew and checked.
-        const Gated g = gated_counts(window);
-        if (g.tuples > BonusStops::ALL_TUPLES / 4) return GatedTry::plain;
-        gate_checked_ = true;
-        checked_counts_ = g.counts;
-        return GatedTry::plain;
-    }
     // What the gate takes stands for a stretch of the schedule: it is taken
-    // once a stretch.
-    if (gate_cycle_ != cycles_ || at >= gate_until_) {
+    // once a stretch (every try made: anew for each, to check it).
+    const bool leave_out = params_.skip_unreachable_tries;
+    if (!leave_out || gate_cycle_ != cycles_ || at >= gate_until_) {
         gated_ = gated_counts(window);
-        gate_cycle_ = cycles_;
+        gate_cycle_ = leave_out ? cycles_ : -1;
         gate_until_ = next_step(false);
     }
     // Where many tuples show a count the gate takes, little is left out.
     if (gated_.tuples > BonusStops::ALL_TUPLES / 4) return GatedTry::plain;
+    if (!leave_out) {
+        gate_checked_ = true;
+        checked_counts_ = gated_.counts;
+        return GatedTry::plain;
+    }
     const int next = gate_until_;
     const int64_t refused = gated_.tuples == 0
                                 ? INT64_MAX

@@ -438,8 +438,10 @@ public:
     int most_line_win() const;
     // Tries the search left out in this build because none could be taken
     // (with the policy's skip_unreachable_tries), or, with it off, the tries
-    // it would have left out; and, with it off, how many of those were taken
-    // all the same (since the builder was made).
+    // the base-game rule would have left out (which of the tries a bonus
+    // count refuses would be left out is drawn, not known: they are not
+    // counted there); and, with it off, how many tries either rule would
+    // have left out were taken all the same (since the builder was made).
     int skipped_tries() const { return skipped_tries_; }
     int broken_skips() const { return broken_skips_; }
 
