@@ -112,6 +112,22 @@ void LineScorer::rebuild(const ReelTables& tables) {
     }
     stop_bonus_.resize(stop_columns_.size());
     for (size_t at = 0; at < stop_columns_.size(); ++at) stop_bonus_[at] = stop_columns_[at].bonus;
+    stop_bonus_rows_.assign(stop_columns_.size(), 0);
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        for (unsigned rows = 0; rows < (1u << MAX_ROWS); ++rows) {
+            uint64_t lines = 0;
+            for (int k = 0; k < reel_rows_[i]; ++k)
+                if (rows >> k & 1u) lines |= row_lines_[i][k];
+            rows_lines_[i][rows] = lines;
+        }
+        for (int p = 0; p < STRIP_LENGTH; ++p) {
+            const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + static_cast<size_t>(p);
+            unsigned rows = 0;
+            for (int k = 0; k < MAX_ROWS; ++k)
+                rows |= (stop_faces_[at].cell[k] == R_0B ? counted_row_[i][k] : 0u) << k;
+            stop_bonus_rows_[at] = static_cast<uint8_t>(rows);
+        }
+    }
     for (int i = 0; i < REEL_COUNT; ++i) {
         reel_bonus_max_[i] = 0;
         for (int p = 0; p < STRIP_LENGTH; ++p)
@@ -252,6 +268,28 @@ inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int
 #endif
 }
 
+inline bool LineScorer::differs_from_marked(int reel, const int* cell, const int* face, unsigned marks) const {
+    static_assert(MAX_ROWS == 4 && alignof(Face) == 16);
+#if defined(__SSE2__)
+    // The face with the marked rows made wild, compared as the faces are.
+    alignas(16) static constexpr int LANES[1u << MAX_ROWS][MAX_ROWS] = {
+        {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
+        {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
+        {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
+    const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(LANES[marks & 15u]));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
+    const __m128i expected = _mm_or_si128(_mm_andnot_si128(lanes, b), _mm_and_si128(lanes, _mm_set1_epi32(R_0W)));
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, expected)));
+    return (~same & own_rows_bits_[reel]) != 0;
+#else
+    unsigned differs = 0;
+    for (int k = 0; k < MAX_ROWS; ++k)
+        differs |= static_cast<unsigned>(cell[k] != ((marks >> k & 1u) ? R_0W : face[k])) << k;
+    return (differs & static_cast<unsigned>(own_rows_bits_[reel])) != 0;
+#endif
+}
+
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
     // Every reel first takes its stop's column; the reels whose own rows a
     // rewrite changed (most tries change none) are worked out after.
@@ -277,6 +315,31 @@ void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL
     if (changed) rewritten_columns(window, changed, out);
 }
 
+void LineScorer::columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT],
+                                          const uint8_t* wild_rows, Columns& out) const {
+    const Face* faces = stop_faces_.data();
+    const Column* columns = stop_columns_.data();
+    const uint8_t* bonus_of = stop_bonus_.data();
+    unsigned changed = 0, marked = 0;
+    int bonus = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const unsigned stop = static_cast<unsigned>(stops[i]);
+        const bool on_strip = stop < static_cast<unsigned>(STRIP_LENGTH);
+        const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + (on_strip ? stop : 0u);
+        const unsigned marks = wild_rows[i];
+        // Every own row shows the stop's cell, or the wild where it is marked.
+        const bool differs = !on_strip || differs_from_marked(i, window[i], faces[at].cell, marks);
+        out.reel[i] = &columns[at];
+        bonus += bonus_of[at];
+        changed |= static_cast<unsigned>(differs) << i;
+        marked |= static_cast<unsigned>((marks & static_cast<unsigned>(own_rows_bits_[i])) != 0) << i;
+    }
+    const unsigned overlaid = marked & ~changed;
+    out.bonus = bonus;
+    if (changed) rewritten_columns(window, changed, out);
+    if (overlaid) overlaid_columns(overlaid, wild_rows, out);
+}
+
 void LineScorer::rewritten_columns(const Window& window, unsigned changed, Columns& out) const {
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
@@ -284,6 +347,28 @@ void LineScorer::rewritten_columns(const Window& window, unsigned changed, Colum
         bonus += out.reel[i]->bonus;
     }
     out.bonus = bonus;
+}
+
+void LineScorer::overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, Columns& out) const {
+    static constexpr uint8_t BITS[1u << MAX_ROWS] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        if (!(overlaid >> i & 1u)) continue;
+        const unsigned own = static_cast<unsigned>(own_rows_bits_[i]);
+        const unsigned marks = wild_rows[i] & own;
+        const Column& stop = *out.reel[i];
+        out.bonus -= stop.bonus;
+        if (marks == own) {
+            out.reel[i] = &mono_column_[i][R_0W];
+            continue;
+        }
+        const size_t at = static_cast<size_t>(out.reel[i] - stop_columns_.data());
+        Column& c = out.own[i];
+        c = stop;
+        c.wild |= rows_lines_[i][marks];
+        c.bonus = BITS[stop_bonus_rows_[at] & ~marks];
+        out.bonus += c.bonus;
+        out.reel[i] = &c;
+    }
 }
 
 LineScorer::Result LineScorer::score_window(const Window& window) const {

@@ -89,7 +89,17 @@ public:
     // one that a rewrite changed is built from the window's cells (or, when
     // its own rows all show one kind or the wild, takes the reel's prepared
     // column of that symbol).
+    //
+    // The marked form takes `wild_rows` (one byte a reel, bit k for row k),
+    // the rows a rewrite says it made wild: a reel that shows its stop's
+    // cells on its other own rows and the wild on those takes its stop's
+    // column with their lines added to the wild's (a stale kind bit under a
+    // wild changes no run: every run reads a kind's mask or'ed with the
+    // wild's). What the bytes say is checked against the window, so a wrong
+    // one costs only the column built from the cells.
     void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
+    void columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
+                                  Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).
     int raw_pay(const Columns& c) const;
 
@@ -143,6 +153,12 @@ private:
     // takes the stop's column, then makes no call and keeps its values in
     // registers.)
     [[gnu::noinline]] void rewritten_columns(const Window& window, unsigned changed, Columns& out) const;
+    // The reels set in `overlaid` take their stop's column with the lines
+    // of their rows in wild_rows made wild, and the bonus count follows.
+    void overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, Columns& out) const;
+    // Whether any of reel i's own rows shows another cell than `face` with
+    // the rows set in `marks` made wild.
+    bool differs_from_marked(int reel, const int* cell, const int* face, unsigned marks) const;
     // Whether any of reel i's own rows shows another cell than `face`.
     bool differs_on_own_rows(int reel, const int* cell, const int* face) const;
     const Column& stop_column(int reel, int stop) const {
@@ -174,6 +190,9 @@ private:
     std::vector<uint64_t> stop_kind_;     // [(reel * STRIP_LENGTH + stop) * 10 + kind]
     std::vector<uint8_t> stop_bonus_;     // [reel * STRIP_LENGTH + stop]: the column's bonus count
     std::vector<Face> stop_faces_;        // [reel * STRIP_LENGTH + stop]
+    std::vector<uint8_t> stop_bonus_rows_;  // [reel * STRIP_LENGTH + stop]: bit k, row k's bonus counts
+    // Per reel and set of its own rows (bit k for row k): their lines.
+    uint64_t rows_lines_[REEL_COUNT][1u << MAX_ROWS]{};
     // Per reel and row: all ones on the reel's own rows, else 0.
     int own_row_[REEL_COUNT][MAX_ROWS] = {};
     // Per reel: bit k set for each of its own rows k.

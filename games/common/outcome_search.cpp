@@ -104,9 +104,11 @@ void OutcomeSearch::draw_event_choice() {
 
 void OutcomeSearch::mark_reel(int i, int kind) {
     // (The rows are read once: the marks are stores the compiler cannot
-    // tell apart from the table.)
+    // tell apart from the table. A reel marked whole is not told to the
+    // scorer, which takes a reel showing one symbol on every row from that
+    // symbol's column.)
     const int rows = tables_.shape->symbol_su[i];
-    for (int j = 0; j < rows; ++j) mark_cell(i, j, kind);
+    for (int j = 0; j < rows; ++j) overlay_cell(i, j, kind);
 }
 
 bool OutcomeSearch::lay_free_spin_wilds() {
@@ -400,6 +402,8 @@ void OutcomeSearch::fill_window() {
         const LineScorer::Face& f = scorer_.stop_face(i, reelstr_[i].num);
         std::memcpy(reeldim[i], f.cell, sizeof f.cell);
     }
+    std::memset(wild_rows_, 0, sizeof wild_rows_);
+    wild_marked_ = false;
 }
 
 void OutcomeSearch::fill_locations() {

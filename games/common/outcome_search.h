@@ -651,12 +651,23 @@ protected:
     // Marks window cell [i][j] as rewritten by the event to `kind`: the
     // overlay's cell and the window show it.
     void mark_cell(int i, int j, int kind) {
+        overlay_cell(i, j, kind);
+        // (The scorer takes a reel whose marked cells all show the wild
+        // from its stop's column.)
+        const unsigned row = 1u << j;
+        const bool wild = kind == R_0W;
+        wild_rows_[i] = static_cast<uint8_t>((wild_rows_[i] & ~row) | (wild ? row : 0u));
+        wild_marked_ = wild_marked_ | wild;
+    }
+    // Marks every row of reel i.
+    void mark_reel(int i, int kind);
+    // The overlay's cell and the window show `kind` (mark_cell without
+    // telling the scorer).
+    void overlay_cell(int i, int j, int kind) {
         wild_str[i][j].stat = true;
         wild_str[i][j].reelkind = kind;
         reeldim[i][j] = kind;
     }
-    // Marks every row of reel i.
-    void mark_reel(int i, int kind);
     // Marks n distinct cells drawn at random on reels first to last (the
     // reel drawn before the row), or every row of n distinct reels, counting
     // CbStr.sym_su down to 0 (it keeps what could not be marked when fewer
@@ -869,7 +880,12 @@ private:
     bool stops_show_mystery() const;
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.
-    void window_columns() { scorer_.columns_of_window(reeldim, stops_, try_cols_); }
+    void window_columns() {
+        if (wild_marked_)
+            scorer_.columns_of_marked_window(reeldim, stops_, wild_rows_, try_cols_);
+        else
+            scorer_.columns_of_window(reeldim, stops_, try_cols_);
+    }
 
     ReelTables tables_;
     SearchPolicy params_;
@@ -882,6 +898,10 @@ private:
     // window in reeldim (built in this try and not yet scored).
     LineScorer::Columns try_cols_;
     bool window_cols_ready_ = false;
+    // Per reel, the rows marked wild since the window was filled from the
+    // stops (the scorer checks them against the window).
+    uint8_t wild_rows_[REEL_COUNT] = {};
+    bool wild_marked_ = false;  // some reel of wild_rows_ is marked
     int cycles_ = 0;
     // The try of the cycle the search may go on from (-1: the next one), as
     // this try's rule said; up to which try the rule said so (policy off);

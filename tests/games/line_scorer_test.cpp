@@ -104,7 +104,10 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
 
 // A rewrite of some reels (every row one symbol, or a few cells changed) scored
 // from the columns of the reels it changed and the prepared columns of the
-// others; what a reel shows below its own rows changes nothing.
+// others; what a reel shows below its own rows changes nothing. Rows said to
+// be wild score as the window shows them, whether it shows the wild there
+// (the stop's column with wilds added, bonus cells among them) or not (a
+// mark a later rewrite overwrote, or one on a reel changed elsewhere too).
 TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
     const ReelTables sets[] = {tables_5x3(STRIP_SET_A), tables_5x4(STRIP_SET_D, 40), *module_tables("t08"),
                                *module_tables("t24")};
@@ -113,6 +116,7 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
         const LineScorer fast(t);
         for (int n = 0; n < 50000; ++n) {
             int stops[REEL_COUNT];
+            uint8_t marks[REEL_COUNT] = {};
             Window w{};
             for (int i = 0; i < REEL_COUNT; ++i) {
                 stops[i] = reel_at_random_stop(t, gen, i, w);
@@ -121,18 +125,29 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
                 const int rows = t.shape->symbol_su[i];
                 // A row below a reel's own is never read, whatever it holds.
                 if (rows < MAX_ROWS && gen() % 2) w[i][rows] = static_cast<int>(gen() % 12);
-                const uint32_t how = gen() % 4;
+                const uint32_t how = gen() % 6;
                 if (how == 0) continue;
+                if (how >= 4) {
+                    // Rows marked wild: shown so, or (one in four) left as they were.
+                    marks[i] = static_cast<uint8_t>(gen() % 16);
+                    for (int k = 0; k < MAX_ROWS; ++k)
+                        if (marks[i] >> k & 1u && gen() % 4 != 0) w[i][k] = R_0W;
+                    if (how == 5) w[i][gen() % MAX_ROWS] = static_cast<int>(gen() % 12);
+                    continue;
+                }
                 // A filled reel shows one symbol on every row: the wild, a kind or the bonus.
                 const int fill = gen() % 2 ? R_0W : static_cast<int>(gen() % 12);
                 for (int k = 0; k < rows; ++k)
                     if (how == 1 || gen() % 3 == 0) w[i][k] = how == 1 ? fill : static_cast<int>(gen() % 12);
             }
+            const auto ref = reference_score(t, w);
             LineScorer::Columns c;
             fast.columns_of_window(w, stops, c);
-            const auto ref = reference_score(t, w);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "window " << n;
+            fast.columns_of_marked_window(w, stops, marks, c);
+            ASSERT_EQ(fast.raw_pay(c), ref.raw) << "marked window " << n;
+            ASSERT_EQ(c.bonus, ref.bonus) << "marked window " << n;
         }
     }
 }
