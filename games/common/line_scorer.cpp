@@ -253,44 +253,37 @@ const LineScorer::Column& LineScorer::rewritten_column(int reel, const int* cell
     return out.own[reel];
 }
 
-inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int* face) const {
+template <bool Marked>
+inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int* face, unsigned marks) const {
     static_assert(MAX_ROWS == 4 && alignof(Face) == 16);
 #if defined(__SSE2__)
-    // The four rows compared at once, the rows beyond the reel's own masked out.
+    // The four rows compared at once, the rows beyond the reel's own masked
+    // out; marked rows are compared with the wild.
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell));
-    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
-    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
-    return (~same & own_rows_bits_[reel]) != 0;
-#else
-    const int* own = own_row_[reel];
-    return (((cell[0] ^ face[0]) & own[0]) | ((cell[1] ^ face[1]) & own[1]) | ((cell[2] ^ face[2]) & own[2]) |
-            ((cell[3] ^ face[3]) & own[3])) != 0;
-#endif
-}
-
-inline bool LineScorer::differs_from_marked(int reel, const int* cell, const int* face, unsigned marks) const {
-    static_assert(MAX_ROWS == 4 && alignof(Face) == 16);
-#if defined(__SSE2__)
-    // The face with the marked rows made wild, compared as the faces are.
-    alignas(16) static constexpr int LANES[1u << MAX_ROWS][MAX_ROWS] = {
-        {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
-        {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
-        {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
-    const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(LANES[marks & 15u]));
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell));
-    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
-    const __m128i expected = _mm_or_si128(_mm_andnot_si128(lanes, b), _mm_and_si128(lanes, _mm_set1_epi32(R_0W)));
+    __m128i expected = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
+    if constexpr (Marked) {
+        alignas(16) static constexpr int LANES[1u << MAX_ROWS][MAX_ROWS] = {
+            {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
+            {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
+            {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
+        const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(LANES[marks & 15u]));
+        expected = _mm_or_si128(_mm_andnot_si128(lanes, expected), _mm_and_si128(lanes, _mm_set1_epi32(R_0W)));
+    }
     const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, expected)));
     return (~same & own_rows_bits_[reel]) != 0;
 #else
     unsigned differs = 0;
-    for (int k = 0; k < MAX_ROWS; ++k)
-        differs |= static_cast<unsigned>(cell[k] != ((marks >> k & 1u) ? R_0W : face[k])) << k;
+    for (int k = 0; k < MAX_ROWS; ++k) {
+        const bool wild = Marked && (marks >> k & 1u);
+        differs |= static_cast<unsigned>(cell[k] != (wild ? R_0W : face[k])) << k;
+    }
     return (differs & static_cast<unsigned>(own_rows_bits_[reel])) != 0;
 #endif
 }
 
-void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
+template <bool Marked>
+void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
+                                Columns& out) const {
     // Every reel first takes its stop's column; the reels whose own rows a
     // rewrite changed (most tries change none) are worked out after.
     // (A reel that a hook has just written cell by cell makes the compare's
@@ -299,45 +292,34 @@ void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL
     const Face* faces = stop_faces_.data();
     const Column* columns = stop_columns_.data();
     const uint8_t* bonus_of = stop_bonus_.data();
-    unsigned changed = 0;
+    unsigned changed = 0, marked = 0;
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
         const unsigned stop = static_cast<unsigned>(stops[i]);
         const bool on_strip = stop < static_cast<unsigned>(STRIP_LENGTH);
         // (A stop off the strip reads stop 0's entries and counts as changed.)
         const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + (on_strip ? stop : 0u);
-        const bool differs = !on_strip || differs_on_own_rows(i, window[i], faces[at].cell);
+        const unsigned marks = Marked ? wild_rows[i] : 0u;
+        const bool differs = !on_strip || differs_on_own_rows<Marked>(i, window[i], faces[at].cell, marks);
         out.reel[i] = &columns[at];
         bonus += bonus_of[at];
         changed |= static_cast<unsigned>(differs) << i;
+        if constexpr (Marked)
+            marked |= static_cast<unsigned>((marks & static_cast<unsigned>(own_rows_bits_[i])) != 0) << i;
     }
     out.bonus = bonus;
     if (changed) rewritten_columns(window, changed, out);
+    // Marked reels that show what their marks say.
+    if (const unsigned overlaid = marked & ~changed) overlaid_columns(overlaid, wild_rows, out);
+}
+
+void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
+    window_columns<false>(window, stops, nullptr, out);
 }
 
 void LineScorer::columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT],
                                           const uint8_t* wild_rows, Columns& out) const {
-    const Face* faces = stop_faces_.data();
-    const Column* columns = stop_columns_.data();
-    const uint8_t* bonus_of = stop_bonus_.data();
-    unsigned changed = 0, marked = 0;
-    int bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const unsigned stop = static_cast<unsigned>(stops[i]);
-        const bool on_strip = stop < static_cast<unsigned>(STRIP_LENGTH);
-        const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + (on_strip ? stop : 0u);
-        const unsigned marks = wild_rows[i];
-        // Every own row shows the stop's cell, or the wild where it is marked.
-        const bool differs = !on_strip || differs_from_marked(i, window[i], faces[at].cell, marks);
-        out.reel[i] = &columns[at];
-        bonus += bonus_of[at];
-        changed |= static_cast<unsigned>(differs) << i;
-        marked |= static_cast<unsigned>((marks & static_cast<unsigned>(own_rows_bits_[i])) != 0) << i;
-    }
-    const unsigned overlaid = marked & ~changed;
-    out.bonus = bonus;
-    if (changed) rewritten_columns(window, changed, out);
-    if (overlaid) overlaid_columns(overlaid, wild_rows, out);
+    window_columns<true>(window, stops, wild_rows, out);
 }
 
 void LineScorer::rewritten_columns(const Window& window, unsigned changed, Columns& out) const {

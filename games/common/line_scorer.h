@@ -156,11 +156,14 @@ private:
     // The reels set in `overlaid` take their stop's column with the lines
     // of their rows in wild_rows made wild, and the bonus count follows.
     void overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, Columns& out) const;
-    // Whether any of reel i's own rows shows another cell than `face` with
-    // the rows set in `marks` made wild.
-    bool differs_from_marked(int reel, const int* cell, const int* face, unsigned marks) const;
-    // Whether any of reel i's own rows shows another cell than `face`.
-    bool differs_on_own_rows(int reel, const int* cell, const int* face) const;
+    // Whether any of reel i's own rows shows another cell than `face`, with
+    // (Marked) the rows set in `marks` made wild.
+    template <bool Marked>
+    bool differs_on_own_rows(int reel, const int* cell, const int* face, unsigned marks) const;
+    // Both forms of columns_of_window (Marked: wild_rows is read).
+    template <bool Marked>
+    void window_columns(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
+                        Columns& out) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }
