@@ -22,6 +22,8 @@
 // run repeats exactly. Nothing is allocated while searching.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -724,6 +726,17 @@ protected:
     // The unmarked cells of reels first to last, `rows` rows each.
     struct UnmarkedCells {
         UnmarkedCells(const WILD_STR (&marks)[REEL_COUNT][MAX_ROWS], int first, int last, int rows) {
+            // (Most lists are made on a cleared overlay: every cell of the
+            // range, in order, a slice of the table of all cells.)
+            bool any = false;
+            for (int i = first; i <= last; ++i)
+                for (int j = 0; j < rows; ++j) any |= marks[i][j].stat;
+            if (!any) {
+                count = (last - first + 1) * rows;
+                // (A copy of fixed size: the table's rows are long enough.)
+                std::memcpy(at, &ALL_CELLS[size_t(rows - 1)][size_t(first * rows)], sizeof at);
+                return;
+            }
             // (Listed without a branch on a mark.)
             for (int i = first; i <= last; ++i)
                 for (int j = 0; j < rows; ++j) {
@@ -731,6 +744,16 @@ protected:
                     count += !marks[i][j].stat;
                 }
         }
+        // For `rows` rows a reel (1 to MAX_ROWS): every cell of the window,
+        // reel by reel (then zeros, so that a whole list can be copied from
+        // any reel on).
+        static constexpr auto ALL_CELLS = [] {
+            std::array<std::array<uint8_t, 2 * REEL_COUNT * MAX_ROWS>, MAX_ROWS> all{};
+            for (int rows = 1; rows <= MAX_ROWS; ++rows)
+                for (int k = 0; k < REEL_COUNT * rows; ++k)
+                    all[size_t(rows - 1)][size_t(k)] = static_cast<uint8_t>(k / rows * MAX_ROWS + k % rows);
+            return all;
+        }();
         int reel(int k) const { return at[k] / MAX_ROWS; }
         int row(int k) const { return at[k] % MAX_ROWS; }
         void remove(int k) { at[k] = at[--count]; }
