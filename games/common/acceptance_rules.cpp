@@ -1,5 +1,7 @@
 #include "games/common/outcome_search.h"
 
+#include <algorithm>
+
 #include "session/pub_static.h"
 
 namespace games {
@@ -27,10 +29,19 @@ bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
 }
 
 bool OutcomeSearch::accept_base_game(int T, int h) {
+    // (Where a try's hooks choose the rows, the least either rows take.)
+    const auto none_below = [&](int least) {
+        if (params_.event_switched_by_tries) {
+            const int event_least = pub_static::ADDWIN_USE ? T / 2 : T;
+            const int plain_least = cbox.AddwinSw && T > 0 ? 1 : T;
+            least = std::min(event_least, plain_least);
+        }
+        no_line_win_below(least, least);
+    };
     if (event_rows_apply()) {
         // An event spin may pay from half of the amount up, the rest as extra win.
         if (!pub_static::ADDWIN_USE) {
-            if (h != T) no_line_win_below(T, T);
+            if (h != T) none_below(T);
             return h == T;
         }
         if (h >= T / 2 && h <= T) {
@@ -38,11 +49,11 @@ bool OutcomeSearch::accept_base_game(int T, int h) {
             cbox.AddJumsu = T - h;
             return true;
         }
-        no_line_win_below(T / 2, T / 2);
+        none_below(T / 2);
         return false;
     }
     if (!cbox.AddwinSw || T <= 0) {
-        if (h != T) no_line_win_below(T, T);
+        if (h != T) none_below(T);
         return h == T;
     }
     if (h > 0 && h <= T) {

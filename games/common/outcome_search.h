@@ -192,6 +192,11 @@ struct SearchPolicy {
     // and tries taken where the rule had said none could be are counted
     // (broken_skips()), which must stay 0.
     bool skip_unreachable_tries = true;
+    // A try's own hooks switch the event on or off (or choose whether its
+    // rows apply), so that the tries of one stretch of the schedule may take
+    // either rows of the base-game rule: a rejected try then leaves out only
+    // the tries that neither rows could take.
+    bool event_switched_by_tries = false;
     // No hook of a try whose window is filled moves a stop or writes a bonus
     // symbol, and no own check decides a window before the gate: the window
     // shows at most its stops' bonus symbols, so a try whose stops show

@@ -17,6 +17,8 @@ games::SearchPolicy g07_policy() {
     p.sizes_award = false;
     p.free_spin_event_every_try = false;
     p.free_spin_event_rows = true;
+    // The event comes on a try whose reel 0 shows the balloon symbol.
+    p.event_switched_by_tries = true;
     return p;
 }
 

@@ -11,6 +11,8 @@ games::SearchPolicy g11_policy() {
     games::SearchPolicy p = games::first_series_later_policy();
     // The module draws its own event on every try, in free spins too.
     p.free_spin_event_every_try = false;
+    // Its rows apply to the big meteor, drawn try by try.
+    p.event_switched_by_tries = true;
     return p;
 }
 

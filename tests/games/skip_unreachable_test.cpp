@@ -2,8 +2,9 @@
 // amount no window of the spin can pay before the next step of the
 // schedule). Made in full instead, no try it would have left out is ever
 // taken, over seeds and amounts on two games of each series and t12, whose
-// line wins a try's multiplier raises; and left out, every build still pays
-// its amount exactly.
+// line wins a try's multiplier raises, and g07 and g11, whose tries switch
+// the event's rows on and off; and left out, every build still pays its
+// amount exactly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 
 #include "engine/random.h"
 #include "games/g01/g01_cbox.h"
+#include "games/g07/g07_cbox.h"
 #include "games/g08/g08_cbox.h"
+#include "games/g11/g11_cbox.h"
 #include "games/t01/t01_cbox.h"
 #include "games/t03/t03_cbox.h"
 #include "games/t12/t12_cbox.h"
@@ -56,7 +59,7 @@ protected:
     }
 };
 
-using Builders = ::testing::Types<t01_cbox, t03_cbox, t12_cbox, g01_cbox, g08_cbox>;
+using Builders = ::testing::Types<t01_cbox, t03_cbox, t12_cbox, g01_cbox, g08_cbox, g07_cbox, g11_cbox>;
 TYPED_TEST_SUITE(SkipUnreachable, Builders);
 
 TYPED_TEST(SkipUnreachable, NoTryItLeavesOutIsEverTaken) {
