@@ -13,6 +13,8 @@ games::SearchPolicy g11_policy() {
     p.free_spin_event_every_try = false;
     // Its rows apply to the big meteor, drawn try by try.
     p.event_switched_by_tries = true;
+    // The meteor and the pushes lay wilds only, over the strip's faces.
+    p.window_adds_no_bonus = true;
     return p;
 }
 

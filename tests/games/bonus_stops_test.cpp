@@ -3,7 +3,8 @@
 // of the next try that can pass are drawn among the tuples that can, and the
 // run of refused tries before it from one number. The draws keep the chances
 // of drawing every try's stops, and a search that leaves them out takes its
-// windows as often and as late as one that makes every try.
+// windows as often and as late as one that makes every try (g11's awards
+// too, whose every try fills the window).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "games/common/line_scorer.h"
 #include "games/common/second_series_cbox.h"
 #include "games/g08/g08_cbox.h"
+#include "games/g11/g11_cbox.h"
 #include "play_state.h"
 #include "session/pub_static.h"
 
@@ -185,21 +187,25 @@ TEST(BonusStops, AwardsAreFoundAsOftenAndAsLateAsWithEveryTryMade) {
     }
 }
 
-// g08's wheel: every feature but the wild boxes needs the bonus symbol that
-// only reel 4 shows, and its rewrites lay wilds over the strip's faces.
-struct WheelRuns {
+// A game's own builds in test mode for one amount, with the refused tries
+// left out or made.
+struct GameRuns {
     int builds = 0;
     int fell_back = 0;
     double tries = 0;  // the try the kept window came on, summed
     int kept[5] = {};  // the feature kind of the kept window
+    // Builds that kept an award of n bonus symbols, and their tries summed.
+    int awards[BonusStops::MOST_COUNT + 1] = {};
+    double award_tries[BonusStops::MOST_COUNT + 1] = {};
 };
 
-WheelRuns wheel_builds(bool leave_out, int amount) {
-    WheelRuns r;
-    g08_cbox b;
+template <class B>
+GameRuns game_builds(bool leave_out, int amount, uint64_t seeds) {
+    GameRuns r;
+    B b;
     b.params().skip_unreachable_tries = leave_out;
     b.use_test_jumsu = true;
-    for (uint64_t seed = 1; seed <= 800; ++seed) {
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
         testing::reset_play_state(30);
         pub_static::GAME_TEST_MODE = true;
         engine::Random::seed(seed);
@@ -211,8 +217,13 @@ WheelRuns wheel_builds(bool leave_out, int amount) {
             ++r.fell_back;
             continue;
         }
-        r.tries += double(b.cycles()) * b.params().loop_limit + b.CbStr.cnt;
+        const double tries = double(b.cycles()) * b.params().loop_limit + b.CbStr.cnt;
+        r.tries += tries;
         if (b.cbox.event1sw && b.cbox.event1kind >= 0 && b.cbox.event1kind < 5) ++r.kept[b.cbox.event1kind];
+        if (b.cbox.freespin) {
+            ++r.awards[b.cbox.freesu];
+            r.award_tries[b.cbox.freesu] += tries;
+        }
     }
     pub_static::GAME_TEST_MODE = false;
     if (!leave_out) {
@@ -221,14 +232,33 @@ WheelRuns wheel_builds(bool leave_out, int amount) {
     return r;
 }
 
+// g08's wheel: every feature but the wild boxes needs the bonus symbol that
+// only reel 4 shows, and its rewrites lay wilds over the strip's faces.
 TEST(BonusStops, WheelFeaturesAreFoundAsOftenAndAsLateAsWithEveryTryMade) {
-    const WheelRuns all = wheel_builds(false, 30000);
-    const WheelRuns left = wheel_builds(true, 30000);
+    const GameRuns all = game_builds<g08_cbox>(false, 30000, 800);
+    const GameRuns left = game_builds<g08_cbox>(true, 30000, 800);
     EXPECT_NEAR(double(left.fell_back) / left.builds, double(all.fell_back) / all.builds, 0.04);
     const double mean_all = all.tries / (all.builds - all.fell_back);
     const double mean_left = left.tries / (left.builds - left.fell_back);
     EXPECT_NEAR(mean_left, mean_all, 0.2 * mean_all);
     for (int k = 0; k < 5; ++k) EXPECT_NEAR(double(left.kept[k]) / left.builds, double(all.kept[k]) / all.builds, 0.06) << k;
+}
+
+// g11 fills the window on every try, an award's too, and its meteor and
+// pushes lay wilds only. (Awards of five come after some 3400 tries, a tail
+// too long for a few hundred builds to tell apart; three and four are
+// compared.)
+TEST(BonusStops, MeteorAwardsAreFoundAsLateAsWithEveryTryMade) {
+    const GameRuns all = game_builds<g11_cbox>(false, 5000, 1500);
+    const GameRuns left = game_builds<g11_cbox>(true, 5000, 1500);
+    EXPECT_EQ(left.fell_back, 0);
+    for (int n : {3, 4}) {
+        SCOPED_TRACE(::testing::Message() << "awards of " << n);
+        ASSERT_GT(all.awards[n], 200);
+        ASSERT_EQ(left.awards[n], all.awards[n]);  // the award is drawn before any try
+        const double mean_all = all.award_tries[n] / all.awards[n];
+        EXPECT_NEAR(left.award_tries[n] / left.awards[n], mean_all, 0.2 * mean_all);
+    }
 }
 
 }  // namespace
