@@ -659,12 +659,14 @@ protected:
     // overlay's cell and the window show it.
     void mark_cell(int i, int j, int kind) {
         overlay_cell(i, j, kind);
-        // (The scorer takes a reel whose marked cells all show the wild
-        // from its stop's column.)
-        const unsigned row = 1u << j;
-        const bool wild = kind == R_0W;
-        wild_rows_[i] = static_cast<uint8_t>((wild_rows_[i] & ~row) | (wild ? row : 0u));
-        wild_marked_ = wild_marked_ | wild;
+        note_marked_row(i, j, kind == R_0W);
+    }
+    // Window cell [i][j] shows the wild, marked in the overlay (stat); the
+    // overlay's kind is left as the caller keeps it.
+    void mark_wild(int i, int j) {
+        wild_str[i][j].stat = true;
+        reeldim[i][j] = R_0W;
+        note_marked_row(i, j, true);
     }
     // Marks every row of reel i.
     void mark_reel(int i, int kind);
@@ -906,6 +908,13 @@ private:
     int stops_bonus() const;
     // The faces of the current try's stops show a mystery symbol.
     bool stops_show_mystery() const;
+    // A marked row of reel i shows the wild or not. (The scorer takes a reel
+    // whose marked cells all show the wild from its stop's column.)
+    void note_marked_row(int i, int j, bool wild) {
+        const unsigned row = 1u << j;
+        wild_rows_[i] = static_cast<uint8_t>((wild_rows_[i] & ~row) | (wild ? row : 0u));
+        wild_marked_ = wild_marked_ | wild;
+    }
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.
     void window_columns() {

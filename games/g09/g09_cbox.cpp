@@ -20,10 +20,7 @@ constexpr games::EventChoice kEvents{
 
 g09_cbox::g09_cbox() : GameBuilder(G09PARA::ROW, games::first_series_later_policy()) { set_event_choice(kEvents); }
 
-void g09_cbox::pick(int i, int j) {
-    wild_str[i][j].stat = true;
-    reeldim[i][j] = games::R_0W;
-}
+void g09_cbox::pick(int i, int j) { mark_wild(i, j); }
 
 void g09_cbox::Cbox_EventRewrite() {
     if (pub_static::playstr.freespinsw) cbox.event1kind = REELS;

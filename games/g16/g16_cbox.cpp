@@ -76,8 +76,7 @@ int g16_cbox::turn_animal(int animal) {
         for (int r = 0; r < G16PARA::V_SU; ++r) {
             WILD_STR& c = wild_str[i][r];
             if (c.stat || reeldim[i][r] != animal) continue;
-            reeldim[i][r] = games::R_0W;
-            c.stat = true;
+            mark_wild(i, r);
             c.reelkind = animal;
             ++n;
         }

@@ -43,10 +43,7 @@ void t11_cbox::clear_area() {
 void t11_cbox::MarkWildBlock(int a, int b) {
     wild_str[a][b].act = true;
     for (int i = std::max(0, a - 1); i <= std::min(REEL_COUNT - 1, a + 1); ++i)
-        for (int j = std::max(0, b - 1); j <= std::min(kRows - 1, b + 1); ++j) {
-            wild_str[i][j].stat = true;
-            reeldim[i][j] = R_0W;
-        }
+        for (int j = std::max(0, b - 1); j <= std::min(kRows - 1, b + 1); ++j) mark_wild(i, j);
 }
 
 void t11_cbox::GrowWilds() {
@@ -58,11 +55,7 @@ void t11_cbox::GrowWilds() {
         wild_str[i][j].stat = true;
         wild_str[i][j].act = true;
         for (int r : {j - 1, j + 1})
-            if (r >= 0 && r < kRows) {
-                wild_str[i][r].stat = true;
-                wild_str[i][r].reelkind = R_0W;
-                reeldim[i][r] = R_0W;
-            }
+            if (r >= 0 && r < kRows) mark_cell(i, r, R_0W);
     }
 }
 
