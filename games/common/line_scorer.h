@@ -132,6 +132,8 @@ public:
     int most_raw_pay() const { return most_raw_; }
     // The most bonus symbols reel i can show in one window of its strip.
     int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
+    // The rows reel i shows, as bits (row 0 the lowest bit).
+    unsigned own_rows(int i) const { return static_cast<unsigned>(own_rows_bits_[i]); }
     // The bonus symbols reel i counts at a stop of its strip.
     int stop_bonus(int reel, int stop) const {
         return stop_bonus_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];

@@ -603,7 +603,24 @@ public:
     using OutcomeSearch::clear_overlay;
     using OutcomeSearch::draw_unmarked_cells;
     using OutcomeSearch::draw_unmarked_reels;
+    using OutcomeSearch::count_bonus;
 };
+
+// The bonus symbols of a window are counted on each reel's own rows only.
+TEST_F(SearchTest, BonusSymbolsAreCountedOnTheReelsOwnRows) {
+    UnevenMarker b;
+    engine::Random::seed(9);
+    for (int n = 0; n < 2000; ++n) {
+        int window[REEL_COUNT][MAX_ROWS];
+        int want = 0;
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int k = 0; k < MAX_ROWS; ++k) {
+                window[i][k] = engine::Random::Range(R_0W - 1, R_QB + 1);  // 9 to 12, a bonus symbol one time in four
+                want += window[i][k] == R_0B && k < b.tables().shape->symbol_su[i];
+            }
+        ASSERT_EQ(b.count_bonus(window), want);
+    }
+}
 
 TEST_F(SearchTest, DrawnCellsKeepTheChancesOfDrawingReelThenRowAgainWhileMarked) {
     UnevenMarker b;
