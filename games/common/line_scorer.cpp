@@ -7,10 +7,6 @@
 #include <cstring>
 #include <numeric>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "session/pub_static.h"
 
 namespace games {
@@ -332,7 +328,6 @@ void LineScorer::rewritten_columns(const Window& window, unsigned changed, Colum
 }
 
 void LineScorer::overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, Columns& out) const {
-    static constexpr uint8_t BITS[1u << MAX_ROWS] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     for (int i = 0; i < REEL_COUNT; ++i) {
         if (!(overlaid >> i & 1u)) continue;
         const unsigned own = static_cast<unsigned>(own_rows_bits_[i]);
@@ -347,7 +342,7 @@ void LineScorer::overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, C
         Column& c = out.own[i];
         c = stop;
         c.wild |= rows_lines_[i][marks];
-        c.bonus = BITS[stop_bonus_rows_[at] & ~marks];
+        c.bonus = ROWS_SET[stop_bonus_rows_[at] & ~marks];
         out.bonus += c.bonus;
         out.reel[i] = &c;
     }

@@ -20,6 +20,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/line_str.h"
 #include "games/common/reel_tables.h"
 
@@ -27,6 +31,9 @@ namespace games {
 
 // A window: [reel][row], row 0 at the top; rows beyond a reel's own are unused.
 using Window = int[REEL_COUNT][MAX_ROWS];
+
+// How many of a reel's four rows are set in a row mask.
+inline constexpr uint8_t ROWS_SET[1u << MAX_ROWS] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 class LineScorer {
 public:
@@ -132,8 +139,27 @@ public:
     int most_raw_pay() const { return most_raw_; }
     // The most bonus symbols reel i can show in one window of its strip.
     int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
-    // The rows reel i shows, as bits (row 0 the lowest bit).
-    unsigned own_rows(int i) const { return static_cast<unsigned>(own_rows_bits_[i]); }
+    // The bonus symbol's cells of a window, on each reel's own rows
+    // (without a branch on the symbol: every event try counts its strip
+    // faces).
+    int bonus_cells(const Window& window) const {
+        int n = 0;
+#if defined(__SSE2__)
+        // (A reel's four rows in one compare.)
+        static_assert(MAX_ROWS == 4);
+        const __m128i bonus = _mm_set1_epi32(R_0B);
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window[i]));
+            const auto hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cells, bonus))));
+            n += ROWS_SET[hits & static_cast<unsigned>(own_rows_bits_[i])];
+        }
+#else
+        for (int i = 0; i < REEL_COUNT; ++i)
+            for (int k = 0; k < MAX_ROWS; ++k)
+                n += static_cast<int>((window[i][k] == R_0B) & (static_cast<unsigned>(own_rows_bits_[i]) >> k & 1u));
+#endif
+        return n;
+    }
     // The bonus symbols reel i counts at a stop of its strip.
     int stop_bonus(int reel, int stop) const {
         return stop_bonus_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];

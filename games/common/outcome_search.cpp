@@ -7,10 +7,6 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/common/mystery_symbols.h"
@@ -207,27 +203,6 @@ void OutcomeSearch::Cbox_DropEvent() {
     cbox.event1kind = -1;
     clear_overlay(false);
     give_back_show_amount();
-}
-
-int OutcomeSearch::count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const {
-    // Every cell is looked at and counted only on its reel's rows, without a
-    // branch on the symbol (every event try counts its strip faces).
-    int n = 0;
-#if defined(__SSE2__)
-    // (A reel's four rows in one compare.)
-    static_assert(MAX_ROWS == 4);
-    static constexpr uint8_t BITS[1u << MAX_ROWS] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    const __m128i bonus = _mm_set1_epi32(R_0B);
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window[i]));
-        const auto hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cells, bonus))));
-        n += BITS[hits & scorer_.own_rows(i)];
-    }
-#else
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int k = 0; k < MAX_ROWS; ++k) n += static_cast<int>((window[i][k] == R_0B) & (scorer_.own_rows(i) >> k & 1u));
-#endif
-    return n;
 }
 
 // ---------------------------------------------------------------- the build

@@ -640,7 +640,8 @@ protected:
     // The event no longer plays: switched off, its marks cleared and what its
     // show held (cbox.bonusjum) given back to the target.
     void drop_event();
-    int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const;
+    // The bonus symbols of a window, on each reel's own rows.
+    int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const { return scorer_.bonus_cells(window); }
     int threshold(int value) const;
     // The award's draw: outside free spins, a target from the policy's lowest
     // award band up draws one entry of its band's table (eventsel1 from the
