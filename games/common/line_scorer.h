@@ -139,26 +139,36 @@ public:
     int most_raw_pay() const { return most_raw_; }
     // The most bonus symbols reel i can show in one window of its strip.
     int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
-    // The bonus symbol's cells of a window, on each reel's own rows
-    // (without a branch on the symbol: every event try counts its strip
-    // faces).
-    int bonus_cells(const Window& window) const {
+    // The cells of `kind` a window shows on its reels' own rows (without a
+    // branch on the cells: every event try counts its strip faces).
+    int cells_of(const Window& window, int kind) const {
         int n = 0;
-#if defined(__SSE2__)
-        // (A reel's four rows in one compare.)
-        static_assert(MAX_ROWS == 4);
-        const __m128i bonus = _mm_set1_epi32(R_0B);
-        for (int i = 0; i < REEL_COUNT; ++i) {
-            const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window[i]));
-            const auto hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cells, bonus))));
-            n += ROWS_SET[hits & static_cast<unsigned>(own_rows_bits_[i])];
-        }
-#else
-        for (int i = 0; i < REEL_COUNT; ++i)
-            for (int k = 0; k < MAX_ROWS; ++k)
-                n += static_cast<int>((window[i][k] == R_0B) & (static_cast<unsigned>(own_rows_bits_[i]) >> k & 1u));
-#endif
+        for (int i = 0; i < REEL_COUNT; ++i) n += own_cells_of(i, window[i], kind);
         return n;
+    }
+    int bonus_cells(const Window& window) const { return cells_of(window, R_0B); }
+    // The same for the window the strips show at these stops.
+    int cells_at_stops(const int (&stops)[REEL_COUNT], int kind) const {
+        int n = 0;
+        for (int i = 0; i < REEL_COUNT; ++i) n += own_cells_of(i, stop_face(i, stops[i]).cell, kind);
+        return n;
+    }
+    // Bit k set for each of reel i's own rows k whose cell in `cells`
+    // (MAX_ROWS of them) is a, b or c.
+    unsigned own_rows_showing(int reel, const int* cells, int a, int b, int c) const {
+#if defined(__SSE2__)
+        // (A reel's four rows in one compare a kind.)
+        static_assert(MAX_ROWS == 4);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(v, _mm_set1_epi32(a)), _mm_cmpeq_epi32(v, _mm_set1_epi32(b))),
+                                         _mm_cmpeq_epi32(v, _mm_set1_epi32(c)));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))) & static_cast<unsigned>(own_rows_bits_[reel]);
+#else
+        unsigned bits = 0;
+        for (int k = 0; k < MAX_ROWS; ++k)
+            bits |= static_cast<unsigned>((cells[k] == a) | (cells[k] == b) | (cells[k] == c)) << k;
+        return bits & static_cast<unsigned>(own_rows_bits_[reel]);
+#endif
     }
     // The bonus symbols reel i counts at a stop of its strip.
     int stop_bonus(int reel, int stop) const {
@@ -166,6 +176,11 @@ public:
     }
 
 private:
+    // The cells of `kind` among reel i's own rows of `cells` (MAX_ROWS of them).
+    int own_cells_of(int reel, const int* cells, int kind) const {
+        return ROWS_SET[own_rows_showing(reel, cells, kind, kind, kind)];
+    }
+
     struct Paying {
         uint64_t run[3];     // lines paying a run of 3, 4, 5 of the kind
     };

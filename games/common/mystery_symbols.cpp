@@ -40,12 +40,6 @@ bool stop_full_of(const ReelTables& t, int i, int num, int kind) {
     return at_stop(t, i, num, kind) == t.shape->symbol_su[size_t(i)];
 }
 
-int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind) {
-    int n = 0;
-    for (int i = 0; i < REEL_COUNT; ++i) n += at_stop(t, i, stops[i], kind);
-    return n;
-}
-
 int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
     // Every cell is looked at without a branch on its symbol (an event's
     // rewrites make it unpredictable); a row beyond the reel's own keeps

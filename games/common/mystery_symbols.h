@@ -22,10 +22,9 @@ bool reel_full_of(const Window& window, const ReelTables& t, int i, int kind);
 void replace_on_reel(Window& window, const ReelTables& t, int i, int from, int to);
 
 // The window of a try's stops as the builder fills it, read straight from
-// the strips: whether reel i at stop `num` shows `kind` in every row, and the
-// cells of `kind` the stops show in all.
+// the strips: whether reel i at stop `num` shows `kind` in every row (the
+// scorer's cells_at_stops counts a kind's cells over all reels).
 bool stop_full_of(const ReelTables& t, int i, int num, int kind);
-int count_at_stops(const ReelTables& t, const int (&stops)[REEL_COUNT], int kind);
 
 // Every cell of `window` showing `a` or `b` (on its reel's own rows) shows
 // `to` instead; returns how many did.

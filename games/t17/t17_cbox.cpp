@@ -89,6 +89,6 @@ void t17_cbox::Cbox_TryPlain() {
     // the window would look like the coin event.
     const auto& stops = try_stops();
     if (games::stop_full_of(tables(), 0, stops[0], games::R_QB) &&
-        games::count_at_stops(tables(), stops, games::R_QB) >= kMinCoins)
+        scorer().cells_at_stops(stops, games::R_QB) >= kMinCoins)
         CbStr.next_sw = false;
 }

@@ -78,7 +78,7 @@ void t23_cbox::Cbox_FreeSpinOverlay() {
 void t23_cbox::Cbox_TryPlain() {
     // Two bonus symbols outside an award only with the respin draw.
     if (cbox.freespin || respin_chance_) return;
-    if (games::count_at_stops(tables(), try_stops(), R_0B) >= 2) CbStr.next_sw = false;
+    if (scorer().cells_at_stops(try_stops(), R_0B) >= 2) CbStr.next_sw = false;
 }
 
 bool t23_cbox::Cbox_Accept(int target, int linewin) {
