@@ -164,17 +164,24 @@ void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
 
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
+namespace {
+
+// An overlay cell as one 8-byte word: stat, act, padding, reelkind (the
+// fields one by one take three stores).
+static_assert(offsetof(WILD_STR, stat) == 0 && offsetof(WILD_STR, act) == 1 && offsetof(WILD_STR, reelkind) == 4 &&
+              sizeof(int) == 4 && std::endian::native == std::endian::little);
+constexpr uint64_t kClearedCell = uint64_t{0xFFFFFFFFu} << 32;  // stat, act false; reelkind -1
+
+void store_cell(WILD_STR& cell, uint64_t word) { std::memcpy(static_cast<void*>(&cell), &word, sizeof word); }
+
+}  // namespace
+
 void OutcomeSearch::clear_overlay(bool with_act) {
+    holds_pending_ = false;
     if (with_act) {
-        // Every event try clears the whole overlay: one 8-byte store a cell
-        // writes stat, act and reelkind at once (the bytes between them are
-        // padding), where the fields one by one take three.
-        static_assert(offsetof(WILD_STR, stat) == 0 && offsetof(WILD_STR, act) == 1 &&
-                      offsetof(WILD_STR, reelkind) == 4 && sizeof(int) == 4 &&
-                      std::endian::native == std::endian::little);
-        constexpr uint64_t kCleared = uint64_t{0xFFFFFFFFu} << 32;  // stat, act false; reelkind -1
+        // (Every event try clears the whole overlay.)
         for (auto& reel : wild_str)
-            for (auto& cell : reel) std::memcpy(static_cast<void*>(&cell), &kCleared, sizeof kCleared);
+            for (auto& cell : reel) store_cell(cell, kClearedCell);
         return;
     }
     for (auto& reel : wild_str) {
@@ -183,6 +190,29 @@ void OutcomeSearch::clear_overlay(bool with_act) {
             cell.reelkind = -1;
         }
     }
+}
+
+int OutcomeSearch::hold_cells(int a, int b, int c) {
+    int held = 0;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const unsigned rows = scorer_.own_rows_showing(i, reeldim[i], a, b, c);
+        held_rows_[i] = static_cast<uint8_t>(rows);
+        held += ROWS_SET[rows];
+    }
+    std::memcpy(held_window_, reeldim, sizeof held_window_);
+    holds_pending_ = true;
+    return held;
+}
+
+void OutcomeSearch::write_held_cells() {
+    holds_pending_ = false;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int r = 0; r < MAX_ROWS; ++r)
+            if (held_rows_[i] >> r & 1u) {
+                WILD_STR& w = wild_str[i][r];
+                w.stat = w.act = true;
+                w.reelkind = held_window_[i][r];
+            }
 }
 
 void OutcomeSearch::give_back_show_amount() {
@@ -546,6 +576,7 @@ OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
 bool OutcomeSearch::Cbox_Try() {
     window_cols_ready_ = false;
     skip_to_ = -1;
+    holds_pending_ = false;
     bool window;
     if (cbox.freespin || params_.window_adds_no_bonus) [[unlikely]] {
         window = try_uses_window();
@@ -687,6 +718,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         bool accepted = false;
         if (Cbox_OwnCheck(target, accepted)) {
             if (accepted) {
+                if (holds_pending_) write_held_cells();
                 pub_static::playstr.line_num = 0;
                 fill_locations();
             }
@@ -723,6 +755,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         return false;
     }
 
+    if (holds_pending_) write_held_cells();
     pub_static::playstr.line_num = 0;
     if (!from_window) {
         fill_window();

@@ -678,6 +678,12 @@ protected:
         wild_str[i][j].reelkind = kind;
         reeldim[i][j] = kind;
     }
+    // On a cleared overlay (clear_overlay(true)), holds every cell of the
+    // window's own rows that shows a, b or c: the overlay's cell is on
+    // (stat, act) with the kind the cell shows now; returns the cells held.
+    // The overlay is written only if the try is taken (most are not): until
+    // then the try's hooks must not read those cells of it.
+    int hold_cells(int a, int b, int c);
     // Marks n distinct cells drawn at random on reels first to last (the
     // reel drawn before the row), or every row of n distinct reels, counting
     // CbStr.sym_su down to 0 (it keeps what could not be marked when fewer
@@ -944,6 +950,13 @@ private:
     // The try of the cycle the search may go on from (-1: the next one), as
     // this try's rule said; up to which try the rule said so (policy off);
     // and whether this try's own check was the default.
+    // The cells hold_cells() held on this try, bit k of a reel for row k,
+    // and the window as they were held; written to the overlay if the try
+    // is taken.
+    bool holds_pending_ = false;
+    uint8_t held_rows_[REEL_COUNT] = {};
+    int held_window_[REEL_COUNT][MAX_ROWS] = {};
+    void write_held_cells();
     int skip_to_ = -1;
     int claimed_until_ = -1;
     bool own_check_default_ = false;

@@ -91,18 +91,8 @@ void t16_cbox::Cbox_TryPlain() {
 
 void t16_cbox::Cbox_EventRewrite() {
     cbox.evsymbol_kind1 = reelattr[0][0];
-    // (No branch on the cell: what a strip shows is unpredictable.)
-    int held = 0;
-    for (int i = 0; i < games::REEL_COUNT; ++i)
-        for (int j = 0; j < kRows; ++j) {
-            WILD_STR& c = wild_str[i][j];
-            const int kind = reeldim[i][j];
-            const int hold = -static_cast<int>(holdable(kind));
-            c.stat = c.stat | (hold != 0);
-            c.act = c.act | (hold != 0);
-            c.reelkind ^= (c.reelkind ^ kind) & hold;
-            held -= hold;
-        }
+    // (The overlay was cleared as the try began.)
+    const int held = hold_cells(cbox.evsymbol_kind1, games::R_0W, games::R_QB);
     // Nothing would be left to respin.
     if (held == games::REEL_COUNT * kRows) CbStr.next_sw = false;
 }

@@ -86,16 +86,7 @@ void t21_cbox::Cbox_TryEvent() {
         // Every mystery symbol and wild of the window is held; never all
         // fifteen cells.
         clear_overlay(true);
-        int held = 0;
-        for (int i = 0; i < games::REEL_COUNT; ++i)
-            for (int r = 0; r < kRows; ++r)
-                if (held_kind(reeldim[i][r])) {
-                    WILD_STR& w = wild_str[i][r];
-                    w.stat = w.act = true;
-                    w.reelkind = reeldim[i][r];
-                    ++held;
-                }
-        if (held >= kCells) CbStr.next_sw = false;
+        if (hold_cells(R_QB, R_0W, R_0W) >= kCells) CbStr.next_sw = false;
     } else if (games::reel_full_of(reelattr, tables(), 0, R_QB)) {
         // Reel 0 full of mystery symbols is the show's sign.
         CbStr.next_sw = false;
