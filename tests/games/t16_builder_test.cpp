@@ -71,6 +71,22 @@ TEST_F(T16Builder, AnEventSpinHoldsReel0sThreeZerosAndTheRespinKeepsThem) {
     }
 }
 
+TEST_F(T16Builder, AnEventDroppedAfterItsTriesLeavesNoCellHeld) {
+    // No event window pays 30000: every held try is refused until the drop,
+    // and the plain layout taken then holds nothing.
+    b.force = true;
+    int dropped = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        build(30000);
+        if (b.cbox.event1sw) continue;
+        ++dropped;
+        EXPECT_EQ(held(), 0);
+    }
+    EXPECT_GT(dropped, 0);
+}
+
 TEST_F(T16Builder, WithoutTheEventReel0NeverShowsOneSymbolThreeTimes) {
     for (int k = 0; k < 300; ++k) {
         build(k % 3 == 0 ? 0 : 30 * (k % 7));
