@@ -116,7 +116,7 @@ bool t24_cbox::Cbox_OwnCheck(int target, bool& accepted) {
 
 bool t24_cbox::judge(int j) {
     for (LINE_STR& l : LineStr) l = LINE_STR{};
-    const games::LineScorer::Result got = scorer().score_window(reeldim);
+    const games::LineScorer::Result got = score_window();
     const int r = pub_static::ConvertJumsu(got.raw);
     // (Only the middle row's bonus symbols count.)
     cbox.freecheck = got.bonus >= 3;
