@@ -669,6 +669,21 @@ protected:
         reeldim[i][j] = R_0W;
         note_marked_row(i, j, true);
     }
+    // Marks wild, as mark_wild does, every cell of reels a-1 to a+1 and
+    // rows b-1 to b+1 that lies in the window (`rows` rows a reel).
+    void mark_wild_block(int a, int b, int rows) {
+        const int j0 = std::max(0, b - 1), j1 = std::min(std::min(rows, MAX_ROWS) - 1, b + 1);
+        if (j0 > j1) return;
+        const unsigned block = (2u << j1) - (1u << j0);
+        for (int i = std::max(0, a - 1); i <= std::min(REEL_COUNT - 1, a + 1); ++i) {
+            for (int j = j0; j <= j1; ++j) {
+                wild_str[i][j].stat = true;
+                reeldim[i][j] = R_0W;
+            }
+            wild_rows_[i] = static_cast<uint8_t>(wild_rows_[i] | block);
+        }
+        wild_marked_ = true;
+    }
     // Marks every row of reel i.
     void mark_reel(int i, int kind);
     // The overlay's cell and the window show `kind` (mark_cell without

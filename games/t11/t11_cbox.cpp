@@ -42,8 +42,7 @@ void t11_cbox::clear_area() {
 
 void t11_cbox::MarkWildBlock(int a, int b) {
     wild_str[a][b].act = true;
-    for (int i = std::max(0, a - 1); i <= std::min(REEL_COUNT - 1, a + 1); ++i)
-        for (int j = std::max(0, b - 1); j <= std::min(kRows - 1, b + 1); ++j) mark_wild(i, j);
+    mark_wild_block(a, b, kRows);
 }
 
 void t11_cbox::GrowWilds() {

@@ -128,13 +128,8 @@ void t15_cbox::Cbox_TryPlain() {
 }
 
 void t15_cbox::lay_bat_hit(int a, int b) {
-    for (int da = -1; da <= 1; ++da)
-        for (int db = -1; db <= 1; ++db) {
-            const int i = a + da, j = b + db;
-            if (i < 0 || i >= REEL_COUNT || j < 0 || j >= kRows) continue;
-            mark_cell(i, j, R_0W);
-            wild_str[i][j].reelkind = -1;
-        }
+    // (The overlay's kind stays -1, as the try cleared it.)
+    mark_wild_block(a, b, kRows);
     wild_str[a][b].act = true;
 }
 
