@@ -201,13 +201,6 @@ std::vector<SoundSlot> GameSound::slots() const {
     return all;
 }
 
-int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows) {
-    int n = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int r = 0; r < rows; ++r) n += window[i][r] == R_0B;
-    return n;
-}
-
 // ---------------------------------------------------------------- presets --
 
 FrameParams first_series_frame() { return FrameParams{}; }

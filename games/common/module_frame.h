@@ -871,7 +871,4 @@ private:
     int max_speed_ = 300;
 };
 
-// The bonus symbols a window shows, counted per reel row by row.
-int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS], int rows);
-
 }  // namespace games

@@ -36,6 +36,14 @@ using gametest::EB;
 using gametest::mystery;
 using gametest::QB;
 
+// The bonus symbols on the three rows of g07's window, cell by cell.
+int bonus_cells(const int (&window)[games::REEL_COUNT][games::MAX_ROWS]) {
+    int n = 0;
+    for (const auto& reel : window)
+        for (int r = 0; r < 3; ++r) n += reel[r] == R_0B;
+    return n;
+}
+
 // The builder with its per-try step reachable.
 class Builder : public g07_cbox {
 public:
@@ -196,14 +204,14 @@ TEST_F(G07Builder, AcceptedWindowsAreChangedScoreTheLineWinAndCarryOnlyTheirOwnM
                 EXPECT_FALSE(b.cbox.event1sw);
                 EXPECT_FALSE(shows_13);
                 EXPECT_EQ(b.cbox.freesu, 3);
-                EXPECT_EQ(games::count_bonus(b.reeldim, 3), 3);
+                EXPECT_EQ(bonus_cells(b.reeldim), 3);
                 EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu + pub_static::freestr.jumsu, amount);
             } else {
                 EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, amount);
                 EXPECT_EQ(b.cbox.event1sw, shows_13) << "a 13 on reel 0 always brings the event";
                 events += b.cbox.event1sw;
                 if (b.cbox.event1sw) {
-                    EXPECT_LT(games::count_bonus(b.reelattr, 3), 3);
+                    EXPECT_LT(bonus_cells(b.reelattr), 3);
                 }
                 if (amount == 0) {
                     EXPECT_EQ(b.cbox.GetJumsu, 0);
