@@ -225,19 +225,6 @@ int LineScorer::raw_pay(const Columns& c) const {
     return has_popcount_ ? raw_pay_popcount(c) : raw_pay_with<false>(c);
 }
 
-void LineScorer::columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {
-    // (The bonus counts come from their own small table: a window that pays
-    // nothing never reads the columns of its last two reels.)
-    const Column* reel = stop_columns_.data();
-    const uint8_t* bonus_of = stop_bonus_.data();
-    int bonus = 0;
-    for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH, bonus_of += STRIP_LENGTH) {
-        out.reel[i] = reel + stops[i];
-        bonus += bonus_of[stops[i]];
-    }
-    out.bonus = bonus;
-}
-
 const LineScorer::Column& LineScorer::rewritten_column(int reel, const int* cell, Columns& out) const {
     // A reel whose own rows all show one kind or the wild (a filled reel)
     // takes that symbol's prepared column.

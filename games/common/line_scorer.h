@@ -90,7 +90,18 @@ public:
     }
 
     // The columns of the unchanged strips at these stops.
-    void columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const;
+    void columns_of_stops(const int (&stops)[REEL_COUNT], Columns& out) const {
+        // (The bonus counts come from their own small table: a window that
+        // pays nothing never reads the columns of its last two reels.)
+        const Column* reel = stop_columns_.data();
+        const uint8_t* bonus_of = stop_bonus_.data();
+        int bonus = 0;
+        for (int i = 0; i < REEL_COUNT; ++i, reel += STRIP_LENGTH, bonus_of += STRIP_LENGTH) {
+            out.reel[i] = reel + stops[i];
+            bonus += bonus_of[stops[i]];
+        }
+        out.bonus = bonus;
+    }
     // The columns of a window drawn at these stops: a reel that shows its
     // stop's cells on its own rows takes the prepared column of its stop;
     // one that a rewrite changed is built from the window's cells (or, when

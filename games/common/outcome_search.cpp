@@ -689,14 +689,9 @@ int OutcomeSearch::next_step(bool with_close) const {
     return next;
 }
 
-void OutcomeSearch::no_line_win_below(int64_t least, int64_t least_close) {
-    // (Most rejected tries ask with an amount some window pays: that is
-    // told apart first, against the spin's most line win taken once.)
-    const int most = most_win_;
-    const int close = params_.close_win_try;
-    const bool closing = close >= 0 && CbStr.cnt >= close;
-    if ((closing ? least_close : least) <= most || fallback_ || !own_check_default_) return;
-    skip_to_ = next_step(!closing && least_close <= most);
+void OutcomeSearch::no_try_below_until_step(bool closing, int64_t least_close) {
+    if (fallback_ || !own_check_default_) return;
+    skip_to_ = next_step(!closing && least_close <= most_win_);
 }
 
 LineScorer::Result OutcomeSearch::score_window() {

@@ -633,7 +633,13 @@ protected:
     // `least` up to its close window, nor below `least_close` from there,
     // says so here: when no window of the spin pays that much, the tries up
     // to the next step of the schedule are left out.
-    void no_line_win_below(int64_t least, int64_t least_close);
+    void no_line_win_below(int64_t least, int64_t least_close) {
+        // (Most rejected tries ask with an amount some window pays: that is
+        // told apart first, against the spin's most line win taken once.)
+        const int close = params_.close_win_try;
+        const bool closing = close >= 0 && CbStr.cnt >= close;
+        if ((closing ? least_close : least) > most_win_) no_try_below_until_step(closing, least_close);
+    }
     // The policy's free-spin wild cells over this try's window
     // (free_spin_wilds); false when a drawn cell refused the try.
     bool lay_free_spin_wilds();
@@ -877,7 +883,11 @@ private:
     // in (the extra-win switch, the event drop, with `with_close` the close
     // window), or the cycle's end.
     int next_step(bool with_close) const;
-    bool check_try(int target, bool from_window);
+    // (Inlined in a try: defined, and called, in the search's own source only.)
+    [[gnu::always_inline]] inline bool check_try(int target, bool from_window);
+    // The tries up to the next step are left out, unless the bounded path
+    // or a module's own check judges them.
+    void no_try_below_until_step(bool closing, int64_t least_close);
     bool cycle_missed();
     void enter_fallback();
     void accept_last_resort();
@@ -891,12 +901,12 @@ private:
     void fill_locations();
     void copy_window_to_attr();
     // Whether this try of the cycle drops the planned event.
-    bool event_drops_now() const;
+    [[gnu::always_inline]] inline bool event_drops_now() const;
     // A drop of the planned event outside the try steps (the give-up and
     // the bounded path), unless the policy keeps it.
     void drop_event_unless_kept();
     // The try's event drop and extra-win switch, on their tries of a cycle.
-    void try_count_steps(bool dropping);
+    [[gnu::always_inline]] inline void try_count_steps(bool dropping);
     // The rewrite of a try whose window is filled (its overlay and event
     // step; no free-spin event on a try that drops it every try), or the
     // plain try's check.
