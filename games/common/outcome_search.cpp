@@ -142,7 +142,7 @@ int OutcomeSearch::same_rows(int first, int last) const {
 
 void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
     int left = n;
-    draw_unmarked_cells(
+    draw_unmarked_cells<true>(
         first, last, 0, [&] { return left > 0; },
         [&](int i, int j) {
             mark_cell(i, j, kind);
@@ -153,7 +153,7 @@ void OutcomeSearch::mark_random_cells(int n, int first, int last, int kind) {
 
 void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
     int left = n;
-    draw_unmarked_reels(
+    draw_unmarked_reels<true>(
         first, last, [&] { return left > 0; },
         [&](int i) {
             mark_reel(i, kind);

@@ -726,8 +726,10 @@ protected:
     // drawn again. The visit makes no random draw of its own (the draws'
     // state is held apart while they run). Where the reels' rows differ,
     // draws that meet marked cells end after MOST_MARKED_DRAWS of them:
-    // every cell is then marked.
-    template <class More, class Visit>
+    // every cell is then marked. With Marking the caller tells that every
+    // visit marks its cell and no other (the list's marks are then not read
+    // again: the same draws and cells).
+    template <bool Marking = false, class More, class Visit>
     void draw_unmarked_cells(int first, int last, int rows, More&& more, Visit&& visit) {
         if (first < 0 || last >= REEL_COUNT || first > last) return;
         const int* reel_rows = tables_.shape->symbol_su.data();
@@ -735,7 +737,7 @@ protected:
         engine::Random::Run draw;
         if (even > 0) {
             UnmarkedCells cells(wild_str, first, last, even);
-            draw_listed(cells, draw, more, visit);
+            draw_listed<Marking>(cells, draw, more, visit);
             return;
         }
         for (int marked = 0; marked < MOST_MARKED_DRAWS && more();) {
@@ -749,13 +751,14 @@ protected:
         }
     }
     // The same for whole reels, drawn among the unmarked ones (a reel
-    // counts as marked by its top row), and visit(i) is handed the reel.
-    template <class More, class Visit>
+    // counts as marked by its top row), and visit(i) is handed the reel
+    // (with Marking, a visit marks that reel's top row and no other's).
+    template <bool Marking = false, class More, class Visit>
     void draw_unmarked_reels(int first, int last, More&& more, Visit&& visit) {
         if (first < 0 || last >= REEL_COUNT || first > last) return;
         UnmarkedCells reels(wild_str, first, last, 1);
         engine::Random::Run draw;
-        draw_listed(reels, draw, more, [&](int i, int) { visit(i); });
+        draw_listed<Marking>(reels, draw, more, [&](int i, int) { visit(i); });
     }
     static constexpr int MOST_MARKED_DRAWS = 4096;
     // The unmarked cells of reels first to last, `rows` rows each.
@@ -799,12 +802,18 @@ protected:
     int same_rows(int first, int last) const;
     // While more() holds, draws one of the listed cells and hands it to
     // visit(i, j); a cell it marked leaves the list, and so does one that a
-    // visit marked since it was listed, unvisited.
-    template <class More, class Visit>
+    // visit marked since it was listed, unvisited (with Marking every drawn
+    // cell leaves it, as its visit marks it and no other listed cell).
+    template <bool Marking, class More, class Visit>
     void draw_listed(UnmarkedCells& cells, engine::Random::Run& draw, More& more, Visit&& visit) {
         while (cells.count > 0 && more()) {
             const int k = draw.Range(0, cells.count);
             const int i = cells.reel(k), j = cells.row(k);
+            if constexpr (Marking) {
+                cells.remove(k);
+                visit(i, j);
+                continue;
+            }
             if (!wild_str[i][j].stat) {
                 visit(i, j);
                 if (!wild_str[i][j].stat) continue;

@@ -694,6 +694,45 @@ TEST_F(SearchTest, DrawnCellsKeepTheChancesOfDrawingReelThenRowAgainWhileMarked)
     EXPECT_TRUE(reels == std::vector<int>({0, 1, 2, 3}) || reels == std::vector<int>({0, 1, 2, 3, 4})) << reels.size();
 }
 
+// A visit that marks its cell (or reel) lets the draw skip reading the marks
+// again: the same cells, in the same order, from the same draws.
+TEST_F(SearchTest, ADrawWhoseVisitsMarkTheirCellsDrawsAsTheOneThatReadsTheMarks) {
+    UnevenMarker b;
+    struct Case {
+        int first, last, rows, marked, n;
+    };
+    // (t08: reel 0 of three rows, the others of four, so that reels 0-4
+    // take the draw of a reel, then a row; `marked` cells of reel 1 marked
+    // first.)
+    const Case cases[] = {{1, 4, 0, 0, 9}, {1, 3, 0, 2, 20}, {0, 4, 3, 1, 7}, {2, 2, 0, 3, 4}, {0, 4, 0, 1, 8}};
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 50; ++seed) {
+            std::vector<int> drawn[2];
+            for (int way = 0; way < 2; ++way) {
+                b.clear_overlay(true);
+                for (int j = 0; j < c.marked; ++j) b.wild_str[1][j].stat = true;
+                engine::Random::seed(seed);
+                int left = c.n;
+                const auto more = [&] { return left > 0; };
+                const auto visit = [&](int i, int j) {
+                    b.wild_str[i][j].stat = true;
+                    drawn[way].push_back(i * MAX_ROWS + j);
+                    --left;
+                };
+                if (way == 0) b.draw_unmarked_cells<false>(c.first, c.last, c.rows, more, visit);
+                else b.draw_unmarked_cells<true>(c.first, c.last, c.rows, more, visit);
+                // Whole reels, marked by their top row.
+                left = 2;
+                const auto mark_reel = [&](int i) { visit(i, 0); };
+                if (way == 0) b.draw_unmarked_reels<false>(0, REEL_COUNT - 1, more, mark_reel);
+                else b.draw_unmarked_reels<true>(0, REEL_COUNT - 1, more, mark_reel);
+                drawn[way].push_back(static_cast<int>(engine::Random::next_u64() & 0xFFFF));
+            }
+            ASSERT_EQ(drawn[0], drawn[1]) << c.first << "-" << c.last << " seed " << seed;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the later first series
 
 // The later first-series policy with a scripted line win and an event that
