@@ -164,24 +164,18 @@ void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
 
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
-namespace {
-
-// An overlay cell as one 8-byte word: stat, act, padding, reelkind (the
-// fields one by one take three stores).
-static_assert(offsetof(WILD_STR, stat) == 0 && offsetof(WILD_STR, act) == 1 && offsetof(WILD_STR, reelkind) == 4 &&
-              sizeof(int) == 4 && std::endian::native == std::endian::little);
-constexpr uint64_t kClearedCell = uint64_t{0xFFFFFFFFu} << 32;  // stat, act false; reelkind -1
-
-void store_cell(WILD_STR& cell, uint64_t word) { std::memcpy(static_cast<void*>(&cell), &word, sizeof word); }
-
-}  // namespace
-
 void OutcomeSearch::clear_overlay(bool with_act) {
     holds_pending_ = false;
     if (with_act) {
-        // (Every event try clears the whole overlay.)
+        // Every event try clears the whole overlay: one 8-byte store a cell
+        // writes stat, act and reelkind at once (the bytes between them are
+        // padding), where the fields one by one take three.
+        static_assert(offsetof(WILD_STR, stat) == 0 && offsetof(WILD_STR, act) == 1 &&
+                      offsetof(WILD_STR, reelkind) == 4 && sizeof(int) == 4 &&
+                      std::endian::native == std::endian::little);
+        constexpr uint64_t kCleared = uint64_t{0xFFFFFFFFu} << 32;  // stat, act false; reelkind -1
         for (auto& reel : wild_str)
-            for (auto& cell : reel) store_cell(cell, kClearedCell);
+            for (auto& cell : reel) std::memcpy(static_cast<void*>(&cell), &kCleared, sizeof kCleared);
         return;
     }
     for (auto& reel : wild_str) {

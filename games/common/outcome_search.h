@@ -897,6 +897,8 @@ private:
     // The tries up to the next step are left out, unless the bounded path
     // or a module's own check judges them.
     void no_try_below_until_step(bool closing, int64_t least_close);
+    // The cells hold_cells() kept, written to the overlay of the try taken.
+    void write_held_cells();
     bool cycle_missed();
     void enter_fallback();
     void accept_last_resort();
@@ -981,16 +983,15 @@ private:
     uint8_t wild_rows_[REEL_COUNT] = {};
     bool wild_marked_ = false;  // some reel of wild_rows_ is marked
     int cycles_ = 0;
-    // The try of the cycle the search may go on from (-1: the next one), as
-    // this try's rule said; up to which try the rule said so (policy off);
-    // and whether this try's own check was the default.
     // The cells hold_cells() held on this try, bit k of a reel for row k,
     // and the window as they were held; written to the overlay if the try
     // is taken.
     bool holds_pending_ = false;
     uint8_t held_rows_[REEL_COUNT] = {};
     int held_window_[REEL_COUNT][MAX_ROWS] = {};
-    void write_held_cells();
+    // The try of the cycle the search may go on from (-1: the next one), as
+    // this try's rule said; up to which try the rule said so (policy off);
+    // and whether this try's own check was the default.
     int skip_to_ = -1;
     int claimed_until_ = -1;
     bool own_check_default_ = false;
