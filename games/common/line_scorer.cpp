@@ -264,9 +264,9 @@ inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int
 #endif
 }
 
-template <bool Marked>
+template <bool Marked, bool Filled>
 void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
-                                Columns& out) const {
+                                const Fill* fill, Columns& out) const {
     // Every reel first takes its stop's column; the reels whose own rows a
     // rewrite changed (most tries change none) are worked out after.
     // (A reel that a hook has just written cell by cell makes the compare's
@@ -278,6 +278,17 @@ void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_CO
     unsigned changed = 0, marked = 0;
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
+        if constexpr (Filled) {
+            // A reel filled with one symbol that still shows it takes that
+            // symbol's column (it counts no bonus symbol).
+            if (fill->reels >> i & 1u) {
+                const int kind = fill->kind[i];
+                if (shows_only(i, window[i], kind)) {
+                    out.reel[i] = &mono_column_[i][kind];
+                    continue;
+                }
+            }
+        }
         const unsigned stop = static_cast<unsigned>(stops[i]);
         const bool on_strip = stop < static_cast<unsigned>(STRIP_LENGTH);
         // (A stop off the strip reads stop 0's entries and counts as changed.)
@@ -297,12 +308,18 @@ void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_CO
 }
 
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
-    window_columns<false>(window, stops, nullptr, out);
+    window_columns<false, false>(window, stops, nullptr, nullptr, out);
 }
 
 void LineScorer::columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT],
                                           const uint8_t* wild_rows, Columns& out) const {
-    window_columns<true>(window, stops, wild_rows, out);
+    window_columns<true, false>(window, stops, wild_rows, nullptr, out);
+}
+
+void LineScorer::columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT],
+                                          const uint8_t* wild_rows, const Fill& fill, Columns& out) const {
+    if (wild_rows) window_columns<true, true>(window, stops, wild_rows, &fill, out);
+    else window_columns<false, true>(window, stops, nullptr, &fill, out);
 }
 
 void LineScorer::rewritten_columns(const Window& window, unsigned changed, Columns& out) const {

@@ -118,6 +118,19 @@ public:
     void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
     void columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
                                   Columns& out) const;
+    // Reels a rewrite filled whole with one symbol (a kind 0-9 or the wild):
+    // bit i of `reels` for reel i, with its symbol in kind[i].
+    struct Fill {
+        uint8_t reels = 0;
+        int8_t kind[REEL_COUNT] = {};
+    };
+    // The marked form where some reels were filled: a filled reel whose own
+    // rows show its symbol takes that symbol's prepared column without being
+    // compared with its stop (a reel filled and then marked is only marked;
+    // wild_rows may be nullptr where no row is marked).
+    // As with the marks, what `fill` says is checked against the window.
+    void columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
+                                  const Fill& fill, Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).
     int raw_pay(const Columns& c) const;
 
@@ -214,10 +227,15 @@ private:
     // (Marked) the rows set in `marks` made wild.
     template <bool Marked>
     bool differs_on_own_rows(int reel, const int* cell, const int* face, unsigned marks) const;
-    // Both forms of columns_of_window (Marked: wild_rows is read).
-    template <bool Marked>
+    // Whether every own row of reel i in `cell` shows `kind`.
+    bool shows_only(int reel, const int* cell, int kind) const {
+        return own_rows_showing(reel, cell, kind, kind, kind) == static_cast<unsigned>(own_rows_bits_[reel]);
+    }
+    // The forms of columns_of_window (Marked: wild_rows is read; Filled:
+    // fill is).
+    template <bool Marked, bool Filled>
     void window_columns(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
-                        Columns& out) const;
+                        const Fill* fill, Columns& out) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }

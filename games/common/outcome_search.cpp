@@ -104,11 +104,15 @@ void OutcomeSearch::draw_event_choice() {
 
 void OutcomeSearch::mark_reel(int i, int kind) {
     // (The rows are read once: the marks are stores the compiler cannot
-    // tell apart from the table. A reel marked whole is not told to the
-    // scorer, which takes a reel showing one symbol on every row from that
-    // symbol's column.)
+    // tell apart from the table.)
     const int rows = tables_.shape->symbol_su[i];
     for (int j = 0; j < rows; ++j) overlay_cell(i, j, kind);
+    // The scorer takes the reel from the symbol's column.
+    if (kind >= 0 && kind <= R_0W) {
+        wild_rows_[i] = 0;
+        fill_.reels = static_cast<uint8_t>(fill_.reels | 1u << i);
+        fill_.kind[i] = static_cast<int8_t>(kind);
+    }
 }
 
 bool OutcomeSearch::lay_free_spin_wilds() {
@@ -417,6 +421,7 @@ void OutcomeSearch::fill_window() {
     }
     std::memset(wild_rows_, 0, sizeof wild_rows_);
     wild_marked_ = false;
+    fill_.reels = 0;
 }
 
 void OutcomeSearch::fill_locations() {

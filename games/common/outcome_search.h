@@ -957,11 +957,14 @@ private:
         const unsigned row = 1u << j;
         wild_rows_[i] = static_cast<uint8_t>((wild_rows_[i] & ~row) | (wild ? row : 0u));
         wild_marked_ = wild_marked_ | wild;
+        fill_.reels = static_cast<uint8_t>(fill_.reels & ~(1u << i));
     }
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.
     void window_columns() {
-        if (wild_marked_)
+        if (fill_.reels)
+            scorer_.columns_of_filled_window(reeldim, stops_, wild_marked_ ? wild_rows_ : nullptr, fill_, try_cols_);
+        else if (wild_marked_)
             scorer_.columns_of_marked_window(reeldim, stops_, wild_rows_, try_cols_);
         else
             scorer_.columns_of_window(reeldim, stops_, try_cols_);
@@ -982,6 +985,9 @@ private:
     // stops (the scorer checks them against the window).
     uint8_t wild_rows_[REEL_COUNT] = {};
     bool wild_marked_ = false;  // some reel of wild_rows_ is marked
+    // The reels mark_reel filled since the window was filled from the stops
+    // and not marked after (the scorer checks them against the window too).
+    LineScorer::Fill fill_;
     int cycles_ = 0;
     // The cells hold_cells() held on this try, bit k of a reel for row k,
     // and the window as they were held; written to the overlay if the try

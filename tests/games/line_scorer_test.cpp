@@ -108,6 +108,8 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
 // be wild score as the window shows them, whether it shows the wild there
 // (the stop's column with wilds added, bonus cells among them) or not (a
 // mark a later rewrite overwrote, or one on a reel changed elsewhere too).
+// Reels said to be filled with one symbol score as the window shows them too
+// (still filled, overwritten after, or said so of a reel never filled).
 TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
     const ReelTables sets[] = {tables_5x3(STRIP_SET_A), tables_5x4(STRIP_SET_D, 40), *module_tables("t08"),
                                *module_tables("t24")};
@@ -117,6 +119,11 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
         for (int n = 0; n < 50000; ++n) {
             int stops[REEL_COUNT];
             uint8_t marks[REEL_COUNT] = {};
+            LineScorer::Fill filled;
+            const auto say_filled = [&](int i, int kind) {
+                filled.reels = static_cast<uint8_t>(filled.reels | 1u << i);
+                filled.kind[i] = static_cast<int8_t>(kind);
+            };
             Window w{};
             for (int i = 0; i < REEL_COUNT; ++i) {
                 stops[i] = reel_at_random_stop(t, gen, i, w);
@@ -126,7 +133,10 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
                 // A row below a reel's own is never read, whatever it holds.
                 if (rows < MAX_ROWS && gen() % 2) w[i][rows] = static_cast<int>(gen() % 12);
                 const uint32_t how = gen() % 6;
-                if (how == 0) continue;
+                if (how == 0) {
+                    if (gen() % 8 == 0) say_filled(i, static_cast<int>(gen() % (R_0W + 1)));
+                    continue;
+                }
                 if (how >= 4) {
                     // Rows marked wild: shown so, or (one in four) left as they were.
                     marks[i] = static_cast<uint8_t>(gen() % 16);
@@ -139,6 +149,10 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
                 const int fill = gen() % 2 ? R_0W : static_cast<int>(gen() % 12);
                 for (int k = 0; k < rows; ++k)
                     if (how == 1 || gen() % 3 == 0) w[i][k] = how == 1 ? fill : static_cast<int>(gen() % 12);
+                if (how == 1 && fill <= R_0W) {
+                    say_filled(i, fill);
+                    if (gen() % 4 == 0) w[i][gen() % static_cast<uint32_t>(rows)] = static_cast<int>(gen() % 12);
+                }
             }
             const auto ref = reference_score(t, w);
             LineScorer::Columns c;
@@ -148,6 +162,16 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
             fast.columns_of_marked_window(w, stops, marks, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "marked window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "marked window " << n;
+            // (A reel filled and then marked is only marked.)
+            LineScorer::Fill only_filled = filled;
+            for (int i = 0; i < REEL_COUNT; ++i)
+                if (marks[i]) only_filled.reels = static_cast<uint8_t>(only_filled.reels & ~(1u << i));
+            fast.columns_of_filled_window(w, stops, marks, only_filled, c);
+            ASSERT_EQ(fast.raw_pay(c), ref.raw) << "filled and marked window " << n;
+            ASSERT_EQ(c.bonus, ref.bonus) << "filled and marked window " << n;
+            fast.columns_of_filled_window(w, stops, nullptr, filled, c);
+            ASSERT_EQ(fast.raw_pay(c), ref.raw) << "filled window " << n;
+            ASSERT_EQ(c.bonus, ref.bonus) << "filled window " << n;
         }
     }
 }
