@@ -126,9 +126,9 @@ public:
     };
     // The marked form where some reels were filled: a filled reel whose own
     // rows show its symbol takes that symbol's prepared column without being
-    // compared with its stop (a reel filled and then marked is only marked;
-    // wild_rows may be nullptr where no row is marked).
-    // As with the marks, what `fill` says is checked against the window.
+    // compared with its stop; one that does not (a cell marked or written
+    // after) is taken as the other reels are. wild_rows may be nullptr where
+    // no row is marked.
     void columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
                                   const Fill& fill, Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).

@@ -109,7 +109,6 @@ void OutcomeSearch::mark_reel(int i, int kind) {
     for (int j = 0; j < rows; ++j) overlay_cell(i, j, kind);
     // The scorer takes the reel from the symbol's column.
     if (kind >= 0 && kind <= R_0W) {
-        wild_rows_[i] = 0;
         fill_.reels = static_cast<uint8_t>(fill_.reels | 1u << i);
         fill_.kind[i] = static_cast<int8_t>(kind);
     }

@@ -957,7 +957,6 @@ private:
         const unsigned row = 1u << j;
         wild_rows_[i] = static_cast<uint8_t>((wild_rows_[i] & ~row) | (wild ? row : 0u));
         wild_marked_ = wild_marked_ | wild;
-        fill_.reels = static_cast<uint8_t>(fill_.reels & ~(1u << i));
     }
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.
@@ -986,7 +985,8 @@ private:
     uint8_t wild_rows_[REEL_COUNT] = {};
     bool wild_marked_ = false;  // some reel of wild_rows_ is marked
     // The reels mark_reel filled since the window was filled from the stops
-    // and not marked after (the scorer checks them against the window too).
+    // (the scorer checks them against the window: a cell marked or written
+    // after is seen there).
     LineScorer::Fill fill_;
     int cycles_ = 0;
     // The cells hold_cells() held on this try, bit k of a reel for row k,

@@ -143,6 +143,8 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
                     for (int k = 0; k < MAX_ROWS; ++k)
                         if (marks[i] >> k & 1u && gen() % 4 != 0) w[i][k] = R_0W;
                     if (how == 5) w[i][gen() % MAX_ROWS] = static_cast<int>(gen() % 12);
+                    // (A reel filled with the wild, then marked.)
+                    if (gen() % 4 == 0) say_filled(i, R_0W);
                     continue;
                 }
                 // A filled reel shows one symbol on every row: the wild, a kind or the bonus.
@@ -162,11 +164,7 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
             fast.columns_of_marked_window(w, stops, marks, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "marked window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "marked window " << n;
-            // (A reel filled and then marked is only marked.)
-            LineScorer::Fill only_filled = filled;
-            for (int i = 0; i < REEL_COUNT; ++i)
-                if (marks[i]) only_filled.reels = static_cast<uint8_t>(only_filled.reels & ~(1u << i));
-            fast.columns_of_filled_window(w, stops, marks, only_filled, c);
+            fast.columns_of_filled_window(w, stops, marks, filled, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "filled and marked window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "filled and marked window " << n;
             fast.columns_of_filled_window(w, stops, nullptr, filled, c);
