@@ -167,7 +167,7 @@ void OutcomeSearch::mark_random_reels(int n, int first, int last, int kind) {
 
 bool OutcomeSearch::last_free_spin() const { return pub_static::freestr.su == 1; }
 
-void OutcomeSearch::clear_overlay(bool with_act) {
+void OutcomeSearch::clear_overlay(bool with_act, int kind) {
     holds_pending_ = false;
     if (with_act) {
         // Every event try clears the whole overlay: one 8-byte store a cell
@@ -176,7 +176,7 @@ void OutcomeSearch::clear_overlay(bool with_act) {
         static_assert(offsetof(WILD_STR, stat) == 0 && offsetof(WILD_STR, act) == 1 &&
                       offsetof(WILD_STR, reelkind) == 4 && sizeof(int) == 4 &&
                       std::endian::native == std::endian::little);
-        constexpr uint64_t kCleared = uint64_t{0xFFFFFFFFu} << 32;  // stat, act false; reelkind -1
+        const uint64_t kCleared = uint64_t{static_cast<uint32_t>(kind)} << 32;  // stat, act false; reelkind
         for (auto& reel : wild_str)
             for (auto& cell : reel) std::memcpy(static_cast<void*>(&cell), &kCleared, sizeof kCleared);
         return;
@@ -184,7 +184,7 @@ void OutcomeSearch::clear_overlay(bool with_act) {
     for (auto& reel : wild_str) {
         for (auto& cell : reel) {
             cell.stat = false;
-            cell.reelkind = -1;
+            cell.reelkind = kind;
         }
     }
 }
@@ -467,7 +467,7 @@ int OutcomeSearch::award_bonus_room() const {
 
 void OutcomeSearch::Cbox_TryEvent() {
     if (cbox.event1sw) {
-        clear_overlay(true);
+        clear_overlay(true, params_.event_overlay_kind);
         CbStr.sym_kind = 0;
         CbStr.sym_su = 0;
         Cbox_EventRewrite();

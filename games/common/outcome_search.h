@@ -110,6 +110,9 @@ struct SearchPolicy {
     bool free_spin_event_every_try = false;
     // In free spins every try passes through the module's free-spin overlay.
     bool free_spin_overlay = false;
+    // The kind every overlay cell holds as an event try's rewrite starts
+    // (the overlay cleared).
+    int event_overlay_kind = -1;
     // The free-spin overlay covers at least this many whole reels, which then
     // show no bonus symbol.
     int free_spin_overlay_min_reels = 0;
@@ -628,7 +631,9 @@ protected:
     // the spin has to pay (its amount GetJumsu + AddJumsu, or without one the
     // bank), so a retrigger carrying it would never be paid.
     bool free_spin_amount_unplaceable() const;
-    void clear_overlay(bool with_act);
+    // Every cell of the overlay off (stat, and with with_act act too), its
+    // kind `kind`.
+    void clear_overlay(bool with_act, int kind = -1);
     // A base-game rule that rejected this try and takes no line win below
     // `least` up to its close window, nor below `least_close` from there,
     // says so here: when no window of the spin pays that much, the tries up

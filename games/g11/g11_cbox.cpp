@@ -49,12 +49,7 @@ void g11_cbox::Cbox_TryEvent() {
     }
 
     cbox.event1sw = true;
-    for (auto& reel : wild_str)
-        for (auto& cell : reel) {
-            cell.stat = false;
-            cell.act = false;
-            cell.reelkind = 0;
-        }
+    clear_overlay(true, 0);
     if (kind == 4)
         rewrite_big_meteor();
     else

@@ -17,6 +17,7 @@ games::SearchPolicy t11_policy() {
     // cover one).
     p.free_spin_overlay = true;
     p.free_spin_bonus_guard = true;
+    p.event_overlay_kind = 0;
     return p;
 }
 
@@ -31,14 +32,7 @@ constexpr games::EventChoice kEvents{
 
 t11_cbox::t11_cbox() : GameBuilder(T11PARA::ROW, t11_policy()) { set_event_choice(kEvents); }
 
-void t11_cbox::clear_area() {
-    for (auto& reel : wild_str)
-        for (auto& cell : reel) {
-            cell.stat = false;
-            cell.act = false;
-            cell.reelkind = 0;
-        }
-}
+void t11_cbox::clear_area() { clear_overlay(true, 0); }
 
 void t11_cbox::MarkWildBlock(int a, int b) {
     wild_str[a][b].act = true;
@@ -63,7 +57,7 @@ void t11_cbox::Cbox_FreeSpinOverlay() {
 }
 
 void t11_cbox::Cbox_EventRewrite() {
-    clear_area();
+    // (The try's overlay is cleared as clear_area() clears it.)
     if (cbox.event1kind == T11EVENT::REEL_FILL) {
         const int s = symdim[engine::Random::Range(0, 11)];
         mark_random_reels(engine::Random::Range(2, 6), 0, REEL_COUNT - 1, s);

@@ -14,6 +14,7 @@ games::SearchPolicy t12_policy() {
     p.free_spin_event_every_try = true;
     p.free_spin_event_rows = false;
     p.retrigger_without_line_win = true;
+    p.event_overlay_kind = 0;
     return p;
 }
 
@@ -43,8 +44,6 @@ void t12_cbox::Cbox_TryFilled() {
 }
 
 void t12_cbox::Cbox_EventRewrite() {
-    for (auto& reel : wild_str)
-        for (auto& cell : reel) cell.reelkind = 0;
     if (free_spins()) cbox.event1kind = from_to(1, 2);
     switch (cbox.event1kind) {
     case T12EVENT::RANDOM_WILDS: mark_random_cells(from_to(1, 12), 2, 4, games::R_0W); break;

@@ -41,9 +41,7 @@ t18_event1* t18_cbox::shows() const { return sibling<t18_event1>().get(); }
 void t18_cbox::Cbox_TryEvent() {
     const bool free = pub_static::playstr.freespinsw;
     if (!cbox.event1sw && !free) return;
-    clear_overlay(true);
-    for (auto& reel : wild_str)
-        for (auto& cell : reel) cell.reelkind = 0;
+    clear_overlay(true, 0);
     if (free) cbox.event1kind = T18EVENT::STONE_DROP;
     switch (cbox.event1kind) {
     case T18EVENT::STONE_DROP:
