@@ -174,10 +174,12 @@ bool OutcomeSearch::accept_normal_play(int j, int r) {
     } else if (r != j) {
         // B2: the exact amount, or from the close-window try a window paying
         // the policy's share of it or more.
+        // (Most tries are rejected before the close window: the share is
+        // worked out where it is read.)
         const auto& p = params();
-        const int64_t least = static_cast<int64_t>(j) * p.close_win_percent / 100;
-        if (p.close_win_try < 0 || CbStr.cnt < p.close_win_try || r < least || r > j) {
-            no_line_win_below(j, p.close_win_try < 0 ? j : least);
+        const auto share = [&] { return static_cast<int64_t>(j) * p.close_win_percent / 100; };
+        if (p.close_win_try < 0 || CbStr.cnt < p.close_win_try || r < share() || r > j) {
+            no_line_win_below(j, [&] { return p.close_win_try < 0 ? int64_t{j} : share(); });
             return false;
         }
     }

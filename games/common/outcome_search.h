@@ -22,6 +22,7 @@
 // run repeats exactly. Nothing is allocated while searching.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -637,13 +638,23 @@ protected:
     // A base-game rule that rejected this try and takes no line win below
     // `least` up to its close window, nor below `least_close` from there,
     // says so here: when no window of the spin pays that much, the tries up
-    // to the next step of the schedule are left out.
-    void no_line_win_below(int64_t least, int64_t least_close) {
+    // to the next step of the schedule are left out. (`least_close` may be
+    // given as a function that works it out: it is called only where read.)
+    template <class LeastClose>
+        requires std::invocable<LeastClose&>
+    void no_line_win_below(int64_t least, LeastClose&& least_close) {
         // (Most rejected tries ask with an amount some window pays: that is
         // told apart first, against the spin's most line win taken once.)
         const int close = params_.close_win_try;
-        const bool closing = close >= 0 && CbStr.cnt >= close;
-        if ((closing ? least_close : least) > most_win_) no_try_below_until_step(closing, least_close);
+        if (close >= 0 && CbStr.cnt >= close) {
+            const int64_t from_close = least_close();
+            if (from_close > most_win_) no_try_below_until_step(true, from_close);
+        } else if (least > most_win_) {
+            no_try_below_until_step(false, least_close());
+        }
+    }
+    void no_line_win_below(int64_t least, int64_t least_close) {
+        no_line_win_below(least, [least_close] { return least_close; });
     }
     // The policy's free-spin wild cells over this try's window
     // (free_spin_wilds); false when a drawn cell refused the try.
