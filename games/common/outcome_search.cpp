@@ -246,6 +246,8 @@ void OutcomeSearch::begin_build() {
     skipped_tries_ = 0;
     claimed_until_ = -1;
     most_win_ = most_line_win();
+    // (Nothing sets a reel's wild switch during a build: it is cleared once.)
+    for (int i = 0; i < REEL_COUNT; ++i) reelstr_[i].wildsw = false;
 }
 
 void OutcomeSearch::Cbox() {
@@ -413,9 +415,14 @@ void OutcomeSearch::fill_window() {
     // The rows each reel shows (3 or 4, as Cbox_GetReel3 and Cbox_GetReel4
     // fill them), copied from the prepared faces of its stop.
     for (int i = 0; i < REEL_COUNT; ++i) {
+        // A hook may have moved a stop; keep it on the strip.
+        int& n = reelstr_[i].num;
+        if (n < 0 || n >= STRIP_LENGTH) [[unlikely]]
+            n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
+        stops_[i] = n;
         // Rows below the reel's own are 0 in the prepared faces, as they stay
         // in a window that was never written there.
-        const LineScorer::Face& f = scorer_.stop_face(i, reelstr_[i].num);
+        const LineScorer::Face& f = scorer_.stop_face(i, n);
         std::memcpy(reeldim[i], f.cell, sizeof f.cell);
     }
     std::memset(wild_rows_, 0, sizeof wild_rows_);
@@ -438,10 +445,7 @@ void OutcomeSearch::draw_stops() {
 }
 
 void OutcomeSearch::use_stops() {
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        reelstr_[i].num = stops_[i];
-        reelstr_[i].wildsw = false;
-    }
+    for (int i = 0; i < REEL_COUNT; ++i) reelstr_[i].num = stops_[i];
 }
 
 bool OutcomeSearch::try_uses_window() {
@@ -596,12 +600,6 @@ bool OutcomeSearch::Cbox_Try() {
     const bool full = window || (params_.mystery_change && stops_show_mystery());
     if (full) {
         Cbox_TryStops();
-        for (int i = 0; i < REEL_COUNT; ++i) {
-            // A hook may have moved a stop; keep it on the strip.
-            int& n = reelstr_[i].num;
-            if (n < 0 || n >= STRIP_LENGTH) n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
-            stops_[i] = n;
-        }
         fill_window();
         Cbox_TryFilled();
         copy_window_to_attr();

@@ -921,9 +921,10 @@ private:
     void settle_rest(int rest);
     template <int ROWS>
     void fill_reel(int i);
-    // The window's cells from the stops (reeldim), and their strip
-    // positions (reelloc), which a try does not need: they are filled only
-    // for the window a build keeps.
+    // The window's cells from the stops (reeldim; each stop first kept on
+    // the strip and taken into stops_), and their strip positions (reelloc),
+    // which a try does not need: they are filled only for the window a
+    // build keeps.
     void fill_window();
     void fill_locations();
     void copy_window_to_attr();
