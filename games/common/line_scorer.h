@@ -102,6 +102,29 @@ public:
         }
         out.bonus = bonus;
     }
+    // Whether every reel of the window shows, on all its rows, the cells the
+    // strip shows at its stop, rows beyond its own holding 0 as a window
+    // filled from the strips holds them: a window that no rewrite changed,
+    // which is then scored from the stops' columns. Every stop must be on
+    // the strip.
+    bool shows_stop_faces(const Window& window, const int (&stops)[REEL_COUNT]) const {
+        const Face* faces = stop_faces_.data();
+#if defined(__SSE2__)
+        static_assert(MAX_ROWS == 4 && alignof(Face) == 16);
+        __m128i same = _mm_set1_epi32(-1);
+        for (int i = 0; i < REEL_COUNT; ++i, faces += STRIP_LENGTH) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window[i]));
+            const __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(faces[stops[i]].cell));
+            same = _mm_and_si128(same, _mm_cmpeq_epi32(a, f));
+        }
+        return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+        bool same = true;
+        for (int i = 0; i < REEL_COUNT; ++i, faces += STRIP_LENGTH)
+            for (int k = 0; k < MAX_ROWS; ++k) same &= window[i][k] == faces[stops[i]].cell[k];
+        return same;
+#endif
+    }
     // The columns of a window drawn at these stops: a reel that shows its
     // stop's cells on its own rows takes the prepared column of its stop;
     // one that a rewrite changed is built from the window's cells (or, when

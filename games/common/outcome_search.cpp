@@ -417,8 +417,7 @@ void OutcomeSearch::fill_window() {
     for (int i = 0; i < REEL_COUNT; ++i) {
         // A hook may have moved a stop; keep it on the strip.
         int& n = reelstr_[i].num;
-        if (n < 0 || n >= STRIP_LENGTH) [[unlikely]]
-            n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
+        n = on_strip(n);
         stops_[i] = n;
         // Rows below the reel's own are 0 in the prepared faces, as they stay
         // in a window that was never written there.
@@ -813,7 +812,9 @@ void OutcomeSearch::restore(const Snapshot& s) {
 }
 
 LineScorer::Result OutcomeSearch::score_laid_window() {
-    for (int i = 0; i < REEL_COUNT; ++i) stops_[i] = reelstr_[i].num;
+    // (The stops are kept on the strip, as a try's are: the window is
+    // compared with their faces.)
+    for (int i = 0; i < REEL_COUNT; ++i) stops_[i] = on_strip(reelstr_[i].num);
     window_cols_ready_ = false;
     return score_window();
 }

@@ -926,6 +926,12 @@ private:
     // which a try does not need: they are filled only for the window a
     // build keeps.
     void fill_window();
+    // A stop a hook may have moved, back on the strip.
+    static int on_strip(int n) {
+        if (n < 0 || n >= STRIP_LENGTH) [[unlikely]]
+            n = ((n % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
+        return n;
+    }
     void fill_locations();
     void copy_window_to_attr();
     // Whether this try of the cycle drops the planned event.
@@ -982,6 +988,11 @@ private:
             scorer_.columns_of_filled_window(reeldim, stops_, wild_marked_ ? wild_rows_ : nullptr, fill_, try_cols_);
         else if (wild_marked_)
             scorer_.columns_of_marked_window(reeldim, stops_, wild_rows_, try_cols_);
+        else if (!cbox.changeevsw && scorer_.shows_stop_faces(reeldim, stops_))
+            // (Most window tries without marks or a changed symbol change
+            // nothing. The stops are on the strip: drawn there, or kept
+            // there as the window was filled or laid.)
+            scorer_.columns_of_stops(stops_, try_cols_);
         else
             scorer_.columns_of_window(reeldim, stops_, try_cols_);
     }

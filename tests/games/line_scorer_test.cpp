@@ -98,6 +98,12 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
             const auto b = fast.score_window(w);
             ASSERT_EQ(a.raw, b.raw);
             ASSERT_EQ(a.bonus, b.bonus);
+            // The filled window shows its stops' faces; one cell changed, on
+            // a reel's own rows or below them, and it does not.
+            ASSERT_TRUE(fast.shows_stop_faces(w, stops));
+            const int i = static_cast<int>(gen() % REEL_COUNT), k = static_cast<int>(gen() % MAX_ROWS);
+            w[i][k] = w[i][k] == R_0W ? 0 : R_0W;
+            ASSERT_FALSE(fast.shows_stop_faces(w, stops)) << "reel " << i << " row " << k;
         }
     }
 }
