@@ -32,15 +32,13 @@ constexpr games::EventChoice kEvents{
 
 t11_cbox::t11_cbox() : GameBuilder(T11PARA::ROW, t11_policy()) { set_event_choice(kEvents); }
 
-void t11_cbox::clear_area() { clear_overlay(true, 0); }
-
 void t11_cbox::MarkWildBlock(int a, int b) {
     wild_str[a][b].act = true;
     mark_wild_block(a, b, kRows);
 }
 
 void t11_cbox::GrowWilds() {
-    clear_area();
+    clear_overlay(true, 0);
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int* reel = reeldim[i];
         const int j = int(std::find(reel, reel + kRows, R_0W) - reel);
@@ -57,7 +55,7 @@ void t11_cbox::Cbox_FreeSpinOverlay() {
 }
 
 void t11_cbox::Cbox_EventRewrite() {
-    // (The try's overlay is cleared as clear_area() clears it.)
+    // (The try's overlay is cleared to kind 0: the policy's event_overlay_kind.)
     if (cbox.event1kind == T11EVENT::REEL_FILL) {
         const int s = symdim[engine::Random::Range(0, 11)];
         mark_random_reels(engine::Random::Range(2, 6), 0, REEL_COUNT - 1, s);

@@ -25,7 +25,4 @@ protected:
     void Cbox_FreeSpinOverlay() override;
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
-
-private:
-    void clear_area();
 };
