@@ -6,13 +6,6 @@
 
 namespace games {
 
-int count_cells(const Window& window, const ReelTables& t, int kind) {
-    int n = 0;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int r = 0; r < t.shape->symbol_su[size_t(i)]; ++r) n += window[i][r] == kind;
-    return n;
-}
-
 bool reel_full_of(const Window& window, const ReelTables& t, int i, int kind) {
     for (int r = 0; r < t.shape->symbol_su[size_t(i)]; ++r)
         if (window[i][r] != kind) return false;
@@ -40,10 +33,14 @@ bool stop_full_of(const ReelTables& t, int i, int num, int kind) {
     return at_stop(t, i, num, kind) == t.shape->symbol_su[size_t(i)];
 }
 
-int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
-    // Every cell is looked at without a branch on its symbol (an event's
-    // rewrites make it unpredictable); a row beyond the reel's own keeps
-    // its cell.
+namespace {
+
+// The cells of `window` showing `a` or `b` on their reel's own rows, looked
+// at without a branch on their symbol (an event's rewrites make it
+// unpredictable); with Write each of them shows `to` instead (a row beyond
+// the reel's own keeps its cell). Returns how many there are.
+template <bool Write>
+int match_cells(int (*window)[MAX_ROWS], const ReelTables& t, int a, int b, int to) {
     static_assert(MAX_ROWS == 4);
     int n = 0;
 #if defined(__SSE2__)
@@ -57,7 +54,7 @@ int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
         auto* cells = reinterpret_cast<__m128i*>(window[i]);
         const __m128i v = _mm_loadu_si128(cells);
         const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb)), own);
-        _mm_storeu_si128(cells, _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
+        if constexpr (Write) _mm_storeu_si128(cells, _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
         hits = _mm_sub_epi32(hits, hit);
     }
     hits = _mm_add_epi32(hits, _mm_shuffle_epi32(hits, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -69,12 +66,23 @@ int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
         for (int r = 0; r < MAX_ROWS; ++r) {
             const int cell = window[i][r];
             const int hit = static_cast<int>((cell == a) | (cell == b)) & static_cast<int>(r < rows);
-            window[i][r] = cell ^ ((cell ^ to) & -hit);
+            if constexpr (Write) window[i][r] = cell ^ ((cell ^ to) & -hit);
             n += hit;
         }
     }
 #endif
     return n;
+}
+
+}  // namespace
+
+int count_cells(const Window& window, const ReelTables& t, int a, int b) {
+    // (Read only: nothing is written through the cast.)
+    return match_cells<false>(const_cast<int (*)[MAX_ROWS]>(window), t, a, b, 0);
+}
+
+int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
+    return match_cells<true>(window, t, a, b, to);
 }
 
 int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra) {

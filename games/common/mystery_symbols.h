@@ -12,8 +12,8 @@ namespace games {
 
 using Window = int[REEL_COUNT][MAX_ROWS];
 
-// The cells of `window` showing `kind`, over each reel's own rows.
-int count_cells(const Window& window, const ReelTables& t, int kind);
+// The cells of `window` showing `a` or `b`, over each reel's own rows.
+int count_cells(const Window& window, const ReelTables& t, int a, int b);
 
 // Whether every row of reel i of `window` shows `kind`.
 bool reel_full_of(const Window& window, const ReelTables& t, int i, int kind);

@@ -491,7 +491,7 @@ int OutcomeSearch::reveal_mystery(int symbol) {
 }
 
 int OutcomeSearch::count_mystery() const {
-    return count_cells(reeldim, tables_, R_QB) + count_cells(reeldim, tables_, R_EB);
+    return count_cells(reeldim, tables_, R_QB, R_EB);
 }
 
 bool OutcomeSearch::stops_show_mystery() const {

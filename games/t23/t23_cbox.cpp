@@ -66,7 +66,7 @@ void t23_cbox::CboxEventSet() {
 void t23_cbox::Cbox_TryFilled() {
     // In free spins the bonus symbols are wilds, and show as such.
     if (!free_spins()) return;
-    for (int i = 0; i < REEL_COUNT; ++i) games::replace_on_reel(reeldim, tables(), i, R_0B, R_0W);
+    games::replace_cells(reeldim, tables(), R_0B, R_0B, R_0W);
 }
 
 void t23_cbox::Cbox_FreeSpinOverlay() {
