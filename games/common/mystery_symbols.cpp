@@ -1,5 +1,7 @@
 #include "games/common/mystery_symbols.h"
 
+#include <array>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -44,13 +46,20 @@ int match_cells(int (*window)[MAX_ROWS], const ReelTables& t, int a, int b, int 
     static_assert(MAX_ROWS == 4);
     int n = 0;
 #if defined(__SSE2__)
-    // A reel's four rows at once.
+    // A reel's four rows at once. (The rows are read before the loop: its
+    // stores could otherwise be taken for writes to the tables.)
+    // (Indexed by the rows' low three bits: a count of more than four, which
+    // no table has, reads all four rows.)
+    alignas(16) static constexpr int kOwnRows[8][MAX_ROWS] = {
+        {0, 0, 0, 0},     {-1, 0, 0, 0},    {-1, -1, 0, 0},   {-1, -1, -1, 0},
+        {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}};
+    std::array<int, REEL_COUNT> rows = t.shape->symbol_su;
     const __m128i va = _mm_set1_epi32(a), vb = _mm_set1_epi32(b), vto = _mm_set1_epi32(to);
-    const __m128i row = _mm_setr_epi32(0, 1, 2, 3);
     // (A hit lane is -1: the hits are counted per lane and summed once.)
     __m128i hits = _mm_setzero_si128();
+#pragma GCC unroll 5
     for (int i = 0; i < REEL_COUNT; ++i) {
-        const __m128i own = _mm_cmpgt_epi32(_mm_set1_epi32(t.shape->symbol_su[size_t(i)]), row);
+        const __m128i own = _mm_load_si128(reinterpret_cast<const __m128i*>(kOwnRows[rows[size_t(i)] & 7]));
         auto* cells = reinterpret_cast<__m128i*>(window[i]);
         const __m128i v = _mm_loadu_si128(cells);
         const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb)), own);
