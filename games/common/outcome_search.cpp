@@ -123,7 +123,8 @@ bool OutcomeSearch::lay_free_spin_wilds() {
 
 bool OutcomeSearch::mark_random_wilds(int& left, int first, int last, int rows, const Window* refuse_on) {
     bool refused = false;
-    draw_unmarked_cells(
+    // (Every visit marks its cell, or refuses and so ends the draws.)
+    draw_unmarked_cells<true>(
         first, last, rows, [&] { return left > 0 && !refused; },
         [&](int i, int j) {
             if (refuse_on && (*refuse_on)[i][j] == R_0W) {
