@@ -41,8 +41,9 @@ namespace {
 // at without a branch on their symbol (an event's rewrites make it
 // unpredictable); with Write each of them shows `to` instead (a row beyond
 // the reel's own keeps its cell). Returns how many there are.
-template <bool Write>
-int match_cells(int (*window)[MAX_ROWS], const ReelTables& t, int a, int b, int to) {
+// (Cells: a window's rows, const where nothing is written.)
+template <bool Write, class Cells>
+int match_cells(Cells* window, const ReelTables& t, int a, int b, int to) {
     static_assert(MAX_ROWS == 4);
     int n = 0;
 #if defined(__SSE2__)
@@ -60,10 +61,11 @@ int match_cells(int (*window)[MAX_ROWS], const ReelTables& t, int a, int b, int 
 #pragma GCC unroll 5
     for (int i = 0; i < REEL_COUNT; ++i) {
         const __m128i own = _mm_load_si128(reinterpret_cast<const __m128i*>(kOwnRows[rows[size_t(i)] & 7]));
-        auto* cells = reinterpret_cast<__m128i*>(window[i]);
-        const __m128i v = _mm_loadu_si128(cells);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window[i]));
         const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb)), own);
-        if constexpr (Write) _mm_storeu_si128(cells, _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
+        if constexpr (Write)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(window[i]),
+                             _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
         hits = _mm_sub_epi32(hits, hit);
     }
     hits = _mm_add_epi32(hits, _mm_shuffle_epi32(hits, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -86,8 +88,7 @@ int match_cells(int (*window)[MAX_ROWS], const ReelTables& t, int a, int b, int 
 }  // namespace
 
 int count_cells(const Window& window, const ReelTables& t, int a, int b) {
-    // (Read only: nothing is written through the cast.)
-    return match_cells<false>(const_cast<int (*)[MAX_ROWS]>(window), t, a, b, 0);
+    return match_cells<false>(window, t, a, b, 0);
 }
 
 int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
