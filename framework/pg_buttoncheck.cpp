@@ -105,12 +105,20 @@ void PG_buttoncheck::auto_sprite() const {
 }
 
 bool PG_buttoncheck::press_allowed() const {
-    if (PB_DEF->GLOOP->InPlay()) return true;
+    if (PB_DEF->GLOOP->InPlay() && pub_static::playstr.seq == PLAYSEQ::GAME_PLAY) return true;
     click();
     return false;
 }
 
+bool PG_buttoncheck::spin_request_out() { return pub_static::playstr.reelact == GSEQ::REEL_WAIT_NET; }
+
 void PG_buttoncheck::OnClick_Spin() {
+    // Once the player is leaving no spin goes out: the leave would take the
+    // game away before the spin is shown.
+    if (GAME_EXIT_SWITCH != 0) {
+        click();
+        return;
+    }
     if (!press_allowed()) return;
     if (pub_static::playstr.credit >= TotalBet()) {
         SpinSet();
@@ -183,6 +191,10 @@ void PG_buttoncheck::OnClick_Bet(int kind) {
 
 void PG_buttoncheck::OnClick_Home() {
     click();
+    // The spin panel has home off until the spin is shown; a press that gets
+    // here while the request is out is refused all the same, so that the
+    // leave never goes out behind a spin.
+    if (spin_request_out()) return;
     GAME_EXIT_SWITCH = 1;
     pub_static::playstr.game_to_lobby_sw = true;
 }

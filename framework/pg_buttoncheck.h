@@ -49,7 +49,8 @@ public:
     void BeginScript();
 
     // The spin press, also auto play's: with credit for the total bet the
-    // running panel and the spin request; without, auto play goes off.
+    // running panel and the spin request; without, auto play goes off. Once
+    // home was pressed it only clicks.
     void OnClick_Spin();
     // Starts the paid spin: the request and the wait for its answer (in test
     // mode the credit is debited here and play goes on at once).
@@ -57,6 +58,8 @@ public:
     void OnClick_Stop();
     // kind 1 steps the bet level up, 0 down; any other kind changes nothing.
     void OnClick_Bet(int kind);
+    // Home: the game leaves to the lobby; refused (only the click) while a
+    // spin request is out.
     void OnClick_Home();
     void OnClick_Help();
     void OnClick_Buy();
@@ -88,9 +91,12 @@ public:
 
 private:
     // A spin, bet or buy press starts something only while the network loop
-    // is in play; otherwise (an error pause, a lost link, a wait) it only
-    // clicks.
+    // is in play and the game in its play sequence; otherwise (an error
+    // pause, a lost link, a wait, the pay table or the buy pad over the play)
+    // it only clicks.
     bool press_allowed() const;
+    // A spin request is out and its answer not yet taken up by the reels.
+    static bool spin_request_out();
     void click() const;
     void auto_sprite() const;
     // The test mode's frame-rate line, composed again only when the figure
