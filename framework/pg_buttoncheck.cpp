@@ -200,6 +200,12 @@ void PG_buttoncheck::OnClick_Home() {
 }
 
 void PG_buttoncheck::OnClick_Help() {
+    // The pay table opens over the play only: over a buy pad that is still
+    // sliding out it would hold the pad where it stands, its buttons live.
+    if (pub_static::playstr.seq != PLAYSEQ::GAME_PLAY) {
+        click();
+        return;
+    }
     PB_DEF->P_HELPF->SetHelp(true);
     click();
     pub_static::playstr.seq = PLAYSEQ::GAME_PAYTABLE;

@@ -61,6 +61,8 @@ public:
     // Home: the game leaves to the lobby; refused (only the click) while a
     // spin request is out.
     void OnClick_Home();
+    // Opens the pay table over the play; anywhere else (the pay table or the
+    // buy pad already over it) only clicks.
     void OnClick_Help();
     void OnClick_Buy();
     void OnClick_Sound();

@@ -1,11 +1,11 @@
 // Presses of the shared panel at odd moments, on game g01 online over the
 // in-memory link against a server that keeps books: home and spin in one
 // frame (either order), home in the frame of an auto start, spin, bet and buy
-// under the pay table and as the buy pad slides out, and home under the pay
-// table with resume and spin in one frame. After each the spin records are
-// exactly the spins the server answered, the meters equal the books when the
-// leave goes out and again in the lobby, and the road from the presses to the
-// lobby never stands still.
+// under the pay table, spin or help as the buy pad slides out, and home under
+// the pay table with resume and spin in one frame. After each the spin
+// records are exactly the spins the server answered, the meters equal the
+// books when the leave goes out and again in the lobby, and the road from the
+// presses to the lobby never stands still.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -319,6 +319,22 @@ const Presses kPresses[] = {
          t.frames(1);
          refused(t, before, 2);
          ASSERT_TRUE(t.run_until([] { return PanelPresses::ps().seq == PLAYSEQ::GAME_PLAY; }, 200));
+         ASSERT_NO_FATAL_FAILURE(t.spin_to_ready());
+     },
+     1},
+    // The pay table does not open over the pad still sliding out, which
+    // would hold it on the screen with its buy buttons live.
+    {"HelpAsTheBuyPadSlidesOut",
+     [](PanelPresses& t) {
+         PG_buyfunc& pad = *t.main->PB_DEF->P_BUYF;
+         t.press_next_frame({t.button("Button_buy")});
+         ASSERT_TRUE(t.run_until([&] { return pad.BuyStr.seq == 1; }, 200));
+         t.press_next_frame({"Canvas/BUY_PAD/Button_buy_exit", t.button("Button_help")});
+         t.frames(1);
+         EXPECT_EQ(PanelPresses::ps().seq, PLAYSEQ::GAME_BUY);
+         ASSERT_TRUE(t.run_until([] { return PanelPresses::ps().seq == PLAYSEQ::GAME_PLAY; }, 200));
+         EXPECT_FALSE(pad.BUY_PAD_OBJ->active_self());
+         EXPECT_FALSE(engine::find("Canvas/HELP")->active_self());
          ASSERT_NO_FATAL_FAILURE(t.spin_to_ready());
      },
      1},
