@@ -138,7 +138,9 @@ public:
     }
     static PLAY_STR& ps() { return pub_static::playstr; }
     static bool in_game() { return engine::same_scene_name(engine::scenes().current_name(), kScene); }
-    static bool ready() { return ps().reelact == GSEQ::REEL_READY && !ps().freespinsw && ps().seq == PLAYSEQ::GAME_PLAY; }
+    static bool ready() {
+        return ps().reelact == GSEQ::REEL_READY && !ps().freespinsw && ps().seq == PLAYSEQ::GAME_PLAY;
+    }
 
     void frames(int n) {
         for (int k = 0; k < n; ++k) rt.run_frame();
@@ -246,6 +248,23 @@ void refused(PanelPresses& t, int clicks_before, int presses) {
     EXPECT_EQ(PanelPresses::ps().reelact, GSEQ::REEL_READY);
 }
 
+// Opens the buy pad, presses its exit and the panel's `second` in one frame
+// (only a click while the pad slides out), then spins once it has closed.
+void pad_exit_with(PanelPresses& t, const char* second) {
+    PG_buyfunc& pad = *t.main->PB_DEF->P_BUYF;
+    t.press_next_frame({t.button("Button_buy")});
+    ASSERT_TRUE(t.run_until([&] { return pad.BuyStr.seq == 1; }, 200));
+    const int before = t.clicks();
+    t.press_next_frame({"Canvas/BUY_PAD/Button_buy_exit", t.button(second)});
+    t.frames(1);
+    refused(t, before, 2);
+    EXPECT_EQ(PanelPresses::ps().seq, PLAYSEQ::GAME_BUY) << "the pad slides out";
+    ASSERT_TRUE(t.run_until([] { return PanelPresses::ps().seq == PLAYSEQ::GAME_PLAY; }, 200));
+    EXPECT_FALSE(pad.BUY_PAD_OBJ->active_self());
+    EXPECT_FALSE(engine::find("Canvas/HELP")->active_self());
+    ASSERT_NO_FATAL_FAILURE(t.spin_to_ready());
+}
+
 const Presses kPresses[] = {
     {"HomeThenSpinInOneFrame",
      [](PanelPresses& t) {
@@ -309,35 +328,10 @@ const Presses kPresses[] = {
          EXPECT_EQ(PanelPresses::ps().reelact, GSEQ::REEL_READY);
      },
      0},
-    {"SpinAsTheBuyPadSlidesOut",
-     [](PanelPresses& t) {
-         PG_buyfunc& pad = *t.main->PB_DEF->P_BUYF;
-         t.press_next_frame({t.button("Button_buy")});
-         ASSERT_TRUE(t.run_until([&] { return pad.BuyStr.seq == 1; }, 200));
-         const int before = t.clicks();
-         t.press_next_frame({"Canvas/BUY_PAD/Button_buy_exit", t.button("Button_spin")});
-         t.frames(1);
-         refused(t, before, 2);
-         ASSERT_TRUE(t.run_until([] { return PanelPresses::ps().seq == PLAYSEQ::GAME_PLAY; }, 200));
-         ASSERT_NO_FATAL_FAILURE(t.spin_to_ready());
-     },
-     1},
-    // The pay table does not open over the pad still sliding out, which
-    // would hold it on the screen with its buy buttons live.
-    {"HelpAsTheBuyPadSlidesOut",
-     [](PanelPresses& t) {
-         PG_buyfunc& pad = *t.main->PB_DEF->P_BUYF;
-         t.press_next_frame({t.button("Button_buy")});
-         ASSERT_TRUE(t.run_until([&] { return pad.BuyStr.seq == 1; }, 200));
-         t.press_next_frame({"Canvas/BUY_PAD/Button_buy_exit", t.button("Button_help")});
-         t.frames(1);
-         EXPECT_EQ(PanelPresses::ps().seq, PLAYSEQ::GAME_BUY);
-         ASSERT_TRUE(t.run_until([] { return PanelPresses::ps().seq == PLAYSEQ::GAME_PLAY; }, 200));
-         EXPECT_FALSE(pad.BUY_PAD_OBJ->active_self());
-         EXPECT_FALSE(engine::find("Canvas/HELP")->active_self());
-         ASSERT_NO_FATAL_FAILURE(t.spin_to_ready());
-     },
-     1},
+    // Spin, or the pay table that would hold the pad on the screen with its
+    // buy buttons live, pressed with the pad's exit.
+    {"SpinAsTheBuyPadSlidesOut", [](PanelPresses& t) { pad_exit_with(t, "Button_spin"); }, 1},
+    {"HelpAsTheBuyPadSlidesOut", [](PanelPresses& t) { pad_exit_with(t, "Button_help"); }, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelPresses, ::testing::ValuesIn(kPresses),
