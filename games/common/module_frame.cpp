@@ -325,6 +325,9 @@ FrameParams second_series_t07_frame() {
     p.redraw_marked_cells = true;
     p.marked_row_frame_kind = 3;
     p.marked_frame = 5;
+    // The jackpot pause darkens the background after 2 s and puts its light
+    // out after 3; play goes on a second later.
+    p.jackpot_pause_frames = {.dim_at = 120, .light_off_at = 180, .end_at = 240};
     return p;
 }
 
@@ -594,13 +597,20 @@ void GameMain::PlayGame() {
 
 void GameMain::ResultPause() {
     auto& ps = pub_static::playstr;
-    if (++ps.dly < kJackpotFrames) return;
-    if (params_.jackpot_light_on && ps.reelact == GSEQ::REEL_JACKPOT_EVENT) G_DEF->BGACTF->BgLightOnOff(true);
+    const bool jackpot = ps.reelact == GSEQ::REEL_JACKPOT_EVENT;
+    const FrameParams::JackpotPause& jp = params_.jackpot_pause_frames;
+    GameBgact& bg = *G_DEF->BGACTF;
+    ++ps.dly;
+    const bool light_goes = jackpot && params_.light_switch && jp.light_off_at.has_value();
+    if (jackpot && ps.dly == jp.dim_at) bg.BackFadeSet(true, 1);
+    if (light_goes && ps.dly == jp.light_off_at) bg.BgLightOnOff(false);
+    if (ps.dly < (jackpot ? jp.end_at : kJackpotFrames)) return;
+    if (jackpot && (params_.jackpot_light_on || light_goes)) bg.BgLightOnOff(true);
     ps.jackpot_game_sw = false;
     if (params_.community_preview_pause) ps.pre_community_game_sw = false;
     panel().ButtonResultReset();
     Message(3);
-    G_DEF->BGACTF->BackFadeSet(true, 0);
+    bg.BackFadeSet(true, 0);
     ps.dly = 0;
     ps.reelact = GSEQ::REEL_READY;
 }

@@ -506,6 +506,16 @@ struct FrameParams {
     bool award_wait_music = true;
     // A result whose spin answer reported a jackpot pauses in state 15.
     bool jackpot_pause = false;
+    // The frames of that pause: the background darkens on dim_at and its
+    // light goes off on light_off_at (a module with light_switch; each none:
+    // no change), and the pause ends on end_at, the light on again where it
+    // went off and the background uncovered.
+    struct JackpotPause {
+        std::optional<int> dim_at;
+        std::optional<int> light_off_at;
+        int end_at = 60;
+    };
+    JackpotPause jackpot_pause_frames;
     // The end of that pause switches the background light on again.
     bool jackpot_light_on = false;
     // A base-game result with play mode 2 and a community event announced
@@ -569,9 +579,10 @@ struct FrameParams {
 // from -150 by 15 a frame, dimming to 0.2 with their backs, the alpha rising
 // again only in the stop clip, the reel-stop sound on every landing, no
 // slot-25 stop after a kind-3 event, state 14 only for a spin with an event
-// and there the event's show, the redraw on the event's cells alone, and no
-// test-mode frame rate or screen). A module sets the values its rules change
-// on top.
+// and there the event's show, the redraw on the event's cells alone, a
+// jackpot pause that darkens at frame 120, puts the light out at 180 and
+// ends at 240, and no test-mode frame rate or screen). A module sets the
+// values its rules change on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
 // The later first series without the bonus caption (first faces, wraps and

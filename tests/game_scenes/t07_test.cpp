@@ -1,8 +1,8 @@
 // Game t07 in its scene, test mode and strict mode: the rewrite's kinds and
 // refusals, the lowest award band, the anticipation on the drawn window,
 // the reel-stop sound on every landing, the three cannon shows to their end
-// with the window re-scoring to the line win, and the spin road over many
-// seeds and server wins.
+// with the window re-scoring to the line win, the jackpot pause, and the
+// spin road over many seeds and server wins.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -276,6 +276,42 @@ TEST_F(T07Game, EveryShowEndsWithTheWindowScoringTheLineWinAndEveryReelSoundsIts
     EXPECT_TRUE(log.contains("t07: cannon ball of reel 2 put on its target after 600 frames"));
     cbox->cbox.event1kind = 0;
     EXPECT_TRUE(event->EventAction()) << "a kind without a show ends at once";
+}
+
+// Test key P flags a jackpot: after the result the pause darkens the
+// background on its frame 120, puts the light out on 180, and on 240 play
+// is ready again with the light on, the veil clearing and "GAME OVER".
+TEST_F(T07Game, AJackpotPauseDarkensPutsTheLightOutAndThenPlayGoesOn) {
+    auto& ps = pub_static::playstr;
+    rt.input().add({rt.clock().frame() + 1, engine::InputAction::Kind::KeyUp, "P", 1, ""});
+    rt.run_frame();
+    ASSERT_TRUE(ps.jackpot_game_sw);
+    press_spin(0);
+    ASSERT_GT(run_until([] { return state() == GSEQ::REEL_JACKPOT_EVENT; }, 3000), 0);
+    games::GameBgact& bg = *main->G_DEF->BGACTF;
+    engine::SpriteRenderer& veil = *bg.fadewhite_spt;
+    engine::GameObject& light = main->G_DEF->as<t07_bgact>()->bg_light_obj->object();
+    for (int f = 1; f < 240; ++f) {
+        SCOPED_TRACE(f);
+        rt.run_frame();
+        ASSERT_EQ(state(), GSEQ::REEL_JACKPOT_EVENT);
+        EXPECT_FALSE(main->PB_DEF->P_BUTTONF->Button_stop->interactable);
+        EXPECT_EQ(veil.object().active_self(), f >= 120);
+        if (f == 120) {
+            EXPECT_TRUE(bg.BgStr.fade_sw && bg.BgStr.fade_type == 1) << "darkening";
+        }
+        if (f == 140) {
+            EXPECT_FLOAT_EQ(veil.color.a, 1.0f);
+        }
+        EXPECT_EQ(light.active_self(), f < 180);
+    }
+    rt.run_frame();
+    EXPECT_EQ(state(), GSEQ::REEL_READY);
+    EXPECT_FALSE(ps.jackpot_game_sw);
+    EXPECT_EQ(ps.game_msg_kind, 3);
+    EXPECT_TRUE(light.active_self());
+    EXPECT_TRUE(bg.BgStr.fade_sw && bg.BgStr.fade_type == 0) << "the veil clears";
+    EXPECT_TRUE(main->PB_DEF->P_BUTTONF->Button_spin->interactable);
 }
 
 TEST_F(T07Game, TheSpinRoadPaysTheServerAndAlwaysComesBack) {
