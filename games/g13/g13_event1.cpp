@@ -6,19 +6,13 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "framework/pg_buttoncheck.h"
-#include "framework/pg_string.h"
 #include "framework/pub_bonus_efx.h"
 #include "framework/pub_cam.h"
-#include "framework/pub_freeboard.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
-#include "games/common/game_frame.h"
-#include "games/g13/g13_bgact.h"
 #include "games/g13/g13_cbox.h"
 #include "games/g13/g13_def.h"
 #include "session/enums.h"
-#include "session/money.h"
 #include "session/pub_static.h"
 
 namespace {
@@ -33,6 +27,8 @@ constexpr engine::Vec3 kSelectStart{0, -4, 0};
 constexpr engine::Vec3 kSelectShow{0, 0, -1};
 constexpr engine::Vec3 kSelectAway{0, 5, 0};
 constexpr engine::Vec3 kBankPaid{0, -2.7f, 0};
+// The select's count on which a paid bank gives way to the fade.
+constexpr int kPaidHold = 60;
 constexpr engine::Vec3 kViewer{0, 1.5f, -10};
 constexpr float kNear = 0.1f;
 constexpr float kRestSpeed = 20.0f;
@@ -485,8 +481,7 @@ void g13_event1::FreeSelectEvent() {
                 play(G13SND::EV_WILD_STOP_SND);
                 play(G13SND::EV_HIT_SND);
                 switch_off(FREE_SELECT_ANI);
-                builder().cbox.freesu = 3;
-                PB_DEF->PB_FREE_BOARDF->FreeBoardSet(2, fs.view_su, 0, 3, 7, 10, 15);
+                SelectMoreSpins();
             } else {
                 play(G13SND::YEGO_SUCCESS_SND);
                 play(s.type == 1 ? G13SND::EV_HIT_SND : G13SND::YEGO_FAIL_SND);
@@ -515,29 +510,25 @@ void g13_event1::FreeSelectEvent() {
             engine::log_debug("g13 select: its clip did not end within its bound; going on");
             switch_off(FREE_SELECT_ANI);
         }
-        if (s.type == 1 && !s.paid) {
-            // The bank is paid once, as the clip ends.
+        if (s.type != 1) {
+            next(3);
+        } else if (!s.paid) {
+            // The bank is paid once, as the clip ends; the count starts
+            // again from 1, and the payment stands alone until it reaches 60.
             s.paid = true;
             play(G13SND::EV_SYMBOL_STOP_SND);
             play(G13SND::YEGO_SUCCESS_SND);
             play_at(ev_center_ptc, kBankPaid);
             show(free_select_txt, false);
-            fs.totjum = session::to_points(int64_t{fs.totjum} + int64_t{fs.jumsu} * ps.gamelevel, "free-spin total");
-            fs.jumsu = 0;
+            SelectPayBank();
+            s.dly = 1;
+        } else if (s.dly >= kPaidHold) {
+            next(3);
         }
-        next(3);
         break;
     case 3:
-        if (auto bg = sibling<g13_bgact>()) bg->BackFadeSet(true, 1, 1.0f);
-        if (s.type == 2) {
-            ps.reelact = GSEQ::REEL_FREESPIN_WIN;
-            games::set_stop_button(*PB_DEF, false);
-            ps.game_msg_kind = 4;
-            PB_DEF->P_STRINGF->GameMassageUpdate(true);
-        } else {
-            Event3ButterflySet(false);
-            games::free_spins_over(*PB_DEF, builder().cbox, {7, 10, 15});
-        }
+        if (s.type != 2) Event3ButterflySet(false);
+        SelectEnd(s.type == 2);
         break;
     default: break;
     }

@@ -188,8 +188,9 @@ TEST_F(G13Scene, BonusReelsOneAndThreeAreServedButterflyByButterfly) {
 }
 
 // The select by the bank: nothing left finishes, a bank below 200 is paid
-// once (times the bet level) into the total that the result board pays, a
-// bank above 9999 gives 7 more free spins and stays for them.
+// once (times the bet level) into the total that the result board pays, 60
+// frames before the fade, a bank above 9999 gives 7 more free spins and
+// stays for them.
 TEST_F(G13Scene, TheSelectPaysTheBankOnceOrGivesMoreSpins) {
     struct Case {
         int bank, level, type;
@@ -215,7 +216,22 @@ TEST_F(G13Scene, TheSelectPaysTheBankOnceOrGivesMoreSpins) {
         ps.reelact = GSEQ::REEL_FREESPIN_SELECT;
         event->FreeSelectEventSet();
         EXPECT_EQ(event->FreeEvStr.type, c.type);
-        ASSERT_GT(run_until([] { return state() != GSEQ::REEL_FREESPIN_SELECT; }, 3000), 0);
+        // A paid bank stands alone for 60 frames: the label gone, the veil
+        // not yet darkening.
+        games::GameBgact& bg = *main->G_DEF->BGACTF;
+        int paid_at = -1;
+        const int left_at = run_until([&] {
+            if (paid_at < 0 && fs.totjum != 0) paid_at = int(rt.clock().frame());
+            if (paid_at >= 0 && state() == GSEQ::REEL_FREESPIN_SELECT) {
+                EXPECT_FALSE(event->free_select_txt->object().active_self());
+                EXPECT_FALSE(bg.BgStr.fade_sw);
+            }
+            return state() != GSEQ::REEL_FREESPIN_SELECT;
+        }, 3000);
+        ASSERT_GT(left_at, 0);
+        if (c.type == 1) {
+            EXPECT_EQ(int(rt.clock().frame()) - paid_at, 60);
+        }
         EXPECT_EQ(state(), c.next);
         if (c.type == 2) {
             EXPECT_EQ(fs.jumsu, c.bank);
