@@ -92,7 +92,9 @@ void g15_yego::Action() {
             y.next(YEVO_SEQ::ACT);
             break;
         }
-        if (y.dly++ == 60) lay("g15_lay_down");
+        // The layer goes down on the preview's first frame only (the
+        // pauses between the passes run the same count again).
+        if (y.dly++ == 60 && y.yego_num == 0) lay("g15_lay_down");
         if (y.dly < 61) break;
         if (y.yego_num < c.yegonum) {
             ++y.yego_num;

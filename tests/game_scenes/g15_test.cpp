@@ -1,6 +1,7 @@
 // Game g15's scene in strict mode: a grade-4 preview's creature passes with
-// their pauses, the wild cells one every 69 frames, the free-spin strikes'
-// end after the hit, and the base-game music.
+// their pauses and the layer's one trip down and up, the wild cells one
+// every 69 frames, the free-spin strikes' end after the hit, and the
+// base-game music.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/trace.h"
 #include "games/g15/g15_cbox.h"
 #include "games/g15/g15_main.h"
 #include "games/g15/g15_yego.h"
@@ -78,11 +80,24 @@ protected:
 
 using Seq = g15_yego::YEVO_SEQ;
 
-// Grade 4: the shoal for 240 frames, then dolphins, sharks and the whale,
-// each after a 61-frame pause, before the reels are released.
+// Grade 4: the layer down once on the preview's first frame, the shoal for
+// 240 frames, then dolphins, sharks and the whale, each after a 61-frame
+// pause, before the reels are released with the layer up.
 TEST_F(G15Scene, AGradeFourPreviewRunsEveryCreatureWithItsPauses) {
     ForcedCbox::grade = 4;
-    const std::vector<Step> steps = watch(0);
+    engine::Trace::capture();
+    int64_t first_frame = -1;
+    const std::vector<Step> steps = watch(0, [&] {
+        if (first_frame < 0 && yego->YegoStr.act_sw) first_frame = rt.clock().frame();
+    });
+    std::vector<int64_t> down, up;
+    for (const nlohmann::json& c : engine::Trace::records("clip")) {
+        if (c["clip"] == "g15_lay_down") down.push_back(c["frame"].get<int64_t>());
+        if (c["clip"] == "g15_lay_up") up.push_back(c["frame"].get<int64_t>());
+    }
+    engine::Trace::close();
+    EXPECT_EQ(down, (std::vector<int64_t>{first_frame}));
+    EXPECT_EQ(up.size(), 1u);
     std::vector<int> creatures;
     for (size_t k = 0; k < steps.size(); ++k) {
         const Step& s = steps[k];
