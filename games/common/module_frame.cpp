@@ -797,7 +797,7 @@ void GameMain::SpinStartCheck2FreeSymbol() {
 }
 
 int GameMain::LandingMarkFace(int i, int r) const {
-    return cbox().GetSymbolAttrKind(i, r, params_.anticipation_reads_drawn ? 1 : 0);
+    return cbox().GetSymbolAttrKind(i, r, params_.landing_marks_read_drawn ? 1 : 0);
 }
 int GameMain::AnticipationFace(int i, int r) const {
     return cbox().GetSymbolAttrKind(i, r, params_.anticipation_reads_drawn ? 1 : 0);

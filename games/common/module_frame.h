@@ -434,8 +434,9 @@ struct FrameParams {
     int last_marked_reel = REEL_COUNT - 1;
     // The anticipation and the landing marks read the window as drawn,
     // before the event's rewrite (so bonus symbols the event overwrites
-    // still count), not the composed one.
+    // still count), not the composed one; each on its own.
     bool anticipation_reads_drawn = false;
+    bool landing_marks_read_drawn = false;
     // Bonus landings of a spin after which the landing glow follows the stops.
     int anticipation_after = 2;
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden

@@ -9,6 +9,7 @@ games::FrameParams t07_params() {
     games::FrameParams p = games::second_series_t07_frame();
     p.free_spins = {7, 10, 15};
     p.anticipation_reads_drawn = true;
+    p.landing_marks_read_drawn = true;
     return p;
 }
 

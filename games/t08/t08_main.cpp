@@ -11,6 +11,7 @@ games::FrameParams t08_params() {
     p.free_spins = {7, 10, 15};
     p.spin_alpha = 0.5f;
     p.anticipation_reads_drawn = true;
+    p.landing_marks_read_drawn = true;
     p.anticipation_follow_from = 4;
     p.last_marked_reel = 3;
     p.light_switch = false;

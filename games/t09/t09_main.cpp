@@ -10,6 +10,7 @@ games::FrameParams t09_params() {
     p.free_spins = {7, 10, 15};
     p.spin_alpha = 0.5f;
     p.anticipation_reads_drawn = true;
+    p.landing_marks_read_drawn = true;
     // State 14 is the module's own (WildEventStep below).
     p.event_show_in_wild_state = false;
     // The expanded reels are drawn as their four numbered pieces.

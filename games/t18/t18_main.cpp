@@ -11,6 +11,10 @@ games::FrameParams t18_params() {
     p.accel = 15.0f;
     p.truncate_speed = true;
     p.spin_alpha = 1.0f;
+    // The anticipation counts the bonus symbols as the reels land, before
+    // the stone drop; the landing marks read the final window, so a bonus
+    // symbol that a wild is to cover is not celebrated and counts for no
+    // later reel.
     p.anticipation_reads_drawn = true;
     p.free_spin_event_state = true;
     p.event_show_in_wild_state = true;

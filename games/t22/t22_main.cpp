@@ -10,7 +10,15 @@ games::FrameParams t22_frame() {
     p.free_spins = {7, 10, 15};
     // Every free spin shows its fairy in state 14.
     p.free_spin_event_state = true;
+    // The anticipation and the landing marks follow the window as the reels
+    // land, before a big wild covers it: every reel after the second bonus
+    // reel waits 120 x k more, reels 3 and 4 are marked while three bonus
+    // symbols can still be reached, and the glow follows each of reels 0-3.
     p.anticipation_reads_drawn = true;
+    p.landing_marks_read_drawn = true;
+    p.anticipation_follow_from = games::REEL_COUNT;
+    p.landing_mark_need.reset();
+    p.glow_reels.reset();
     return p;
 }
 

@@ -1,11 +1,13 @@
-// Game t18 in its scene, test mode and strict mode: the three wild shows
-// step by step on laid wilds (the wilds fly one at a time, the faces turn
-// wild 60 frames after the last landing and the show ends as the flash
+// Game t18 in its scene, test mode and strict mode: the anticipation on the
+// window as it lands and the landing marks on the final one; the three wild
+// shows step by step on laid wilds (the wilds fly one at a time, the faces
+// turn wild 60 frames after the last landing and the show ends as the flash
 // fades; the rolling stone's burst or roll-off; the punch at other frame
 // times), the free-spin stone drop, and whole spins whose shows reveal the
 // built wilds only at their end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +127,38 @@ protected:
     PinnedCbox* pinned = nullptr;
     Cells laid;
 };
+
+// The anticipation counts the bonus symbols as the reels land (before the
+// stone drop): two on reels 1 and 2 hold reel 3 120 frames longer, and reel
+// 4 follows it. The landing marks read the final window: a bonus symbol
+// that a wild covers is not celebrated and counts for no later reel.
+TEST_F(T18Game, TheAnticipationReadsTheLandingWindowAndTheMarksTheFinalOne) {
+    using games::R_0B;
+    struct Case {
+        const char* what;
+        std::vector<int> covered;
+        std::array<bool, 5> marked;
+    };
+    const Case cases[] = {
+        {"nothing covered", {}, {false, true, true, false, false}},
+        {"reel 1 covered", {1}, {false, false, false, false, false}},
+        {"reel 2 covered", {2}, {false, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 5; ++i)
+            for (int r = 0; r < 4; ++r) cbox->reelattr[i][r] = cbox->reeldim[i][r] = 0;
+        for (int i = 1; i <= 2; ++i) cbox->reelattr[i][i - 1] = cbox->reeldim[i][i - 1] = R_0B;
+        for (int i : c.covered) cbox->reeldim[i][i - 1] = R_0W;
+        for (int i = 0; i < 5; ++i) main->reelstr[size_t(i)].stopdly = 60 + 18 * i;
+        main->SpinStartCheck2FreeSymbol();
+        const int extra[] = {0, 0, 0, 120, 120};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(main->reelstr[size_t(i)].stopdly, 60 + 18 * i + extra[i]) << "reel " << i;
+            EXPECT_EQ(main->free_stopact_sw[size_t(i)], c.marked[size_t(i)]) << "reel " << i;
+        }
+    }
+}
 
 TEST_F(T18Game, StoneDropFliesTheWildsOneByOneAndTurnsTheFacesAfterTheLast) {
     lay(T18EVENT::STONE_DROP, whole_reels(1, 3));

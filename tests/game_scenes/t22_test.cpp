@@ -1,17 +1,26 @@
-// Game t22 in its scene, test mode and strict mode: the wheel show pays its
-// amount on its last frame only, stops each wheel exactly on its slot and
-// ends its result 360 frames in without an extra and 480 with one; the big
-// wild show ends with the reel-high wild faces on the window the lines were
-// scored on; and the fairy show turns every fairy cell and flies home.
+// Game t22 in its scene, test mode and strict mode: two bonus reels hold
+// every later reel and mark the landings while three can be reached; the
+// wheel show pays its amount on its last frame only, stops each wheel
+// exactly on its slot and ends its result 360 frames in without an extra and
+// 480 with one; the big wild show ends with the reel-high wild faces on the
+// window the lines were scored on; and the fairy show turns every fairy cell
+// and flies home.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/testing.h"
+#include "engine/trace.h"
+#include "framework/pub_bonus_efx.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/common/reel_tables.h"
 #include "games/register_all.h"
 #include "games/t22/t22_cbox.h"
 #include "games/t22/t22_main.h"
@@ -30,6 +39,21 @@ using SEQ = t22_event1::EV_SEQ;
 class PinnedCbox : public t22_cbox {
 public:
     static inline int kind = 0;
+    // Stops that a spin without win lands on in place of the search.
+    static inline std::optional<std::array<int, games::REEL_COUNT>> layout;
+
+    void Compose() override {
+        if (!layout) return t22_cbox::Compose();
+        clear_overlay(true);
+        for (int i = 0; i < games::REEL_COUNT; ++i) {
+            reelstr()[i].num = (*layout)[size_t(i)];
+            Cbox_GetReel3(i);
+        }
+        std::memcpy(reelattr, reeldim, sizeof reelattr);
+        for (auto& l : LineStr) l = LINE_STR{};
+        cbox.GetJumsu = cbox.AddJumsu = 0;
+        pub_static::playstr.jumsu = pub_static::playstr.addjumsu = 0;
+    }
 
 protected:
     void Cbox_BonusAndJumsuSet() override {
@@ -54,6 +78,7 @@ protected:
         pub_static::GAME_BUNDLE_MODE = false;
         pub_static::playstr.sound_sw = true;
         PinnedCbox::kind = 0;
+        PinnedCbox::layout.reset();
         engine::register_component<PinnedCbox>("t22_cbox");
         ASSERT_NO_FATAL_FAILURE(open_scene(100000000));
         event = dynamic_cast<t22_event1*>(main->G_DEF->EV1F.get());
@@ -80,6 +105,60 @@ protected:
     t22_event1* event = nullptr;
     PUB_Symbol_Spin* sym = nullptr;
 };
+
+// The first stop of `reel` whose window shows a bonus symbol, or shows none.
+int stop_showing(int reel, bool bonus) {
+    const games::StripTable& strip = *games::module_tables("t22")->D_REEL;
+    for (int n = 0; n < 100; ++n) {
+        bool shows = false;
+        for (int r = 0; r < 3; ++r) shows |= strip[size_t(reel)][size_t((n + 2 - r) % 100)] == games::R_0B;
+        if (shows == bonus) return n;
+    }
+    ADD_FAILURE() << "reel " << reel;
+    return 0;
+}
+
+// Bonus symbols on reels 0, 1 and 4: reels 2, 3 and 4 wait 120, 240 and 360
+// frames longer, so reel 4 stops 138 frames after reel 3 under the glow that
+// came over it; reels 0, 1 and 4 land with the bonus clip, burst and the
+// climbing sound.
+TEST_F(T22Game, TwoBonusReelsHoldEveryLaterReelAndReelFourIsCelebrated) {
+    PinnedCbox::layout = {stop_showing(0, true), stop_showing(1, true), stop_showing(2, false),
+                          stop_showing(3, false), stop_showing(4, true)};
+    engine::Trace::capture();
+    press_spin(0);
+    ASSERT_GT(run_until([] { return state() == GSEQ::REEL_SPIN; }, 5), 0);
+    const bool marked[] = {true, true, false, false, true};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(main->free_stopact_sw[size_t(i)], marked[i]) << "reel " << i;
+    PUB_Bonus_Efx& efx = *main->PB_DEF->PB_BNS_EFXF;
+    std::array<int, 5> begin{-1, -1, -1, -1, -1}, landed{-1, -1, -1, -1, -1};
+    bool glow_over_4 = false;
+    for (int f = 1; f <= 1500 && state() == GSEQ::REEL_SPIN; ++f) {
+        rt.run_frame();
+        for (int i = 0; i < 5; ++i) {
+            const int st = main->reelstr[size_t(i)].stat;
+            if (begin[size_t(i)] < 0 && st >= 4) begin[size_t(i)] = f;
+            if (landed[size_t(i)] < 0 && (st >= 5 || st == 0)) landed[size_t(i)] = f;
+        }
+        if (landed[3] > 0 && landed[4] < 0)
+            glow_over_4 = efx.free_efx_spt->active_self() &&
+                          efx.free_efx_spt->transform().local_position() == efx.REEL_GROUP_POS[4];
+    }
+    for (int i = 1; i < 5; ++i) {
+        const int extra = i >= 2 ? 120 : 0;
+        EXPECT_EQ(begin[size_t(i)] - begin[size_t(i - 1)], 18 + extra) << "reel " << i;
+    }
+    EXPECT_EQ(landed[4] - landed[3], 138);
+    EXPECT_TRUE(glow_over_4);
+    std::vector<std::string> stops;
+    for (const nlohmann::json& c : engine::Trace::records("clip"))
+        if (c["clip"] == "symbol_free_stop") stops.push_back(c["object"].get<std::string>());
+    engine::Trace::close();
+    EXPECT_EQ(stops.size(), 3u);
+    for (const char* snd : {"22free01_snd", "23free02_snd", "24free03_snd"})
+        EXPECT_EQ(plays((std::string("SOUND_/PUB_SOUND/") + snd).c_str()), 1) << snd;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(efx.free_get_ptc[size_t(i)]->play_count(), marked[i] ? 1 : 0) << "burst " << i;
+}
 
 TEST_F(T22Game, TheWheelPaysItsAmountAtItsEndAndStopsOnItsSlots) {
     auto& ps = pub_static::playstr;
