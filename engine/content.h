@@ -65,10 +65,22 @@
 // n by n - 1 steps from the object's value after "set" (or 0, 0, 0; a scale
 // 1, 1, 1), so the part's own values are those of number 1: "position",
 // "rotation" or "scale", three numbers each.
+// "ring" seats the mounts around a circle in the x-y plane instead of along
+// a line:
+//   { "mount": "parts/item.json", "repeat": [0, 15],
+//     "ring": { "ITEM0": {"center": [0, 0.5, 0], "radius": 3, "from": 90, "sweep": -360} } }
+// Mount k of the N (k from 0, whatever the first number) stands at the angle
+// from + sweep x k / N degrees (0 along +x, 90 along +y), at "radius" from
+// "center" (default 0, 0, 0); "from" defaults to 0 and "sweep" to 360 (a
+// negative sweep runs clockwise). The ring sets the position after "set" and
+// before "step", so a step of the position moves every seat alike.
 // Whole numbers stay whole; others are rounded to millionths. Errors: a bad
-// "repeat", a "step" without "repeat", a field that cannot be stepped, a
-// step or stepped value that is not three numbers, or repeats (repeats in
-// parts multiply) that copy more than 100000 objects into one scene.
+// "repeat", a "step" or "ring" without "repeat", a field that cannot be
+// stepped, a step or stepped value that is not three numbers, a ring without
+// a radius of 0 or more, with a field of its own that is not a number (or
+// not three for the centre) or with a field it does not know, or repeats
+// (repeats in parts multiply) that copy more than 100000 objects into one
+// scene.
 // Parts nest at most 8 deep and never in a cycle; "include" (a list of part
 // files whose objects come first) works the same way without overrides.
 // Bundles carry scenes resolved, so only files are composed.

@@ -217,9 +217,10 @@ struct Composer {
                json& roots) {
         if (!files_allowed) return fail(file, place, "mounts are not allowed here");
         for (auto& [key, v] : m.items())
-            if (key != "mount" && key != "set" && key != "add" && key != "repeat" && key != "step")
+            if (key != "mount" && key != "set" && key != "add" && key != "repeat" && key != "step" && key != "ring")
                 return fail(file, place + "/" + pointer_segment(key),
-                            "unknown field of a mount (expected \"mount\", \"set\", \"add\", \"repeat\" or \"step\")");
+                            "unknown field of a mount (expected \"mount\", \"set\", \"add\", \"repeat\", \"step\" "
+                            "or \"ring\")");
         if (!m["mount"].is_string())
             return fail(file, place + "/mount", "expected a relative file name inside the content folder");
         // The numbers of the mounts: one unnumbered mount, or FIRST..LAST.
@@ -232,6 +233,8 @@ struct Composer {
                             " mounts)");
         if (m.contains("step") && !repeated)
             return fail(file, place + "/step", "a step needs \"repeat\" (the mounts it counts)");
+        if (m.contains("ring") && !repeated)
+            return fail(file, place + "/ring", "a ring needs \"repeat\" (the mounts it places)");
         std::string path;
         auto part = read_part(m["mount"].get<std::string>(), dir, file, place + "/mount", path);
         if (!part) return false;
@@ -256,7 +259,8 @@ struct Composer {
         for (int n = first; n <= last; ++n) {
             json copy = n == last ? std::move(part_roots) : part_roots;
             const json edits = repeated ? numbered(m, n) : m;
-            if (!edit_mount(copy, edits, n - 1, part_name, file, dir, place)) return false;
+            const Seat seat{n - 1, n - first, last - first + 1};
+            if (!edit_mount(copy, edits, seat, part_name, file, dir, place)) return false;
             for (auto& r : copy) roots.push_back(std::move(r));
         }
         return true;
@@ -299,10 +303,19 @@ struct Composer {
         return out;
     }
 
+    // Where one mount of a repeat stands: the steps it is moved by (its
+    // number - 1), and its place among the repeat's mounts (from 0) of how
+    // many, around a ring.
+    struct Seat {
+        int steps = 0;
+        int place = 0;
+        int count = 1;
+    };
+
     // Applies one mount's edits to its copy of the part's roots: "set", then
-    // "step" (`index` steps), then "add". Paths name the part's objects as the
+    // "ring", then "step", then "add". Paths name the part's objects as the
     // part names them: a "name" set takes effect last.
-    bool edit_mount(json& roots, const json& m, int index, const std::string& part_name, const std::string& file,
+    bool edit_mount(json& roots, const json& m, const Seat& seat, const std::string& part_name, const std::string& file,
                     const std::string& dir, const std::string& place) {
         std::vector<std::pair<std::string, json>> renames;
         // Calls `edit` with each object at each path of m[key] and its value.
@@ -324,9 +337,13 @@ struct Composer {
                       [&](json& obj, const std::string& obj_path, const json& fields, const std::string& p) {
                           return override_object(obj, fields, obj_path, file, p, renames);
                       }) &&
+            each_path("ring",
+                      [&](json& obj, const std::string&, const json& circle, const std::string& p) {
+                          return seat_on_ring(obj, circle, seat, file, p);
+                      }) &&
             each_path("step",
                       [&](json& obj, const std::string&, const json& fields, const std::string& p) {
-                          return step_object(obj, fields, index, file, p);
+                          return step_object(obj, fields, seat.steps, file, p);
                       }) &&
             each_path("add", [&](json& obj, const std::string&, const json& entries, const std::string& p) {
                 return add_components(obj, entries, file, dir, p);
@@ -342,6 +359,46 @@ struct Composer {
             find(roots, obj_path, part_name, file, place, objs);
             for (json* obj : objs) (*obj)["name"] = name;
         }
+        return true;
+    }
+
+    // A number rounded to millionths (whole numbers stay whole), so that
+    // sums and angles give the numbers written.
+    static json tidy(double v) {
+        const double r = std::round(v * 1e6) / 1e6 + 0.0;
+        if (r == std::trunc(r) && std::abs(r) < 1e15) return int64_t(r);
+        return r;
+    }
+
+    // Places an object on its mount's seat around a ring: {"center": [x, y,
+    // z] (0, 0, 0), "radius": r, "from": degrees (0), "sweep": degrees
+    // (360)}; mount k of n (from 0) stands at the angle from + sweep x k / n
+    // in the x-y plane, 0 degrees along +x and 90 along +y.
+    bool seat_on_ring(json& obj, const json& circle, const Seat& seat, const std::string& file,
+                      const std::string& place) {
+        if (!circle.is_object()) return fail(file, place, "expected an object of ring fields");
+        double centre[3] = {0, 0, 0}, radius = -1, from = 0, sweep = 360;
+        for (auto& [key, v] : circle.items()) {
+            const std::string p = place + "/" + pointer_segment(key);
+            if (key == "center") {
+                if (!v.is_array() || v.size() != 3 || !std::all_of(v.begin(), v.end(), [](const json& x) {
+                        return x.is_number();
+                    }))
+                    return fail(file, p, "expected three numbers");
+                for (size_t i = 0; i < 3; ++i) centre[i] = v[i].get<double>();
+            } else if (key == "radius" || key == "from" || key == "sweep") {
+                if (!v.is_number() || !std::isfinite(v.get<double>()) || std::abs(v.get<double>()) > 1e9)
+                    return fail(file, p, "expected a number");
+                (key == "radius" ? radius : key == "from" ? from : sweep) = v.get<double>();
+            } else {
+                return fail(file, p, "unknown field of a ring (expected \"center\", \"radius\", \"from\" or \"sweep\")");
+            }
+        }
+        if (radius < 0) return fail(file, place + "/radius", "expected a number of 0 or more");
+        constexpr double kPi = 3.14159265358979323846;
+        const double a = (from + sweep * seat.place / seat.count) * kPi / 180.0;
+        obj["position"] = json::array(
+            {tidy(centre[0] + radius * std::cos(a)), tidy(centre[1] + radius * std::sin(a)), tidy(centre[2])});
         return true;
     }
 

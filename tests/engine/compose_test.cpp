@@ -147,6 +147,37 @@ TEST_F(ComposeTest, ARepeatedMountNumbersAndMovesEachCopy) {
     EXPECT_EQ(roots[6]["children"][4]["components"][0]["text"], "cell");
 }
 
+// A ring seats mount k of N at from + sweep x k / N degrees around its
+// centre, counting from the first mount whatever its number, and a step of
+// the position moves every seat alike.
+TEST_F(ComposeTest, ARingSeatsEachCopyAroundItsCentre) {
+    const fs::path dir = fs::temp_directory_path() / ("engine_ring_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "parts");
+    std::ofstream(dir / "parts" / "item.json") << R"({"part": "item", "objects": [
+        {"name": "ITEM0", "position": [9, 9, 9], "children": [ {"name": "Lid", "position": [0, 0.5, 0]} ]} ]})";
+    nlohmann::json scene = nlohmann::json::parse(R"({"scene": "ring", "objects": [
+        {"mount": "parts/item.json", "repeat": [0, 3], "set": {"ITEM0": {"name": "ITEM{n}"}},
+         "ring": {"ITEM0": {"center": [1, 2, 3], "radius": 2, "from": 90, "sweep": -360}}},
+        {"mount": "parts/item.json", "repeat": 2, "set": {"ITEM0": {"name": "DOT{n}"}},
+         "ring": {"ITEM0": {"radius": 1}}, "step": {"ITEM0": {"position": [0, 0, 1]}}} ]})");
+    std::string err;
+    ASSERT_TRUE(engine::resolve_content(scene, (dir / "scene.json").string(), dir.string(), &err)) << err;
+    fs::remove_all(dir);
+
+    const nlohmann::json& roots = scene["objects"];
+    ASSERT_EQ(roots.size(), 6u);
+    // Clockwise from the top: top, right, bottom, left.
+    const nlohmann::json at[] = {{1, 4, 3}, {3, 2, 3}, {1, 0, 3}, {-1, 2, 3}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(roots[k]["name"], "ITEM" + std::to_string(k));
+        EXPECT_EQ(roots[k]["position"], at[k]) << k;
+        EXPECT_EQ(roots[k]["children"][0]["position"], nlohmann::json::array({0, 0.5, 0})) << "children keep theirs";
+    }
+    EXPECT_EQ(roots[4]["position"], nlohmann::json::array({1, 0, 0}));
+    EXPECT_EQ(roots[5]["position"], nlohmann::json::array({-1, 0, 1}));
+}
+
 TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
     const std::string badge = R"({"part": "badge", "sprites": [ {"name": "bg", "size": [32, 32]} ],
         "objects": [ {"name": "Badge", "components": [ {"type": "text", "text": "?"} ],
@@ -201,6 +232,18 @@ TEST_F(ComposeTest, AMountThatDoesNotMatchIsRefusedWithFileAndPlace) {
          "scene.json", "/objects/0/step/Badge/active: cannot be stepped"},
         {"step that is not three numbers", mount(R"("repeat": 2, "step": {"Badge": {"position": [1, 0]}})"), {},
          "scene.json", "/objects/0/step/Badge/position: expected three numbers"},
+        {"ring without repeat", mount(R"("ring": {"Badge": {"radius": 1}})"), {}, "scene.json",
+         "/objects/0/ring: a ring needs \"repeat\""},
+        {"ring without a radius", mount(R"("repeat": 2, "ring": {"Badge": {"from": 90}})"), {}, "scene.json",
+         "/objects/0/ring/Badge/radius: expected a number of 0 or more"},
+        {"ring of a negative radius", mount(R"("repeat": 2, "ring": {"Badge": {"radius": -1}})"), {}, "scene.json",
+         "/objects/0/ring/Badge/radius: expected a number of 0 or more"},
+        {"ring centre that is not three numbers", mount(R"("repeat": 2, "ring": {"Badge": {"radius": 1, "center": [0]}})"),
+         {}, "scene.json", "/objects/0/ring/Badge/center: expected three numbers"},
+        {"ring angle that is not a number", mount(R"("repeat": 2, "ring": {"Badge": {"radius": 1, "sweep": "all"}})"),
+         {}, "scene.json", "/objects/0/ring/Badge/sweep: expected a number"},
+        {"misspelt ring field", mount(R"("repeat": 2, "ring": {"Badge": {"radius": 1, "centre": [0, 0, 0]}})"), {},
+         "scene.json", "/objects/0/ring/Badge/centre: unknown field of a ring"},
         {"stepped value that is not three numbers", R"([ {"mount": "parts/odd.json", "repeat": 2,
                                                           "step": {"Odd": {"scale": [1, 0, 0]}}} ])",
          {{"odd.json", R"({"part": "odd", "objects": [ {"name": "Odd", "scale": "big"} ]})"}}, "scene.json",

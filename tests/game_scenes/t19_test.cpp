@@ -1,8 +1,8 @@
 // Game t19 in its scene, test mode and strict mode: the ship battle's hits
 // and the island pick's prizes add up to the amount, which both pay on the
-// last step's frame 60 only; the preview holds the reels for its level's
-// length with the stop button off; a free spin's chest shoots exactly its
-// wild cells onto the reels.
+// last step's frame 60 only; the island's items stand around a ring; the
+// preview holds the reels for its level's length with the stop button off;
+// a free spin's chest shoots exactly its wild cells onto the reels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +175,28 @@ TEST_F(T19Game, TheIslandPickEndsOnOneSkullWithTheAmount) {
                 EXPECT_LE(prize, 300) << "kinds 1 and 2 only";
             }
         }
+    }
+}
+
+// The island's 16 items stand around a ring in their order: every item as
+// far from the ring's centre, and every hop of the cursor, from item 15 back
+// to item 0 too, as long as any other.
+TEST_F(T19Game, TheIslandsItemsStandAroundARing) {
+    std::vector<engine::Vec3> at;
+    for (const auto& item : event->EV2_ITEM_ANI) {
+        ASSERT_TRUE(item);
+        at.push_back(item->object().transform().local_position());
+    }
+    ASSERT_EQ(at.size(), 16u);
+    engine::Vec3 centre{};
+    for (const engine::Vec3& p : at) centre = centre + p * (1.0f / 16);
+    const float radius = (at[0] - centre).length();
+    const float hop = (at[1] - at[0]).length();
+    EXPECT_GT(radius, 1.0f);
+    for (size_t k = 0; k < at.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR((at[k] - centre).length(), radius, 1e-4f);
+        EXPECT_NEAR((at[(k + 1) % at.size()] - at[k]).length(), hop, 1e-4f);
     }
 }
 
