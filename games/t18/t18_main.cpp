@@ -7,6 +7,8 @@ namespace {
 games::FrameParams t18_params() {
     games::FrameParams p = games::second_series_t17_frame();
     p.free_spins = {7, 10, 15};
+    // The screen's sleep time-out is left as it is.
+    p.never_sleep = false;
     p.start_speed = -150.0f;
     p.accel = 15.0f;
     p.truncate_speed = true;

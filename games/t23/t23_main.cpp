@@ -9,6 +9,8 @@ namespace {
 games::FrameParams t23_params() {
     games::FrameParams p = games::second_series_t17_frame();
     p.free_spins = {7, 10, 15};
+    // The screen's sleep time-out is left as it is.
+    p.never_sleep = false;
     p.test_mode_clears_jackpot = true;
     p.start_speed = -150.0f;
     p.accel = 15.0f;

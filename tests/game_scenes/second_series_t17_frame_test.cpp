@@ -2,10 +2,18 @@
 // scripted builder and a stand-in main class on the preset: the anticipation
 // in which reel 4 follows reel 3, the landing marks on reels 1-3, the glow
 // that goes out as reel 4 lands, the alpha held until the stop clip, and the
-// state paths through the event state or the mystery reveal.
+// state paths through the event state or the mystery reveal; and, on the
+// group's own scenes, the sleep time-out each game's start leaves.
+#include <string>
 #include <vector>
 
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/testing.h"
 #include "games/common/module_frame.h"
+#include "games/register_all.h"
+#include "session/game_catalogue.h"
+#include "session/pub_static.h"
 #include "tests/game_scenes/t02_scene.h"
 
 namespace gametest {
@@ -82,6 +90,37 @@ TEST_F(T17GroupFrame, StatePathsThroughTheEventOrTheReveal) {
         EXPECT_EQ(path, c.path);
         EXPECT_EQ(last_record()["line_win"], c.plan.line_win);
     }
+}
+
+// The later group's games switch the screen's sleep time-out off as their
+// scene starts, but for the two that leave it as it was.
+TEST(LaterGroupStart, OnlyTheGamesThatNeverSleepSwitchTheSleepTimeOutOff) {
+    struct Row {
+        const char* module;
+        bool never_sleeps;
+    };
+    const Row rows[] = {{"t17", true}, {"t18", false}, {"t19", true}, {"t20", true},
+                        {"t21", true}, {"t22", true},  {"t23", false}, {"t24", true}};
+    constexpr int kAsItWas = 30;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.module);
+        const session::GameEntry* game = session::game_of_module(row.module);
+        ASSERT_NE(game, nullptr);
+        pub_static::reset_run();
+        pub_static::GAME_TEST_MODE = true;
+        slot::register_all_classes();
+        std::string err;
+        ASSERT_TRUE(engine::register_scene_file(
+            std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + game->scene + ".json", &err))
+            << err;
+        engine::Runtime rt;
+        engine::testing::StrictScope strict;
+        rt.app().set_sleep_timeout(kAsItWas);
+        ASSERT_TRUE(rt.scenes().open_now(game->scene));
+        rt.run_frame();
+        EXPECT_EQ(rt.app().sleep_timeout(), row.never_sleeps ? engine::Application::kNeverSleep : kAsItWas);
+    }
+    pub_static::GAME_TEST_MODE = false;
 }
 
 }  // namespace
