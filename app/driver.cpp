@@ -24,22 +24,45 @@ bool prepare_run(const Options& o, std::string* error) {
     return true;
 }
 
-int64_t run_frames(const Options& o, const std::string& first_scene) {
+namespace {
+
+// A scene that stays this many frames, and then this many more at 60 frames
+// a second (so that a scene waiting on the network has its wall time), with
+// no input left to come, waits for what cannot come.
+constexpr int64_t kRestFrames = 600;
+
+}  // namespace
+
+FrameRun run_frames(const Options& o, const std::string& first_scene) {
+    FrameRun run;
     engine::Runtime& rt = engine::runtime();
-    if (!rt.scenes().open_now(first_scene)) return -1;
+    if (!rt.scenes().open_now(first_scene)) return run;
+    run.frames = 0;
     using clock = std::chrono::steady_clock;
     const auto frame_time = std::chrono::microseconds(1000000 / 60);
     auto next = clock::now();
-    int64_t ran = 0;
-    while (!rt.app().quit_requested() && (o.frames == 0 || ran < o.frames)) {
+    int opened = rt.scenes().opened_count();
+    int64_t resting = 0;  // frames the current scene has stayed with no input left to come
+    while (!rt.app().quit_requested() && (o.frames == 0 || run.frames < o.frames)) {
         rt.run_frame();
-        ++ran;
-        if (o.paced) {
+        ++run.frames;
+        if (o.frames == 0 && rt.input().pending_actions() == 0 && rt.scenes().opened_count() == opened) {
+            if (++resting >= 2 * kRestFrames) {
+                run.no_input = true;
+                break;
+            }
+        } else {
+            resting = 0;
+            opened = rt.scenes().opened_count();
+        }
+        if (o.paced || resting > kRestFrames) {
             next += frame_time;
             std::this_thread::sleep_until(next);
+        } else {
+            next = clock::now();
         }
     }
-    return ran;
+    return run;
 }
 
 void finish_run() { engine::Trace::close(); }

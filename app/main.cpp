@@ -7,6 +7,7 @@
 #include "app/driver.h"
 #include "app/main_job.h"
 #include "app/options.h"
+#include "engine/engine.h"
 #include "engine/strict.h"
 #include "engine/log.h"
 #include "games/register_all.h"
@@ -50,12 +51,18 @@ int main(int argc, char** argv) {
     if (options.main_job) {
         rc = app::run_main_job(options);
     } else {
-        int64_t ran = app::run_frames(options, options.first_scene);
-        if (ran < 0) {
+        const app::FrameRun ran = app::run_frames(options, options.first_scene);
+        if (ran.frames < 0) {
             report("cannot open scene " + options.first_scene);
             rc = 1;
+        } else if (ran.no_input) {
+            const engine::Scene* scene = engine::scenes().current();
+            report("scene " + std::string(scene ? scene->name() : "") + " waits for input that cannot come (no " +
+                   "--input left, no --main-job, no --frames): stopped after " + std::to_string(ran.frames) +
+                   " frames");
+            rc = app::kNoInputExit;
         } else {
-            std::printf("slotclient: %lld frames\n", static_cast<long long>(ran));
+            std::printf("slotclient: %lld frames\n", static_cast<long long>(ran.frames));
         }
     }
     app::finish_run();

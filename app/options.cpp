@@ -1,30 +1,18 @@
 #include "app/options.h"
 
-#include <charconv>
 #include <limits>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "engine/log.h"
+#include "tools/command_line.h"
 
 namespace app {
 
 namespace {
 
-// A value that must be a whole number from `min` to `max`, in decimal digits;
-// the message says what it is for ("--game: needs a lobby row from 0 to 41").
-template <class T>
-CLI::Validator whole_number(T min, T max, const std::string& needs) {
-    return CLI::Validator(
-        [=](const std::string& s) {
-            T v{};
-            const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            const bool ok = !s.empty() && ec == std::errc() && end == s.data() + s.size() && v >= min && v <= max;
-            return ok ? std::string() : "needs " + needs + ", not \"" + engine::outside(s) + "\"";
-        },
-        "");
-}
+using command_line::whole_number;
+static_assert(kBadOptionsExit == command_line::kBadOptionsExit, "the client refuses options as its tools do");
 
 // Every option of the client, bound to the fields of `o`.
 void describe(CLI::App& cli, Options& o) {
@@ -46,24 +34,37 @@ void describe(CLI::App& cli, Options& o) {
     cli.add_option("--input", o.input_script, "scripted input (JSON array of timed actions)")->type_name("FILE");
     cli.add_option("--trace", o.trace_file, "write a JSON-lines trace of the run")->type_name("FILE");
     cli.add_flag("--paced", o.paced, "run at 60 frames a second of wall time");
-    cli.add_option("--scene", o.first_scene, "first scene (default MainScene)")->type_name("NAME")->check(scene_name);
+    CLI::Option* scene = cli.add_option("--scene", o.first_scene, "first scene (default MainScene)")
+                             ->type_name("NAME")
+                             ->check(scene_name);
     cli.add_option("--scene-file", o.scene_files, "register a scene file (repeatable)")
         ->type_name("FILE")
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("--bundles", o.bundle_folder, "register the scenes of every bundle in a local catalogue folder")
         ->type_name("DIR");
-    cli.add_flag("--main-job", o.main_job,
-                 "the client's main job, headless: the whole road against loopback servers started in this "
-                 "process");
-    cli.add_flag("--test-mode", o.test_mode, "the main job's road in test mode, without any server");
+    // The main job's road starts at the start scene; the options of the road
+    // mean nothing without it, and a stray one stops the client instead of
+    // being ignored.
+    CLI::Option* main_job = cli.add_flag(
+        "--main-job", o.main_job,
+        "the client's main job, headless: the whole road against loopback servers started in this process");
+    scene->excludes(main_job);
+    cli.add_flag("--test-mode", o.test_mode, "with --main-job: the road in test mode, without any server")
+        ->needs(main_job);
     cli.add_flag("--strict", o.strict, "content errors (missing names) fail the run with exit code 3");
-    cli.add_option("--game", o.game, "the lobby row (0-41) the main job picks (default 24)")
+    cli.add_option("--game", o.game, "with --main-job: the lobby row (0-41) it picks (default 24)")
         ->type_name("N")
-        ->check(whole_number(0, 41, "a lobby row from 0 to 41"));
-    cli.add_option("--spins", o.spins, "spins the main job plays in the game (default 30)")
+        ->check(whole_number(0, 41, "a lobby row from 0 to 41"))
+        ->needs(main_job);
+    cli.add_option("--spins", o.spins, "with --main-job: the spins it plays in the game (default 30)")
         ->type_name("N")
-        ->check(whole_number(0, 100000, "a count of spins from 0 to 100000"));
+        ->check(whole_number(0, 100000, "a count of spins from 0 to 100000"))
+        ->needs(main_job);
+    cli.footer("Without --main-job the client runs from its first scene until it quits, or for --frames N. "
+               "A run without --frames whose input has run out (no --input, or its last action done) stops "
+               "with exit code " + std::to_string(kNoInputExit) +
+               " once its scene waits for input that cannot come.");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST(Options, EveryOptionSetsItsField) {
     app::Options o;
     std::string err;
     ASSERT_TRUE(parse({"--frames", "300", "--seed", "18446744073709551615", "--settings", "s.json", "--input",
-                       "in.json", "--trace", "t.jsonl", "--paced", "--scene", "To_login", "--scene-file", "a.json",
-                       "--scene-file", "b.json", "--bundles", "dir", "--main-job", "--test-mode", "--game", "41", "--strict"},
+                       "in.json", "--trace", "t.jsonl", "--paced", "--scene-file", "a.json",
+                       "--scene-file", "b.json", "--bundles", "dir", "--main-job", "--test-mode", "--game", "41", "--spins", "12", "--strict"},
                       o, &err))
         << err;
     EXPECT_EQ(o.frames, 300);
@@ -40,14 +40,19 @@ TEST(Options, EveryOptionSetsItsField) {
     EXPECT_EQ(o.input_script, "in.json");
     EXPECT_EQ(o.trace_file, "t.jsonl");
     EXPECT_TRUE(o.paced);
-    EXPECT_EQ(o.first_scene, "To_login");
     EXPECT_EQ(o.scene_files, (std::vector<std::string>{"a.json", "b.json"}));
     EXPECT_EQ(o.bundle_folder, "dir");
     EXPECT_TRUE(o.main_job);
     EXPECT_TRUE(o.test_mode);
     EXPECT_EQ(o.game, 41);
+    EXPECT_EQ(o.spins, 12);
     EXPECT_TRUE(o.strict);
     EXPECT_FALSE(o.help);
+
+    app::Options plain;
+    ASSERT_TRUE(parse({"--scene", "To_login"}, plain, &err)) << err;
+    EXPECT_EQ(plain.first_scene, "To_login");
+    EXPECT_FALSE(plain.main_job);
 
     app::Options d;
     ASSERT_TRUE(parse({}, d, &err));
@@ -63,7 +68,7 @@ TEST(Options, EveryOptionSetsItsField) {
     }
     const std::string usage = app::usage();
     for (const char* name : {"--frames", "--seed", "--settings", "--input", "--trace", "--paced", "--scene",
-                             "--scene-file", "--bundles", "--main-job", "--test-mode", "--game", "--strict", "--help"})
+                             "--scene-file", "--bundles", "--main-job", "--test-mode", "--game", "--spins", "--strict", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
@@ -85,6 +90,11 @@ TEST(Options, BadOptionsAreRefusedWithAMessage) {
         {{"--game", "2\n"}, "--game: needs a lobby row from 0 to 41, not \"2\\n\""},
         {{"--scene", ""}, "--scene: needs a scene name"},
         {{"--settings"}, "--settings: 1 required FILE missing"},
+        // The main job's own options, without it.
+        {{"--test-mode"}, "--test-mode requires --main-job"},
+        {{"--game", "3", "--frames", "10"}, "--game requires --main-job"},
+        {{"--spins", "4"}, "--spins requires --main-job"},
+        {{"--main-job", "--scene", "login"}, "--scene excludes --main-job"},
     };
     for (const auto& c : cases) {
         app::Options o;
@@ -130,6 +140,45 @@ TEST(Options, TheClientStopsOnBadOptionsAndBadSettings) {
                        "\"tr_server.port\" is 70000; expected a port from 1 to 65535\n")
         << err;
     fs::remove(settings);
+}
+
+// A run that cannot go on stops with its exit code and one line saying why:
+// an option of the main job's without it at once, a run whose input cannot
+// come once its scene waits (the road's login waits for the player).
+TEST(Options, RunsThatCannotGoOnSayWhyOnce) {
+    struct Case {
+        const char* args;
+        int exit_code;
+        const char* line;  // the error stream's last line, up to its end or to the frame count
+    };
+    const Case cases[] = {
+        {"--test-mode", app::kBadOptionsExit, "slotclient: --test-mode requires --main-job"},
+        {"--spins 2 --seed 7", app::kBadOptionsExit, "slotclient: --spins requires --main-job"},
+        {"--seed 7", app::kNoInputExit,
+         "slotclient: scene login waits for input that cannot come (no --input left, no --main-job, no --frames): "
+         "stopped after "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string err;
+        EXPECT_EQ(run_client(c.args, &err), c.exit_code) << err;
+        if (c.exit_code == app::kBadOptionsExit) {
+            EXPECT_EQ(err, std::string(c.line) + "\nRun slotclient --help for the options.\n");
+            continue;
+        }
+        const size_t at = err.find(c.line);
+        ASSERT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(c.line, at + 1), std::string::npos) << "said once";
+        EXPECT_TRUE(err.ends_with(" frames\n")) << err;
+    }
+    // --help says which options need the main job.
+    const std::string usage = app::usage();
+    for (const char* name : {"--test-mode", "--game", "--spins"}) {
+        const size_t at = usage.find(std::string("  ") + name);
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string line = usage.substr(at, usage.find('\n', at) - at);
+        EXPECT_NE(line.find("Needs: --main-job"), std::string::npos) << line;
+    }
 }
 
 // --frames bounds the main job as it bounds a plain run: a road that has not
