@@ -1,4 +1,4 @@
-// bundle_packer SCENES_DIR OUT_DIR
+// bundle_packer SCENES_DIR OUT_DIR (bundle_packer --help lists the options)
 // Packs every scene file under SCENES_DIR (folders named "parts" hold the
 // parts that scenes include or mount, never packed on their own) into scene
 // bundles in OUT_DIR, with the catalogue "Android". Each scene is packed
@@ -13,27 +13,35 @@
 #include <vector>
 
 #include "engine/content.h"
+#include "tools/command_line.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bundle_packer SCENES_DIR OUT_DIR\n");
-        return 2;
-    }
-    const fs::path in = argv[1];
+    std::string in_dir, out_dir;
+    CLI::App cli("bundle_packer: packs every scene file under SCENES_DIR into scene bundles and their catalogue "
+                 "\"Android\" in OUT_DIR.",
+                 "bundle_packer");
+    cli.add_option("SCENES_DIR", in_dir, "the folder of scene files (folders named \"parts\" hold parts)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("OUT_DIR", out_dir, "the folder the bundles and the catalogue are written to")->required();
+    if (const int rc = command_line::parse(cli, argc, argv); rc >= 0) return rc;
+
+    const fs::path in = in_dir;
     std::vector<std::string> files;
     std::error_code ec;
-    if (fs::is_directory(in, ec)) {
-        for (auto it = fs::recursive_directory_iterator(in, ec); it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (ec) break;
-            if (it->is_directory() && it->path().filename() == "parts") {
-                it.disable_recursion_pending();
-                continue;
-            }
-            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+    for (auto it = fs::recursive_directory_iterator(in, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_directory() && it->path().filename() == "parts") {
+            it.disable_recursion_pending();
+            continue;
         }
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+    }
+    if (ec) {
+        std::fprintf(stderr, "bundle_packer: %s: %s\n", in_dir.c_str(), ec.message().c_str());
+        return 1;
     }
     std::sort(files.begin(), files.end());
 
@@ -72,10 +80,10 @@ int main(int argc, char** argv) {
     std::vector<engine::BundlePlan> list;
     for (auto& [name, s] : plans) list.push_back(s);
     std::string err;
-    if (!engine::pack_bundles(list, argv[2], &err)) {
+    if (!engine::pack_bundles(list, out_dir, &err)) {
         std::fprintf(stderr, "bundle_packer: %s\n", err.c_str());
         return 1;
     }
-    std::printf("bundle_packer: %zu scene(s) in %zu bundle(s) -> %s\n", files.size(), list.size(), argv[2]);
+    std::printf("bundle_packer: %zu scene(s) in %zu bundle(s) -> %s\n", files.size(), list.size(), out_dir.c_str());
     return 0;
 }
