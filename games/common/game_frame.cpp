@@ -105,7 +105,7 @@ void reset_spin_start(CBOX_STR& c) {
 int start_spin_sounds(P_def& pb, float roll_from) {
     pb.PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
     if (pub_static::playstr.freespinsw) {
-        pub_static::freestr.su = std::max(0, pub_static::freestr.su - 1);
+        count_free_spin();
         pb.P_STRINGF->FreeRemainingUpdate(true);
     } else {
         pb.PB_SNDF->Play(P_SND::REEL_SPIN_SND);
@@ -113,6 +113,12 @@ int start_spin_sounds(P_def& pb, float roll_from) {
         if (roll_from > 0) pb.PB_SNDF->Seek(32, roll_from);
     }
     return pub_static::freestr.su;
+}
+
+int count_free_spin() {
+    int& su = pub_static::freestr.su;
+    if (pub_static::playstr.freespinsw) su = std::max(0, su - 1);
+    return su;
 }
 
 void enter_spin_state() {
@@ -277,15 +283,46 @@ int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r) {
     return j < 0 ? -1 : sym.GetSymbolKind(i, j);
 }
 
-nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,
-                            const std::array<int, REEL_COUNT>& rows) {
+namespace {
+
+// A window, [reel][row], of `rows` rows per reel, cell by cell.
+template <class Cell>
+nlohmann::json window_of(const std::array<int, REEL_COUNT>& rows, Cell cell) {
     nlohmann::json w = nlohmann::json::array();
     for (int i = 0; i < REEL_COUNT; ++i) {
         nlohmann::json col = nlohmann::json::array();
-        for (int row = 0; row < rows[size_t(i)]; ++row) col.push_back(shown_kind(sym, slots[size_t(i)], i, row));
+        for (int row = 0; row < rows[size_t(i)]; ++row) col.push_back(cell(i, row));
         w.push_back(std::move(col));
     }
     return w;
+}
+
+}  // namespace
+
+nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,
+                            const std::array<int, REEL_COUNT>& rows) {
+    return window_of(rows, [&](int i, int row) { return shown_kind(sym, slots[size_t(i)], i, row); });
+}
+
+void note_build(SpinNotes& n, const OutcomeSearch& b, bool free_event) {
+    const bool free = pub_static::playstr.freespinsw;
+    const CBOX_STR& c = b.cbox;
+    n.free = free;
+    for (int i = 0; i < REEL_COUNT; ++i) n.stops[size_t(i)] = b.reelstr()[i].num;
+    n.target = b.spin_amount();
+    n.event = c.event1sw || (free && free_event) ? std::max(0, c.event1kind) : 0;
+    n.preview = c.yegonum;
+}
+
+nlohmann::json stop_window(const OutcomeSearch& b) {
+    return window_of(b.tables().shape->symbol_su, [&b](int i, int row) {
+        const int stop = ((b.reelstr()[i].num % STRIP_LENGTH) + STRIP_LENGTH) % STRIP_LENGTH;
+        return b.scorer().stop_face(i, stop).cell[row];
+    });
+}
+
+nlohmann::json composed_window(const OutcomeSearch& b) {
+    return window_of(b.tables().shape->symbol_su, [&b](int i, int row) { return b.GetSymbolAttrKind(i, row, 0); });
 }
 
 nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,

@@ -156,6 +156,8 @@ void reset_spin_start(CBOX_STR& c);
 // spin off the count, else the spin sounds (the roll from roll_from seconds
 // when above 0); the state goes to the spin. Returns the free spins left.
 int start_spin_sounds(P_def& pb, float roll_from);
+// In free spins one spin off the count (never below 0); the free spins left.
+int count_free_spin();
 void enter_spin_state();
 // Spin start, at its end: the stop button off while a preview holds the
 // reels, the spin button off under auto play when lock_spin.
@@ -235,6 +237,15 @@ struct SpinNotes {
     int free_awarded = 0;  // a show's award of free spins (0: the board's)
     nlohmann::json landed;
 };
+// The notes a spin's build gives its record: paid or free, the builder's
+// stops, target, event kind (with free_event every free spin's, whose
+// overlay the event state draws) and preview.
+void note_build(SpinNotes& n, const OutcomeSearch& b, bool free_event);
+// The builder's window, [reel][row]: the strips' faces at its stops (what
+// the reels land on), and the composed window (what the event's redraw
+// draws).
+nlohmann::json stop_window(const OutcomeSearch& b);
+nlohmann::json composed_window(const OutcomeSearch& b);
 // Writes the spin's record (trace and on_spin_record) and returns it;
 // awarded holds the free spins for 3, 4 and 5 bonus symbols.
 nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,

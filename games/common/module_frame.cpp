@@ -705,23 +705,14 @@ void GameMain::SpinStartSet() {
     ReelSpinStartReset();
     // A respin keeps the sequence's total on the win meter.
     if (p.respin_sequence && ps.respin_sw) ps.winjum = pub_static::freestr.totjum;
-    spin_.free = ps.freespinsw;
-    spin_.show_win = 0;
-    spin_.free_awarded = 0;
     spin_recorded_ = false;
-    cbox().Compose();
+    ComposeSpin();
     const CBOX_STR& c = cbox().cbox;
-    spin_.target = cbox().spin_amount();
-    // The event kind; with free_spin_event_state in free spins the free-spin
-    // overlay's.
-    spin_.event = c.event1sw || (ps.freespinsw && p.free_spin_event_state) ? std::max(0, c.event1kind) : 0;
-    spin_.preview = c.yegonum;
 
     max_speed_ = ps.freespinsw ? p.free_max_speed : p.max_speed;
     const int stop_step = ps.freespinsw ? p.free_stop_step : p.stop_step;
     for (int i = 0; i < REEL_COUNT; ++i) {
         REEL_STR& r = reelstr[size_t(i)];
-        spin_.stops[size_t(i)] = r.num;
         r.speed = p.start_speed;
         r.al = 1.0f;
         r.dir = 0;
@@ -755,6 +746,28 @@ void GameMain::SpinStartSet() {
         PB_DEF->PB_EXTRAF->ExtraWinReset();
     if (p.texts_after_spin_start) PB_DEF->P_STRINGF->UiTextInfoUpdate();
     OnSpinStart();
+}
+
+void GameMain::ComposeSpin() {
+    spin_.show_win = 0;
+    spin_.free_awarded = 0;
+    cbox().Compose();
+    // The event kind; with free_spin_event_state in free spins the free-spin
+    // overlay's.
+    note_build(spin_, cbox(), params_.free_spin_event_state);
+}
+
+nlohmann::json GameMain::play_build_spin() {
+    if (!G_DEF || !PB_DEF) return nullptr;
+    ReelSpinStartReset();
+    ComposeSpin();
+    spin_.free_left = count_free_spin();
+    spin_.landed = stop_window(cbox());
+    return games::record_spin(G_DEF->row().name(), spin_, composed_window(cbox()), cbox(), board_spins());
+}
+
+void GameMain::play_free_spin_look(bool start) {
+    if (G_DEF && PB_DEF) FreeSpinLook(start);
 }
 
 void GameMain::SpinStartCheck2FreeSymbol() {
@@ -1059,10 +1072,14 @@ bool GameMain::free_spin_change(bool start) {
         G_DEF->BGACTF->BackFadeSet(false, 0);
         free_spin_look_swap(*PB_DEF, FRAME_OBJECT, start);
         G_DEF->BGACTF->BgKindSet(start ? 1 : 0);
-        if (params_.free_spin_tables) UseTables(start ? *params_.free_spin_tables : *G_DEF->row().tables);
-        OnFreeSpinLook(start);
+        FreeSpinLook(start);
     }
     return d >= 114;
+}
+
+void GameMain::FreeSpinLook(bool start) {
+    if (params_.free_spin_tables) UseTables(start ? *params_.free_spin_tables : *G_DEF->row().tables);
+    OnFreeSpinLook(start);
 }
 
 void GameMain::UseTables(const ReelTables& tables) {

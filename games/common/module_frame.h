@@ -761,6 +761,8 @@ protected:
     void CommunityLight(bool on) override;
     const char* LobbyScene() const override;
     OutcomeSearch* play_builder() const override;
+    nlohmann::json play_build_spin() override;
+    void play_free_spin_look(bool start) override;
 
     // ---- hooks, in the hook table's order ----
     virtual void OnSceneStart() {}
@@ -856,6 +858,12 @@ protected:
     }
 
 private:
+    // The spin start's build: the outcome composed and the spin's notes
+    // taken from it.
+    void ComposeSpin();
+    // Frame 64 of the change into or out of free spins, as the builder sees
+    // it: the tables, then the module's hook.
+    void FreeSpinLook(bool start);
     void ResultStep();
     // States 15 and 21: the pause after a result, then the ready state.
     void ResultPause();

@@ -5,6 +5,8 @@
 // next spins pay. Both frames' main classes offer it on "SCRIPT_".
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 class P_def;
 
 namespace games {
@@ -32,11 +34,24 @@ public:
     // The scene's outcome builder (nullptr before scene start), for tools
     // that build spins without playing them.
     OutcomeSearch* builder() const { return play_builder(); }
+    // For those tools: the next spin built as its spin start builds it (the
+    // same steps, a free spin counted off freestr.su), and its spin record,
+    // written as the frame writes one. Nothing is shown or played: the
+    // record's landed window is the strips' at the stops, its final window
+    // the composed one, and what the scene's shows do once the reels stand
+    // (a show's own pay, a landing or select show that changes the feature)
+    // is not in it.
+    nlohmann::json build_spin() { return play_build_spin(); }
+    // The change into (start) or out of free spins as a build sees it: the
+    // free-spin tables and the module's hook of the new look.
+    void free_spin_look(bool start) { play_free_spin_look(start); }
 
 protected:
     // The scene's registry and outcome builder (nullptr before scene start).
     virtual P_def* play_registry() const = 0;
     virtual OutcomeSearch* play_builder() const = 0;
+    virtual nlohmann::json play_build_spin() = 0;
+    virtual void play_free_spin_look(bool start) = 0;
 };
 
 }  // namespace games

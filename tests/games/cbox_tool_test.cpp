@@ -1,8 +1,11 @@
-// The JSON spin tool from the build: its lines add up (line pays, line win and
-// extra win, award and bank, a whole feature) and bad options are refused.
+// The JSON spin tool from the build: its lines are spin records that add up
+// (line pays, line win and extra win, award and bank, a whole feature), with
+// --game they are the game scene's own builds, and bad options are refused
+// naming the option.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -10,19 +13,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "games/common/cbox_records.h"
+#include "games/common/outcome_search.h"
+#include "games/common/playable_scene.h"
+#include "games/register_all.h"
+#include "session/game_catalogue.h"
+#include "session/pub_static.h"
+
 namespace {
 
 using nlohmann::json;
 
 struct ToolRun {
     int status = -1;
-    std::vector<json> lines;
+    std::vector<json> lines;  // the output's JSON lines
+    std::string text;         // its other lines
+    std::string err;
 };
 
-// Runs the tool with `args` (stderr dropped) and parses every output line.
+// Runs the tool with `args` and parses every output line; its error stream
+// in `err`.
 ToolRun run_tool(const std::string& args) {
     ToolRun r;
-    const std::string cmd = std::string(SLOT_BINARY_DIR) + "/tools/cbox_tool " + args + " 2>/dev/null";
+    const std::string err_file = testing::TempDir() + "cbox_tool_" + std::to_string(::getpid()) + ".err";
+    const std::string cmd = std::string(SLOT_BINARY_DIR) + "/tools/cbox_tool " + args + " 2>" + err_file;
     FILE* out = popen(cmd.c_str(), "r");
     if (!out) return r;
     std::string line;
@@ -30,23 +47,42 @@ ToolRun run_tool(const std::string& args) {
     while (fgets(buf, sizeof buf, out)) {
         line += buf;
         if (line.back() != '\n') continue;
-        r.lines.push_back(json::parse(line));
+        if (json j = json::parse(line, nullptr, false); !j.is_discarded())
+            r.lines.push_back(std::move(j));
+        else
+            r.text += line;
         line.clear();
     }
     const int st = pclose(out);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    if (FILE* e = fopen(err_file.c_str(), "r")) {
+        while (fgets(buf, sizeof buf, e)) r.err += buf;
+        fclose(e);
+    }
+    std::remove(err_file.c_str());
     return r;
+}
+
+std::string list_of(const std::vector<int>& targets) {
+    std::string list;
+    for (int t : targets) list += (list.empty() ? "" : ",") + std::to_string(t);
+    return list;
+}
+
+int bonus_in(const json& window) {
+    int n = 0;
+    for (const json& reel : window)
+        for (const json& k : reel) n += k.get<int>() == games::R_0B;
+    return n;
 }
 
 // Runs the tool on `targets` with `args` and checks every line and every
 // whole feature: the lines' pays, the award's bonus symbols, and line win +
 // extra win over a spin and its feature equal the target times the level.
 void expect_features_add_up(const std::string& args, const std::vector<int>& targets, int level, int repeat) {
-    std::string list;
-    for (int t : targets) list += (list.empty() ? "" : ",") + std::to_string(t);
-    const ToolRun r = run_tool("--targets " + list + " --repeat " + std::to_string(repeat) + " --level " +
+    const ToolRun r = run_tool("--targets " + list_of(targets) + " --repeat " + std::to_string(repeat) + " --level " +
                                std::to_string(level) + " --feature " + args);
-    ASSERT_EQ(r.status, 0) << "the tool did not run; is it built?";
+    ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_FALSE(r.lines.empty());
 
     size_t next = 0;  // index into targets of the next base-game spin
@@ -54,24 +90,27 @@ void expect_features_add_up(const std::string& args, const std::vector<int>& tar
     int awards = 0;
     for (const json& s : r.lines) {
         int pays = 0;
-        for (const json& l : s["lines"]) pays += l["jumsu"].get<int>();
-        EXPECT_EQ(pays * level, s["line_win"].get<int>());
-        EXPECT_EQ(s["window"].size(), 5u);
+        for (const json& l : s["lines"]) pays += l["pay"].get<int>();
+        EXPECT_EQ(pays, s["line_win"].get<int>());
+        EXPECT_EQ(s["final"].size(), 5u);
+        EXPECT_EQ(s["landed"].size(), 5u);
         EXPECT_EQ(s["stops"].size(), 5u);
-        if (s["free_spin_award"].get<bool>()) {
-            EXPECT_EQ(s["award_bonus"].get<int>(), s["bonus_count"].get<int>());
-        } else {
-            EXPECT_LT(s["bonus_count"].get<int>(), 3);
-        }
-        if (!s["free_spin"].get<bool>()) {
+        EXPECT_EQ(s["level"].get<int>(), level);
+        EXPECT_EQ(s["bonus"].get<int>(), bonus_in(s["final"]));
+        const bool free = s["spin"] == "free";
+        if (s["free_awarded"].get<int>() > 0)
+            EXPECT_GE(s["bonus"].get<int>(), 3);
+        else
+            EXPECT_LT(s["bonus"].get<int>(), 3);
+        if (!free) {
             EXPECT_EQ(owed, 0) << "a feature ended without paying its bank";
             EXPECT_EQ(s["target"].get<int>(), targets[next % targets.size()]);
             ++next;
             owed = s["target"].get<int>() * level;
-            awards += s["free_spin_award"].get<bool>();
+            awards += s["free_awarded"].get<int>() > 0;
         }
         owed -= s["line_win"].get<int>() + s["extra_win"].get<int>();
-        if (s["free_spin"].get<bool>() && s["free_spins_left"].get<int>() == 0) {
+        if (free && s["free_left"].get<int>() == 0) {
             EXPECT_EQ(s["bank"].get<int>(), 0);
         }
     }
@@ -82,26 +121,128 @@ void expect_features_add_up(const std::string& args, const std::vector<int>& tar
 
 TEST(CboxTool, SpinLinesAddUpOverWholeFeatures) {
     expect_features_add_up("--seed 9", {0, 10, 7, 250, 2000, 2003, 5000}, 2, 3);
+    expect_features_add_up("--seed 3 --series second --strips B --window 5x4 --lines 40", {0, 25, 300, 1500, 5000}, 1,
+                           3);
 }
 
-TEST(CboxTool, EverySeriesPlaysAModulesTablesFromOutside) {
+TEST(CboxTool, ModulesPlayWholeFeaturesWithTheirOwnBuilders) {
     const std::vector<int> targets = {0, 5, 25, 100, 300, 1500, 5000, 3};
-    for (const char* args : {"--series second --game t02 --seed 4", "--series second --game t06 --seed 5",
-                             "--series first-later --game g12 --seed 6", "--series first --game g07 --seed 7"}) {
+    for (const char* args : {"--game t02 --seed 4", "--game t05 --seed 5", "--game g12 --seed 6", "--game g07 --seed 7"}) {
         SCOPED_TRACE(args);
         expect_features_add_up(args, targets, 3, 2);
     }
+    // The last free spin pays what is left in the bank.
+    for (const char* module : {"t02", "g07"}) {
+        SCOPED_TRACE(module);
+        const ToolRun r = run_tool(std::string("--game ") + module + " --free --su 1 --bank 500 --level 2");
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 1u);
+        const json& s = r.lines[0];
+        EXPECT_EQ(s["spin"], "free");
+        EXPECT_EQ(s["free_left"].get<int>(), 0);
+        EXPECT_EQ(s["bank"].get<int>(), 0);
+        EXPECT_EQ(s["line_win"].get<int>() + s["extra_win"].get<int>(), 1000);
+    }
 }
 
-TEST(CboxTool, RefusesBadOptions) {
-    for (const char* args : {"", "--targets x", "--targets 1,,2", "--targets 5 --strips E", "--targets 5 --level 0",
-                             "--targets 1000000000 --level 10", "--targets 5 --window 6x3", "--bogus",
-                             "--targets 5 --series third", "--targets 5 --game t99"}) {
-        SCOPED_TRACE(args);
-        const ToolRun r = run_tool(args);
+// The builds of a module's builder taken from its scene in test mode, seeded
+// after the scene opened, each cleared first as a spin start clears it.
+std::vector<json> scene_builds(const session::GameEntry& g, uint64_t seed, const std::vector<int>& targets) {
+    engine::Runtime rt;
+    pub_static::reset_run();
+    pub_static::GAME_TEST_MODE = true;
+    slot::register_all_classes();
+    std::string err;
+    EXPECT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + g.scene + ".json", &err))
+        << err;
+    std::vector<json> out;
+    if (!engine::scenes().open_now(g.scene)) return out;
+    rt.run_frame();
+    games::PlayableScene* scene = games::PlayableScene::on_script();
+    games::OutcomeSearch* b = scene ? scene->builder() : nullptr;
+    EXPECT_NE(b, nullptr);
+    if (!b) return out;
+    engine::Random::seed(seed);
+    for (int amount : targets) {
+        games::clear_spin_decisions(b->cbox);
+        pub_static::playstr.jumsu = pub_static::playstr.addjumsu = 0;
+        b->use_test_jumsu = true;
+        b->test_jumsu = amount;
+        b->Cbox();
+        json stops = json::array(), window = json::array();
+        for (int i = 0; i < games::REEL_COUNT; ++i) {
+            stops.push_back(b->reelstr()[i].num);
+            json reel = json::array();
+            for (int row = 0; row < b->tables().shape->symbol_su[size_t(i)]; ++row) reel.push_back(b->reeldim[i][row]);
+            window.push_back(reel);
+        }
+        out.push_back({{"stops", stops},
+                       {"final", window},
+                       {"line_win", pub_static::playstr.jumsu},
+                       {"extra_win", pub_static::playstr.addjumsu}});
+    }
+    pub_static::GAME_TEST_MODE = false;
+    pub_static::reset_run();
+    return out;
+}
+
+// Two games of each series: the tool's base-game lines are the layouts and
+// amounts of the game scene's own builder for the same seed and targets.
+TEST(CboxTool, AGamesLinesAreItsScenesBuilds) {
+    const std::vector<int> targets = {0, 5, 40, 150, 300, 700, 1500, 5000, 30000, 50000, 0, 10};
+    for (const char* module : {"g01", "g08", "t02", "t13"}) {
+        SCOPED_TRACE(module);
+        const session::GameEntry* g = session::game_of_module(module);
+        ASSERT_NE(g, nullptr);
+        const std::vector<json> want = scene_builds(*g, 11, targets);
+        const ToolRun r = run_tool(std::string("--game ") + module + " --seed 11 --targets " + list_of(targets));
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), want.size());
+        for (size_t k = 0; k < want.size(); ++k) {
+            SCOPED_TRACE(k);
+            const json& line = r.lines[k];
+            EXPECT_EQ(line["game"], module);
+            EXPECT_EQ(line["target"].get<int>(), targets[k]);
+            for (const char* field : {"stops", "final", "line_win", "extra_win"}) EXPECT_EQ(line[field], want[k][field]) << field;
+        }
+    }
+}
+
+TEST(CboxTool, RefusesBadOptionsNamingThem) {
+    struct Case {
+        const char* args;
+        const char* says;  // the refusal's first line
+    };
+    const Case cases[] = {
+        {"", "cbox_tool: --targets is needed (or --free)"},
+        {"--targets x", "cbox_tool: --targets: needs whole numbers separated by commas, not \"x\""},
+        {"--targets 1,,2", "cbox_tool: --targets: needs whole numbers separated by commas, not \"1,,2\""},
+        {"--targets 5 --strips E", "cbox_tool: --strips: E not in {A,B,C,D}"},
+        {"--targets 5 --level 0", "cbox_tool: --level: needs a level from 1 to 100, not \"0\""},
+        {"--targets 1000000000 --level 10", "cbox_tool: --targets: 1000000000 times the level does not fit in 32 bits"},
+        {"--targets 5 --window 6x3", "cbox_tool: --window: 6x3 not in {5x3,5x4}"},
+        {"--targets 5 --lines 40", "cbox_tool: --lines: at most 30 on this window"},
+        {"--targets 5 --award-spins 1,2", "cbox_tool: --award-spins: needs three counts from 0 to 1000 separated by commas, not \"1,2\""},
+        {"--bogus", "cbox_tool: The following argument was not expected: --bogus"},
+        {"--targets 5 --series third", "cbox_tool: --series: third not in {first,first-later,second}"},
+        {"--targets 5 --game t99", "cbox_tool: --game: no built game module \"t99\""},
+        {"--targets 5 --game t02 --series second", "cbox_tool: --game excludes --series"},
+        {"--targets 5 --su 3", "cbox_tool: --su requires --free"},
+        {"--free --targets 5", "cbox_tool: --targets excludes --free"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolRun r = run_tool(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.lines.empty());
+        EXPECT_EQ(r.err, std::string(c.says) + "\nRun cbox_tool --help for the options.\n");
     }
+    const ToolRun help = run_tool("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* name : {"--targets", "--seed", "--repeat", "--strips", "--window", "--lines", "--level", "--bet",
+                             "--addwin", "--sized", "--feature", "--award-spins", "--free", "--su", "--big-point",
+                             "--bank", "--series", "--game"})
+        EXPECT_NE(help.text.find(name), std::string::npos) << name;
 }
 
 }  // namespace
