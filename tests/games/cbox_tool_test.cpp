@@ -127,7 +127,8 @@ TEST(CboxTool, SpinLinesAddUpOverWholeFeatures) {
 
 TEST(CboxTool, ModulesPlayWholeFeaturesWithTheirOwnBuilders) {
     const std::vector<int> targets = {0, 5, 25, 100, 300, 1500, 5000, 3};
-    for (const char* args : {"--game t02 --seed 4", "--game t05 --seed 5", "--game g12 --seed 6", "--game g07 --seed 7"}) {
+    for (const char* args :
+         {"--game t02 --seed 4", "--game t05 --seed 5", "--game g12 --seed 6", "--game g07 --seed 7"}) {
         SCOPED_TRACE(args);
         expect_features_add_up(args, targets, 3, 2);
     }
@@ -203,7 +204,8 @@ TEST(CboxTool, AGamesLinesAreItsScenesBuilds) {
             const json& line = r.lines[k];
             EXPECT_EQ(line["game"], module);
             EXPECT_EQ(line["target"].get<int>(), targets[k]);
-            for (const char* field : {"stops", "final", "line_win", "extra_win"}) EXPECT_EQ(line[field], want[k][field]) << field;
+            for (const char* field : {"stops", "final", "line_win", "extra_win"})
+                EXPECT_EQ(line[field], want[k][field]) << field;
         }
     }
 }
@@ -222,7 +224,8 @@ TEST(CboxTool, RefusesBadOptionsNamingThem) {
         {"--targets 1000000000 --level 10", "cbox_tool: --targets: 1000000000 times the level does not fit in 32 bits"},
         {"--targets 5 --window 6x3", "cbox_tool: --window: 6x3 not in {5x3,5x4}"},
         {"--targets 5 --lines 40", "cbox_tool: --lines: at most 30 on this window"},
-        {"--targets 5 --award-spins 1,2", "cbox_tool: --award-spins: needs three counts from 0 to 1000 separated by commas, not \"1,2\""},
+        {"--targets 5 --award-spins 1,2",
+         "cbox_tool: --award-spins: needs three counts from 0 to 1000 separated by commas, not \"1,2\""},
         {"--bogus", "cbox_tool: The following argument was not expected: --bogus"},
         {"--targets 5 --series third", "cbox_tool: --series: third not in {first,first-later,second}"},
         {"--targets 5 --game t99", "cbox_tool: --game: no built game module \"t99\""},
@@ -239,9 +242,9 @@ TEST(CboxTool, RefusesBadOptionsNamingThem) {
     }
     const ToolRun help = run_tool("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* name : {"--targets", "--seed", "--repeat", "--strips", "--window", "--lines", "--level", "--bet",
-                             "--addwin", "--sized", "--feature", "--award-spins", "--free", "--su", "--big-point",
-                             "--bank", "--series", "--game"})
+    for (const char* name :
+         {"--targets", "--seed", "--repeat", "--strips", "--window", "--lines", "--level", "--bet", "--addwin",
+          "--sized", "--feature", "--award-spins", "--free", "--su", "--big-point", "--bank", "--series", "--game"})
         EXPECT_NE(help.text.find(name), std::string::npos) << name;
 }
 

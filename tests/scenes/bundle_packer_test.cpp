@@ -12,8 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,8 +25,8 @@ PackerRun run_packer(const std::string& args) {
     const std::string stem = "bundle_packer_" + std::to_string(::getpid());
     const fs::path dir = fs::path(testing::TempDir());
     const fs::path out = dir / (stem + ".out"), err = dir / (stem + ".err");
-    const std::string cmd = std::string(SLOT_BINARY_DIR) + "/tools/bundle_packer " + args + " >" + out.string() +
-                            " 2>" + err.string();
+    const std::string cmd =
+        std::string(SLOT_BINARY_DIR) + "/tools/bundle_packer " + args + " >" + out.string() + " 2>" + err.string();
     const int st = std::system(cmd.c_str());
     auto take = [](const fs::path& f) {
         std::stringstream text;
@@ -73,7 +71,8 @@ TEST(BundlePacker, PacksAFolderOfScenesAndRefusesBadArguments) {
         {dir.string(), "bundle_packer: OUT_DIR is required"},
         {(dir / "none").string() + " " + out.string(),
          "bundle_packer: SCENES_DIR: Directory does not exist: " + (dir / "none").string()},
-        {"--bogus " + dir.string() + " " + out.string(), "bundle_packer: The following argument was not expected: --bogus"},
+        {"--bogus " + dir.string() + " " + out.string(),
+         "bundle_packer: The following argument was not expected: --bogus"},
         {dir.string() + " " + out.string() + " extra", "bundle_packer: The following argument was not expected: extra"},
     };
     for (const Case& c : refused) {

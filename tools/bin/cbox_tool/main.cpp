@@ -129,11 +129,12 @@ void describe(CLI::App& cli, Options& o) {
         std::vector<std::string> v(names.begin(), names.end());
         return CLI::IsMember(v);
     };
-    CLI::Option* targets = cli.add_option_function<std::string>(
-                                  "--targets", [&o](const std::string& s) { to_list(s, -1000000000, 1000000000, o.targets); },
-                                  "the base-game spins' amounts, points per bet level")
-                               ->type_name("T1,T2,...")
-                               ->check(number_list(-1000000000, 1000000000, 0, "whole numbers separated by commas"));
+    CLI::Option* targets =
+        cli.add_option_function<std::string>(
+               "--targets", [&o](const std::string& s) { to_list(s, -1000000000, 1000000000, o.targets); },
+               "the base-game spins' amounts, points per bet level")
+            ->type_name("T1,T2,...")
+            ->check(number_list(-1000000000, 1000000000, 0, "whole numbers separated by commas"));
     cli.add_option("--seed", o.seed, "seed of the builds' random numbers (default 1)")
         ->type_name("N")
         ->check(command_line::whole_number<uint64_t>(0, uint64_t{1} << 62, "an unsigned integer up to 2^62"));
@@ -148,10 +149,12 @@ void describe(CLI::App& cli, Options& o) {
         ->check(in({"on", "off"}));
     CLI::Option* feature =
         cli.add_flag("--feature", o.feature, "follow a spin that awards free spins with its whole feature");
-    CLI::Option* free = cli.add_flag("--free", o.free_state, "build one free spin in the state of --su, --big-point and --bank");
-    for (auto [name, field, most, what] : {std::tuple{"--su", &o.su, 100000, "free spins left, this one counted (default 1)"},
-                                           std::tuple{"--big-point", &o.big_point, 100000, "the big-point spin (default 0)"},
-                                           std::tuple{"--bank", &o.bank, 1000000000, "the free-spin bank, points per level (default 0)"}})
+    CLI::Option* free =
+        cli.add_flag("--free", o.free_state, "build one free spin in the state of --su, --big-point and --bank");
+    for (auto [name, field, most, what] :
+         {std::tuple{"--su", &o.su, 100000, "free spins left, this one counted (default 1)"},
+          std::tuple{"--big-point", &o.big_point, 100000, "the big-point spin (default 0)"},
+          std::tuple{"--bank", &o.bank, 1000000000, "the free-spin bank, points per level (default 0)"}})
         cli.add_option(name, *field, std::string("with --free: ") + what)
             ->type_name("N")
             ->check(command_line::whole_number(0, most, "a number from 0 to " + std::to_string(most)))
@@ -176,8 +179,8 @@ void describe(CLI::App& cli, Options& o) {
         ->excludes(game);
     cli.add_option("--lines", o.lines, "the pay lines (default all of the window's: 30 or 50)")
         ->type_name("N")
-        ->check(command_line::whole_number(1, games::MAX_LINES, "a count of lines from 1 to " +
-                                                                    std::to_string(games::MAX_LINES)))
+        ->check(command_line::whole_number(1, games::MAX_LINES,
+                                           "a count of lines from 1 to " + std::to_string(games::MAX_LINES)))
         ->excludes(game);
     cli.add_option("--bet", o.bet, "the bet (default the line count)")
         ->type_name("B")
@@ -188,8 +191,7 @@ void describe(CLI::App& cli, Options& o) {
            "--award-spins",
            [&o](const std::string& s) {
                std::vector<int> v;
-               to_list(s, 0, 1000, v);
-               for (size_t k = 0; k < 3; ++k) o.award_spins[k] = v[k];
+               if (to_list(s, 0, 1000, v) && v.size() == 3) std::copy(v.begin(), v.end(), o.award_spins.begin());
            },
            "the free spins an award of 3, 4 and 5 bonus symbols gives (default 10,10,25)")
         ->type_name("S3,S4,S5")
@@ -253,8 +255,10 @@ public:
 
 private:
     static const games::StripTable& strips(const std::string& s) {
-        return s == "B" ? games::STRIP_SET_B : s == "C" ? games::STRIP_SET_C : s == "D" ? games::STRIP_SET_D
-                                                                                    : games::STRIP_SET_A;
+        return s == "B"   ? games::STRIP_SET_B
+               : s == "C" ? games::STRIP_SET_C
+               : s == "D" ? games::STRIP_SET_D
+                          : games::STRIP_SET_A;
     }
     const Options& o_;
     games::ReelTables tables_;
@@ -355,9 +359,10 @@ int play(const Options& o, Builds& builds) {
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App cli("cbox_tool: runs an outcome builder for given targets and writes one JSON line per spin, its "
-                 "spin record.",
-                 "cbox_tool");
+    CLI::App cli(
+        "cbox_tool: runs an outcome builder for given targets and writes one JSON line per spin, its "
+        "spin record.",
+        "cbox_tool");
     describe(cli, o);
     if (const int rc = command_line::parse(cli, argc, argv); rc >= 0) return rc;
     if (const std::string why = check(o); !why.empty()) return command_line::refuse(cli, why);
