@@ -37,6 +37,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -311,6 +312,10 @@ int play(const Options& o, Builds& builds) {
 
     auto spin = [&]() {
         json rec = builds.build();
+        if (!rec.is_object()) {
+            std::fputs("cbox_tool: the scene built no spin\n", stderr);
+            std::exit(1);
+        }
         const OutcomeSearch& b = builds.builder();
         rec["tries"] = b.cycles() * b.params().loop_limit + b.CbStr.cnt + 1;
         rec["cycles"] = b.cycles();
