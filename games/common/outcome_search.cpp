@@ -243,6 +243,7 @@ void OutcomeSearch::begin_build() {
     CbStr.sym_kind = 0;
     CbStr.sym_su = 0;
     cycles_ = 0;
+    cycle_bound_ = params_.max_cycles;
     fallback_ = false;
     skipped_tries_ = 0;
     claimed_until_ = -1;
@@ -271,10 +272,7 @@ void OutcomeSearch::Cbox() {
         // No window of this situation shows that many bonus symbols: rather
         // than a cycle of tries that cannot succeed, the award the search
         // falls back to after one (3 bonus symbols) right away.
-        engine::log_debug("cbox: an award of " + std::to_string(cbox.freesu) +
-                          " bonus symbols cannot show here; 3 instead");
-        cbox.freesu = 3;
-        Cbox_SetFreeSpinBigPoint();
+        award_of_three("cannot show here");
     }
 
     search();
@@ -737,8 +735,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
 
     if (fallback_) {
         // Bounded path: any line win up to the amount; the rest is extra win,
-        // or goes back to the bank on a free spin other than the last when
-        // the policy says so.
+        // or goes back to the bank on a free spin other than the last.
         if (linewin > target) return false;
         cbox.GetJumsu = linewin;
         settle_rest(target - linewin);
@@ -873,8 +870,21 @@ bool OutcomeSearch::cycle_missed() {
     // meet settles after its first cycle, as a give-up would end it.
     const bool settle = params_.give_up != GiveUpRule::never ? !Cbox_GiveUp()
                                         : pub_static::playstr.freespinsw && !cbox.freespin && free_spin_amount_unplaceable();
-    if (cycles_ >= params_.max_cycles || settle) enter_fallback();
+    if (!settle && cycles_ >= cycle_bound_ && cbox.freespin && cbox.freesu > 3) {
+        // The bound is spent on an award's 4 or 5 bonus symbols: the award
+        // of 3 carries the same bank, with cycles of its own.
+        award_of_three("found no layout in " + std::to_string(cycles_) + " cycles");
+        cycle_bound_ = cycles_ + params_.max_cycles;
+        return false;
+    }
+    if (cycles_ >= cycle_bound_ || settle) enter_fallback();
     return false;
+}
+
+void OutcomeSearch::award_of_three(const std::string& why) {
+    engine::log_debug("cbox: an award of " + std::to_string(cbox.freesu) + " bonus symbols " + why + "; 3 instead");
+    cbox.freesu = 3;
+    Cbox_SetFreeSpinBigPoint();
 }
 
 void OutcomeSearch::enter_fallback() {
@@ -901,7 +911,7 @@ void OutcomeSearch::enter_fallback() {
 }
 
 void OutcomeSearch::settle_rest(int rest) {
-    if (params_.settle_rest_to_bank && pub_static::playstr.freespinsw && !last_free_spin()) {
+    if (pub_static::playstr.freespinsw && !last_free_spin()) {
         pub_static::freestr.jumsu += rest;
         cbox.AddJumsu = 0;
     } else {

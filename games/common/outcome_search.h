@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/random.h"
@@ -89,7 +90,9 @@ struct SearchPolicy {
     int event_drop_try = -1;
     bool event_drop_every_try = false;
     // Cycles of misses in one build after which the search stops looking for the
-    // situation's layout and settles what it could not place beside the lines.
+    // situation's layout and settles what it could not place beside the lines;
+    // an award of 4 or 5 bonus symbols first falls back to the award of 3,
+    // which gets as many cycles again.
     int max_cycles = 8;
     // Retrigger and award thresholds pass through pub_static::ConvertJumsu.
     bool convert_thresholds = false;
@@ -137,9 +140,6 @@ struct SearchPolicy {
     // show goes straight to the give-up (the fallback award of 3) instead of
     // spending a cycle of tries.
     bool check_award_room = false;
-    // In the bounded path a free spin other than the last returns what its
-    // lines do not pay to the bank instead of paying it as extra win.
-    bool settle_rest_to_bank = false;
     // The build ends with the preview choice (Cbox_YegoSet); a module whose
     // preview starts only after the reels stop calls it itself.
     bool preview_in_build = true;
@@ -275,7 +275,6 @@ inline SearchPolicy second_series_policy() {
     p.retrigger_sizes_award = true;
     p.preview_target = true;
     p.check_award_room = true;
-    p.settle_rest_to_bank = true;
     return p;
 }
 
@@ -916,8 +915,13 @@ private:
     // The cells hold_cells() kept, written to the overlay of the try taken.
     void write_held_cells();
     bool cycle_missed();
+    // The award (or retrigger) asks for 3 bonus symbols instead of more,
+    // with the same bank and a big point drawn for it; `why` is logged.
+    void award_of_three(const std::string& why);
     void enter_fallback();
     void accept_last_resort();
+    // What the bounded path's lines leave: back to the bank on a free spin
+    // other than the last, else extra win.
     void settle_rest(int rest);
     template <int ROWS>
     void fill_reel(int i);
@@ -1017,6 +1021,9 @@ private:
     // after is seen there).
     LineScorer::Fill fill_;
     int cycles_ = 0;
+    // The missed cycles after which the build settles (max_cycles, more once
+    // an award fell back to 3 bonus symbols).
+    int cycle_bound_ = 0;
     // The cells hold_cells() held on this try, bit k of a reel for row k,
     // and the window as they were held; written to the overlay if the try
     // is taken.

@@ -23,6 +23,15 @@ namespace {
 class PinnedCbox : public t21_cbox {
 public:
     static inline bool show = false;
+    // The held cells and the stops of the latest show's first layout.
+    static inline WILD_STR first_held[5][games::MAX_ROWS];
+    static inline int first_stops[5];
+
+    void Compose() override {
+        t21_cbox::Compose();
+        std::copy(&wild_str[0][0], &wild_str[0][0] + 5 * games::MAX_ROWS, &first_held[0][0]);
+        for (int i = 0; i < 5; ++i) first_stops[i] = reelstr()[i].num;
+    }
 
 protected:
     void Cbox_BonusAndJumsuSet() override {
@@ -93,6 +102,38 @@ TEST_F(T21Game, TheShowRunsTwoRespinsAndPaysOnItsLastFrame) {
         for (int i = 0; i < 5; ++i)
             for (int r = 0; r < 3; ++r) EXPECT_EQ(rec["final"][size_t(i)][size_t(r)], cbox->reeldim[i][r]);
     }
+}
+
+// Show after show, the window ends as the hold says: a cell held in the
+// first layout on the wild or on the last respin's reveal symbol (whatever
+// its reel landed on under the hold), and a reel held whole on the stop it
+// first landed on.
+TEST_F(T21Game, HeldCellsEndOnTheirCodesAndWhollyHeldReelsKeepTheirStops) {
+    PinnedCbox::show = true;
+    int whole = 0;
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        const size_t before = main->spin_records().size();
+        press_spin(25 * (k % 5));
+        ASSERT_GT(run_until([&] { return main->spin_records().size() > before && state() == GSEQ::REEL_READY; }, 20000), 0);
+        ASSERT_TRUE(cbox->cbox.event1kind == T21EVENT::HOLD_RESPIN);
+        const nlohmann::json& rec = main->spin_records().back();
+        const int reveal = cbox->cbox.changedsymbol;
+        for (int i = 0; i < 5; ++i) {
+            bool held_whole = true;
+            for (int r = 0; r < 3; ++r) {
+                const WILD_STR& w = PinnedCbox::first_held[i][r];
+                held_whole = held_whole && w.stat;
+                if (w.stat) {
+                    EXPECT_EQ(rec["final"][size_t(i)][size_t(r)], w.reelkind == games::R_0W ? games::R_0W : reveal);
+                }
+            }
+            if (!held_whole) continue;
+            ++whole;
+            EXPECT_EQ(rec["stops"][size_t(i)], PinnedCbox::first_stops[i]) << "reel " << i;
+        }
+    }
+    EXPECT_GT(whole, 0);
 }
 
 TEST_F(T21Game, ASpinWithoutTheShowRevealsItsMysterySymbolsInStateSeventeen) {

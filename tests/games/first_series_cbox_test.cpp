@@ -698,27 +698,40 @@ TEST_F(CboxTest, FreeSpinsOutsideThePayOutPayOnlyWithTheOneInThreeSwitch) {
 
 // ---------------------------------------------------------------- bounded ends
 
-TEST_F(CboxTest, AnAwardTheWindowCannotShowIsPaidAsExtraWinAfterTheCycleBound) {
-    // Strip set A shows at most three bonus symbols; this award asks for five.
-    CboxParams p;
-    p.max_cycles = 3;
-    engine::LogCapture log;
-    for (uint64_t seed = 1; seed <= 40; ++seed) {
-        reset_state();
-        engine::Random::seed(seed);
-        SizedCbox b(tables_5x3(STRIP_SET_A), 5, p);
-        base_spin(b, 2000);
-        if (b.cycles() == 0) continue;  // no award drawn
-        expect_consistent(b);
-        EXPECT_TRUE(b.fell_back());
-        EXPECT_EQ(b.cycles(), 3);
-        EXPECT_FALSE(b.cbox.freespin);
-        EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 2000);
-        EXPECT_EQ(pub_static::freestr.jumsu, 0);
-        EXPECT_TRUE(log.contains("no layout after 3 cycles"));
-        return;
+// An award whose 4 or 5 bonus symbols the cycle bound could not lay becomes
+// the award of 3 with the whole amount in the bank, whatever the give-up
+// rule; the amount is never paid beside the lines for it.
+TEST_F(CboxTest, ASizedAwardTheBoundCannotLayBecomesAnAwardOf3WithTheWholeBank) {
+    // Strip set A shows at most three bonus symbols; these awards ask for five.
+    for (GiveUpRule rule : {GiveUpRule::retrigger, GiveUpRule::drop_event_go_on, GiveUpRule::keep_event_go_on,
+                            GiveUpRule::never}) {
+        SCOPED_TRACE(int(rule));
+        CboxParams p;
+        p.give_up = rule;
+        p.max_cycles = 3;
+        bool ran = false;
+        for (uint64_t seed = 1; seed <= 40 && !ran; ++seed) {
+            reset_state();
+            engine::Random::seed(seed);
+            engine::LogCapture log;
+            SizedCbox b(tables_5x3(STRIP_SET_A), 5, p);
+            base_spin(b, 2000);
+            if (b.cycles() == 0) continue;  // no award drawn
+            ran = true;
+            expect_consistent(b);
+            EXPECT_FALSE(b.fell_back());
+            EXPECT_EQ(b.cycles(), 3);
+            EXPECT_TRUE(b.cbox.freespin);
+            EXPECT_EQ(b.cbox.freesu, 3);
+            EXPECT_EQ(b.cbox.AddJumsu, 0);
+            EXPECT_EQ(pub_static::freestr.jumsu + b.cbox.GetJumsu, 2000);
+            EXPECT_GE(pub_static::freestr.big_point, 2);
+            EXPECT_LT(pub_static::freestr.big_point, 5);  // drawn for 7 spins
+            EXPECT_EQ(log.count("an award of 5 bonus symbols found no layout in 3 cycles; 3 instead"), 1u);
+            EXPECT_FALSE(log.contains("beside the lines"));
+        }
+        EXPECT_TRUE(ran) << "no award drawn";
     }
-    FAIL() << "no award drawn";
 }
 
 struct FreeCase {
@@ -738,7 +751,7 @@ struct FreeCase {
 TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
     const FreeCase cases[] = {
         {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, false, true, 3, 0},
-        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, false, true, 4, 0},
+        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, false, true, 0, 4},
         {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, false, true, 37, 0},
         {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, false, true, 0, 3},
         // Above what 30 lines can pay, on spins that must pay it exactly or

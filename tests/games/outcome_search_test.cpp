@@ -542,6 +542,50 @@ TEST_F(SearchTest, TheBoundedPathSettlesWhatNoWindowCanPay) {
     }
 }
 
+// An amount of 3 points, which no line pays, becomes an award of 3 bonus
+// symbols with a bank of 3. No free spin before the last pays it, the
+// big-point spin included (it goes back to the bank); the last pays it as
+// extra win. Under the big-point-only rule it is left for the feature's end.
+TEST_F(SearchTest, ASmallBankIsPaidAsExtraWinOnTheLastFreeSpinOnly) {
+    struct Case {
+        const char* module;
+        SearchPolicy policy;
+        bool last_pays;
+    };
+    const Case cases[] = {
+        {"g01", first_series_policy(), true},
+        {"g09", first_series_later_policy(), true},
+        {"g13", first_series_g13_policy(), false},
+        {"t04", second_series_policy(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        reset_state(30);
+        engine::Random::seed(9);
+        OutcomeSearch b(*module_tables(c.module), c.policy);
+        pub_static::stgs.iPlayWin = 3;
+        build(b);
+        auto& fs = pub_static::freestr;
+        ASSERT_TRUE(b.cbox.freespin);
+        EXPECT_EQ(b.cbox.freesu, 3);
+        EXPECT_EQ(fs.jumsu, 3);
+        pub_static::playstr.freespinsw = true;
+        bool big_point_seen = false;
+        for (fs.su = 7; fs.su > 0; --fs.su) {
+            SCOPED_TRACE(::testing::Message() << "spins left " << fs.su);
+            const bool last = fs.su == 1;
+            big_point_seen = big_point_seen || fs.su == fs.big_point;
+            build(b);
+            EXPECT_FALSE(b.cbox.freespin);
+            EXPECT_EQ(b.cbox.GetJumsu, 0);
+            const bool pays = last && c.last_pays;
+            EXPECT_EQ(b.cbox.AddJumsu, pays ? 3 : 0);
+            EXPECT_EQ(fs.jumsu, pays ? 0 : 3);
+        }
+        EXPECT_TRUE(big_point_seen);
+    }
+}
+
 // Cells (and reels) drawn at random: a repeat draws again, and asking for more
 // than are free ends with every free one marked rather than drawing forever.
 class CellMarker : public SecondSeriesCbox {

@@ -161,6 +161,62 @@ TEST_F(T21Builder, TheRespinsKeepTheAmountAndTheHeldCells) {
     }
 }
 
+// Over many shows, paid and free: a cell held in the first layout ends on
+// its held code, a held wild on the wild and a held mystery symbol on the
+// last respin's reveal symbol, whatever the respins draw under it; a reel
+// held whole is never drawn again.
+TEST_F(T21Builder, HeldCellsEndOnTheirCodesAndWhollyHeldReelsKeepTheirStops) {
+    b.force_show = true;
+    auto& fs = pub_static::freestr;
+    int shows = 0, held_wilds = 0, held_mystery = 0, whole_reels = 0;
+    for (bool free : {false, true}) {
+        for (int k = 0; k < 150; ++k) {
+            SCOPED_TRACE(::testing::Message() << (free ? "free" : "paid") << " show " << k);
+            engine::Random::seed(uint64_t(1000 + k));
+            pub_static::playstr.freespinsw = free;
+            if (free) {
+                fs.su = 4;
+                fs.big_point = 4;  // the pay-out spin
+                fs.jumsu = 25 * (k % 40);
+            }
+            build(free ? 0 : 25 * (k % 30));
+            if (!b.cbox.event1sw || b.cbox.freespin) continue;
+            ++shows;
+            WILD_STR first[5][games::MAX_ROWS];
+            std::copy(&b.wild_str[0][0], &b.wild_str[0][0] + 5 * games::MAX_ROWS, &first[0][0]);
+            for (int spin = 1; spin <= 2; ++spin) {
+                int stops[5];
+                bool whole[5];
+                for (int i = 0; i < 5; ++i) {
+                    stops[i] = b.reelstr()[i].num;
+                    whole[i] = b.wild_str[i][0].stat && b.wild_str[i][1].stat && b.wild_str[i][2].stat;
+                }
+                b.Cbox_RespinCbox(spin);
+                for (int i = 0; i < 5; ++i) {
+                    if (!whole[i]) continue;
+                    whole_reels += spin == 2;
+                    EXPECT_EQ(b.reelstr()[i].num, stops[i]) << "reel " << i << " respin " << spin;
+                }
+            }
+            for (int i = 0; i < 5; ++i)
+                for (int r = 0; r < 3; ++r) {
+                    if (!first[i][r].stat) continue;
+                    const bool wild = first[i][r].reelkind == R_0W;
+                    held_wilds += wild;
+                    held_mystery += !wild;
+                    EXPECT_TRUE(b.wild_str[i][r].stat);
+                    EXPECT_EQ(b.wild_str[i][r].reelkind, first[i][r].reelkind);
+                    EXPECT_EQ(b.reeldim[i][r], wild ? R_0W : b.cbox.changedsymbol) << "cell " << i << "," << r;
+                }
+        }
+    }
+    pub_static::playstr.freespinsw = false;
+    EXPECT_GE(shows, 250);
+    EXPECT_GT(held_wilds, 0);
+    EXPECT_GT(held_mystery, 0);
+    EXPECT_GT(whole_reels, 0);
+}
+
 TEST_F(T21Builder, FreeSpinRespinsPayAThirdAtLeastAndGiveTheRestBack) {
     b.force_show = true;
     auto& fs = pub_static::freestr;
