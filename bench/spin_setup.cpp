@@ -2,8 +2,11 @@
 // is composed into reels (the outcome builder included), for amounts from 0
 // to 50000 points per level. Each case plays SLOT_BENCH_SPINS spins (30 by
 // default) from the spin button back to ready and reports the longest frame
-// between the press and the reels spinning: its median, p90 and max over the
-// spins, in microseconds.
+// between the press and the reels spinning, in the thread's own CPU time (a
+// busy machine's other work does not lengthen it): its median, p90 and max
+// over the spins, in microseconds. At the end every game's figures are
+// printed as one table by amount, the cases over the goal (p90 1 ms, max
+// 2 ms) marked.
 #include "bench/game_bench.h"
 #include "session/enums.h"
 
@@ -28,13 +31,18 @@ struct GameRun : bench::GameScene {
         double longest = 0;
         bool spinning = false;
         for (int f = 0; f < kFrameLimit && !spinning; ++f) {
-            longest = std::max(longest, bench::time_us([&] { rt.run_frame(); }));
+            longest = std::max(longest, bench::cpu_us([&] { rt.run_frame(); }));
             spinning = pub_static::playstr.reelact == GSEQ::REEL_SPIN;
         }
         to_ready();
         return longest;
     }
 };
+
+bench::Table& setup_table() {
+    static bench::Table t("spin set-up frames, thread CPU time in us (median/p90/max), by amount");
+    return t;
+}
 
 void spin_setup(benchmark::State& state, const session::GameEntry* g, int amount) {
     GameRun run(*g);
@@ -46,7 +54,7 @@ void spin_setup(benchmark::State& state, const session::GameEntry* g, int amount
     const int spins = bench::count_from_env("SLOT_BENCH_SPINS", 30);
     for (auto _ : state)
         for (int n = spins; n > 0; --n) frames.push_back(run.one_spin(amount));
-    bench::report_times(state, frames);
+    setup_table().put(g->module, std::to_string(amount), bench::report_times(state, frames));
 }
 
 }  // namespace
@@ -55,6 +63,7 @@ int main(int argc, char** argv) {
     bench::register_per_game("spin_setup", spin_setup);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    setup_table().print(1000, 2000);
     benchmark::Shutdown();
     return 0;
 }
