@@ -1,12 +1,44 @@
 #include "app/driver.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/engine.h"
 #include "shell/client_settings.h"
 
 namespace app {
+
+namespace {
+
+// The local bundle folder of the run (--bundles), read scene by scene.
+std::unique_ptr<engine::LocalBundleLoader>& local_bundles() {
+    static std::unique_ptr<engine::LocalBundleLoader> loader;
+    return loader;
+}
+
+// Opens the catalogue of a local bundle folder and reads the bundle that
+// holds the first scene (with its dependencies) now, so that a broken one
+// stops the run at once; every other bundle is read when the run first asks
+// for one of its scenes, so that launch time and memory do not grow with the
+// number of games.
+bool open_local_bundles(const std::string& folder, const std::string& first_scene, std::string* error) {
+    auto& loader = local_bundles();
+    loader = std::make_unique<engine::LocalBundleLoader>(folder);
+    if (!loader->load_catalogue(error)) return false;
+    if (!loader->catalogue().bundle_of_scene(first_scene).empty() && !loader->load_scene_bundle(first_scene, error))
+        return false;
+    engine::SceneRegistry::instance().set_source([l = loader.get()](std::string_view scene) {
+        if (l->catalogue().bundle_of_scene(scene).empty()) return false;
+        std::string why;
+        if (l->load_scene_bundle(scene, &why)) return true;
+        engine::log_debug("scene \"" + engine::outside(scene) + "\" from the local bundles: " + engine::outside(why));
+        return false;
+    });
+    return true;
+}
+
+}  // namespace
 
 bool prepare_run(const Options& o, std::string* error) {
     if (!o.settings_file.empty() && !shell::load_settings_file(o.settings_file, error)) return false;
@@ -15,12 +47,7 @@ bool prepare_run(const Options& o, std::string* error) {
     if (!o.input_script.empty() && !engine::input().load_script_file(o.input_script, error)) return false;
     for (const auto& f : o.scene_files)
         if (!engine::register_scene_file(f, error)) return false;
-    if (!o.bundle_folder.empty()) {
-        engine::LocalBundleLoader loader(o.bundle_folder);
-        if (!loader.load_catalogue(error)) return false;
-        for (const auto& [name, entry] : loader.catalogue().bundles)
-            if (!loader.load_bundle(name, error)) return false;
-    }
+    if (!o.bundle_folder.empty() && !open_local_bundles(o.bundle_folder, o.first_scene, error)) return false;
     return true;
 }
 

@@ -8,8 +8,10 @@
 
 namespace app {
 
-// Applies settings, seed, trace and input; registers scene files and local
-// bundles. False with a message on the first failure.
+// Applies settings, seed, trace and input; registers scene files, and opens
+// a local bundle folder: its catalogue and the bundle of the first scene now,
+// any other bundle as the run first asks for one of its scenes. False with a
+// message on the first failure.
 bool prepare_run(const Options& o, std::string* error);
 // How a run of frames ended.
 struct FrameRun {

@@ -138,15 +138,29 @@ void SceneRegistry::add_builder(std::string name, SceneBuilder builder) {
     add(std::move(d));
 }
 
-bool SceneRegistry::has(std::string_view name) const { return defs_.count(lower(name)) != 0; }
-
-const SceneDef* SceneRegistry::get(std::string_view name) const {
-    auto it = defs_.find(lower(name));
+const SceneDef* SceneRegistry::find(std::string_view name) const {
+    const std::string key = lower(name);
+    auto it = defs_.find(key);
+    if (it != defs_.end()) return &it->second;
+    if (!source_ || asking_) return nullptr;
+    asking_ = true;
+    // (The source adds through instance(): this registry.)
+    const bool added = source_(name);
+    asking_ = false;
+    if (!added) return nullptr;
+    it = defs_.find(key);
     return it == defs_.end() ? nullptr : &it->second;
 }
 
+bool SceneRegistry::has(std::string_view name) const { return find(name) != nullptr; }
+
+const SceneDef* SceneRegistry::get(std::string_view name) const { return find(name); }
+
 void SceneRegistry::remove(std::string_view name) { defs_.erase(lower(name)); }
-void SceneRegistry::clear() { defs_.clear(); }
+void SceneRegistry::clear() {
+    defs_.clear();
+    source_ = nullptr;
+}
 
 std::vector<std::string> SceneRegistry::names() const {
     std::vector<std::string> out;

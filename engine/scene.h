@@ -102,20 +102,34 @@ struct SceneDef {
 // (local bundles, remote bundles, files) add what they parse; the client and
 // tests add code-built scenes. A later definition of a name replaces the
 // earlier one.
+//
+// A source may stand behind the registry: asked for a name it does not hold,
+// the registry asks the source, which may add the scene's definition (a
+// loader that knows where the scene is but has not read it yet) and says
+// whether it did; the registry then looks again. So a run reads only the
+// content of the scenes it opens.
 class SceneRegistry {
 public:
     static SceneRegistry& instance();
+    using Source = std::function<bool(std::string_view name)>;
 
     void add(SceneDef def);
     void add_builder(std::string name, SceneBuilder builder);
     bool has(std::string_view name) const;
     const SceneDef* get(std::string_view name) const;
     void remove(std::string_view name);
+    // Every definition gone, and the source with them.
     void clear();
     std::vector<std::string> names() const;
+    // The source asked for names not held (none: an empty function).
+    void set_source(Source source) { source_ = std::move(source); }
 
 private:
+    // The definition of `name`, from the source when it is not held yet.
+    const SceneDef* find(std::string_view name) const;
     std::map<std::string, SceneDef> defs_;  // keyed by lower-case name
+    Source source_;
+    mutable bool asking_ = false;  // the source is being asked (it may look names up itself)
 };
 
 std::string lower(std::string_view s);
