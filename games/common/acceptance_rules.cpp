@@ -74,10 +74,15 @@ bool OutcomeSearch::accept_free_spin_event(int T, int h) {
             cbox.AddJumsu = 0;
             return true;
         }
+        no_line_win_up_to(bank);
         return false;
     }
     const bool pays_nothing = params().free_event_rows_pay_nothing;
-    if (T <= 0) return pays_nothing && h == 0;
+    if (T <= 0) {
+        if (pays_nothing) return h == 0;
+        no_line_win_up_to(0);  // (these rows take no window at all)
+        return false;
+    }
     if (pub_static::ADDWIN_USE) {
         if (pays_nothing && last && h == 0) {
             cbox.GetJumsu = 0;
@@ -94,14 +99,19 @@ bool OutcomeSearch::accept_free_spin_event(int T, int h) {
             }
             return true;
         }
+        if (!(pays_nothing && last)) no_line_win_up_to(T);
         return false;
     }
-    if (last) return h == T;
+    if (last) {
+        if (h != T) no_line_win_up_to(T);
+        return h == T;
+    }
     if (h > 0 && h <= T) {
         cbox.GetJumsu = h;
         bank = T - h;
         return true;
     }
+    no_line_win_up_to(T);
     return false;
 }
 
@@ -118,6 +128,7 @@ bool OutcomeSearch::accept_free_spin(int T, int h) {
                 bank -= h;
                 return true;
             }
+            no_line_win_up_to(bank);
             return false;
         }
         return h == 0;
@@ -128,6 +139,7 @@ bool OutcomeSearch::accept_free_spin(int T, int h) {
             cbox.AddJumsu = T - h;
             return true;
         }
+        if (h != T && T > 0) no_line_win_up_to(T);
         return h == T;
     }
     // The big-point spin: more than half of the amount, the rest back into the bank.
@@ -136,6 +148,7 @@ bool OutcomeSearch::accept_free_spin(int T, int h) {
         bank = T - h;
         return true;
     }
+    if (h != T && T > 0) no_line_win_up_to(T);
     return h == T;
 }
 
@@ -151,6 +164,7 @@ bool OutcomeSearch::accept_free_spin_bank(int T, int h) {
             bank -= h;
             return true;
         }
+        no_line_win_up_to(bank);
         return false;
     }
     if (T > 0 && bank == 0) {
@@ -160,6 +174,7 @@ bool OutcomeSearch::accept_free_spin_bank(int T, int h) {
             bank = T - h;
             return true;
         }
+        no_line_win_up_to(T);
         return false;
     }
     return h == 0;
@@ -192,14 +207,20 @@ bool OutcomeSearch::accept_bank_event(int j, int r) {
     int& bank = pub_static::freestr.jumsu;
     if (bank >= 1) {
         // C1: a part of the bank.
-        if (r < 1 || r > bank) return false;
+        if (r < 1 || r > bank) {
+            no_line_win_up_to(bank);
+            return false;
+        }
         bank -= r;
         cbox.GetJumsu = r;
         return true;
     }
     // C2: the spin's own amount; what the lines leave is extra win on the
     // last spin and goes back to the bank on the others.
-    if (r < 1 || j < 1 || bank != 0 || r > j) return false;
+    if (r < 1 || j < 1 || bank != 0 || r > j) {
+        no_line_win_up_to(j < 1 || bank != 0 ? 0 : j);
+        return false;
+    }
     cbox.GetJumsu = r;
     if (last_free_spin()) cbox.AddJumsu = j - r;
     else bank = j - r;
@@ -211,14 +232,20 @@ bool OutcomeSearch::accept_show_free_spin(int j, int r) {
     if (bank < 0) return false;
     if (bank == 0) {
         if (j <= 0) return r == 0;
-        if (r < 1 || r > j) return false;
+        if (r < 1 || r > j) {
+            no_line_win_up_to(j);
+            return false;
+        }
         cbox.GetJumsu = r;
         if (last_free_spin()) cbox.AddJumsu = j - r;
         else bank = j - r;
         return true;
     }
     if (!pub_static::freestr.win_sw) return r == 0;
-    if (r < 1 || r > bank) return false;
+    if (r < 1 || r > bank) {
+        no_line_win_up_to(bank);
+        return false;
+    }
     bank -= r;
     cbox.GetJumsu = r;
     return true;
@@ -242,11 +269,15 @@ bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
             bank = j - r;
             return true;
         }
+        if (r != j && j > 0) no_line_win_up_to(j);
         return r == j;
     }
     // E: a switched spin takes a part of the bank; the others pay nothing.
     if (fs.win_sw && bank >= 1) {
-        if (r < 1 || r > bank) return false;
+        if (r < 1 || r > bank) {
+            no_line_win_up_to(bank);
+            return false;
+        }
         bank -= r;
         cbox.GetJumsu = r;
         return true;

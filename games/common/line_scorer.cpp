@@ -55,9 +55,11 @@ void LineScorer::rebuild(const ReelTables& tables) {
     min_pay_ = 0;
     pay_unit_ = 0;
     int top = 0;
+    int least_raw = 0;
     for (int k = 0; k <= R_0W; ++k) {
         for (int n = 2; n < 5; ++n) {
             top = std::max(top, pay_[k][n]);
+            if (pay_[k][n] > 0 && (least_raw == 0 || pay_[k][n] < least_raw)) least_raw = pay_[k][n];
             const int v = pub_static::ConvertJumsu(pay_[k][n]);
             if (v <= 0) continue;
             if (min_pay_ == 0 || v < min_pay_) min_pay_ = v;
@@ -65,6 +67,16 @@ void LineScorer::rebuild(const ReelTables& tables) {
         }
     }
     most_raw_ = static_cast<int>(std::min<int64_t>(int64_t{top} * lines_, INT32_MAX));
+    // The conversion never falls as the raw sum grows: the least positive
+    // line win is that of the least raw sum from the least raw pay up that
+    // converts to something (no more than the smallest converted line pay).
+    least_win_ = min_pay_;
+    for (int raw = least_raw; raw > 0 && raw < most_raw_; ++raw) {
+        const int v = pub_static::ConvertJumsu(raw);
+        if (v <= 0) continue;
+        least_win_ = min_pay_ > 0 ? std::min(min_pay_, v) : v;
+        break;
+    }
 
     stop_columns_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH, Column{});
     stop_kind_.assign(static_cast<size_t>(REEL_COUNT) * STRIP_LENGTH * 10, 0);

@@ -184,6 +184,10 @@ public:
     // The most any window can pay on the lines (pay-table points): every line
     // paying the table's largest pay.
     int most_raw_pay() const { return most_raw_; }
+    // The least positive line win any window can pay (converted points): a
+    // window's raw pays summed and converted, where small raw pays that
+    // convert to nothing alone may add up to less than min_line_pay().
+    int least_line_win() const { return least_win_; }
     // The most bonus symbols reel i can show in one window of its strip.
     int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
     // The cells of `kind` a window shows on its reels' own rows (without a
@@ -276,6 +280,7 @@ private:
     int min_pay_ = 0;
     int pay_unit_ = 0;
     int most_raw_ = 0;
+    int least_win_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
     // Each reel's column when all its own rows show one symbol s, a kind

@@ -655,6 +655,14 @@ protected:
     void no_line_win_below(int64_t least, int64_t least_close) {
         no_line_win_below(least, [least_close] { return least_close; });
     }
+    // A free-spin rule that rejected this try takes no window but one whose
+    // line win is from 1 to `most` (none without line win) up to the next
+    // step of its schedule says so here: when no window pays so little (the
+    // amount or bank is below the least line win), the tries up to that step
+    // are left out. (Not where a try's hooks choose the rows.)
+    void no_line_win_up_to(int64_t most) {
+        if (most < scorer_.least_line_win() && !params_.event_switched_by_tries) no_try_below_until_step(true, 0);
+    }
     // The policy's free-spin wild cells over this try's window
     // (free_spin_wilds); false when a drawn cell refused the try.
     bool lay_free_spin_wilds();
