@@ -548,6 +548,7 @@ OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
         gated_ = gated_counts(window);
         gate_cycle_ = leave_out ? cycles_ : -1;
         gate_until_ = next_step(false);
+        gate_plain_ = leave_out && !cbox.freespin && gated_.tuples > BonusStops::ALL_TUPLES / 4;
     }
     // Where many tuples show a count the gate takes, little is left out.
     if (gated_.tuples > BonusStops::ALL_TUPLES / 4) return GatedTry::plain;
@@ -578,7 +579,10 @@ bool OutcomeSearch::Cbox_Try() {
     skip_to_ = -1;
     holds_pending_ = false;
     bool window;
-    if (cbox.freespin || params_.window_adds_no_bonus) [[unlikely]] {
+    // (Outside an award, a window try of a stretch whose gate takes enough
+    // counts is made as it comes, without the gate's call.)
+    const bool gate_plain = gate_plain_ && gate_cycle_ == cycles_ && CbStr.cnt < gate_until_;
+    if (cbox.freespin || (params_.window_adds_no_bonus && !gate_plain)) [[unlikely]] {
         window = try_uses_window();
         switch (gated_try(window)) {
         case GatedTry::none_before_step:

@@ -1053,6 +1053,9 @@ private:
     Gated gated_{};
     int gate_cycle_ = -1;
     int gate_until_ = -1;
+    // Outside an award, the stretch kept leaves nothing out: its tries draw
+    // their own stops without asking the gate.
+    bool gate_plain_ = false;
     int most_win_ = 0;   // most_line_win() as this build began
     int spin_amount_ = 0;
     bool fallback_ = false;

@@ -17,9 +17,17 @@ constexpr games::EventChoice kEvents{
     .free = {.kinds = {{{0, kWildReels, kWildReels}}}},
 };
 
+// Its wild reels and reels of one of symbols 0 to 10 are laid on the stops
+// drawn: never a bonus symbol.
+games::SearchPolicy g12_policy() {
+    games::SearchPolicy p = games::first_series_later_policy();
+    p.window_adds_no_bonus = true;
+    return p;
+}
+
 }  // namespace
 
-g12_cbox::g12_cbox() : GameBuilder(G12PARA::ROW, games::first_series_later_policy()) {
+g12_cbox::g12_cbox() : GameBuilder(G12PARA::ROW, g12_policy()) {
     set_event_choice(kEvents);
 }
 

@@ -19,6 +19,8 @@ constexpr games::EventChoice kEvents{
 
 games::SearchPolicy g15_policy() {
     games::SearchPolicy p = games::first_series_g13_policy();
+    // Its wild reels and cells lay wilds only, on the stops drawn.
+    p.window_adds_no_bonus = true;
     p.free_spin_rule = games::FreeSpinRule::last_or_big_point;
     p.give_up = games::GiveUpRule::retrigger;
     p.free_event_rows_pay_nothing = true;

@@ -22,10 +22,18 @@ constexpr games::EventChoice kEvents{
     .chances = &kBands,
 };
 
+// Its wild reels and events lay wilds or cells of one of symbols 0 to 10,
+// on the stops drawn: never a bonus symbol.
+games::SearchPolicy t02_policy() {
+    games::SearchPolicy p = games::second_series_reel_overlay_policy();
+    p.window_adds_no_bonus = true;
+    return p;
+}
+
 }  // namespace
 
 // Every free-spin try turns 1 to 3 whole reels wild.
-t02_cbox::t02_cbox() : GameBuilder(T02PARA::ROW, games::second_series_reel_overlay_policy()) {
+t02_cbox::t02_cbox() : GameBuilder(T02PARA::ROW, t02_policy()) {
     set_event_choice(kEvents);
 }
 

@@ -25,10 +25,17 @@ constexpr games::EventChoice kEvents{
 
 constexpr int kRows = 3;
 
+// Its wild reels and cells lay wilds only, on the stops drawn.
+games::SearchPolicy t03_policy() {
+    games::SearchPolicy p = games::second_series_reel_overlay_policy();
+    p.window_adds_no_bonus = true;
+    return p;
+}
+
 }  // namespace
 
 // Every free-spin try carries one wild reel or three wild cells.
-t03_cbox::t03_cbox() : GameBuilder(T03PARA::ROW, games::second_series_reel_overlay_policy()) {
+t03_cbox::t03_cbox() : GameBuilder(T03PARA::ROW, t03_policy()) {
     set_event_choice(kEvents);
 }
 

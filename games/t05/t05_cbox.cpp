@@ -12,6 +12,8 @@ using games::shows::from_to;
 
 games::SearchPolicy t05_policy() {
     games::SearchPolicy p = games::second_series_policy();
+    // Its free-spin overlay and events lay wilds only, on the stops drawn.
+    p.window_adds_no_bonus = true;
     // Every free-spin try carries the bull overlay (single cells, so no reel
     // is always covered).
     p.free_spin_overlay = true;

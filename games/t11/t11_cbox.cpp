@@ -12,6 +12,9 @@ using games::REEL_COUNT;
 
 games::SearchPolicy t11_policy() {
     games::SearchPolicy p = games::second_series_t07_policy();
+    // Its overlay and events lay wilds or a reel of one of symbols 0 to 10,
+    // on the stops drawn: never a bonus symbol.
+    p.window_adds_no_bonus = true;
     // Every free-spin try passes through the wild growth; a drawn window
     // with three bonus symbols and no retrigger is refused (a grown wild may
     // cover one).

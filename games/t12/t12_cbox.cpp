@@ -9,6 +9,8 @@ using games::shows::from_to;
 
 games::SearchPolicy t12_policy() {
     games::SearchPolicy p = games::second_series_t07_policy();
+    // Its events lay wilds only, on the stops drawn.
+    p.window_adds_no_bonus = true;
     // Every free-spin try carries an event, judged by the plain free-spin
     // cases; more free spins within them carry no line win.
     p.free_spin_event_every_try = true;

@@ -19,6 +19,8 @@ constexpr games::EventChoice kEvents{
 
 games::SearchPolicy t19_policy() {
     games::SearchPolicy p = games::second_series_t17_policy();
+    // Its free-spin wilds and events lay wilds only, on the stops drawn.
+    p.window_adds_no_bonus = true;
     p.sizes_award = true;
     p.retrigger_sizes_award = true;
     // Every free-spin try: 3 to 12 wild cells, none on a strip wild, and

@@ -16,6 +16,8 @@ constexpr games::EventChoice kEvents{
 
 games::SearchPolicy t22_policy() {
     games::SearchPolicy p = games::second_series_t17_policy();
+    // Its fairy cells and wild reels lay wilds only, on the stops drawn.
+    p.window_adds_no_bonus = true;
     // Awards and retriggers of 3 to 5 bonus symbols by their amount.
     p.sizes_award = true;
     p.retrigger_sizes_award = true;

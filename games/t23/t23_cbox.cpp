@@ -19,6 +19,9 @@ constexpr int kRows = 4;
 
 games::SearchPolicy t23_policy() {
     games::SearchPolicy p = games::second_series_t17_policy();
+    // Its free spins turn bonus symbols wild and lay wild reels, on the stops
+    // drawn: never a bonus symbol more.
+    p.window_adds_no_bonus = true;
     p.award_bands[3] = 120;
     p.sizes_award = true;
     p.award_without_line_win = true;
