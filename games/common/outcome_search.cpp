@@ -503,7 +503,7 @@ bool OutcomeSearch::stops_show_mystery() const {
 }
 
 void OutcomeSearch::Cbox_EventGuard() {
-    CbStr.free_su_check = count_bonus(reelattr);
+    CbStr.free_su_check = attr_bonus();
     if (CbStr.free_su_check > 2) CbStr.next_sw = false;
 }
 
@@ -600,6 +600,7 @@ bool OutcomeSearch::Cbox_Try() {
     }
     if (params_.mystery_change) cbox.changeevsw = false;
     const bool full = window || (params_.mystery_change && stops_show_mystery());
+    attr_shows_stops_ = false;
     if (full) {
         Cbox_TryStops();
         fill_window();
@@ -619,6 +620,8 @@ bool OutcomeSearch::Cbox_Try() {
     // (With mystery_change and without rewrite_first the event step has run
     // it before its guard.)
     if (full && (!params_.mystery_change || params_.rewrite_first)) Cbox_MysteryChange();
+    // (Past its try nothing tells what reelattr shows.)
+    attr_shows_stops_ = false;
     return check_try(cbox.GetJumsu, full);
 }
 
@@ -644,7 +647,7 @@ void OutcomeSearch::try_rewrite(bool full, bool dropping) {
     }
     const bool free = pub_static::playstr.freespinsw;
     if (free && params_.free_spin_wilds.max > 0 && !lay_free_spin_wilds()) CbStr.next_sw = false;
-    if (free && params_.free_spin_bonus_guard && !cbox.freespin && count_bonus(reelattr) >= 3) CbStr.next_sw = false;
+    if (free && params_.free_spin_bonus_guard && !cbox.freespin && attr_bonus() >= 3) CbStr.next_sw = false;
     if (free && params_.free_spin_overlay) Cbox_FreeSpinOverlay();
     if (free && params_.free_spin_event_every_try && !(dropping && params_.event_drop_every_try))
         cbox.event1sw = true;

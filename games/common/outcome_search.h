@@ -516,7 +516,9 @@ protected:
     // May change this try's stops (reelstr()[i].num) before the window is filled.
     virtual void Cbox_TryStops() {}
     // May change reeldim after the fill, before it is copied to reelattr.
-    virtual void Cbox_TryFilled() {}
+    // (The default tells the search that reelattr will show the stops'
+    // faces: the guard then counts their bonus symbols from the stops.)
+    virtual void Cbox_TryFilled() { attr_shows_stops_ = true; }
     // The free-spin overlay of a try (in free spins, with the policy's
     // free_spin_overlay), after the window is copied to reelattr and before
     // the event step.
@@ -671,6 +673,11 @@ protected:
     void drop_event();
     // The bonus symbols of a window, on each reel's own rows.
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const { return scorer_.bonus_cells(window); }
+    // The bonus symbols of the try's strip faces (reelattr): from the stops'
+    // prepared columns while reelattr shows them as filled. A hook that
+    // writes reelattr during a try says so with reelattr_written().
+    int attr_bonus() const { return attr_shows_stops_ ? stops_bonus() : count_bonus(reelattr); }
+    void reelattr_written() { attr_shows_stops_ = false; }
     int threshold(int value) const;
     // The award's draw: outside free spins, a target from the policy's lowest
     // award band up draws one entry of its band's table (eventsel1 from the
@@ -1024,6 +1031,8 @@ private:
     // stops (the scorer checks them against the window).
     uint8_t wild_rows_[REEL_COUNT] = {};
     bool wild_marked_ = false;  // some reel of wild_rows_ is marked
+    // reelattr shows the faces of the try's stops (stops_), as filled.
+    bool attr_shows_stops_ = false;
     // The reels mark_reel filled since the window was filled from the stops
     // (the scorer checks them against the window: a cell marked or written
     // after is seen there).

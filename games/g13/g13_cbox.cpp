@@ -55,6 +55,7 @@ void g13_cbox::wild_bonus_reels() {
             CbStr.sym_su = 1;
             mark_reel(i, games::R_0W);
             for (int k = 0; k < G13PARA::V_SU; ++k) reelattr[i][k] = games::R_0W;
+            reelattr_written();
             break;
         }
     }
