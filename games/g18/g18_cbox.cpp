@@ -62,10 +62,18 @@ void g18_cbox::hand_out_items() {
     // cells (one in three, unpredictable) turn wild without a branch.
     const int chosen = from_to(0, kItems - 1);
     cbox.evsymbol_kind1 = chosen;
+    // Each cell's item is drawn evenly and apart from the others', as a
+    // draw a cell gives it; the cells' items are the first digits (base
+    // kItems, one a cell) of one random 64-bit fraction: one number instead
+    // of one a cell, each digit even to within a part in 10^11.
+    __extension__ using Wide = unsigned __int128;
+    uint64_t fraction = engine::Random::next_u64();
     for (int i = 0; i < G18PARA::H_SU; ++i)
         for (int j = 0; j < G18PARA::V_SU; ++j) {
             WILD_STR& w = wild_str[i][j];
-            w.reelkind = from_to(0, kItems - 1);
+            const Wide digit = Wide{fraction} * kItems;
+            w.reelkind = static_cast<int>(digit >> 64);
+            fraction = static_cast<uint64_t>(digit);
             const int hit = w.reelkind == chosen;
             w.stat = (static_cast<int>(w.stat) | hit) != 0;
             int& cell = reeldim[i][j];
