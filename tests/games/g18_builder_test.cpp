@@ -189,19 +189,31 @@ TEST_F(G18Builder, FreeSpinItemsAndBonusAsWild) {
         EXPECT_LE(b.cycles(), b.params().max_cycles);
     }
     EXPECT_GT(wild, 0);
-    // The rewrite of one try turns a third of the cells wild.
+    // The rewrite of one try turns a third of the cells wild; every cell
+    // holds each item a third of the time, whatever the cell before it
+    // holds.
     cells = wild = 0;
+    int items[3] = {}, same_as_before = 0, pairs = 0;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         engine::Random::seed(seed);
         b.clear_overlay(true);
         b.Cbox_EventRewrite();
+        int before = -1;
         for (const auto& reel : b.wild_str)
             for (int r = 0; r < kRows; ++r) {
                 ++cells;
                 wild += reel[r].stat;
+                ++items[reel[r].reelkind];
+                if (before >= 0) {
+                    ++pairs;
+                    same_as_before += reel[r].reelkind == before;
+                }
+                before = reel[r].reelkind;
             }
     }
     EXPECT_NEAR(double(wild) / cells, 1.0 / 3, 0.03);
+    for (int n : items) EXPECT_NEAR(double(n) / cells, 1.0 / 3, 0.03);
+    EXPECT_NEAR(double(same_as_before) / pairs, 1.0 / 3, 0.03);
     RecordProperty("slowest_free_spin_build_us", int(slowest_ms * 1000));
 }
 
