@@ -110,7 +110,8 @@ void expect_features_add_up(const std::string& args, const std::vector<int>& tar
             awards += s["free_awarded"].get<int>() > 0;
         }
         owed -= s["line_win"].get<int>() + s["extra_win"].get<int>();
-        if (free && s["free_left"].get<int>() == 0) {
+        // (The last free spin pays the bank, unless it wins more free spins.)
+        if (free && s["free_left"].get<int>() == 0 && s["free_awarded"].get<int>() == 0) {
             EXPECT_EQ(s["bank"].get<int>(), 0);
         }
     }
