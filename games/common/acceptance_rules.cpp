@@ -13,7 +13,7 @@ bool OutcomeSearch::Cbox_Accept(int target, int linewin) {
         if (cbox.freespin && !params_.award_as_normal_play) {                              // A
             if (params_.award_without_line_win ||
                 (params_.retrigger_without_line_win && pub_static::playstr.freespinsw))
-                return linewin == 0;
+                return linewin == 0 && took(AcceptRow::award);
             return accept_award(linewin);
         }
         if (!pub_static::playstr.freespinsw) return accept_normal_play(target, linewin);  // B
@@ -42,24 +42,24 @@ bool OutcomeSearch::accept_base_game(int T, int h) {
         // An event spin may pay from half of the amount up, the rest as extra win.
         if (!pub_static::ADDWIN_USE) {
             if (h != T) none_below(T);
-            return h == T;
+            return h == T && took(AcceptRow::exact);
         }
         if (h >= T / 2 && h <= T) {
             cbox.GetJumsu = h;
             cbox.AddJumsu = T - h;
-            return true;
+            return took(AcceptRow::event_half);
         }
         none_below(T / 2);
         return false;
     }
     if (!cbox.AddwinSw || T <= 0) {
         if (h != T) none_below(T);
-        return h == T;
+        return h == T && took(AcceptRow::exact);
     }
     if (h > 0 && h <= T) {
         cbox.GetJumsu = h;
         cbox.AddJumsu = T - h;
-        return true;
+        return took(AcceptRow::addwin);
     }
     return false;
 }
@@ -72,14 +72,14 @@ bool OutcomeSearch::accept_free_spin_event(int T, int h) {
             cbox.GetJumsu = h;
             bank -= h;
             cbox.AddJumsu = 0;
-            return true;
+            return took(AcceptRow::bank_part);
         }
         no_line_win_up_to(bank);
         return false;
     }
     const bool pays_nothing = params().free_event_rows_pay_nothing;
     if (T <= 0) {
-        if (pays_nothing) return h == 0;
+        if (pays_nothing) return h == 0 && took(AcceptRow::no_win);
         no_line_win_up_to(0);  // (these rows take no window at all)
         return false;
     }
@@ -87,7 +87,7 @@ bool OutcomeSearch::accept_free_spin_event(int T, int h) {
         if (pays_nothing && last && h == 0) {
             cbox.GetJumsu = 0;
             cbox.AddJumsu = T;
-            return true;
+            return took(AcceptRow::spin_amount);
         }
         if (h > 0 && h <= T) {
             cbox.GetJumsu = h;
@@ -97,19 +97,19 @@ bool OutcomeSearch::accept_free_spin_event(int T, int h) {
             } else {
                 cbox.AddJumsu = T - h;
             }
-            return true;
+            return took(AcceptRow::spin_amount);
         }
         if (!(pays_nothing && last)) no_line_win_up_to(T);
         return false;
     }
     if (last) {
         if (h != T) no_line_win_up_to(T);
-        return h == T;
+        return h == T && took(AcceptRow::spin_amount);
     }
     if (h > 0 && h <= T) {
         cbox.GetJumsu = h;
         bank = T - h;
-        return true;
+        return took(AcceptRow::spin_amount);
     }
     no_line_win_up_to(T);
     return false;
@@ -126,30 +126,30 @@ bool OutcomeSearch::accept_free_spin(int T, int h) {
             if (h > 0 && h <= bank) {
                 cbox.GetJumsu = h;
                 bank -= h;
-                return true;
+                return took(AcceptRow::bank_part);
             }
             no_line_win_up_to(bank);
             return false;
         }
-        return h == 0;
+        return h == 0 && took(AcceptRow::no_win);
     }
     if (last) {
         if (pub_static::ADDWIN_USE && h > 0 && h <= T) {
             cbox.GetJumsu = h;
             cbox.AddJumsu = T - h;
-            return true;
+            return took(AcceptRow::last_spin);
         }
         if (h != T && T > 0) no_line_win_up_to(T);
-        return h == T;
+        return h == T && took(AcceptRow::last_spin);
     }
     // The big-point spin: more than half of the amount, the rest back into the bank.
     if (T / 2 < h && h <= T) {
         cbox.GetJumsu = h;
         bank = T - h;
-        return true;
+        return took(AcceptRow::big_point);
     }
     if (h != T && T > 0) no_line_win_up_to(T);
-    return h == T;
+    return h == T && took(AcceptRow::big_point);
 }
 
 bool OutcomeSearch::accept_free_spin_bank(int T, int h) {
@@ -158,11 +158,11 @@ bool OutcomeSearch::accept_free_spin_bank(int T, int h) {
     if (fs.win_sw && bank > 0) {
         // A bank below the smallest line pay can pay nothing now: the spin
         // pays nothing and the bank waits for the feature's end.
-        if (bank < scorer().min_line_pay()) return h == 0;
+        if (bank < scorer().min_line_pay()) return h == 0 && took(AcceptRow::no_win);
         if (h > 0 && h <= bank) {
             cbox.GetJumsu = h;
             bank -= h;
-            return true;
+            return took(AcceptRow::bank_part);
         }
         no_line_win_up_to(bank);
         return false;
@@ -172,20 +172,22 @@ bool OutcomeSearch::accept_free_spin_bank(int T, int h) {
         if (h > 0 && h <= T) {
             cbox.GetJumsu = h;
             bank = T - h;
-            return true;
+            return took(AcceptRow::big_point);
         }
         no_line_win_up_to(T);
         return false;
     }
-    return h == 0;
+    return h == 0 && took(AcceptRow::no_win);
 }
 
 // The second series' acceptance cases.
 
 bool OutcomeSearch::accept_normal_play(int j, int r) {
+    AcceptRow row = AcceptRow::exact;
     if (j >= 1 && cbox.AddwinSw) {
         // B1: any line win up to the amount, the rest as extra win.
         if (r < 1 || r > j) return false;
+        row = AcceptRow::addwin;
     } else if (r != j) {
         // B2: the exact amount, or from the close-window try a window paying
         // the policy's share of it or more.
@@ -197,10 +199,11 @@ bool OutcomeSearch::accept_normal_play(int j, int r) {
             no_line_win_below(j, [&] { return p.close_win_try < 0 ? int64_t{j} : share(); });
             return false;
         }
+        row = AcceptRow::close_win;
     }
     cbox.GetJumsu = r;
     cbox.AddJumsu = j - r;
-    return true;
+    return took(row);
 }
 
 bool OutcomeSearch::accept_bank_event(int j, int r) {
@@ -213,7 +216,7 @@ bool OutcomeSearch::accept_bank_event(int j, int r) {
         }
         bank -= r;
         cbox.GetJumsu = r;
-        return true;
+        return took(AcceptRow::bank_part);
     }
     // C2: the spin's own amount; what the lines leave is extra win on the
     // last spin and goes back to the bank on the others.
@@ -224,14 +227,14 @@ bool OutcomeSearch::accept_bank_event(int j, int r) {
     cbox.GetJumsu = r;
     if (last_free_spin()) cbox.AddJumsu = j - r;
     else bank = j - r;
-    return true;
+    return took(AcceptRow::spin_amount);
 }
 
 bool OutcomeSearch::accept_show_free_spin(int j, int r) {
     int& bank = pub_static::freestr.jumsu;
     if (bank < 0) return false;
     if (bank == 0) {
-        if (j <= 0) return r == 0;
+        if (j <= 0) return r == 0 && took(AcceptRow::no_win);
         if (r < 1 || r > j) {
             no_line_win_up_to(j);
             return false;
@@ -239,16 +242,16 @@ bool OutcomeSearch::accept_show_free_spin(int j, int r) {
         cbox.GetJumsu = r;
         if (last_free_spin()) cbox.AddJumsu = j - r;
         else bank = j - r;
-        return true;
+        return took(AcceptRow::spin_amount);
     }
-    if (!pub_static::freestr.win_sw) return r == 0;
+    if (!pub_static::freestr.win_sw) return r == 0 && took(AcceptRow::no_win);
     if (r < 1 || r > bank) {
         no_line_win_up_to(bank);
         return false;
     }
     bank -= r;
     cbox.GetJumsu = r;
-    return true;
+    return took(AcceptRow::bank_part);
 }
 
 bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
@@ -259,7 +262,7 @@ bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
         // D1: the last spin pays what is left, the lines' shortfall as extra win.
         cbox.GetJumsu = r;
         cbox.AddJumsu = j - r;
-        return true;
+        return took(AcceptRow::last_spin);
     }
     if (last || fs.su == fs.big_point) {
         // D2: more than half of the amount, the rest back into the bank; or
@@ -267,10 +270,10 @@ bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
         if (j / 2 < r && r <= j) {
             cbox.GetJumsu = r;
             bank = j - r;
-            return true;
+            return took(AcceptRow::big_point);
         }
         if (r != j && j > 0) no_line_win_up_to(j);
-        return r == j;
+        return r == j && took(last ? AcceptRow::last_spin : AcceptRow::big_point);
     }
     // E: a switched spin takes a part of the bank; the others pay nothing.
     if (fs.win_sw && bank >= 1) {
@@ -280,9 +283,9 @@ bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
         }
         bank -= r;
         cbox.GetJumsu = r;
-        return true;
+        return took(AcceptRow::bank_part);
     }
-    return r == 0;
+    return r == 0 && took(AcceptRow::no_win);
 }
 
 }  // namespace games

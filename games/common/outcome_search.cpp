@@ -218,8 +218,19 @@ void OutcomeSearch::give_back_show_amount() {
     cbox.bonusjum = 0;
 }
 
-void OutcomeSearch::drop_event() {
+void OutcomeSearch::note_drop(DropBy by) {
+    if (notes_.drop_try >= 0) return;
+    notes_.drop_kind = cbox.event1kind;
+    // The give-up and the bounded path follow a cycle's last try.
+    const bool on_try = by == DropBy::drop_try;
+    notes_.drop_try = on_try ? CbStr.cnt : params_.loop_limit;
+    notes_.drop_cycle = on_try ? cycles_ : cycles_ - 1;
+    notes_.drop_by = by;
+}
+
+void OutcomeSearch::drop_event(DropBy by) {
     if (cbox.event1sw && event_never_dropped()) return;
+    if (cbox.event1sw) note_drop(by);
     cbox.event1sw = false;
     clear_overlay(true);
     give_back_show_amount();
@@ -227,6 +238,7 @@ void OutcomeSearch::drop_event() {
 
 void OutcomeSearch::Cbox_DropEvent() {
     if (cbox.event1sw && event_never_dropped()) return;
+    if (cbox.event1sw || cbox.event1kind > 0) note_drop(DropBy::drop_try);
     cbox.event1sw = false;
     cbox.event1kind = -1;
     clear_overlay(false);
@@ -247,6 +259,7 @@ void OutcomeSearch::begin_build() {
     fallback_ = false;
     skipped_tries_ = 0;
     claimed_until_ = -1;
+    notes_ = SearchNotes{};
     most_win_ = most_line_win();
     // (Nothing sets a reel's wild switch during a build: it is cleared once.)
     for (int i = 0; i < REEL_COUNT; ++i) reelstr_[i].wildsw = false;
@@ -257,8 +270,12 @@ void OutcomeSearch::Cbox() {
     const auto& fs = pub_static::freestr;
     const bool last_pays = params_.free_spin_rule == FreeSpinRule::last_or_big_point && fs.su == 1;
     payout_spin_ = pub_static::playstr.freespinsw && (last_pays || fs.su == fs.big_point);
+    notes_.big_point = fs.big_point;
+    notes_.last = last_free_spin();
+    notes_.payout = payout_spin_;
 
     Cbox_Getjumsu();
+    notes_.win_sw = fs.win_sw;
     if (cbox.GetJumsu < 0) {
         // A faulty answer: nothing can pay a negative amount.
         engine::log_debug("cbox: negative target " + std::to_string(cbox.GetJumsu) + " taken as 0");
@@ -276,6 +293,9 @@ void OutcomeSearch::Cbox() {
     }
 
     search();
+    notes_.addwin_sw = cbox.AddwinSw;
+    if (!cbox.freespin) notes_.award = AwardFrom::none;
+    else if (notes_.award == AwardFrom::none) notes_.award = AwardFrom::own;
 
     auto& ps = pub_static::playstr;
     ps.jumsu = session::to_points(int64_t{cbox.GetJumsu} * ps.gamelevel, "line win times the bet level");
@@ -320,6 +340,7 @@ void OutcomeSearch::Cbox_Getjumsu() {
         if (CbStr.rnd == 1) {
             cbox.freespin = true;
             cbox.freesu = 3;
+            notes_.award = AwardFrom::drawn;
             if (params_.retrigger_sizes_award) Cbox_SetFreeSpinWinSu(bank);
             Cbox_SetFreeSpinBigPoint();
         } else {
@@ -342,7 +363,9 @@ void OutcomeSearch::Cbox_BonusAndJumsuSet() {
     const bool drawn = award_draw();
     const bool always = params_.award_always_from > 0 && !pub_static::playstr.freespinsw &&
                         target >= threshold(params_.award_always_from);
-    if (drawn || always) award_target();
+    if (!drawn && !always) return;
+    notes_.award = drawn ? AwardFrom::drawn : AwardFrom::always;
+    award_target();
 }
 
 void OutcomeSearch::award_target() {
@@ -625,8 +648,8 @@ bool OutcomeSearch::Cbox_Try() {
     return check_try(cbox.GetJumsu, full);
 }
 
-void OutcomeSearch::drop_event_unless_kept() {
-    if (!(event_never_dropped() && cbox.event1sw)) drop_event();
+void OutcomeSearch::drop_event_unless_kept(DropBy by) {
+    if (!(event_never_dropped() && cbox.event1sw)) drop_event(by);
 }
 
 bool OutcomeSearch::event_drops_now() const {
@@ -658,6 +681,8 @@ void OutcomeSearch::search() {
     for (;;) {
         if (Cbox_Try()) {
             if (CbStr.cnt < claimed_until_) ++broken_skips_;
+            notes_.accepted_try = CbStr.cnt;
+            notes_.cycle = cycles_;
             return;
         }
         if (skip_to_ > CbStr.cnt + 1) {
@@ -746,6 +771,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         if (linewin > target) return false;
         cbox.GetJumsu = linewin;
         settle_rest(target - linewin);
+        took(AcceptRow::bounded);
     } else if (!Cbox_Accept(target, linewin)) {
         return false;
     }
@@ -775,12 +801,12 @@ bool OutcomeSearch::accept_award(int h) {
     int& bank = pub_static::freestr.jumsu;
     if (h == 0) {
         cbox.GetJumsu = 0;
-        return true;
+        return took(AcceptRow::award);
     }
     if (h > 0 && h <= pub_static::playstr.gamebet && h <= bank) {
         cbox.GetJumsu = h;
         bank -= h;
-        return true;
+        return took(AcceptRow::award);
     }
     return false;
 }
@@ -842,16 +868,18 @@ bool OutcomeSearch::Cbox_GiveUp() {
     const GiveUpRule rule = params_.give_up;
     const bool go_on =
         rule != GiveUpRule::retrigger && (pub_static::playstr.freespinsw || cbox.GetJumsu <= 0);
-    if (!go_on || rule != GiveUpRule::keep_event_go_on) drop_event_unless_kept();
+    if (!go_on || rule != GiveUpRule::keep_event_go_on) drop_event_unless_kept(DropBy::give_up);
     if (go_on) return true;  // another cycle
     if (pub_static::playstr.freespinsw) {
         // A retrigger carrying a bank or an amount that no line win can meet
         // would come back on every later spin of the feature: end here.
         if (!cbox.freespin && free_spin_amount_unplaceable()) return false;
+        if (!cbox.freespin) notes_.award = AwardFrom::give_up;
         cbox.freespin = true;
         cbox.freesu = 3;
         fs.jumsu += cbox.GetJumsu + cbox.AddJumsu;
     } else if (cbox.GetJumsu > 0) {
+        if (!cbox.freespin) notes_.award = AwardFrom::give_up;
         cbox.freespin = true;
         cbox.freesu = 3;
         cbox.AddwinSw = false;
@@ -897,7 +925,7 @@ void OutcomeSearch::award_of_three(const std::string& why) {
 void OutcomeSearch::enter_fallback() {
     Cbox_EnterFallback();
     fallback_ = true;
-    drop_event_unless_kept();
+    drop_event_unless_kept(DropBy::bounded);
     cbox.AddwinSw = false;
     auto& fs = pub_static::freestr;
     int owed = cbox.GetJumsu + cbox.AddJumsu;
@@ -942,6 +970,9 @@ void OutcomeSearch::accept_last_resort() {
     CbStr.jumsuhap = 0;
     CbStr.freesu = 0;
     pub_static::playstr.line_num = 0;
+    notes_.accepted_try = -1;
+    notes_.cycle = cycles_;
+    took(AcceptRow::last_resort);
     engine::log_debug("cbox: no window within the amount; " + std::to_string(owed) +
                       " settled beside the lines, no line shown");
 }

@@ -34,6 +34,7 @@
 #include "games/common/cbox_records.h"
 #include "games/common/line_scorer.h"
 #include "games/common/reel_tables.h"
+#include "games/common/search_notes.h"
 
 namespace games {
 
@@ -454,6 +455,8 @@ public:
     // have left out were taken all the same (since the builder was made).
     int skipped_tries() const { return skipped_tries_; }
     int broken_skips() const { return broken_skips_; }
+    // What the last build decided, for the spin's record.
+    const SearchNotes& search_notes() const { return notes_; }
 
     WILD_STR wild_str[REEL_COUNT][MAX_ROWS];
     CBOX_STR cbox;
@@ -669,8 +672,15 @@ protected:
     // (free_spin_wilds); false when a drawn cell refused the try.
     bool lay_free_spin_wilds();
     // The event no longer plays: switched off, its marks cleared and what its
-    // show held (cbox.bonusjum) given back to the target.
-    void drop_event();
+    // show held (cbox.bonusjum) given back to the target; `by` tells the
+    // spin's record what dropped it.
+    void drop_event(DropBy by = DropBy::give_up);
+    // An acceptance rule took the try by row `r` (for the spin's record);
+    // true, so that a rule may end with `return took(row)`.
+    bool took(AcceptRow r) {
+        notes_.row = r;
+        return true;
+    }
     // The bonus symbols of a window, on each reel's own rows.
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const { return scorer_.bonus_cells(window); }
     // The bonus symbols of the try's strip faces (reelattr): from the stops'
@@ -957,7 +967,7 @@ private:
     [[gnu::always_inline]] inline bool event_drops_now() const;
     // A drop of the planned event outside the try steps (the give-up and
     // the bounded path), unless the policy keeps it.
-    void drop_event_unless_kept();
+    void drop_event_unless_kept(DropBy by);
     // The try's event drop and extra-win switch, on their tries of a cycle.
     [[gnu::always_inline]] inline void try_count_steps(bool dropping);
     // The rewrite of a try whose window is filled (its overlay and event
@@ -1065,6 +1075,9 @@ private:
     // Outside an award, the stretch kept leaves nothing out: its tries draw
     // their own stops without asking the gate.
     bool gate_plain_ = false;
+    // The first drop of a planned event in this build, for the record.
+    void note_drop(DropBy by);
+    SearchNotes notes_;
     int most_win_ = 0;   // most_line_win() as this build began
     int spin_amount_ = 0;
     bool fallback_ = false;

@@ -85,7 +85,7 @@ bool g04_cbox::Cbox_Accept(int target, int linewin) {
     if (!accept_base_game(target - line_rest_, linewin)) return false;
     cbox.GetJumsu = linewin;
     cbox.AddJumsu = target - linewin;
-    return true;
+    return took(games::AcceptRow::own);
 }
 
 void g04_cbox::Cbox_YegoSet() {

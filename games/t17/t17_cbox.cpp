@@ -41,7 +41,7 @@ void t17_cbox::give_back_event() {
     if (!cbox.event1sw) return;
     cbox.GetJumsu += cbox.bonusjum;
     cbox.bonusjum = 0;
-    drop_event();
+    drop_event(games::DropBy::drop_try);
     cbox.event1kind = -1;
 }
 
