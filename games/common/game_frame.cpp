@@ -283,22 +283,6 @@ int shown_kind(PUB_Symbol_Spin& sym, int slots, int i, int r) {
     return j < 0 ? -1 : sym.GetSymbolKind(i, j);
 }
 
-namespace {
-
-// A window, [reel][row], of `rows` rows per reel, cell by cell.
-template <class Cell>
-nlohmann::json window_of(const std::array<int, REEL_COUNT>& rows, Cell cell) {
-    nlohmann::json w = nlohmann::json::array();
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        nlohmann::json col = nlohmann::json::array();
-        for (int row = 0; row < rows[size_t(i)]; ++row) col.push_back(cell(i, row));
-        w.push_back(std::move(col));
-    }
-    return w;
-}
-
-}  // namespace
-
 nlohmann::json shown_window(PUB_Symbol_Spin& sym, const std::array<int, REEL_COUNT>& slots,
                             const std::array<int, REEL_COUNT>& rows) {
     return window_of(rows, [&](int i, int row) { return shown_kind(sym, slots[size_t(i)], i, row); });
@@ -312,6 +296,9 @@ void note_build(SpinNotes& n, const OutcomeSearch& b, bool free_event) {
     n.target = b.spin_amount();
     n.event = c.event1sw || (free && free_event) ? std::max(0, c.event1kind) : 0;
     n.preview = c.yegonum;
+    n.search = b.search_notes();
+    n.ev_mul = pub_static::playstr.ev_mul;
+    n.overlay = marked_cells(b);
 }
 
 nlohmann::json stop_window(const OutcomeSearch& b) {
@@ -323,6 +310,14 @@ nlohmann::json stop_window(const OutcomeSearch& b) {
 
 nlohmann::json composed_window(const OutcomeSearch& b) {
     return window_of(b.tables().shape->symbol_su, [&b](int i, int row) { return b.GetSymbolAttrKind(i, row, 0); });
+}
+
+nlohmann::json marked_cells(const OutcomeSearch& b) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < REEL_COUNT; ++i)
+        for (int j = 0; j < MAX_ROWS; ++j)
+            if (b.wild_str[i][j].stat) cells.push_back({i, j, b.wild_str[i][j].reelkind});
+    return cells;
 }
 
 nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,
@@ -340,6 +335,12 @@ nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohma
     f.line_win = pub_static::playstr.jumsu;
     f.extra_win = pub_static::playstr.addjumsu;
     f.event = n.event;
+    f.event2 = n.event2;
+    f.has_search = true;
+    f.search = n.search;
+    f.ev_mul = n.ev_mul;
+    f.overlay = n.overlay;
+    f.facts = n.facts;
     f.preview = n.preview;
     if (b.cbox.freespin)
         f.free_awarded = n.free_awarded > 0 ? n.free_awarded : awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];

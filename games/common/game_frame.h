@@ -19,6 +19,7 @@
 #include "framework/p_def.h"
 #include "games/common/cbox_records.h"
 #include "games/common/reel_tables.h"
+#include "games/common/search_notes.h"
 #include "session/game_catalogue.h"
 
 class PUB_Sound;
@@ -236,16 +237,53 @@ struct SpinNotes {
     int show_win = 0;  // a show's own pay in playstr.jumsu (x level)
     int free_awarded = 0;  // a show's award of free spins (0: the board's)
     nlohmann::json landed;
+    // What the build decided (taken right after it): the second event, the
+    // search's notes, the multiplier, the overlay's marked cells; and the
+    // module's own facts, taken as the record is written.
+    int event2 = 0;
+    SearchNotes search{};
+    int ev_mul = 1;
+    nlohmann::json overlay = nlohmann::json::array();
+    nlohmann::json facts = nlohmann::json::object();
 };
 // The notes a spin's build gives its record: paid or free, the builder's
 // stops, target, event kind (with free_event every free spin's, whose
-// overlay the event state draws) and preview.
+// overlay the event state draws), preview, the search's notes, the
+// multiplier and the overlay's marked cells.
 void note_build(SpinNotes& n, const OutcomeSearch& b, bool free_event);
 // The builder's window, [reel][row]: the strips' faces at its stops (what
 // the reels land on), and the composed window (what the event's redraw
 // draws).
 nlohmann::json stop_window(const OutcomeSearch& b);
 nlohmann::json composed_window(const OutcomeSearch& b);
+// The overlay's marked cells (wild_str stat) of the builder's window:
+// [reel, row, reelkind] each.
+nlohmann::json marked_cells(const OutcomeSearch& b);
+// A window, [reel][row], of `rows` rows per reel, cell by cell; and one of
+// `t`'s window.
+template <class Cell>
+nlohmann::json window_of(const std::array<int, REEL_COUNT>& rows, Cell&& cell) {
+    nlohmann::json w = nlohmann::json::array();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        nlohmann::json col = nlohmann::json::array();
+        for (int row = 0; row < rows[size_t(i)]; ++row) col.push_back(cell(i, row));
+        w.push_back(std::move(col));
+    }
+    return w;
+}
+template <class Cell>
+nlohmann::json window_cells(const ReelTables& t, Cell&& cell) {
+    return window_of(t.shape->symbol_su, cell);
+}
+// A respin for the record: its stops, its layout and the cells held after
+// it (held(i, j)), both [reel][row].
+template <class Held>
+nlohmann::json respin_record(const ReelTables& t, const int (&stops)[REEL_COUNT],
+                             const int (&layout)[REEL_COUNT][MAX_ROWS], Held&& held) {
+    return {{"stops", stops},
+            {"layout", window_cells(t, [&](int i, int j) { return layout[i][j]; })},
+            {"held", window_cells(t, held)}};
+}
 // Writes the spin's record (trace and on_spin_record) and returns it;
 // awarded holds the free spins for 3, 4 and 5 bonus symbols.
 nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohmann::json final_window,

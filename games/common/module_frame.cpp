@@ -751,10 +751,21 @@ void GameMain::SpinStartSet() {
 void GameMain::ComposeSpin() {
     spin_.show_win = 0;
     spin_.free_awarded = 0;
-    cbox().Compose();
+    GameBuilder& b = cbox();
+    b.record = {};
+    b.Compose();
+    b.NoteRecord();
     // The event kind; with free_spin_event_state in free spins the free-spin
-    // overlay's.
-    note_build(spin_, cbox(), params_.free_spin_event_state);
+    // overlay's; the builder's where it names the spin's event itself.
+    note_build(spin_, b, params_.free_spin_event_state);
+    if (b.record.event >= 0) spin_.event = b.record.event;
+    spin_.event2 = b.record.event2;
+}
+
+void GameMain::take_record_notes() {
+    spin_.facts = cbox().record.facts;
+    // An award a show gave after the build is the module's own.
+    if (cbox().cbox.freespin && spin_.search.award == AwardFrom::none) spin_.search.award = AwardFrom::own;
 }
 
 nlohmann::json GameMain::play_build_spin() {
@@ -763,6 +774,7 @@ nlohmann::json GameMain::play_build_spin() {
     ComposeSpin();
     spin_.free_left = count_free_spin();
     spin_.landed = stop_window(cbox());
+    take_record_notes();
     return games::record_spin(G_DEF->row().name(), spin_, composed_window(cbox()), cbox(), board_spins());
 }
 
@@ -1146,6 +1158,7 @@ void GameMain::record_spin() {
     // A reel that ran down may have had its stop changed since the build.
     for (int i = 0; i < REEL_COUNT; ++i)
         if (reelstr[size_t(i)].dir == 0) spin_.stops[size_t(i)] = reelstr[size_t(i)].num;
+    take_record_notes();
     nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, shown_window(), cbox(), board_spins());
     spin_records_.push_back(std::move(rec));
 }

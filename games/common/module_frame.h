@@ -138,6 +138,23 @@ public:
     // search.
     virtual void Compose();
 
+    // What the spin's record (games/common/spin_record.h) gives beyond the
+    // window, the amounts and the search's notes: cleared by the frame as
+    // the spin starts, noted by the builder after its build (NoteRecord),
+    // and added to by the main class and the shows as the spin goes on
+    // (each respin, a show's split of its pay). The record takes it as it
+    // is written.
+    struct RecordNotes {
+        int event = -1;  // the spin's event kind, -1: the frame's (event1kind while event1sw)
+        int event2 = 0;  // a second event's kind, 0 none
+        nlohmann::json facts = nlohmann::json::object();  // the module's own facts, by name
+    };
+    RecordNotes record;
+    // Called by the frame once after each spin's build: a module notes in
+    // `record` what the build decided that the frame cannot read (an event
+    // kind outside event1sw, the symbols and cells its event drew).
+    virtual void NoteRecord() {}
+
 protected:
     // The preview's start, for a module's Cbox_YegoSet.
     void StartPreview();
@@ -858,9 +875,13 @@ protected:
     }
 
 private:
-    // The spin start's build: the outcome composed and the spin's notes
-    // taken from it.
+    // The spin start's build: the builder's record notes cleared, the
+    // outcome composed, the builder's notes taken (NoteRecord) and the
+    // spin's notes taken from it.
     void ComposeSpin();
+    // What the builder's record holds as the spin's record is written: the
+    // module's facts, and the source of an award a show gave.
+    void take_record_notes();
     // Frame 64 of the change into or out of free spins, as the builder sees
     // it: the tables, then the module's hook.
     void FreeSpinLook(bool start);

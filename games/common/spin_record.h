@@ -21,6 +21,98 @@
 //   free_left     free spins left after this one
 //   bonus         bonus symbols in the final window
 //   bank          the free-spin bank still to pay
+//
+// Fields added later (the ones above keep their names and meanings):
+//   event_kind    names every event or feature the spin carried, also where
+//                 event1sw is not set: t09 1 the free spins' expansion of
+//                 reels 2-4 (event1kind 1), t10 3 the coin change
+//                 (changeevsw), t11 3 the free spins' wild growth (no kind
+//                 of its own in the builder: the record's), t14 2 the
+//                 free-spin change (event1kind 2), t15 3 the free spins' big
+//                 wilds (the record's kind), t24 1 the fighter show
+//                 (event1sw, which the preview gives kind 1)
+//   event2_kind   a second event of the spin, 0 none: t13 1 the magic hand
+//                 (event2sw)
+//   search        what the outcome search decided:
+//     try           CbStr.cnt of the accepted try (-1: the last resort)
+//     cycle         cycles of 10000 misses before it
+//     rule          the acceptance row that took it: "award" (the awarding
+//                   spin, case A), "exact" (the base game's h = T, B2),
+//                   "addwin" (AddwinSw on: the try-1000 row of the first
+//                   series, the try-9000 row B1 of the second), "close_win"
+//                   (the 70 % rule from try 8000), "event_half" (an event
+//                   spin with ADDWIN_USE: T / 2 <= h <= T), "bank_part" (a
+//                   free spin takes a part of the bank: win_sw, C1, E),
+//                   "no_win" (a free spin that pays nothing), "spin_amount"
+//                   (a free spin pays its own amount, the rest back to the
+//                   bank or extra win on the last: C2), "last_spin" (the
+//                   last free spin, D1), "big_point" (the big-point spin,
+//                   D2), "bounded" (the bounded path after the cycle
+//                   bound), "last_resort" (no window within the amount:
+//                   all beside the lines) or "own" (a module's own rule)
+//     addwin_sw     cbox.AddwinSw as the layout was taken
+//     award         where cbox.freespin came from: "none", "drawn" (the
+//                   award's band draw; in free spins the retrigger draw on
+//                   the bank), "always" (the sure award band), "give_up"
+//                   (a cycle of misses) or "own" (a module's own rule)
+//     ev_mul        playstr.ev_mul, the line-win multiplier (t10's free
+//                   spins, t12's kind 2; 1 elsewhere)
+//     event_drop    null, or the first drop of a planned event: its kind
+//                   (event1kind), the try and cycle it came on and "by":
+//                   "drop_try" (the schedule's try 9000, or a module's drop
+//                   on its tries), "give_up" or "bounded" (both after the
+//                   cycle's last try: try 10000 of that cycle)
+//     free spins only: big_point (freestr.big_point the spin was judged
+//                   by), win_sw (freestr.win_sw), last (freestr.su 1),
+//                   payout (the spin pays the bank out: the last or the
+//                   big-point spin)
+//   overlay       the event overlay as the build left it: [reel, row,
+//                 reelkind] of each cell with wild_str stat (only when one
+//                 has it)
+//   facts         the module's own facts of the spin, by name (see below)
+//
+// The modules' facts:
+//   g09  gem_colours   every cell's gem colour, [reel][row] (reelkind), with
+//                      an event; wild_colour the colour kind 1 turns wild
+//                      (evsymbol_kind1)
+//   g10  symbol        the symbol the covers reveal (CbStr.sym_kind)
+//   g13  copied_reel   the reel kind 2 copies onto its neighbours
+//                      (evsymbol_kind1)
+//   g16  cover_symbol  the symbol the door covers reel 0 with (kind 1,
+//                      evsymbol_kind1); cow_symbol reel 0's symbol the cows
+//                      carry (kind 2)
+//   g17  change_type   1 the mystery symbols take reel 0's symbol at row
+//                      change_idx, 0 a drawn one; changedsymbol the symbol
+//                      they show; event_symbol the safes' symbol
+//                      (evsymbol_kind1)
+//   g18  cylinders     the three cylinders' symbols (kind 2); item the
+//                      chosen bakers' item (kind 3)
+//   t08  zone_rows     each reel's zone row (-1: no zone); wild_symbol the
+//                      spin's wild symbol
+//   t09  mammoth_pay   the mammoth cover's pay (bonusjum x level), a part of
+//                      extra_win
+//   t14  respin        true on a respin of a respin sequence; respin_count
+//                      (playstr.respin_count) and respin_carry (what the
+//                      spin carries to its respin, respin_jum_temp);
+//                      changedsymbol the free-spin change's symbol
+//   t16  respins       each respin: stops, layout [reel][row] and held, the
+//                      cells held after it; held_symbol (evsymbol_kind1) and
+//                      upgrade (the held symbol's upgrade, changedsymbol)
+//   t17  coin_values   the coin event's value on each cell, [reel][row]
+//                      (per level)
+//   t19  hits          the battle's hits (per level, in order); prizes the
+//                      island pick's prizes
+//   t20  payments      the bonus game's payments in order (per level)
+//   t21  changedsymbol the spin's reveal symbol; respins as t16's, with
+//                      each respin's changedsymbol
+//   t22  wheel_value, wheel_mul, wheel_extra: the wheel show's value,
+//                      multiplier and extra (per level)
+//   t23  teaser_stops  the stops the reels land on; held_reels the reels
+//                      held at their outcome; respins as t16's (the respin
+//                      onto the outcome)
+//   t24  teaser        the near-miss pattern (-1 none); strike (reel 2
+//                      turned by the fighter show), hundreds (the derived
+//                      stops' w); free_preview: a free spin's preview ran
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +120,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/line_str.h"
+#include "games/common/search_notes.h"
 
 namespace games {
 
@@ -44,10 +137,16 @@ struct SpinFacts {
     int extra_win = 0;
     int show_win = 0;  // part of line_win (playstr.jumsu) a show paid
     int event = 0;
+    int event2 = 0;
     int preview = 0;
     int free_awarded = 0;
     int free_left = 0;
     int bank = 0;
+    bool has_search = false;  // the spin was built (search and ev_mul hold)
+    SearchNotes search{};
+    int ev_mul = 1;
+    nlohmann::json overlay = nlohmann::json::array();
+    nlohmann::json facts = nlohmann::json::object();
 };
 
 // The record of one spin; bonus symbols are counted in the final window.
