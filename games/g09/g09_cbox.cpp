@@ -78,6 +78,12 @@ void g09_cbox::rewrite_reels() {
     }
 }
 
+void g09_cbox::NoteRecord() {
+    if (!cbox.event1sw) return;
+    record.facts["gem_colours"] = games::window_cells(tables(), [&](int i, int j) { return GemColour(i, j); });
+    if (cbox.event1kind == COLOUR) record.facts["wild_colour"] = cbox.evsymbol_kind1;
+}
+
 void g09_cbox::Cbox_EventGuard() {
     const int c = count_bonus(reelattr);
     CbStr.free_su_check = c;

@@ -22,6 +22,8 @@ public:
     // Whether the event turns cell (i, j) wild.
     bool Picked(int i, int j) const { return wild_str[i][j].stat; }
 
+    void NoteRecord() override;
+
 protected:
     void Cbox_EventRewrite() override;
     // The bonus rule on the strips' window: kinds 1 and 2 take at most one

@@ -32,6 +32,10 @@ void g10_cbox::Cbox_EventRewrite() {
         mark_random_reels(engine::Random::Range(1, 6), 0, G10PARA::H_SU - 1, CbStr.sym_kind);
 }
 
+void g10_cbox::NoteRecord() {
+    if (cbox.event1sw) record.facts["symbol"] = CbStr.sym_kind;
+}
+
 void g10_cbox::Cbox_YegoSet() {
     cbox.yegonum = 0;
     if (cbox.event1sw)

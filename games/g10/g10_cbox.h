@@ -17,6 +17,8 @@ public:
     enum Kind : int { CELLS = 1, REELS = 2 };
     enum Preview : int { TEASER = 1, CHEST = 2 };
 
+    void NoteRecord() override;
+
 protected:
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;

@@ -63,6 +63,10 @@ void g13_cbox::wild_bonus_reels() {
     if (CbStr.sym_kind == 0) cbox.event1sw = false;
 }
 
+void g13_cbox::NoteRecord() {
+    if (cbox.event1sw && cbox.event1kind == EVENT_KIND::REEL_COPY) record.facts["copied_reel"] = cbox.evsymbol_kind1;
+}
+
 void g13_cbox::Cbox_YegoSet() {
     cbox.yegonum = 0;
     if (cbox.event1sw) {

@@ -15,6 +15,8 @@ public:
         enum Value : int { NONE = 0, WILD_CELLS = 1, REEL_COPY = 2, BONUS_REELS = 3 };
     };
 
+    void NoteRecord() override;
+
 protected:
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;

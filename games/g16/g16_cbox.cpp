@@ -38,6 +38,12 @@ void g16_cbox::CboxEventSet() {
     if (!cbox.event1sw) cbox.event1kind = -1;
 }
 
+void g16_cbox::NoteRecord() {
+    if (!cbox.event1sw) return;
+    if (cbox.event1kind == DOOR) record.facts["cover_symbol"] = cbox.evsymbol_kind1;
+    if (cbox.event1kind == COWS) record.facts["cow_symbol"] = wild_str[0][0].reelkind;
+}
+
 void g16_cbox::Cbox_TryPlain() {
     // The reel-0 rule on a try scored straight from its stops (never an
     // event try).

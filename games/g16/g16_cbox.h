@@ -17,6 +17,8 @@ public:
     static constexpr int kFirstAnimal = 4;
     static constexpr int kLastAnimal = 8;
 
+    void NoteRecord() override;
+
 protected:
     void CboxEventSet() override;
     void Cbox_TryEvent() override;

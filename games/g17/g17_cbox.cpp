@@ -105,6 +105,16 @@ void g17_cbox::Cbox_MysteryChange() {
     reveal_mystery(symbol);
 }
 
+void g17_cbox::NoteRecord() {
+    auto& f = record.facts;
+    if (cbox.event1sw && cbox.event1kind >= SAFE_ROW && cbox.event1kind <= MIDDLE_REELS)
+        f["event_symbol"] = cbox.evsymbol_kind1;
+    if (!cbox.changeevsw) return;
+    f["change_type"] = cbox.change_type;
+    if (cbox.change_type == 1) f["change_idx"] = cbox.change_idx;
+    f["changedsymbol"] = cbox.changedsymbol;
+}
+
 void g17_cbox::Cbox_EventGuard() {
     CbStr.free_su_check = 0;
     for (int r = 0; r < G17PARA::V_SU; ++r)

@@ -16,6 +16,8 @@ public:
 
     enum Kind : int { SAFE_ROW = 1, BIG_SAFE = 2, MIDDLE_REELS = 3, FREE_MYSTERY = 4 };
 
+    void NoteRecord() override;
+
 protected:
     void Cbox_TryFilled() override;
     void Cbox_EventRewrite() override;

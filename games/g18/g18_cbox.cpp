@@ -92,6 +92,13 @@ void g18_cbox::turn_cylinder_symbols() {
         }
 }
 
+void g18_cbox::NoteRecord() {
+    if (!cbox.event1sw) return;
+    if (cbox.event1kind == EVENT_KIND::CYLINDERS)
+        record.facts["cylinders"] = {cbox.evsymbol_kind1, cbox.evsymbol_kind2, cbox.evsymbol_kind3};
+    if (cbox.event1kind == EVENT_KIND::FREE_ITEMS) record.facts["item"] = cbox.evsymbol_kind1;
+}
+
 void g18_cbox::Cbox_YegoSet() {
     cbox.yegonum = YEGO_KIND::NONE;
     if (cbox.event1sw)

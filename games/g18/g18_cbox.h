@@ -24,6 +24,8 @@ public:
     static constexpr int kItems = 3;
     static constexpr std::array<std::array<int, 2>, 3> kCylinderRanges{{{0, 3}, {4, 6}, {7, 9}}};
 
+    void NoteRecord() override;
+
 protected:
     void Cbox_TryFilled() override;
     void Cbox_EventRewrite() override;

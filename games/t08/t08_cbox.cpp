@@ -94,6 +94,16 @@ bool t08_cbox::Cbox_GiveUp() {
     return GameBuilder::Cbox_GiveUp();
 }
 
+void t08_cbox::NoteRecord() {
+    // (A free spin draws the middle reel's zone alone.)
+    const bool free = pub_static::playstr.freespinsw;
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < games::REEL_COUNT; ++i)
+        rows.push_back(HasZone(i) && (!free || i == 2) ? zone_rows_[size_t(i)] : -1);
+    record.facts["zone_rows"] = std::move(rows);
+    record.facts["wild_symbol"] = wild_symbol_;
+}
+
 void t08_cbox::Cbox_YegoSet() {
     cbox.yegonum = 0;
     // The display shows the accepted try's symbol and the markers glide to

@@ -30,6 +30,7 @@ public:
     int GetWildZoneIndex(int i);
     // The rows the zones of the last try point at.
     const std::array<int, games::REEL_COUNT>& zone_rows() const { return zone_rows_; }
+    void NoteRecord() override;
 
 protected:
     void CboxEventSet() override;

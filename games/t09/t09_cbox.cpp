@@ -86,6 +86,13 @@ bool t09_cbox::Cbox_Accept(int target, int linewin) {
     return true;
 }
 
+void t09_cbox::NoteRecord() {
+    const auto& ps = pub_static::playstr;
+    if (ps.freespinsw && cbox.event1kind == T09EVENT::EXPANDING_WILD) record.event = T09EVENT::EXPANDING_WILD;
+    if (cbox.event1sw && cbox.event1kind == T09EVENT::MAMMOTH_COVER)
+        record.facts["mammoth_pay"] = int64_t{cbox.bonusjum} * ps.gamelevel;
+}
+
 void t09_cbox::Cbox_YegoSet() {
     cbox.yegonum = 0;
     if (!cbox.event1sw || cbox.event1kind == T09EVENT::EXPANDING_WILD) return;

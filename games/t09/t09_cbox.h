@@ -22,6 +22,9 @@ public:
     // Reels 2-4: each that shows a wild turns wholly wild, its wild cells
     // noted (act); true when one did, `last_reel` telling whether reel 4 did.
     bool ExpandWilds(bool& last_reel);
+    // The free spins' expansion is the spin's event kind 1; the mammoth's
+    // pay is a part of the extra win.
+    void NoteRecord() override;
 
 protected:
     void Cbox_TryStops() override;

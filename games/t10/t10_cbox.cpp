@@ -139,6 +139,10 @@ bool t10_cbox::Cbox_Accept(int target, int linewin) {
     return GameBuilder::Cbox_Accept(target, linewin);
 }
 
+void t10_cbox::NoteRecord() {
+    if (cbox.event1kind == T10EVENT::COIN_CHANGE && cbox.changeevsw) record.event = T10EVENT::COIN_CHANGE;
+}
+
 int t10_cbox::line_win_multiplier() const { return free_spins() ? pub_static::playstr.ev_mul : 1; }
 
 int t10_cbox::most_line_win_multiplier() const { return free_spins() ? kMostMultiplier : 1; }

@@ -33,6 +33,8 @@ public:
     // The fever symbols a fever bonus of `amount` points shows (one draw
     // between two counts; 0: no layout can show it).
     static int fever_symbols_for(int amount);
+    // A coin change is the spin's event kind 3 (without event1sw).
+    void NoteRecord() override;
 
 protected:
     void CboxEventSet() override;

@@ -53,6 +53,16 @@ void t11_cbox::GrowWilds() {
     }
 }
 
+void t11_cbox::NoteRecord() {
+    if (!pub_static::playstr.freespinsw) return;
+    for (const auto& reel : wild_str)
+        for (const WILD_STR& c : reel)
+            if (c.stat && c.reelkind == R_0W) {
+                record.event = T11EVENT::WILD_GROWTH;
+                return;
+            }
+}
+
 void t11_cbox::Cbox_FreeSpinOverlay() {
     GrowWilds();
 }

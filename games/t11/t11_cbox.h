@@ -20,6 +20,8 @@ public:
     void MarkWildBlock(int a, int b);
     // The growth of each reel's topmost wild, on the window in reeldim.
     void GrowWilds();
+    // A free spin whose wilds grew carries the wild growth (WILD_GROWTH).
+    void NoteRecord() override;
 
 protected:
     void Cbox_FreeSpinOverlay() override;

@@ -32,6 +32,9 @@ struct T11EVENT {
     enum Value : int {
         REEL_FILL = 1,   // 2-5 whole reels of one symbol, shown while the reels spin
         WILD_BLOCK = 2,  // a 3 x 3 block of wilds (clipped to the window), blasted after the stop
+        // The free spins' wild growth: the spin record's kind for it (the
+        // builder gives it none).
+        WILD_GROWTH = 3,
     };
 };
 

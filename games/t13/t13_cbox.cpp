@@ -91,6 +91,10 @@ void t13_cbox::Cbox_MysteryChange() {
             }
 }
 
+void t13_cbox::NoteRecord() {
+    if (cbox.event2sw) record.event2 = 1;
+}
+
 void t13_cbox::Cbox_EnterFallback() {
     cbox.GetJumsu += cbox.bonusjum;
     cbox.bonusjum = 0;

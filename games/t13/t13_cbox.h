@@ -25,6 +25,9 @@ public:
     // draws them.
     static constexpr int kSteeredStops[2] = {1, 21};
 
+    // The magic hand is the spin's second event (kind 1).
+    void NoteRecord() override;
+
 protected:
     void CboxEventSet() override;
     bool try_uses_window() override { return true; }

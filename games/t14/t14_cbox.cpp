@@ -59,6 +59,22 @@ void t14_cbox::Cbox_Getjumsu() {
     GameBuilder::Cbox_Getjumsu();
 }
 
+void t14_cbox::NoteRecord() {
+    const auto& ps = pub_static::playstr;
+    auto& f = record.facts;
+    if (ps.freespinsw) {
+        if (cbox.event1kind != T14EVENT::FREE_CHANGE) return;
+        record.event = T14EVENT::FREE_CHANGE;
+        f["changedsymbol"] = cbox.changedsymbol;
+        return;
+    }
+    // (The main sets respin_sw after a respin event's build: here it tells
+    // that this spin is a respin.)
+    f["respin"] = ps.respin_sw;
+    f["respin_count"] = ps.respin_count;
+    f["respin_carry"] = ps.respin_jum_temp;
+}
+
 void t14_cbox::Cbox_BonusAndJumsuSet() {
     GameBuilder::Cbox_BonusAndJumsuSet();
     const auto& ps = pub_static::playstr;

@@ -17,6 +17,10 @@ public:
     static constexpr int kForcedStops[15] = {3, 4, 5, 31, 32, 33, 47, 48, 49, 51, 52, 53, 78, 79, 80};
     static constexpr int kPicks = 20;
 
+    // The free-spin change is the spin's event kind 2 (without event1sw);
+    // a respin's place in its sequence and what it carries on.
+    void NoteRecord() override;
+
 protected:
     void Cbox_Getjumsu() override;
     void Cbox_BonusAndJumsuSet() override;

@@ -89,6 +89,12 @@ void t15_cbox::lay_big_wilds() {
 
 void t15_cbox::Cbox_FreeSpinOverlay() { lay_big_wilds(); }
 
+void t15_cbox::NoteRecord() {
+    if (!free_spins()) return;
+    for (int i = 0; i < REEL_COUNT; ++i)
+        if (wild_str[i][0].stat) record.event = T15EVENT::BIG_WILDS;
+}
+
 void t15_cbox::Cbox_MysteryChange() {
     cbox.changeevsw = false;
     if (!free_spins()) return;

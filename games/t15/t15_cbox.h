@@ -25,6 +25,8 @@ public:
     void lay_balls(int n);
     // The big wilds of a free spin on the window in reeldim.
     void lay_big_wilds();
+    // A free spin with a big wild carries BIG_WILDS.
+    void NoteRecord() override;
 
 protected:
     void CboxEventSet() override;

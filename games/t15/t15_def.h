@@ -43,6 +43,9 @@ struct T15EVENT {
     enum Value : int {
         BALL_VALUES = 1,  // reel 0 all balls and more spread; the show pays the whole amount
         BAT_HIT = 2,      // a block of up to 3 x 3 cells around one cell turns wild
+        // The free spins' big wilds: the spin record's kind for them (the
+        // builder gives them none).
+        BIG_WILDS = 3,
     };
 };
 

@@ -131,6 +131,12 @@ void t16_cbox::settle_respin(int jumsu, int r) {
         cbox.AddJumsu = d;
 }
 
+void t16_cbox::NoteRecord() {
+    if (!cbox.event1sw) return;
+    record.facts["held_symbol"] = cbox.evsymbol_kind1;
+    if (cbox.changeevsw) record.facts["upgrade"] = cbox.changedsymbol;
+}
+
 void t16_cbox::Cbox_RespinCbox() {
     const int jumsu = cbox.GetJumsu + cbox.AddJumsu;
     const int held_kind = cbox.evsymbol_kind1;
@@ -176,4 +182,8 @@ void t16_cbox::Cbox_RespinCbox() {
             c.act = false;
             if (!c.stat && c.reelkind >= 0 && holdable(c.reelkind)) c.stat = c.act = true;
         }
+    int stops[games::REEL_COUNT];
+    for (int i = 0; i < games::REEL_COUNT; ++i) stops[i] = reelstr()[i].num;
+    record.facts["respins"].push_back(
+        games::respin_record(tables(), stops, reeldim, [&](int i, int j) { return wild_str[i][j].stat; }));
 }

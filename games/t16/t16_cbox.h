@@ -34,6 +34,8 @@ public:
     // The respin's acceptance of line win r on try cnt (counted from 1) for
     // the amount `jumsu`.
     bool Cbox_Respin_WinCheck(int jumsu, int r, int cnt);
+    // The held symbol and its upgrade; each respin is noted as it is made.
+    void NoteRecord() override;
 
 protected:
     void CboxEventSet() override;

@@ -55,6 +55,11 @@ bool t17_main::WildEventStep() {
     if (!event().EventAction()) return false;
     // The show pays the spin's win by itself on its last frame.
     NoteShowWin(ps.jumsu - before);
+    if (cbox().cbox.event1kind == T17EVENT::COIN) {
+        const CoinValues& v = event().EventStr.ev1_jum;
+        cbox().record.facts["coin_values"] =
+            games::window_cells(cbox().tables(), [&](int i, int j) { return v[size_t(i)][size_t(j)]; });
+    }
     return true;
 }
 

@@ -39,6 +39,9 @@ bool t19_main::WildEventStep() {
         if (!event().EventAction()) return false;
         // The event pays the spin's win by itself on its last frame.
         NoteShowWin(ps.jumsu - before);
+        const int kind = cbox().cbox.event1kind;
+        if (kind == T19EVENT::BATTLE || kind == T19EVENT::ISLAND)
+            cbox().record.facts[kind == T19EVENT::BATTLE ? "hits" : "prizes"] = event().EventStr.paid;
         return true;
     }
     if (!free_spins()) return true;

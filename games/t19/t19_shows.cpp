@@ -292,6 +292,7 @@ void t19_event1::SetEvent01() {
     e.total_score = 0;
     total_text(ev1_total_txt, 0);
     e.jumsu = builder().cbox.bonusjum;
+    e.paid.clear();
     e.ev1_destroy_sw = false;
     e.ev1_final_sw = false;
     e.ev1_hit_max_count = kMaxHits;
@@ -390,6 +391,7 @@ void t19_event1::Event01GetJumsu(int type) {
         const int piece = HitPiece(e.jumsu);
         e.ev1_hit_add_jum = piece;
         e.jumsu -= piece;
+        e.paid.push_back(piece);
         if (piece >= kHitPieces[2]) {
             hit_text({1, 1, 0, 1}, "CRITICAL HIT\n+", piece);
             flash(1, {1, 0, 0, 1}, 0.05f);
@@ -409,6 +411,7 @@ void t19_event1::Event01GetJumsu(int type) {
     shake(0.2f, 15);
     const int left = e.jumsu;
     e.ev1_hit_add_jum = left;
+    if (left > 0) e.paid.push_back(left);
     if (left >= kSinkFrom) {
         hit_text({1, 0, 0, 1}, "TURVAIL NESKE DESTROYED\n+", left);
         flash(1, {1, 0, 0, 1}, 0.02f);
@@ -486,6 +489,7 @@ void t19_event1::SetEvent02() {
     e.total_score = 0;
     e.ev2_get_jumsu = 0;
     e.jumsu = builder().cbox.bonusjum;
+    e.paid.clear();
     show(ev2_total_txt, true);
     total_text(ev2_total_txt, 0);
     bg().BgWaterSet(false, false);
@@ -554,6 +558,7 @@ bool t19_event1::Event02Start() {
         e.ev2_dest = p.item;
         e.ev2_get_jumsu = p.prize;
         e.jumsu -= p.prize;
+        e.paid.push_back(p.prize);
         const engine::GameObject* at = obj(EV2_ITEM_ANI[size_t(e.ev2_count)]);
         e.target_pos = at ? at->transform().local_position() : Vec3{};
     }

@@ -49,6 +49,9 @@ public:
         bool ev1_final_sw = false;  // a final blow has come
         int ev1_hit_add_jum = 0;
         int ev1_hit_max_count = 0;
+        // What the show paid, piece by piece in order (per level): the
+        // battle's hits or the island's prizes.
+        std::vector<int> paid;
     };
 
     // The kinds of a regular hit, one drawn by index; the pieces of kinds 0-2.

@@ -1,5 +1,6 @@
 #include "games/t20/t20_main.h"
 
+#include "games/t20/t20_shows.h"
 #include "session/pub_static.h"
 
 namespace {
@@ -35,5 +36,6 @@ bool t20_main::WildEventStep() {
     if (!GameMain::WildEventStep()) return false;
     // The bonus game pays the spin's win by itself on its last frame.
     NoteShowWin(ps.jumsu - before);
+    if (auto ev = sibling<t20_event1>(); ev && cbox().cbox.event1sw) cbox().record.facts["payments"] = ev->EventStr.paid;
     return true;
 }

@@ -257,6 +257,7 @@ void t20_event1::SetEvent() {
     EventStr.next(EV_SEQ::ENTER);
     EventStr.total_jumsu = 0;
     EventStr.bonusjum = 0;
+    EventStr.paid.clear();
     EventStr.count = 0;
     EventStr.chance = 0;
 }
@@ -392,6 +393,7 @@ bool t20_event1::Event01Start() {
     left -= v;
     e.bonusjum = v;
     e.total_jumsu += v;
+    e.paid.push_back(v);
     number(ev1_jum_txt, int64_t(v) * level());
     show(EV1_FISH_KIND_OBJ[size_t(fish_kind(v))], true);
     e.count = std::min(e.count + 1, kMaxFish);
@@ -544,6 +546,7 @@ bool t20_event1::Event02Act() {
             scale(ev2_get_jum_txt, 0);
             if (value && EV2_CHEST_ANI[c]) value->transform().set_position(world(&EV2_CHEST_ANI[c]->object()));
             e.total_jumsu += e.ev2_win_jum[c];
+            e.paid.push_back(e.ev2_win_jum[c]);
             const engine::Vec3 at = local(value);
             e.target_pos = {at.x, at.y + 1, -0.6f};
             ++e.count;
@@ -641,6 +644,7 @@ void t20_event1::SetEvent03() {
     const TreasurePrize p = treasure_prize(builder_amount());
     e.total_jumsu = p.prize;
     e.bonusjum = p.extra;
+    e.paid = {p.prize, p.extra};
     e.ev3_prize_kind = p.kind;
     for (size_t i = 0; i < 5; ++i) {
         for (const auto& slot : EV3_GET_ICON[i])

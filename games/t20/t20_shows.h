@@ -6,6 +6,7 @@
 // return (t20_event1). Every step of a show counts its own frames from 1;
 // the counter starts again when the step changes.
 #include <array>
+#include <vector>
 
 #include "engine/components.h"
 #include "engine/vec.h"
@@ -79,6 +80,9 @@ public:
         std::array<int, 5> ev3_got_icon_su{};
         int ev3_item_kind = 0;
         int ev3_prize_kind = 0;
+        // What the bonus game paid, payment by payment in order (per level):
+        // each fish, each opened chest, the treasure's prize and its extra.
+        std::vector<int> paid;
     };
     // The frames the entry returns on for each game (fish escape first).
     static constexpr int kEnterEnd[3] = {480, 660, 840};

@@ -155,6 +155,21 @@ void t21_cbox::restore(const Layout& l) {
     LineStr = l.lines;
 }
 
+void t21_cbox::NoteRecord() {
+    if (cbox.changeevsw || cbox.event1sw) record.facts["changedsymbol"] = cbox.changedsymbol;
+}
+
+void t21_cbox::note_respin(int spin, bool found) {
+    int stops[games::REEL_COUNT];
+    for (int i = 0; i < games::REEL_COUNT; ++i) stops[i] = reelstr()[i].num;
+    nlohmann::json r = games::respin_record(tables(), stops, reeldim, [&](int i, int j) { return wild_str[i][j].stat; });
+    r["spin"] = spin;
+    r["changedsymbol"] = cbox.changedsymbol;
+    // (Without a layout of its own the respin keeps the one before.)
+    r["found"] = found;
+    record.facts["respins"].push_back(std::move(r));
+}
+
 bool t21_cbox::Cbox_RespinCbox(int spin) {
     const int amount = cbox.GetJumsu + cbox.AddJumsu;
     Layout before;
@@ -190,6 +205,7 @@ bool t21_cbox::Cbox_RespinCbox(int spin) {
                 w.act = false;
                 if (!w.stat && held_kind(w.reelkind)) w.stat = w.act = true;
             }
+        note_respin(spin, true);
         return true;
     }
     engine::log_debug("t21 respin " + std::to_string(spin) + ": no layout for " + std::to_string(amount) +
@@ -197,6 +213,7 @@ bool t21_cbox::Cbox_RespinCbox(int spin) {
     restore(before);
     for (auto& reel : wild_str)
         for (int r = 0; r < kRows; ++r) reel[r].act = false;
+    note_respin(spin, false);
     return false;
 }
 

@@ -31,6 +31,8 @@ public:
     bool Cbox_RespinCbox(int spin);
     // The test of one respin try.
     bool Cbox_Respin_WinCheck(int jumsu, bool nextsw, int cnt, int spin);
+    // The reveal symbol; each respin is noted as it is made.
+    void NoteRecord() override;
 
 protected:
     void CboxEventSet() override;
@@ -59,5 +61,7 @@ private:
         std::vector<LINE_STR> lines;
     };
     void keep(Layout& l) const;
+    // Respin `spin` into the record's facts.
+    void note_respin(int spin, bool found);
     void restore(const Layout& l);
 };

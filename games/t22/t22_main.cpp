@@ -39,6 +39,13 @@ bool t22_main::WildEventStep() {
         if (c.event1kind == T22EVENT::BIG_WILD) ChangeEventSymbol();
         // The wheel pays the spin's win by itself on its last frame.
         NoteShowWin(ps.jumsu - before);
+        if (c.event1kind == T22EVENT::WHEEL) {
+            const auto& e = event().EventStr;
+            auto& f = cbox().record.facts;
+            f["wheel_value"] = e.wheel_jum;
+            f["wheel_mul"] = e.wheel_mul;
+            f["wheel_extra"] = e.wheel_extra_jum;
+        }
         return true;
     }
     if (!ps.freespinsw) return true;

@@ -147,6 +147,19 @@ void t23_cbox::choose_respin() {
     Cbox_Respin();
 }
 
+void t23_cbox::NoteRecord() {
+    if (!respin_on()) return;
+    auto& f = record.facts;
+    nlohmann::json stops = nlohmann::json::array(), held = nlohmann::json::array();
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        stops.push_back(reelstr()[i].num);
+        held.push_back(held_[i]);
+    }
+    f["teaser_stops"] = std::move(stops);
+    f["held_reels"] = std::move(held);
+    f["respins"].push_back(games::respin_record(tables(), outcome_.stops, outcome_.dim, [&](int i, int) { return held_[i]; }));
+}
+
 void t23_cbox::keep_outcome() {
     for (int i = 0; i < REEL_COUNT; ++i) outcome_.stops[i] = reelstr()[i].num;
     std::memcpy(outcome_.dim, reeldim, sizeof outcome_.dim);

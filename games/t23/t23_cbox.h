@@ -35,6 +35,8 @@ public:
     bool respin_cancelled() const { return respin_cancelled_; }
     // The respin has landed the outcome: the window grids show it again.
     void LayOutcome();
+    // The teaser's stops and held reels, and the respin onto the outcome.
+    void NoteRecord() override;
 
     // Tries the teaser search takes before the respin is given up.
     int teaser_limit = T23PARA::CBOX_MAX_LOOP;

@@ -162,6 +162,13 @@ bool t24_cbox::judge(int j) {
     return true;
 }
 
+void t24_cbox::NoteRecord() {
+    record.event = cbox.event1sw ? T24EVENT::FIGHTER : 0;
+    record.facts["teaser"] = plan_.teaser;
+    record.facts["strike"] = plan_.strike;
+    record.facts["hundreds"] = plan_.hundreds;
+}
+
 void t24_cbox::Cbox_YegoSet() {
     // The fighter show plays when the landed middle cells of reels 0, 1, 3
     // and 4 are equal.

@@ -27,6 +27,8 @@ public:
         int teaser = -1;      // the near-miss pattern (0-2), -1 none
     };
     const Plan& plan() const { return plan_; }
+    // The fighter show is the spin's event; the plan's teaser and strike.
+    void NoteRecord() override;
 
 protected:
     void Cbox_Getjumsu() override;

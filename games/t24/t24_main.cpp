@@ -81,7 +81,9 @@ void t24_main::OnReelLanding(int i) {
     if (i != 1) return;
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(true, 2, 0);
     snd().Play(P_SND::BONUS_SPIN1_SND);
-    if (free) preview().StartSet();
+    if (!free) return;
+    preview().StartSet();
+    cbox().record.facts["free_preview"] = T24YEGO::FREE_HOLD;
 }
 
 void t24_main::LandingAnticipation(int i) {
