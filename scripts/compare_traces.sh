@@ -4,7 +4,13 @@
 # byte. A change that must not alter behaviour passes only when every pair
 # is equal.
 #
-#   bash scripts/compare_traces.sh [BASE_REV]     (default: HEAD)
+#   bash scripts/compare_traces.sh [--ignore-spin-fields F1,F2,...] [BASE_REV]
+#                                                  (default: HEAD)
+#
+# With --ignore-spin-fields the named fields of every "spin" record are left
+# out of both traces before they are compared (jq), for a change that adds
+# fields to the record and must leave the others as they were; a pair that
+# still differs is shown by its first differing spin record.
 #
 # The base is built once per commit in build/trace-base/<commit> (a git
 # worktree of its own); its traces are kept there for the next run.
@@ -12,6 +18,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+ignore=""
+if [ "${1:-}" = "--ignore-spin-fields" ]; then
+  ignore=${2:?"--ignore-spin-fields takes a comma-separated list of fields"}
+  shift 2
+fi
 base_rev=${1:-HEAD}
 base=$(git rev-parse --verify "$base_rev^{commit}")
 jobs=${JOBS:-4}  # the machine is shared; JOBS=N for more
@@ -72,17 +83,37 @@ build_tree "$root" "$root/build/trace-work"
 rm -rf "$root/build/trace-work/traces"
 play_all "$root/build/trace-work" "$root/build/trace-work/traces" || echo "some main jobs of the work tree failed"
 
+# A trace with the ignored fields of its spin records left out.
+filtered() {  # trace, output
+  local fields
+  fields=$(echo "$ignore" | sed -E 's/([^,]+)/."\1"/g')
+  jq -c "if .event == \"spin\" then del($fields) else . end" "$1" >"$2"
+}
+
 same=0
 differ=0
+cmp_dir="$root/build/trace-work/compared"
+rm -rf "$cmp_dir"
+mkdir -p "$cmp_dir"
 for row in "${rows[@]}"; do
   for mode in online test; do
     a="$base_dir/traces/row$row-$mode.jsonl"
     b="$root/build/trace-work/traces/row$row-$mode.jsonl"
+    if [ -n "$ignore" ]; then
+      filtered "$a" "$cmp_dir/row$row-$mode.base.jsonl"
+      filtered "$b" "$cmp_dir/row$row-$mode.work.jsonl"
+      a="$cmp_dir/row$row-$mode.base.jsonl"
+      b="$cmp_dir/row$row-$mode.work.jsonl"
+    fi
     if cmp -s "$a" "$b"; then
       same=$((same + 1))
     else
       differ=$((differ + 1))
       echo "differs: row $row $mode ($(cmp "$a" "$b" 2>&1 | head -1))"
+      if [ -n "$ignore" ]; then
+        line=$(cmp "$a" "$b" 2>/dev/null | sed -nE 's/.* line ([0-9]+).*/\1/p')
+        [ -n "$line" ] && { echo "  base: $(sed -n "${line}p" "$a" | cut -c1-400)"; echo "  work: $(sed -n "${line}p" "$b" | cut -c1-400)"; }
+      fi
     fi
   done
 done
