@@ -111,7 +111,7 @@ for row in "${rows[@]}"; do
       differ=$((differ + 1))
       echo "differs: row $row $mode ($(cmp "$a" "$b" 2>&1 | head -1))"
       if [ -n "$ignore" ]; then
-        line=$(cmp "$a" "$b" 2>/dev/null | sed -nE 's/.* line ([0-9]+).*/\1/p')
+        line=$( (cmp "$a" "$b" 2>/dev/null || true) | sed -nE 's/.* line ([0-9]+).*/\1/p')
         [ -n "$line" ] && { echo "  base: $(sed -n "${line}p" "$a" | cut -c1-400)"; echo "  work: $(sed -n "${line}p" "$b" | cut -c1-400)"; }
       fi
     fi

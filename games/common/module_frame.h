@@ -25,7 +25,10 @@
 // plus the outcome search's policy. The engine steps only the main class.
 //
 // Every spin writes one "spin" record (games/common/spin_record.h) when its
-// result starts; its field names are read from outside and stay stable.
+// result starts; its field names are read from outside and stay stable. What
+// a module adds to it (an event kind the frame cannot read, its own facts)
+// goes into its builder's `record`: noted after the build (NoteRecord) and
+// added to by the main class and the shows as the spin goes on.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -91,10 +91,11 @@
 //                      spin's wild symbol
 //   t09  mammoth_pay   the mammoth cover's pay (bonusjum x level), a part of
 //                      extra_win
-//   t14  respin        true on a respin of a respin sequence; respin_count
+//   t14  respin        (on a respin, and on a spin with the respin event)
+//                      true on a respin of a respin sequence; respin_count
 //                      (playstr.respin_count) and respin_carry (what the
-//                      spin carries to its respin, respin_jum_temp);
-//                      changedsymbol the free-spin change's symbol
+//                      spin carries to its respin, respin_jum_temp); in free
+//                      spins changedsymbol, the free-spin change's symbol
 //   t16  respins       each respin: stops, layout [reel][row] and held, the
 //                      cells held after it; held_symbol (evsymbol_kind1) and
 //                      upgrade (the held symbol's upgrade, changedsymbol)
@@ -103,8 +104,9 @@
 //   t19  hits          the battle's hits (per level, in order); prizes the
 //                      island pick's prizes
 //   t20  payments      the bonus game's payments in order (per level)
-//   t21  changedsymbol the spin's reveal symbol; respins as t16's, with
-//                      each respin's changedsymbol
+//   t21  changedsymbol the spin's reveal symbol; respins as t16's, each
+//                      with its spin (1, 2), its changedsymbol and found
+//                      (false: no layout of its own, the one before kept)
 //   t22  wheel_value, wheel_mul, wheel_extra: the wheel show's value,
 //                      multiplier and extra (per level)
 //   t23  teaser_stops  the stops the reels land on; held_reels the reels

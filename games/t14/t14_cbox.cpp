@@ -70,6 +70,7 @@ void t14_cbox::NoteRecord() {
     }
     // (The main sets respin_sw after a respin event's build: here it tells
     // that this spin is a respin.)
+    if (!ps.respin_sw && !respin_event()) return;
     f["respin"] = ps.respin_sw;
     f["respin_count"] = ps.respin_count;
     f["respin_carry"] = ps.respin_jum_temp;
