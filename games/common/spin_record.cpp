@@ -1,51 +1,23 @@
 #include "games/common/spin_record.h"
 
+#include <iterator>
+
 #include "engine/trace.h"
 #include "games/common/reel_tables.h"
 
 namespace games {
 
-const char* row_name(AcceptRow r) {
-    switch (r) {
-    case AcceptRow::own: return "own";
-    case AcceptRow::award: return "award";
-    case AcceptRow::exact: return "exact";
-    case AcceptRow::addwin: return "addwin";
-    case AcceptRow::close_win: return "close_win";
-    case AcceptRow::event_half: return "event_half";
-    case AcceptRow::bank_part: return "bank_part";
-    case AcceptRow::no_win: return "no_win";
-    case AcceptRow::spin_amount: return "spin_amount";
-    case AcceptRow::last_spin: return "last_spin";
-    case AcceptRow::big_point: return "big_point";
-    case AcceptRow::bounded: return "bounded";
-    case AcceptRow::last_resort: return "last_resort";
-    }
-    return "own";
-}
-
-const char* award_name(AwardFrom a) {
-    switch (a) {
-    case AwardFrom::none: return "none";
-    case AwardFrom::drawn: return "drawn";
-    case AwardFrom::always: return "always";
-    case AwardFrom::give_up: return "give_up";
-    case AwardFrom::own: return "own";
-    }
-    return "none";
-}
-
-const char* drop_name(DropBy d) {
-    switch (d) {
-    case DropBy::none: return "none";
-    case DropBy::drop_try: return "drop_try";
-    case DropBy::give_up: return "give_up";
-    case DropBy::bounded: return "bounded";
-    }
-    return "none";
-}
-
 namespace {
+
+// The names, in the order of each enum's values.
+constexpr const char* kRowNames[] = {"own",      "award",       "exact",     "addwin",    "close_win",
+                                     "event_half", "bank_part", "no_win",   "spin_amount", "last_spin",
+                                     "big_point", "bounded",   "last_resort"};
+constexpr const char* kAwardNames[] = {"none", "drawn", "always", "give_up", "own"};
+constexpr const char* kDropNames[] = {"none", "drop_try", "give_up", "bounded"};
+static_assert(std::size(kRowNames) == size_t(AcceptRow::last_resort) + 1);
+static_assert(std::size(kAwardNames) == size_t(AwardFrom::own) + 1);
+static_assert(std::size(kDropNames) == size_t(DropBy::bounded) + 1);
 
 nlohmann::json search_record(const SearchNotes& n, bool free, int ev_mul) {
     nlohmann::json s = {
@@ -69,6 +41,10 @@ nlohmann::json search_record(const SearchNotes& n, bool free, int ev_mul) {
 }
 
 }  // namespace
+
+const char* row_name(AcceptRow r) { return kRowNames[size_t(r)]; }
+const char* award_name(AwardFrom a) { return kAwardNames[size_t(a)]; }
+const char* drop_name(DropBy d) { return kDropNames[size_t(d)]; }
 
 nlohmann::json make_spin_record(const SpinFacts& f) {
     int bonus = 0;
