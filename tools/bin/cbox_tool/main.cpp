@@ -239,6 +239,8 @@ public:
             b_ = std::make_unique<games::FirstSeriesCbox>(tables_, policy);
         pub_static::playstr.gamebet = o.bet;
         pub_static::playstr.line_par_bet = 1;
+        // No multiplier, as a scene's start leaves it (the record gives it).
+        pub_static::playstr.ev_mul = 1;
     }
 
     OutcomeSearch& builder() { return *b_; }
