@@ -125,7 +125,7 @@ protected:
         const std::string rule = s["rule"];
         SCOPED_TRACE(testing::Message() << "rule " << rule << " try " << at << " cycle " << cycle);
         EXPECT_GE(cycle, 0);
-        EXPECT_LE(cycle, p.max_cycles);
+        EXPECT_EQ(cycle, cbox->cycles());
         EXPECT_EQ(rule == "last_resort", at == -1);
         EXPECT_LT(at, p.loop_limit);
         if (rule == "bounded" || rule == "last_resort") {
