@@ -260,6 +260,7 @@ void OutcomeSearch::begin_build() {
     skipped_tries_ = 0;
     claimed_until_ = -1;
     notes_ = SearchNotes{};
+    rows_said_cycle_ = -1;
     most_win_ = most_line_win();
     // (Nothing sets a reel's wild switch during a build: it is cleared once.)
     for (int i = 0; i < REEL_COUNT; ++i) reelstr_[i].wildsw = false;
@@ -718,6 +719,18 @@ int OutcomeSearch::next_step(bool with_close) const {
 void OutcomeSearch::no_try_below_until_step(bool closing, int64_t least_close) {
     if (fallback_ || !own_check_default_) return;
     skip_to_ = next_step(!closing && least_close <= most_win_);
+}
+
+bool OutcomeSearch::every_row_says_none() {
+    const int until = next_step(false);
+    if (rows_said_cycle_ != cycles_ || rows_said_until_ != until) {
+        rows_said_ = 0;
+        rows_said_cycle_ = cycles_;
+        rows_said_until_ = until;
+    }
+    rows_said_ |= event_rows_apply() ? EVENT_ROWS : PLAIN_ROWS;
+    const unsigned may = rows_tries_may_take();
+    return (rows_said_ & may) == may;
 }
 
 LineScorer::Result OutcomeSearch::score_window() {

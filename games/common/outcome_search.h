@@ -199,8 +199,10 @@ struct SearchPolicy {
     bool skip_unreachable_tries = true;
     // A try's own hooks switch the event on or off (or choose whether its
     // rows apply), so that the tries of one stretch of the schedule may take
-    // either rows of the base-game rule: a rejected try then leaves out only
-    // the tries that neither rows could take.
+    // either rows of the rule: a rejected try then leaves out only the tries
+    // that neither rows could take (in the base game the least either rows
+    // take; in free spins once each rows the tries may take,
+    // rows_tries_may_take(), has said that it takes none).
     bool event_switched_by_tries = false;
     // No hook of a try whose window is filled moves a stop or writes a bonus
     // symbol, and no own check decides a window before the gate: the window
@@ -574,6 +576,14 @@ protected:
     // default any event; a module whose events keep the plain rows names
     // those that do not).
     virtual bool event_rows_apply() const { return cbox.event1sw; }
+    // The rows a try may take (PLAIN_ROWS, EVENT_ROWS: those where
+    // event_rows_apply()), where a try's hooks choose them (the policy's
+    // event_switched_by_tries), as the spin stands up to the next step of
+    // the schedule: by default either; a module whose event cannot come for
+    // some amounts says so.
+    static constexpr unsigned PLAIN_ROWS = 1u;
+    static constexpr unsigned EVENT_ROWS = 2u;
+    virtual unsigned rows_tries_may_take() const { return PLAIN_ROWS | EVENT_ROWS; }
     // The second series' cases: B normal play (B1 with the extra win allowed,
     // B2 otherwise); C a free spin with an event (C1 from the bank, C2
     // without one); D the last or big-point free spin without an event; E
@@ -665,8 +675,11 @@ protected:
     // step of its schedule says so here: when no window pays so little (the
     // amount or bank is below the least line win), the tries up to that step
     // are left out. (Not where a try's hooks choose the rows.)
+    // (Where a try's hooks choose the rows, only once every rows its tries
+    // may take have said so in this stretch of the schedule.)
     void no_line_win_up_to(int64_t most) {
-        if (most < scorer_.least_line_win() && !params_.event_switched_by_tries) no_try_below_until_step(true, 0);
+        if (most < scorer_.least_line_win() && (!params_.event_switched_by_tries || every_row_says_none()))
+            no_try_below_until_step(true, 0);
     }
     // The policy's free-spin wild cells over this try's window
     // (free_spin_wilds); false when a drawn cell refused the try.
@@ -937,6 +950,10 @@ private:
     // The tries up to the next step are left out, unless the bounded path
     // or a module's own check judges them.
     void no_try_below_until_step(bool closing, int64_t least_close);
+    // The free-spin rows of this try said that they take no try up to the
+    // next step: whether every rows the tries may take have said so in this
+    // stretch (its tries all stand the same: they switch only between rows).
+    bool every_row_says_none();
     // The cells hold_cells() kept, written to the overlay of the try taken.
     void write_held_cells();
     bool cycle_missed();
@@ -1064,6 +1081,11 @@ private:
     int claimed_until_ = -1;
     bool own_check_default_ = false;
     int skipped_tries_ = 0;
+    // The rows (PLAIN_ROWS, EVENT_ROWS) that said so in the stretch of cycle
+    // rows_said_cycle_ up to try rows_said_until_ (-1: none yet).
+    unsigned rows_said_ = 0;
+    int rows_said_cycle_ = -1;
+    int rows_said_until_ = -1;
     int broken_skips_ = 0;
     // With the policy's skip_unreachable_tries off: this try would have
     // needed its stops to show one of checked_counts_.

@@ -94,6 +94,10 @@ void g11_cbox::rewrite_pushes(int kind) {
 
 bool g11_cbox::event_rows_apply() const { return big_meteor(); }
 
+unsigned g11_cbox::rows_tries_may_take() const {
+    return cbox.GetJumsu > kBigMeteorAbove ? PLAIN_ROWS | EVENT_ROWS : PLAIN_ROWS;
+}
+
 bool g11_cbox::Cbox_Accept(int T, int h) {
     if (cbox.freespin || !pub_static::playstr.freespinsw || !big_meteor())
         return GameBuilder::Cbox_Accept(T, h);

@@ -31,6 +31,9 @@ protected:
     void Cbox_TryEvent() override;
     bool Cbox_Accept(int target, int linewin) override;
     bool event_rows_apply() const override;
+    // The big meteor, the one event its rows judge, needs an amount above
+    // kBigMeteorAbove: below it every try takes the plain rows.
+    unsigned rows_tries_may_take() const override;
     void Cbox_YegoSet() override;
 
 private:

@@ -2,7 +2,9 @@
 // games of each series, against the same builds with every try made:
 // - a free spin whose bank or amount is below the least line win any window
 //   pays (a switched spin's share, the last and the big-point spin) settles
-//   as the give-up after its cycles of misses would, in a few tries;
+//   as the give-up after its cycles of misses would, in a few tries, also in
+//   g07 and g11, whose tries switch between the event's rows and the plain
+//   ones;
 // - more free spins won under a free-spin overlay or an event on every try
 //   (which lay no bonus symbol) are found as often and as late when the
 //   tries whose stops show too few bonus symbols are left out.
@@ -15,7 +17,9 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/common/cbox_records.h"
+#include "games/g07/g07_cbox.h"
 #include "games/g09/g09_cbox.h"
+#include "games/g11/g11_cbox.h"
 #include "games/g12/g12_cbox.h"
 #include "games/g13/g13_cbox.h"
 #include "games/g15/g15_cbox.h"
@@ -93,7 +97,7 @@ Endings unpayable_builds(bool leave_out, const FreeSpin& s, int bank, uint64_t s
 
 template <class B>
 class UnpayableFreeSpin : public ::testing::Test {};
-using UnpayableBuilders = ::testing::Types<t02_cbox, t07_cbox, g09_cbox, g13_cbox>;
+using UnpayableBuilders = ::testing::Types<t02_cbox, t07_cbox, g09_cbox, g13_cbox, g07_cbox, g11_cbox>;
 TYPED_TEST_SUITE(UnpayableFreeSpin, UnpayableBuilders);
 
 TYPED_TEST(UnpayableFreeSpin, SettlesAsTheGiveUpWouldInAFewTries) {
