@@ -48,7 +48,16 @@ void LineScorer::rebuild(const ReelTables& tables) {
     for (int l = 0; l < lines_; ++l) {
         for (int i = 0; i < REEL_COUNT; ++i) {
             const int row = tables.WIN_LINE[l][i];
-            if (row >= 0 && row < reel_rows_[i]) row_lines_[i][row] |= uint64_t{1} << l;
+            const bool own = row >= 0 && row < reel_rows_[i];
+            if (own) row_lines_[i][row] |= uint64_t{1} << l;
+            line_rows_[l][i] = own ? row : -1;
+        }
+    }
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        strip_symbols_[i] = 0;
+        for (int p = 0; p < STRIP_LENGTH; ++p) {
+            const unsigned s = static_cast<unsigned>((*tables.D_REEL)[i][p]);
+            if (s <= static_cast<unsigned>(R_0W)) strip_symbols_[i] |= 1u << s;
         }
     }
 
@@ -141,6 +150,31 @@ void LineScorer::rebuild(const ReelTables& tables) {
         for (int p = 0; p < STRIP_LENGTH; ++p)
             if (stop_column(i, p).bonus > reel_bonus_max_[i]) reel_bonus_max_[i] = stop_column(i, p).bonus;
     }
+}
+
+int LineScorer::most_raw_pay_showing(const CellSymbols& extra) const {
+    int64_t raw = 0;
+    for (int l = 0; l < lines_; ++l) {
+        // The kinds each reel's cell of the line may take part in a run of
+        // (all of them through a wild), and whether all five may be wild.
+        uint32_t run[REEL_COUNT];
+        bool wilds = true;
+        for (int i = 0; i < REEL_COUNT; ++i) {
+            const int row = line_rows_[l][i];
+            const unsigned shows = row < 0 ? 0u : strip_symbols_[i] | extra.cell[i][row];
+            const bool wild = shows >> R_0W & 1u;
+            run[i] = wild ? ORDINARY_KINDS : shows & ORDINARY_KINDS;
+            wilds &= wild;
+        }
+        int best = wilds ? pay_[R_0W][4] : 0;
+        uint32_t kinds = run[0] & run[1];
+        for (int n = 3; n <= REEL_COUNT; ++n) {
+            kinds &= run[n - 1];
+            for (uint32_t k = kinds; k; k &= k - 1) best = std::max(best, pay_[std::countr_zero(k)][n - 1]);
+        }
+        raw += best;
+    }
+    return static_cast<int>(std::min<int64_t>(raw, INT32_MAX));
 }
 
 void LineScorer::column_of(int reel, const int* cells, Column& c, uint64_t (&slots)[KIND_SLOTS]) const {

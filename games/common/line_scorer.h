@@ -188,6 +188,18 @@ public:
     // window's raw pays summed and converted, where small raw pays that
     // convert to nothing alone may add up to less than min_line_pay().
     int least_line_win() const { return least_win_; }
+    // Per cell of a window ([reel][row]), a set of symbols: bit k for kind
+    // k (0-9), bit R_0W for the wild.
+    struct CellSymbols {
+        uint16_t cell[REEL_COUNT][MAX_ROWS] = {};
+    };
+    // The symbols 0-9 and the wild that reel i's strip shows (every one of
+    // them on every row, at some stop).
+    unsigned strip_symbols(int i) const { return strip_symbols_[i]; }
+    // The most a window can pay on the lines (pay-table points) where every
+    // cell shows its strip's symbols or one of `extra` there: each line at
+    // the best run its cells allow, whatever the other lines show.
+    int most_raw_pay_showing(const CellSymbols& extra) const;
     // The most bonus symbols reel i can show in one window of its strip.
     int reel_bonus_max(int i) const { return reel_bonus_max_[i]; }
     // The cells of `kind` a window shows on its reels' own rows (without a
@@ -282,6 +294,9 @@ private:
     int most_raw_ = 0;
     int least_win_ = 0;
     int reel_bonus_max_[REEL_COUNT] = {};
+    unsigned strip_symbols_[REEL_COUNT] = {};
+    // Per line, its row on each reel (-1 where it has no cell of the reel's own rows).
+    int line_rows_[MAX_LINES][REEL_COUNT] = {};
     uint64_t row_lines_[REEL_COUNT][MAX_ROWS]{};
     // Each reel's column when all its own rows show one symbol s, a kind
     // 0-9 or the wild (a reel a rewrite filled). Column k's masks point into

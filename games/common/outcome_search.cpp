@@ -24,6 +24,7 @@ OutcomeSearch::OutcomeSearch(const ReelTables& tables, const SearchPolicy& param
 void OutcomeSearch::set_tables(const ReelTables& tables) {
     tables_ = tables;
     scorer_.rebuild(tables);
+    for (KeptReach& k : kept_reach_) k.raw = -1;
     bonus_stops_.rebuild(scorer_);
     LineStr.assign(static_cast<size_t>(scorer_.lines()), LINE_STR{});
 }
@@ -234,6 +235,7 @@ void OutcomeSearch::drop_event(DropBy by) {
     cbox.event1sw = false;
     clear_overlay(true);
     give_back_show_amount();
+    take_reach();
 }
 
 void OutcomeSearch::Cbox_DropEvent() {
@@ -243,6 +245,7 @@ void OutcomeSearch::Cbox_DropEvent() {
     cbox.event1kind = -1;
     clear_overlay(false);
     give_back_show_amount();
+    take_reach();
 }
 
 // ---------------------------------------------------------------- the build
@@ -293,6 +296,7 @@ void OutcomeSearch::Cbox() {
         award_of_three("cannot show here");
     }
 
+    take_reach();
     search();
     notes_.addwin_sw = cbox.AddwinSw;
     if (!cbox.freespin) notes_.award = AwardFrom::none;
@@ -705,6 +709,25 @@ int OutcomeSearch::most_line_win() const {
     return static_cast<int>(std::min<int64_t>(most, INT32_MAX));
 }
 
+void OutcomeSearch::take_reach() {
+    const TryReach reach = try_reach();
+    int raw = scorer_.most_raw_pay();
+    if (!reach.anything) {
+        KeptReach* kept = nullptr;
+        for (KeptReach& k : kept_reach_)
+            if (k.raw >= 0 && std::memcmp(&k.writes, &reach.writes, sizeof k.writes) == 0) kept = &k;
+        if (!kept) {
+            kept = &kept_reach_[kept_next_];
+            kept_next_ = (kept_next_ + 1) % static_cast<int>(std::size(kept_reach_));
+            kept->writes = reach.writes;
+            kept->raw = scorer_.most_raw_pay_showing(reach.writes);
+        }
+        raw = kept->raw;
+    }
+    const int64_t most = int64_t{pub_static::ConvertJumsu(raw)} * std::max(1, reach.most_multiplier);
+    most_win_ = static_cast<int>(std::min<int64_t>(most, INT32_MAX));
+}
+
 int OutcomeSearch::next_step(bool with_close) const {
     int next = params_.loop_limit;
     const auto step = [&](int at) {
@@ -923,9 +946,11 @@ bool OutcomeSearch::cycle_missed() {
         // of 3 carries the same bank, with cycles of its own.
         award_of_three("found no layout in " + std::to_string(cycles_) + " cycles");
         cycle_bound_ = cycles_ + params_.max_cycles;
-        return false;
+    } else if (cycles_ >= cycle_bound_ || settle) {
+        enter_fallback();
     }
-    if (cycles_ >= cycle_bound_ || settle) enter_fallback();
+    // (The give-up may have dropped the event or laid another.)
+    take_reach();
     return false;
 }
 

@@ -385,6 +385,35 @@ struct EventChoice {
     const EventBands* chances = nullptr;
 };
 
+// What the tries of one stretch of the schedule may show beyond their
+// strips' faces, as the spin stands (its event standing or dropped, and its
+// kind): the symbols their hooks may write in each cell (every rewrite of a
+// cell, a mystery symbol's change included), and the largest factor
+// line_win_multiplier() may give them.
+struct TryReach {
+    LineScorer::CellSymbols writes{};
+    int most_multiplier = 1;
+    // Any symbol in any cell: the pay table's top pay on every line.
+    bool anything = false;
+
+    static TryReach any_symbol(int most_multiplier) {
+        TryReach r;
+        r.anything = true;
+        r.most_multiplier = most_multiplier;
+        return r;
+    }
+    // Adds `symbols` (bit k for kind k, bit R_0W the wild) to every row of
+    // reels first to last.
+    TryReach& writes_on_reels(int first, int last, unsigned symbols) {
+        for (int i = std::max(first, 0); i <= std::min(last, REEL_COUNT - 1); ++i)
+            for (auto& cell : writes.cell[i]) cell = static_cast<uint16_t>(cell | symbols);
+        return *this;
+    }
+    TryReach& wild_on_reels(int first, int last) { return writes_on_reels(first, last, 1u << R_0W); }
+    // Kinds 0-9 and the wild.
+    static constexpr unsigned ANY_LINE_SYMBOL = (2u << R_0W) - 1;
+};
+
 class OutcomeSearch {
 public:
     // The search's working values.
@@ -624,6 +653,13 @@ protected:
     // The most line_win_multiplier() gives on any try of a spin: a module
     // that multiplies gives its largest factor here.
     virtual int most_line_win_multiplier() const { return 1; }
+    // What every try up to the next step of the schedule may show beyond its
+    // strips' faces, as the spin stands now; asked as the search starts, as
+    // a cycle ends and as the event is dropped (a module whose event or
+    // kind changes at other tries gives what all of them may write). It
+    // bounds the line win a base-game rule compares with the least it
+    // takes. By default any symbol anywhere, times the most multiplier.
+    virtual TryReach try_reach() const { return TryReach::any_symbol(most_line_win_multiplier()); }
 
     // Scores the window in reeldim (the default is the line scorer; a module
     // with its own scoring replaces it). Within a try it is called right after
@@ -950,6 +986,9 @@ private:
     // The tries up to the next step are left out, unless the bounded path
     // or a module's own check judges them.
     void no_try_below_until_step(bool closing, int64_t least_close);
+    // The most line win the tries of this stretch can pay (try_reach()),
+    // taken as the bound of the rule's claims (most_win_).
+    void take_reach();
     // The free-spin rows of this try said that they take no try up to the
     // next step: whether every rows the tries may take have said so in this
     // stretch (its tries all stand the same: they switch only between rows).
@@ -1100,7 +1139,17 @@ private:
     // The first drop of a planned event in this build, for the record.
     void note_drop(DropBy by);
     SearchNotes notes_;
-    int most_win_ = 0;   // most_line_win() as this build began
+    // The most line win of a try of this stretch (most_line_win() as the
+    // build begins, then the stretch's reach).
+    int most_win_ = 0;
+    // The last reaches' line-win bounds in pay-table points, kept as they
+    // are asked again build after build (kept_next_: the one to replace).
+    struct KeptReach {
+        LineScorer::CellSymbols writes;
+        int raw = -1;
+    };
+    KeptReach kept_reach_[4];
+    int kept_next_ = 0;
     int spin_amount_ = 0;
     bool fallback_ = false;
     bool payout_spin_ = false;

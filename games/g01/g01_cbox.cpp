@@ -48,6 +48,21 @@ void g01_cbox::Cbox_EventRewrite() {
     }
 }
 
+games::TryReach g01_cbox::try_reach() const {
+    // The rewrites lay one symbol (0-9 or the wild): on reels 0 to 3 (kind
+    // 1), on cells of reels 1 to 4 (kind 2), on reels 1 to 3 (kind 3).
+    games::TryReach r;
+    if (!cbox.event1sw) return r;
+    constexpr unsigned any = games::TryReach::ANY_LINE_SYMBOL;
+    switch (cbox.event1kind) {
+    case 1: r.writes_on_reels(0, 3, any); break;
+    case 2: r.writes_on_reels(1, 4, any); break;
+    case 3: r.writes_on_reels(1, 3, any); break;
+    default: break;
+    }
+    return r;
+}
+
 void g01_cbox::Cbox_YegoSet() {
     cbox.yegonum = 0;
     if (cbox.event1sw) {

@@ -11,4 +11,5 @@ public:
 protected:
     void Cbox_EventRewrite() override;
     void Cbox_YegoSet() override;
+    games::TryReach try_reach() const override;
 };

@@ -92,6 +92,19 @@ void g08_cbox::Cbox_EventRewrite() {
     }
 }
 
+games::TryReach g08_cbox::try_reach() const {
+    // The wild reels lay wilds on reels 0-3, the small wilds and the boxes
+    // anywhere (every free spin has the boxes); the free spins and the cash
+    // leave the window as the strips show it.
+    games::TryReach r;
+    if (!cbox.event1sw) return r;
+    if (free_spins() || cbox.event1kind == WILD_BOX || cbox.event1kind == SMALL_WILD)
+        r.wild_on_reels(0, games::REEL_COUNT - 1);
+    else if (cbox.event1kind == WILD_REEL)
+        r.wild_on_reels(0, 3);
+    return r;
+}
+
 void g08_cbox::rewrite_small_wilds() {
     int n = kSmallWildCounts[engine::Random::Range(0, 8)];
     // A wild the strip shows already ends the try.

@@ -48,6 +48,7 @@ protected:
     void Cbox_EnterFallback() override;
     // In the build: only the wild boxes start their preview at once.
     void Cbox_YegoSet() override;
+    games::TryReach try_reach() const override;
 
 private:
     void rewrite_small_wilds();

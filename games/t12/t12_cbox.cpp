@@ -1,5 +1,7 @@
 #include "games/t12/t12_cbox.h"
 
+#include <algorithm>
+
 #include "games/common/show_helpers.h"
 #include "session/pub_static.h"
 
@@ -63,6 +65,21 @@ void t12_cbox::Cbox_EventGuard() {
 int t12_cbox::line_win_multiplier() const { return pub_static::playstr.ev_mul; }
 
 int t12_cbox::most_line_win_multiplier() const { return kMostMultiplier; }
+
+games::TryReach t12_cbox::try_reach() const {
+    games::TryReach r;
+    // A try without an event is scored from its stops, with the multiplier
+    // as it stands.
+    if (!cbox.event1sw) {
+        r.most_multiplier = std::max(1, pub_static::playstr.ev_mul);
+        return r;
+    }
+    // Every event but the multiplier lays wilds on reels 2-4 (a free spin
+    // draws its kind on every try).
+    if (free_spins() || cbox.event1kind != T12EVENT::MULTIPLIER) r.wild_on_reels(2, 4);
+    r.most_multiplier = free_spins() || cbox.event1kind == T12EVENT::MULTIPLIER ? kMostMultiplier : 1;
+    return r;
+}
 
 void t12_cbox::Cbox_YegoSet() {
     auto& ps = pub_static::playstr;

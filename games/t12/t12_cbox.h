@@ -18,6 +18,7 @@ protected:
     void Cbox_EventGuard() override;
     int line_win_multiplier() const override;
     int most_line_win_multiplier() const override;
+    games::TryReach try_reach() const override;
     void Cbox_TryFilled() override;
     void Cbox_YegoSet() override;
 };

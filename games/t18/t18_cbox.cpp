@@ -61,6 +61,14 @@ void t18_cbox::Cbox_TryEvent() {
     if (!cbox.freespin) Cbox_EventGuard();
 }
 
+games::TryReach t18_cbox::try_reach() const {
+    // Every event lays wilds on the middle reels; without one the window
+    // stays as the strips show it.
+    games::TryReach r;
+    if (cbox.event1sw || pub_static::playstr.freespinsw) r.wild_on_reels(kFirstWildReel, kLastWildReel);
+    return r;
+}
+
 void t18_cbox::rolling_stone() {
     bool any = false;
     for (int i = kFirstWildReel; i <= kLastWildReel; ++i) {

@@ -19,6 +19,7 @@ protected:
     bool try_uses_window() override { return true; }
     void Cbox_TryEvent() override;
     void Cbox_YegoSet() override;
+    games::TryReach try_reach() const override;
 
 private:
     void rolling_stone();
