@@ -56,6 +56,15 @@ void t22_cbox::CboxEventSet() {
     cbox.GetJumsu = 0;
 }
 
+games::TryReach t22_cbox::try_reach() const {
+    // The strips show no wild: only the big wild reels and the fairy cells
+    // lay them, on any reel. The wheel leaves the window as the strips show it.
+    games::TryReach r;
+    if ((cbox.event1sw && cbox.event1kind == T22EVENT::BIG_WILD) || pub_static::playstr.freespinsw)
+        r.wild_on_reels(0, games::REEL_COUNT - 1);
+    return r;
+}
+
 void t22_cbox::Cbox_EventRewrite() {
     if (cbox.event1kind == T22EVENT::BIG_WILD)
         mark_random_reels(from_to(1, kMaxWildReels), 0, games::REEL_COUNT - 1, games::R_0W);

@@ -23,4 +23,5 @@ protected:
     void CboxEventSet() override;
     void Cbox_EventRewrite() override;
     bool event_never_dropped() const override { return cbox.event1kind == T22EVENT::WHEEL; }
+    games::TryReach try_reach() const override;
 };

@@ -1,11 +1,12 @@
 // The bound on what an event's tries can pay, from the cells and reels its
 // rewrite may write (try_reach): no window it allows pays more, and where it
 // is below the least amount the rule takes, the search goes on from the next
-// step of its schedule with the same results as every try made. The real
-// games' strips show every kind and the wild on every reel, where the bound
-// is the pay table's (every line at the top pay) and only a multiplier
-// moves it (t12); the fixtures give g01, g08 and t18 strips without the
-// wild on reel 4, where an event that lays no wild there pays less.
+// step of its schedule with the same results as every try made. Most games'
+// strips show every kind and the wild on every reel, where the bound is the
+// pay table's (every line at the top pay) and only a multiplier moves it
+// (t12); t18's strips show the wild on reels 0 and 4 only and t22's none.
+// The fixtures give g01, g08 and t18 strips without the wild on reel 4,
+// where an event that lays no wild there pays less.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "games/t12/t12_cbox.h"
 #include "games/t12/t12_def.h"
 #include "games/t18/t18_cbox.h"
+#include "games/t22/t22_cbox.h"
 #include "session/pub_static.h"
 #include "tests/games/play_state.h"
 
@@ -175,6 +177,30 @@ TEST(TryReachSearch, T18WithoutAWildOnReel4) {
     const NoWildOnReel4 fixture(b.tables());
     b.set_tables(fixture.tables);
     expect_same_endings(b, 45000, true);
+}
+
+// t22's strips show no wild: once the big wilds are dropped at try 9000,
+// its tries pay at most five of the top kind on every line, less than the
+// close window's share of 30000 (the pay table's bound is more).
+class T22BigWilds : public t22_cbox {
+protected:
+    // The big wilds where the wheel would come (the wheel's amount back to
+    // the lines).
+    void CboxEventSet() override {
+        t22_cbox::CboxEventSet();
+        if (cbox.event1kind != T22EVENT::WHEEL) return;
+        cbox.event1kind = T22EVENT::BIG_WILD;
+        cbox.GetJumsu = cbox.bonusjum;
+        cbox.bonusjum = 0;
+    }
+};
+
+TEST(TryReachSearch, T22AfterTheBigWildsAreDropped) {
+    T22BigWilds b;
+    const LineScorer s(b.tables());
+    ASSERT_LT(s.most_raw_pay_showing({}), 30000 * 70 / 100);
+    ASSERT_GE(s.most_raw_pay(), 30000 * 70 / 100);
+    expect_same_endings(b, 30000, false);
 }
 
 // g01's first and third kinds lay their symbol on reels 0-3 and 1-3.
