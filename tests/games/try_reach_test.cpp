@@ -118,6 +118,7 @@ Endings builds(B& b, bool leave_out, int amount, bool extra_win, uint64_t seeds)
         pub_static::playstr.ev_mul = 1;
         engine::Random::seed(seed);
         games::clear_spin_decisions(b.cbox);
+        b.cbox.bonusjum = 0;  // (as the frame clears it at spin start)
         b.test_jumsu = amount;
         b.Cbox();
         const auto& c = b.cbox;
