@@ -117,8 +117,9 @@ bool scene_builds(benchmark::State& state, const session::GameEntry* g, int amou
     const int builds = bench::count_from_env("SLOT_BENCH_BUILDS", 300);
     // A switched spin is forced through the game's own odds (a game whose
     // free spins are never switched keeps them).
-    const int odds = b->params().win_sw_odds;
-    if (free && free->switched && odds > 0) b->params().win_sw_odds = 1;
+    using WinSwitch = games::SearchPolicy::WinSwitch;
+    const WinSwitch win_sw = b->params().win_sw;
+    if (free && free->switched && win_sw != WinSwitch::never) b->params().win_sw = WinSwitch::always;
     std::vector<double> us;
     Tally tally;
     const bool diag = std::getenv("GB_DIAG") != nullptr;
@@ -144,7 +145,7 @@ bool scene_builds(benchmark::State& state, const session::GameEntry* g, int amou
                             b->cbox.bonusjum, b->fell_back(), us.back());
         }
     }
-    b->params().win_sw_odds = odds;
+    b->params().win_sw = win_sw;
     pub_static::playstr.freespinsw = false;
     *out = bench::report_times(state, us);
     tally.report(state, builds);

@@ -195,8 +195,8 @@ bool OutcomeSearch::accept_normal_play(int j, int r) {
         // worked out where it is read.)
         const auto& p = params();
         const auto share = [&] { return static_cast<int64_t>(j) * p.close_win_percent / 100; };
-        if (p.close_win_try < 0 || CbStr.cnt < p.close_win_try || r < share() || r > j) {
-            no_line_win_below(j, [&] { return p.close_win_try < 0 ? int64_t{j} : share(); });
+        if (!p.close_win_try || CbStr.cnt < *p.close_win_try || r < share() || r > j) {
+            no_line_win_below(j, [&] { return p.close_win_try ? share() : int64_t{j}; });
             return false;
         }
         row = AcceptRow::close_win;

@@ -236,9 +236,8 @@ int land_face(P_def& pb, int i, int slots, int last_row, int face, int clip, int
     return -1;
 }
 
-int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound) {
-    const int played =
-        sound >= 0 ? sound : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, std::optional<int> sound) {
+    const int played = sound ? *sound : std::min(int(P_SND::FREE05_SND), P_SND::FREE01_SND + pub_static::freestr.stopcnt);
     const int row = land_bonus(pb, i, slots, last_row, ANI_KIND::FREE_STOP, played);
     if (row >= 0) ++pub_static::freestr.stopcnt;
     return row;

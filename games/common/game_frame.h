@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -203,9 +204,9 @@ void top_speed_step(REEL_STR& r, float max_speed, int yegonum);
 // Reel i's stop clip ended: it stands, its count past its window.
 void settle_reel(REEL_STR& r, int rows);
 // Reel i lands with a landing mark: the first bonus face within its rows
-// plays its stop clip, the landing sound (sound, or -1 for FREE01_SND on by
-// the landings so far) and the effect; returns its row, or -1.
-int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, int sound);
+// plays its stop clip, the landing sound (sound, or without one FREE01_SND on
+// by the landings so far) and the effect; returns its row, or -1.
+int mark_bonus_landing(P_def& pb, int i, int slots, int last_row, std::optional<int> sound);
 // Reel i lands in free spins: the first bonus face within its rows plays its
 // win clip, FREE01_SND and the effect, counted nowhere; returns its row, or -1.
 int free_bonus_landing(P_def& pb, int i, int slots, int last_row);

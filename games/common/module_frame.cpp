@@ -208,7 +208,7 @@ FrameParams first_series_frame() { return FrameParams{}; }
 FrameParams first_series_later_frame() {
     FrameParams p = first_series_frame();
     p.turbo_auto_start = true;
-    p.anticipation_follow_from = REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.jackpot_pause = true;
@@ -233,7 +233,7 @@ FrameParams first_series_last_group() {
 
 FrameParams first_series_g13_frame() {
     FrameParams p = first_series_last_group();
-    p.anticipation_follow_from = REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = true;
@@ -277,7 +277,7 @@ FrameParams second_series_frame() {
     p.stop_step = 18;
     p.free_stop_step = 18;
     p.spin_alpha = 0.5f;
-    p.anticipation_follow_from = REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.kind3_glow_stop = true;
@@ -299,7 +299,7 @@ FrameParams second_series_t17_frame() {
     p.dim_backs = true;
     p.alpha_rises_while_stopping = false;
     p.anticipation_follow_from = 4;
-    p.landing_mark_need = {{0, 0, 1, 2, -1}};
+    p.landing_mark_need = FrameParams::MarkNeed{0, 0, 1, 2, std::nullopt};
     p.glow_reels = FrameParams::GlowReels{2, 4};
     p.quiet_covered_reels = false;
     p.kind3_glow_stop = false;
@@ -322,9 +322,7 @@ FrameParams second_series_t07_frame() {
     p.free_spin_event_state = false;
     p.wild_event_frames = false;
     p.event_show_in_wild_state = true;
-    p.redraw_marked_cells = true;
-    p.marked_row_frame_kind = 3;
-    p.marked_frame = 5;
+    p.redraw_marked_cells = FrameParams::MarkedRedraw{.row_frame_kind = 3, .frame = 5};
     // The jackpot pause darkens the background after 2 s and puts its light
     // out after 3; play goes on a second later.
     p.jackpot_pause_frames = {.dim_at = 120, .light_off_at = 180, .end_at = 240};
@@ -461,7 +459,7 @@ void GameMain::PlayGame() {
             if (++ps.autostartdly >= auto_start_dly) SpinStartFreeSpin();
             break;
         }
-        if (p.base_music_slot >= 0 && !snd().IsPlay(p.base_music_slot)) snd().Play(p.base_music_slot);
+        if (p.base_music_slot && !snd().IsPlay(*p.base_music_slot)) snd().Play(*p.base_music_slot);
         if (ps.autosw && ++ps.autostartdly >= auto_start_dly) panel().OnClick_Spin();
         const uint64_t bet = PG_buttoncheck::TotalBet();
         if (ps.credit >= bet && ps.game_msg_kind == 5) Message(1);
@@ -618,7 +616,7 @@ void GameMain::ResultPause() {
 void GameMain::BigWinCheck() {
     if (big_win_check(*PB_DEF)) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
-        if (params_.base_music_slot >= 0) snd().Stop(params_.base_music_slot);
+        if (params_.base_music_slot) snd().Stop(*params_.base_music_slot);
         if (pub_static::playstr.freespinsw) snd().Stop(GAME_SND::FREESPIN_BGM);
     }
 }
@@ -652,7 +650,7 @@ void GameMain::ResultStep() {
     if (c.freespin) {
         G_DEF->BGACTF->BackFadeSet(true, 1);
         free_spin_award(*PB_DEF, c, p.free_spins, board_spins(), p.award_wait_music);
-        if (p.base_music_slot >= 0 && !ps.freespinsw) snd().Stop(p.base_music_slot);
+        if (p.base_music_slot && !ps.freespinsw) snd().Stop(*p.base_music_slot);
     } else if (!ps.freespinsw) {
         if (p.community_preview_pause && pub_static::loginstr.SeverPlayMode == 2 && ps.pre_community_game_sw) {
             ps.dly = 0;
@@ -795,7 +793,7 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     const int next = anticipation_from(anticipated);
     for (int k = next; k < REEL_COUNT; ++k) {
         REEL_STR& r = reelstr[size_t(k)];
-        if (k >= params_.anticipation_follow_from)
+        if (params_.anticipation_follow_from && k >= *params_.anticipation_follow_from)
             r.stopdly = reelstr[size_t(k - 1)].stopdly + params_.stop_step;
         else
             r.stopdly += kAnticipation * (k - next + 1);
@@ -804,8 +802,8 @@ void GameMain::SpinStartCheck2FreeSymbol() {
     if (params_.landing_mark_need) {
         int marked = 0;
         for (int i = 0; i < REEL_COUNT; ++i) {
-            const int need = (*params_.landing_mark_need)[size_t(i)];
-            free_stopact_sw[size_t(i)] = bonus[size_t(i)] && need >= 0 && marked >= need;
+            const std::optional<int> need = (*params_.landing_mark_need)[size_t(i)];
+            free_stopact_sw[size_t(i)] = bonus[size_t(i)] && need && marked >= *need;
             marked += free_stopact_sw[size_t(i)];
         }
     } else if (params_.marks_first_three) {
@@ -954,8 +952,9 @@ const FrameParams::RespinMotion* GameMain::respin_motion() const {
 
 void GameMain::LandingAnticipation(int i) {
     const bool hides3 = params_.glow_hides_after_reel3;
-    const FrameParams::GlowReels glow = params_.glow_reels.value_or(FrameParams::GlowReels{hides3 ? 1 : 3, hides3 ? 3 : -1});
-    if (i == glow.hide) {
+    const FrameParams::GlowReels glow =
+        params_.glow_reels.value_or(hides3 ? FrameParams::GlowReels{1, 3} : FrameParams::GlowReels{3, std::nullopt});
+    if (glow.hide && i == *glow.hide) {
         PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
         snd().Stop(P_SND::BONUS_SPIN1_SND);
         return;
@@ -1001,7 +1000,8 @@ bool GameMain::WildEventStep() {
 }
 
 int GameMain::EventWildFrame(int kind, int row) const {
-    if (params_.redraw_marked_cells) return kind == params_.marked_row_frame_kind ? row + 1 : params_.marked_frame;
+    if (const auto& marked = params_.redraw_marked_cells)
+        return marked->row_frame_kind && kind == *marked->row_frame_kind ? row + 1 : marked->frame;
     if (!params_.wild_event_frames) return -1;
     if (kind == 1) return 1;
     if (kind == 2) return row + 2;

@@ -442,15 +442,17 @@ struct FrameParams {
     // Anticipation after two bonus reels: every later reel waits 120 x k
     // frames more, but the reels from this one on follow their left
     // neighbour stop_step frames apart (3: reels 3 and 4; 4: reel 4 alone;
-    // REEL_COUNT: none).
-    int anticipation_follow_from = 3;
+    // none: no reel follows).
+    std::optional<int> anticipation_follow_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
     // marked (else up to reel last_marked_reel, while three can still be
     // reached).
     bool marks_first_three = true;
     // Landing marks by reel, in place of marks_first_three: reel i's bonus
-    // symbol is marked when at least need[i] reels before it were (-1: never).
-    std::optional<std::array<int, REEL_COUNT>> landing_mark_need;
+    // symbol is marked when at least need[i] reels before it were (none:
+    // never).
+    using MarkNeed = std::array<std::optional<int>, REEL_COUNT>;
+    std::optional<MarkNeed> landing_mark_need;
     int last_marked_reel = REEL_COUNT - 1;
     // The anticipation and the landing marks read the window as drawn,
     // before the event's rewrite (so bonus symbols the event overwrites
@@ -464,15 +466,15 @@ struct FrameParams {
     bool glow_hides_after_reel3 = true;
     // The landing glow's reels, in place of glow_hides_after_reel3: it moves
     // over reel i + 1 after each reel i up to `last`, and goes out with its
-    // sound as reel `hide` lands (-1: never).
+    // sound as reel `hide` lands (none: it stays until the reels stand).
     struct GlowReels {
         int last;
-        int hide;
+        std::optional<int> hide;
     };
     std::optional<GlowReels> glow_reels;
-    // The sound slot a marked bonus symbol plays as it lands (-1: FREE01_SND
-    // on from the symbols landed so far).
-    int landing_mark_sound = -1;
+    // The sound slot a marked bonus symbol plays as it lands (none: FREE01_SND
+    // on by the symbols landed so far).
+    std::optional<int> landing_mark_sound;
     // The reel-stop sound is left out for a reel whose every cell the event
     // overlay covers.
     bool quiet_covered_reels = true;
@@ -502,10 +504,13 @@ struct FrameParams {
     bool event_show_in_wild_state = false;
     // The redraw of state 14 puts the composed face on the cells the event
     // marked (wild_str stat) alone: with frame row + 1 on a spin of event
-    // kind marked_row_frame_kind, else with frame marked_frame.
-    bool redraw_marked_cells = false;
-    int marked_row_frame_kind = 0;
-    int marked_frame = 0;
+    // kind row_frame_kind (none: on no spin), else with frame `frame`. None:
+    // every cell is redrawn, as wild_event_frames says.
+    struct MarkedRedraw {
+        std::optional<int> row_frame_kind;
+        int frame = 0;
+    };
+    std::optional<MarkedRedraw> redraw_marked_cells;
     // Leaving state 14 keeps the stop button and the event switch as the
     // event's show left them.
     bool event_end_keeps_panel = false;
@@ -567,10 +572,10 @@ struct FrameParams {
     // sequence's total, and each result counts into it (freestr.totjum)
     // until the sequence ends.
     bool respin_sequence = false;
-    // The base game's music slot (-1: none): started in the ready state
-    // outside free spins whenever it does not play, stopped by a big win and
-    // by a free-spin award.
-    int base_music_slot = -1;
+    // The base game's music slot (none: no music): started in the ready
+    // state outside free spins whenever it does not play, stopped by a big
+    // win and by a free-spin award.
+    std::optional<int> base_music_slot;
     // The respin motion of state 14, where a show spins some reels again
     // through ReelSpinFunc: reel i's top speed top_speed + per_reel x i,
     // gaining `accel` a frame, marked for the bonus landing show, without

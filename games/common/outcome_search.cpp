@@ -352,9 +352,9 @@ void OutcomeSearch::Cbox_Getjumsu() {
             cbox.GetJumsu = bank;
             fs.jumsu = 0;
         }
-    } else if (params_.win_sw_odds <= 0) {
+    } else if (params_.win_sw == SearchPolicy::WinSwitch::never) {
         // Never switched: such a spin pays nothing.
-    } else if (params_.win_sw_odds == 1) {
+    } else if (params_.win_sw == SearchPolicy::WinSwitch::always) {
         fs.win_sw = true;
     } else {
         CbStr.rnd = engine::Random::Range(0, params_.win_sw_odds);
@@ -366,8 +366,8 @@ void OutcomeSearch::Cbox_BonusAndJumsuSet() {
     const int target = cbox.GetJumsu;
     // (The draw is taken in any case, so that the draws after it stay in place.)
     const bool drawn = award_draw();
-    const bool always = params_.award_always_from > 0 && !pub_static::playstr.freespinsw &&
-                        target >= threshold(params_.award_always_from);
+    const bool always = params_.award_always_from && !pub_static::playstr.freespinsw &&
+                        target >= threshold(*params_.award_always_from);
     if (!drawn && !always) return;
     notes_.award = drawn ? AwardFrom::drawn : AwardFrom::always;
     award_target();
@@ -567,7 +567,7 @@ OutcomeSearch::GatedTry OutcomeSearch::gated_try(bool window) {
     if (fallback_ || params_.mystery_change) return GatedTry::plain;
     const int at = CbStr.cnt;
     // (A try the schedule steps in on is made as it comes.)
-    if (at == params_.addwin_try || at == params_.event_drop_try) return GatedTry::plain;
+    if (at == params_.addwin_try || (params_.event_drop_try && at == *params_.event_drop_try)) return GatedTry::plain;
     if (window ? !params_.window_adds_no_bonus : !cbox.freespin) return GatedTry::plain;
     // What the gate takes stands for a stretch of the schedule: it is taken
     // once a stretch (every try made: anew for each, to check it).
@@ -658,8 +658,8 @@ void OutcomeSearch::drop_event_unless_kept(DropBy by) {
 }
 
 bool OutcomeSearch::event_drops_now() const {
-    const int drop = params_.event_drop_try;
-    return drop >= 0 && (CbStr.cnt == drop || (params_.event_drop_every_try && CbStr.cnt > drop)) &&
+    const std::optional<int> drop = params_.event_drop_try;
+    return drop && (CbStr.cnt == *drop || (params_.event_drop_every_try && CbStr.cnt > *drop)) &&
            !event_never_dropped();
 }
 
@@ -734,8 +734,8 @@ int OutcomeSearch::next_step(bool with_close) const {
         if (at > CbStr.cnt && at < next) next = at;
     };
     step(params_.addwin_try);
-    step(params_.event_drop_try);
-    if (with_close) step(params_.close_win_try);
+    if (params_.event_drop_try) step(*params_.event_drop_try);
+    if (with_close && params_.close_win_try) step(*params_.close_win_try);
     return next;
 }
 

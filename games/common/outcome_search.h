@@ -25,6 +25,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,16 +80,16 @@ struct SearchPolicy {
     int addwin_try = 1000;
     bool addwin_needs_switch = true;
     // From this try of a cycle a base-game window paying close_win_percent to
-    // 100 % of the target is taken, the rest as extra win (-1: never).
-    int close_win_try = -1;
+    // 100 % of the target is taken, the rest as extra win (none: never).
+    std::optional<int> close_win_try;
     int close_win_percent = 70;
-    // The try of a cycle on which a planned event is dropped (-1: never; the
+    // The try of a cycle on which a planned event is dropped (none: never; the
     // give-up after a cycle of misses drops it in any case), and whether it is
     // dropped on every later try of the cycle too (an event that every try
     // lays anew). The drop runs before that try's CboxAddWinSet, so that an
     // amount the show held is back in the target when the extra win is
     // switched on.
-    int event_drop_try = -1;
+    std::optional<int> event_drop_try;
     bool event_drop_every_try = false;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines;
@@ -144,16 +145,18 @@ struct SearchPolicy {
     // The build ends with the preview choice (Cbox_YegoSet); a module whose
     // preview starts only after the reels stop calls it itself.
     bool preview_in_build = true;
-    // A free spin other than the last and the big-point spin may pay part of
-    // the bank with chance 1 in win_sw_odds (freestr.win_sw); 1: every such
-    // spin may, without a draw; 0: none may.
+    // Whether a free spin other than the last and the big-point spin may pay
+    // part of the bank (freestr.win_sw): none may; every one may, without a
+    // draw; or each with chance 1 in win_sw_odds, drawn.
+    enum class WinSwitch { never, always, drawn };
+    WinSwitch win_sw = WinSwitch::drawn;
     int win_sw_odds = 3;
     // In free spins a spin with an event follows the show rule (the case of
     // accept_show_free_spin) instead of the bank-event case C.
     bool free_spin_show_rule = false;
     // From this target (a threshold) a base-game spin is an award whatever
-    // its draw (0: never).
-    int award_always_from = 0;
+    // its draw (none: never).
+    std::optional<int> award_always_from;
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
@@ -695,8 +698,8 @@ protected:
     void no_line_win_below(int64_t least, LeastClose&& least_close) {
         // (Most rejected tries ask with an amount some window pays: that is
         // told apart first, against the spin's most line win taken once.)
-        const int close = params_.close_win_try;
-        if (close >= 0 && CbStr.cnt >= close) {
+        const std::optional<int> close = params_.close_win_try;
+        if (close && CbStr.cnt >= *close) {
             const int64_t from_close = least_close();
             if (from_close > most_win_) no_try_below_until_step(true, from_close);
         } else if (least > most_win_) {

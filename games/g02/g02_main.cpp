@@ -13,7 +13,7 @@ games::FrameParams g02_params() {
     // one before; reels 3 and 4 mark their landing once one and two reels
     // before them have; the glow moves after each of reels 0-3, and every
     // landing sounds.
-    p.anticipation_follow_from = games::REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.marks_first_three = false;
     p.glow_hides_after_reel3 = false;
     p.quiet_covered_reels = false;

@@ -18,7 +18,7 @@ games::SearchPolicy t08_policy() {
     // A zone hit is judged like any other layout of its spin, and stays
     // through try 9000.
     p.free_spin_event_rows = false;
-    p.event_drop_try = -1;
+    p.event_drop_try = std::nullopt;
     return p;
 }
 

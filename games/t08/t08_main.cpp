@@ -16,8 +16,7 @@ games::FrameParams t08_params() {
     p.last_marked_reel = 3;
     p.light_switch = false;
     // The redraw after the zone shows: the composed face at frame 0.
-    p.marked_row_frame_kind = 0;
-    p.marked_frame = 0;
+    p.redraw_marked_cells = games::FrameParams::MarkedRedraw{.row_frame_kind = std::nullopt, .frame = 0};
     return p;
 }
 

@@ -14,8 +14,7 @@ games::FrameParams t09_params() {
     // State 14 is the module's own (WildEventStep below).
     p.event_show_in_wild_state = false;
     // The expanded reels are drawn as their four numbered pieces.
-    p.marked_row_frame_kind = T09EVENT::EXPANDING_WILD;
-    p.marked_frame = 0;
+    p.redraw_marked_cells = games::FrameParams::MarkedRedraw{.row_frame_kind = T09EVENT::EXPANDING_WILD, .frame = 0};
     p.extra_win_by_show = true;
     return p;
 }

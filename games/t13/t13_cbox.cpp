@@ -22,9 +22,9 @@ constexpr games::EventChoice kEvents{
 
 games::SearchPolicy t13_policy() {
     games::SearchPolicy p = games::second_series_t13_policy();
-    p.event_drop_try = -1;
+    p.event_drop_try = std::nullopt;
     p.retrigger_draw = false;
-    p.win_sw_odds = 1;
+    p.win_sw = games::SearchPolicy::WinSwitch::always;
     p.bonus_agreement = false;
     p.award_as_normal_play = true;
     p.give_up = games::GiveUpRule::never;

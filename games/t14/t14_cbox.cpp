@@ -140,8 +140,8 @@ void t14_cbox::Cbox_FreeSpinOverlay() {
 void t14_cbox::Cbox_MysteryChange() {
     // The try that drops a paid spin's event drops the free-spin change as
     // well (the change keeps event1sw off, so the search's drop skips it).
-    const int drop = params().event_drop_try;
-    if (pub_static::playstr.freespinsw && drop >= 0 && CbStr.cnt == drop && cbox.event1kind >= 0) Cbox_DropEvent();
+    const std::optional<int> drop = params().event_drop_try;
+    if (pub_static::playstr.freespinsw && drop && CbStr.cnt == *drop && cbox.event1kind >= 0) Cbox_DropEvent();
     const int row = reel4_mystery();
     if (row < 0) return;
     if (pub_static::playstr.freespinsw)

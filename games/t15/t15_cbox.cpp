@@ -115,7 +115,7 @@ void t15_cbox::refuse_three_balls() {
 void t15_cbox::Cbox_TryEvent() {
     // From the policy's drop try on the event is dropped here, so that the
     // try is scored without it (and the ball amount is back in the target).
-    if (cbox.event1sw && CbStr.cnt >= params().event_drop_try) Cbox_DropEvent();
+    if (cbox.event1sw && params().event_drop_try && CbStr.cnt >= *params().event_drop_try) Cbox_DropEvent();
     if (cbox.event1sw) {
         GameBuilder::Cbox_TryEvent();
         return;

@@ -69,7 +69,7 @@ void t16_cbox::Cbox_TryEvent() {
     cbox.changeevsw = false;
     // From the policy's drop try on the event is dropped here, so that the
     // try is scored without it.
-    if (cbox.event1sw && CbStr.cnt >= params().event_drop_try) Cbox_DropEvent();
+    if (cbox.event1sw && params().event_drop_try && CbStr.cnt >= *params().event_drop_try) Cbox_DropEvent();
     if (cbox.event1sw) {
         GameBuilder::Cbox_TryEvent();
         return;

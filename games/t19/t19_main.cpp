@@ -10,7 +10,7 @@ games::FrameParams t19_params() {
     p.free_spins = {7, 10, 15};
     // Every later reel waits 120 x k after two bonus reels; marks and glow
     // as the second series has them.
-    p.anticipation_follow_from = games::REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.landing_mark_need.reset();
     p.glow_reels.reset();
     p.free_spin_event_state = true;

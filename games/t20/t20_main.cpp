@@ -13,7 +13,7 @@ games::FrameParams t20_params() {
     // Every later reel waits 120 x k more after two bonus reels; reels 3 and
     // 4 are marked while three bonus symbols can still be reached, and the
     // glow follows each of reels 0-3.
-    p.anticipation_follow_from = games::REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.landing_mark_need.reset();
     p.glow_reels.reset();
     p.glow_hides_after_reel3 = false;

@@ -235,7 +235,7 @@ bool t21_cbox::Cbox_Respin_WinCheck(int j, bool nextsw, int cnt, int spin) {
     } else if (r == j) {
         cbox.GetJumsu = r;
         cbox.AddJumsu = 0;
-    } else if (cnt >= params().close_win_try && r >= j * 7 / 10 && r <= j) {
+    } else if (params().close_win_try && cnt >= *params().close_win_try && r >= j * 7 / 10 && r <= j) {
         cbox.GetJumsu = r;
         cbox.AddJumsu = j - r;
     } else {

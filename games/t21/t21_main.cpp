@@ -13,7 +13,7 @@ namespace {
 games::FrameParams t21_params() {
     games::FrameParams p = games::second_series_t17_frame();
     p.anticipation_follow_from = 3;
-    p.landing_mark_need = {{0, 1, 2, -1, -1}};
+    p.landing_mark_need = games::FrameParams::MarkNeed{0, 1, 2, std::nullopt, std::nullopt};
     p.glow_reels = games::FrameParams::GlowReels{1, 3};
     p.extra_win_coins = games::FrameParams::ExtraWinCoins::after_event;
     return p;

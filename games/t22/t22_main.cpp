@@ -16,7 +16,7 @@ games::FrameParams t22_frame() {
     // symbols can still be reached, and the glow follows each of reels 0-3.
     p.anticipation_reads_drawn = true;
     p.landing_marks_read_drawn = true;
-    p.anticipation_follow_from = games::REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.landing_mark_need.reset();
     p.glow_reels.reset();
     return p;

@@ -17,17 +17,16 @@ games::FrameParams t23_params() {
     p.truncate_speed = true;
     // Every reel after the second bonus reel waits 120 x k more; the glow
     // follows reels 0-3; the common landing marks.
-    p.anticipation_follow_from = games::REEL_COUNT;
+    p.anticipation_follow_from = std::nullopt;
     p.landing_mark_need.reset();
-    p.glow_reels = games::FrameParams::GlowReels{3, -1};
+    p.glow_reels = games::FrameParams::GlowReels{3, std::nullopt};
     p.quiet_covered_reels = true;
     p.extra_win_coins = games::FrameParams::ExtraWinCoins::extra_win_state;
     p.mystery_reveal = false;
     // Every free spin paints its wild reels at the stop, frame row + 1 of the
     // big wild on each of their cells.
     p.free_spin_event_state = true;
-    p.redraw_marked_cells = true;
-    p.marked_row_frame_kind = 0;
+    p.redraw_marked_cells = games::FrameParams::MarkedRedraw{.row_frame_kind = 0, .frame = 0};
     p.respin_motion = games::FrameParams::RespinMotion{
         .down_clip = "t23_reel_down_shot_stop",
         .up_clip = "t23_reel_up_shot_stop",

@@ -135,8 +135,8 @@ protected:
             EXPECT_TRUE(s["addwin_sw"].get<bool>());
         }
         if (rule == "close_win") {
-            EXPECT_GE(p.close_win_try, 0);
-            EXPECT_GE(at, p.close_win_try);
+            ASSERT_TRUE(p.close_win_try.has_value());
+            EXPECT_GE(at, *p.close_win_try);
             EXPECT_FALSE(s["addwin_sw"].get<bool>());
         }
         const bool respun = rec["facts"].contains("respins");
@@ -156,7 +156,7 @@ protected:
             EXPECT_TRUE(dc < cycle || (dc == cycle && dt <= at) || rule == "last_resort") << "a drop before the take";
             if (drop["by"] == "drop_try") {
                 int first = p.addwin_try;
-                if (p.event_drop_try >= 0) first = std::min(first, p.event_drop_try);
+                if (p.event_drop_try) first = std::min(first, *p.event_drop_try);
                 EXPECT_GE(dt, first);
             } else {
                 EXPECT_EQ(dt, p.loop_limit) << "after a cycle's last try";

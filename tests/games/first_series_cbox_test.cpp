@@ -449,7 +449,7 @@ TEST_F(CboxTest, BigPointOnlyFreeSpinsThatNeverMatchEndInTheBoundedPath) {
     fs.jumsu = 400;
     engine::Random::seed(3);
     SearchPolicy p = first_series_g13_policy();
-    p.win_sw_odds = 0;  // never switched: the spin must pay nothing
+    p.win_sw = SearchPolicy::WinSwitch::never;  // never switched: the spin must pay nothing
     WildEventCbox b(tables_5x4(STRIP_SET_D, 40), p);
     spin_reset(b);
     engine::LogCapture log;

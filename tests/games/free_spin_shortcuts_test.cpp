@@ -71,7 +71,8 @@ Endings unpayable_builds(bool leave_out, const FreeSpin& s, int bank, uint64_t s
     B b;
     b.params().skip_unreachable_tries = leave_out;
     b.params().preview_in_build = false;
-    if (s.switched && b.params().win_sw_odds > 0) b.params().win_sw_odds = 1;
+    using WinSwitch = games::SearchPolicy::WinSwitch;
+    if (s.switched && b.params().win_sw != WinSwitch::never) b.params().win_sw = WinSwitch::always;
     const engine::LogCapture quiet;
     for (uint64_t seed = 1; seed <= seeds; ++seed) {
         free_state(s, bank);

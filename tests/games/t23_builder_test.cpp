@@ -154,15 +154,19 @@ TEST_F(T23Builder, AFreeSpinWithoutAWindowForItsAmountPaysItAllAsExtraWin) {
     // a switched spin may pay from it.
     struct Case {
         const char* name;
-        int su, big_point, win_sw_odds;
+        int su, big_point;
+        games::SearchPolicy::WinSwitch win_sw;
     };
-    const Case cases[] = {{"last spin", 1, 4, 3}, {"big-point spin", 3, 3, 3}, {"switched spin", 4, 2, 1}};
+    using WinSwitch = games::SearchPolicy::WinSwitch;
+    const Case cases[] = {{"last spin", 1, 4, WinSwitch::drawn},
+                          {"big-point spin", 3, 3, WinSwitch::drawn},
+                          {"switched spin", 4, 2, WinSwitch::always}};
     auto& fs = pub_static::freestr;
     pub_static::playstr.freespinsw = true;
     b.params().loop_limit = 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        b.params().win_sw_odds = c.win_sw_odds;
+        b.params().win_sw = c.win_sw;
         fs.su = c.su;
         fs.big_point = c.big_point;
         fs.jumsu = 3;
