@@ -349,67 +349,106 @@ private:
 
 // What the games differ in by value. The defaults are the first modules' of
 // the first series; start from a preset.
+//
+// Each field's comment ends with where the game tables of the groups (the
+// presets below) give it, in brackets:
+//   t17 scene   the t17 group's (t17-t24) table of per-game constants
+//   t17 spin    its first table of spin differences (initial speed ...
+//               delay rule for later reels)
+//   t17 stop    its second table (reel-stop sound ... own change at frame
+//               64 of the free-spin change)
+//   t13 row     the t13 group's (t13-t16) table of what each game does
+//               differently, which lists its topics as rows
+//   g13 frame   the columns of the g13 group's (g13-g18) frame and play tables
+//   g07 point n the g07 group's (g07-g12) numbered points of variation
+//   t07 points  the t07 group's (t07-t12) points of variation
+//   no column   a step of the frame that no game table gives (a game's own
+//               rules change it, or every game shares it)
 struct FrameParams {
     // ---- the module ----
     // (Its name, bet and root object are its catalogue row's.)
     // pub_static::game_group: 1 the first series, 0 the second.
+    // [no column: the scene start's series switch]
     int game_group = 1;
     // The bet and the pay-table pages are given in game points
     // (ConvertJumsu of the lines and of the pay table's points).
+    // [t17 scene: 'bet given to the play-state reset'; t13 row: 'lines, game bet']
     bool pays_in_game_points = false;
     // The pay-table pages show the wild's entry.
+    // [no column: the scene start's pay-table page]
     bool help_wild = true;
     // Free spins for 3, 4 and 5 bonus symbols (award and retrigger boards).
+    // [t17 stop: 'f3, f4, f5'; t13 row: 'free-spin award'; g07 point 1]
     std::array<int, 3> free_spins{7, 10, 15};
     // Free spins a retrigger adds for 3, 4 and 5 bonus symbols, where they
     // differ from the award's.
+    // [t17 stop: 'f3, f4, f5' (t24's 7 on a retrigger)]
     std::optional<std::array<int, 3>> more_free_spins;
 
     // ---- scene start and leaving ----
     // In test mode the server's jackpot mode is cleared with its play and
     // skill modes.
+    // [t17 scene: 'extra in test mode']
     bool test_mode_clears_jackpot = true;
     // In test mode the frame asks for 60 frames a second on a full 1280 x 720
     // screen.
+    // [t17 scene: 'extra in test mode'; t13 row: 'test mode asks for 60 frames a
+    // second and 1280 x 720']
     bool test_mode_screen = true;
     // The device never sleeps during the game, and the scene's ambient light
     // is off.
+    // never_sleep [t17 scene: 'background set to normal again after the frames are
+    // loaded; screen never sleeps']; dark_ambient [no column: the scene start's
+    // last step]
     bool never_sleep = false;
     bool dark_ambient = false;
     // Speed of the reels in the first window (before any spin), and whether
     // its bonus faces show their label.
+    // [g13 frame: 'first reel window']
     float first_speed = -13.0f;
     bool first_bonus_label = true;
     // In test mode without bundles the game goes back to the "lobby" scene
     // itself (else always through "To_lobby").
+    // [no column: the leave in test mode]
     bool lobby_without_loader = true;
     // The background light goes off while a community event runs.
+    // [t07 points: 'background light during a community game and in state 15';
+    // g07 point 9]
     bool light_switch = true;
 
     // ---- ready and spin start ----
     // Turbo auto play starts the next spin at once after a spin without win,
     // 40 frames after one with a win (else every 20 frames).
+    // [no column: the ready state's automatic spin]
     bool turbo_auto_start = false;
     // A full memory collection is asked for before each spin.
+    // [no column: the spin set-up's first step]
     bool collect_before_spin = false;
     // Turbo or fast auto play without a preview starts and stops every reel
     // at once (playstr.quick_sw).
+    // [no column: the spin set-up's quick spin]
     bool quick_auto_spin = true;
     // The panel's texts are refreshed as the spin starts (after the panel's
     // spin set-up), and again at its end, after the result and extra win are
     // reset (so that they follow the bet the spin took at once).
+    // [no column: the spin set-up's text refresh]
     bool texts_at_spin_start = true;
     bool texts_after_spin_start = false;
     // Seconds into the reel-roll sound at which a base-game spin starts it.
+    // [no column: the spin set-up's sounds]
     float roll_sound_from = 0;
     // With auto play the spin button is switched off at the spin start
     // (else it stays as the panel's spin set-up left it).
+    // [no column: the spin set-up's buttons]
     bool auto_play_locks_spin = true;
 
     // ---- reel motion ----
     // The speed a spin starts at and the gain per frame; turbo auto play
     // reaches the top speed at once; the speed as the slots move by it is
     // truncated toward zero.
+    // start_speed [t17 spin: 'initial speed']; accel and truncate_speed [t17 spin:
+    // 'acceleration, speed handed to the reels']; turbo_full_speed [no
+    // column: the spinning reel's step]
     float start_speed = -150.0f;
     float accel = 15.0f;
     bool turbo_full_speed = true;
@@ -417,6 +456,8 @@ struct FrameParams {
     // The top reel speed in normal play and in free spins; the frames between
     // neighbouring reels' starts; between their stops in normal play and in
     // free spins.
+    // [no column: the frame's MAXSPEED and STOP_DLY, which a game's own rules
+    // change]
     int max_speed = 300;
     int free_max_speed = 300;
     int start_step = 10;
@@ -425,17 +466,23 @@ struct FrameParams {
     // The alpha a spinning reel dims to (1: none) and whether the slots'
     // backs dim with it; a moving reel tinted on every frame, not only while
     // its alpha changes.
+    // spin_alpha and dim_backs [t17 spin: 'dimming while spinning'; t07 points:
+    // 'alpha floor of a spinning reel']; tint_every_frame [no column]
     float spin_alpha = 1.0f;
     bool dim_backs = false;
     bool tint_every_frame = false;
     // A stopping reel's alpha climbs back already while it slows down (else
     // only while its stop clip plays).
+    // [no column: the stop clip's step]
     bool alpha_rises_while_stopping = true;
     // A bonus face that a spinning reel or the event redraw places shows its
     // label.
+    // [t13 row: 'new faces while spinning'; g13 frame: 'face of a passing 11';
+    // t07 points: 'faces drawn while spinning']
     bool bonus_label = true;
     // A mystery face that a spinning reel places leaves the slot's label as
     // it was.
+    // [t13 row: 'new faces while spinning']
     bool mystery_keeps_label = false;
 
     // ---- anticipation and landing ----
@@ -443,30 +490,42 @@ struct FrameParams {
     // frames more, but the reels from this one on follow their left
     // neighbour stop_step frames apart (3: reels 3 and 4; 4: reel 4 alone;
     // none: no reel follows).
+    // [t17 spin: 'delay rule for later reels'; t13 row: 'anticipation hold';
+    // g13 frame: 'anticipation delay']
     std::optional<int> anticipation_follow_from = 3;
     // Landing marks: only reels 0-2, each only when all reels before it are
     // marked (else up to reel last_marked_reel, while three can still be
     // reached).
+    // [t17 spin: 'rows read by SpinStartCheck2FreeSymbol' (its shows); t13 row:
+    // 'landing highlight of bonus symbols'; g13 frame: 'highlight reels']
     bool marks_first_three = true;
     // Landing marks by reel, in place of marks_first_three: reel i's bonus
     // symbol is marked when at least need[i] reels before it were (none:
     // never).
+    // [the same columns as marks_first_three]
     using MarkNeed = std::array<std::optional<int>, REEL_COUNT>;
     std::optional<MarkNeed> landing_mark_need;
     int last_marked_reel = REEL_COUNT - 1;
     // The anticipation and the landing marks read the window as drawn,
     // before the event's rewrite (so bonus symbols the event overwrites
     // still count), not the composed one; each on its own.
+    // [t17 spin: 'rows read by SpinStartCheck2FreeSymbol'; g13 frame:
+    // 'SpinStartCheck2FreeSymbol layout flag f'; g07 point 4; t07 points:
+    // 'which layout SpinStartCheck2FreeSymbol reads']
     bool anticipation_reads_drawn = false;
     bool landing_marks_read_drawn = false;
     // Bonus landings of a spin after which the landing glow follows the stops.
+    // [no column: the landing's anticipation step]
     int anticipation_after = 2;
     // Landing glow: moves to reel i + 1 after reels 0 and 1 and is hidden
     // after reel 3 (else it moves after each of reels 0-3).
+    // [t17 spin: 'anticipation reels (else)'; t13 row: 'anticipation sprite';
+    // g13 frame: 'anticipation']
     bool glow_hides_after_reel3 = true;
     // The landing glow's reels, in place of glow_hides_after_reel3: it moves
     // over reel i + 1 after each reel i up to `last`, and goes out with its
     // sound as reel `hide` lands (none: it stays until the reels stand).
+    // [the same columns as glow_hides_after_reel3]
     struct GlowReels {
         int last;
         std::optional<int> hide;
@@ -474,38 +533,51 @@ struct FrameParams {
     std::optional<GlowReels> glow_reels;
     // The sound slot a marked bonus symbol plays as it lands (none: FREE01_SND
     // on by the symbols landed so far).
+    // [no column: the landing of a marked reel, as a game's own rules change it]
     std::optional<int> landing_mark_sound;
     // The reel-stop sound is left out for a reel whose every cell the event
     // overlay covers.
+    // [t17 stop: 'reel-stop sound'; g13 frame: 'reel-stop sound 33'; g07 point 5]
     bool quiet_covered_reels = true;
     // After a kind-3 event the glow's sound (slot 25) stops as reel 4's stop
     // clip ends.
+    // [no column: the stop clip's end, as a game's own rules change it]
     bool kind3_glow_stop = false;
 
     // ---- the event ----
     // When the coins of a spin's extra win are prepared: at its start; at its
     // start only without an event, else as the event state ends; or as the
     // frame enters the extra-win state.
+    // [t17 stop: 'spin-start clean-up; extra-win coins prepared']
     enum class ExtraWinCoins { spin_start, after_event, extra_win_state };
     ExtraWinCoins extra_win_coins = ExtraWinCoins::spin_start;
     // A spin without an event whose window holds mystery symbols to reveal
     // (cbox.changeevsw) goes through state 17 after the stop.
+    // [t17 stop: 'reel stop -> show'; t13 row: 'ReelAllstopCheck sends to 14
+    // when'; g13 frame: 'ReelAllstopCheck after the common part']
     bool mystery_reveal = false;
     // Every free spin goes through state 14 (its overlay drawn into the
     // window), not only a spin with an event.
+    // [t17 stop: 'reel stop -> show'; t13 row: 'ReelAllstopCheck sends to 14 when']
     bool free_spin_event_state = false;
     // The redraw of state 14 gives a wild of event kind 1 frame 1 and of kind
     // 2 frame row + 2 (else the composed face on every cell).
+    // [t07 points: 'frame index and tail of ChangeEventSymbol'; t17 stop:
+    // 'ChangeEventSymbol']
     bool wild_event_frames = false;
     // State 14 is the event's show: entering it resets the show's record
     // (GameEvent::SetEvent), and every frame steps GameEvent::EventAction
     // until it reports the show over (the show draws the final window
     // itself, through ChangeEventSymbol).
+    // [t17 stop: 'state 14'; t07 points: 'event record reset at all-stop and
+    // the handling of state 14'; g07 point 6]
     bool event_show_in_wild_state = false;
     // The redraw of state 14 puts the composed face on the cells the event
     // marked (wild_str stat) alone: with frame row + 1 on a spin of event
     // kind row_frame_kind (none: on no spin), else with frame `frame`. None:
     // every cell is redrawn, as wild_event_frames says.
+    // [t17 stop: 'ChangeEventSymbol'; t07 points: 'frame index and tail of
+    // ChangeEventSymbol']
     struct MarkedRedraw {
         std::optional<int> row_frame_kind;
         int frame = 0;
@@ -513,29 +585,38 @@ struct FrameParams {
     std::optional<MarkedRedraw> redraw_marked_cells;
     // Leaving state 14 keeps the stop button and the event switch as the
     // event's show left them.
+    // [t13 row: 'state 14'; g13 frame: 'state 14 ends with']
     bool event_end_keeps_panel = false;
 
     // An extra win that the event's show pays by itself (cbox.bonusjum, the
     // show writing it into playstr.addjumsu) flies no coins: the extra-win
     // state ends at once and clears it.
+    // [no column: the extra-win state, as a game's own show changes it]
     bool extra_win_by_show = false;
 
     // ---- the result ----
     // A win in skill modes 2 and 3 goes through the skill state (20).
+    // [no column: the stop state's skill branch]
     bool skill_result = true;
     // In free spins the stop leads to the big-win check.
+    // [no column: the stop state's big-win check]
     bool free_spin_big_win = true;
     // The win-up music plays only for a win of one bet level or more (else
     // for any win).
+    // [no column: the result's win jingle]
     bool level_win_music = true;
     // An award outside free spins plays the waiting music.
+    // [no column: the result's award]
     bool award_wait_music = true;
     // A result whose spin answer reported a jackpot pauses in state 15.
+    // [no column: the jackpot state 15]
     bool jackpot_pause = false;
     // The frames of that pause: the background darkens on dim_at and its
     // light goes off on light_off_at (a module with light_switch; each none:
     // no change), and the pause ends on end_at, the light on again where it
     // went off and the background uncovered.
+    // [no column: the jackpot state 15; t07 points: 'background light during a
+    // community game and in state 15']
     struct JackpotPause {
         std::optional<int> dim_at;
         std::optional<int> light_off_at;
@@ -543,44 +624,56 @@ struct FrameParams {
     };
     JackpotPause jackpot_pause_frames;
     // The end of that pause switches the background light on again.
+    // [no column: the jackpot state 15]
     bool jackpot_light_on = false;
     // A base-game result with play mode 2 and a community event announced
     // (playstr.pre_community_game_sw) pauses in state 21; both pauses end by
     // clearing the jackpot and the announced community event.
+    // [no column: state 21]
     bool community_preview_pause = false;
     // A base-game result that ends in the ready state clears the shown
     // server event (playstr.B_view_sw) first.
+    // [no column: the result's game over]
     bool result_clears_event_view = false;
     // The last free spin takes the extra win off the screen.
+    // [no column: the result of the last free spin]
     bool remove_extra_win = false;
     // Frames from entering the end of free spins to the start of the change
     // out of their look.
+    // [t13 row: 'FreeSpinResult frames'; t17 stop: 'own change at frame 64 of
+    // the free-spin change' (t24's frames)]
     int free_end_delay = 0;
     // The last free spin's result hands over to the event class's select
     // show (state 13), which sets the next state itself: 10 with more free
     // spins, 12 with the total.
+    // [g13 frame: the states table's '13 REEL_FREESPIN_SELECT' row]
     bool free_spins_end_select = false;
     // In free spins a bonus symbol landing on any reel plays its win clip,
     // the first landing sound and its particle, counting toward nothing.
+    // [g13 frame: 'scatter landing']
     bool free_spin_bonus_landing = false;
     // The free-spin result board comes up on this frame of the end of free
     // spins (0: as the last free spin's result ends).
+    // [t13 row: 'free-spin result board']
     int free_result_board_delay = 0;
     // A respin sequence (playstr.respin_sw, set by the module): the ready
     // state starts the next spin itself after kAutoStart frames, without a
     // request and without counting a free spin; the win meter keeps the
     // sequence's total, and each result counts into it (freestr.totjum)
     // until the sequence ends.
+    // [t13 row: 'after the result (state 8)', and its 'spin start']
     bool respin_sequence = false;
     // The base game's music slot (none: no music): started in the ready
     // state outside free spins whenever it does not play, stopped by a big
     // win and by a free-spin award.
+    // [g13 frame: 'other differences in PlayGame']
     std::optional<int> base_music_slot;
     // The respin motion of state 14, where a show spins some reels again
     // through ReelSpinFunc: reel i's top speed top_speed + per_reel x i,
     // gaining `accel` a frame, marked for the bonus landing show, without
     // dimming, landing glow or the alpha rising in the stop clip, and landing
     // with its own stop clips (none: state 14 moves reels as state 3 does).
+    // [no column: a game's own respin, as its rules give it]
     struct RespinMotion {
         int top_speed = 80;
         int per_reel = 5;
@@ -592,6 +685,8 @@ struct FrameParams {
     // The tables the reels and the builder play on during free spins, from
     // frame 64 of the change into them to frame 64 of the change out (none:
     // the module's own throughout).
+    // [t13 row: 'free-spin start and end extras'; t17 stop: 'own change at
+    // frame 64 of the free-spin change']
     const ReelTables* free_spin_tables = nullptr;
 };
 

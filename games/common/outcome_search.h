@@ -20,6 +20,66 @@
 //
 // Every random draw goes through engine::Random, in a fixed order, so a seeded
 // run repeats exactly. Nothing is allocated while searching.
+//
+// The hook table: every virtual step of OutcomeSearch in the order one build
+// calls them, with where it runs and its kind:
+//   decide   returns what the search then does
+//   replace  the search's own step, which the module may replace whole
+//   notify   empty by default: the module's own work at that point
+//
+//   hook                        runs            kind     what it decides, and its default
+//   most_line_win_multiplier()  build start     decide   the largest line_win_multiplier() of the spin (1)
+//   Cbox_Getjumsu()             build start     replace  the target: spin_target() in the base game; in free
+//                                                        spins the bank's pay-out (or a retrigger drawn by its
+//                                                        size) and the switched spin's win_sw
+//   spin_target()               build start     decide   the base-game target: the answer's win, the pre-reveal
+//                                                        value in play mode 4 (preview_target), test_jumsu in
+//                                                        test mode
+//   Cbox_BonusAndJumsuSet()     build start     replace  the free-spin award: the band's draw, or always from
+//                                                        award_always_from
+//   Cbox_SetFreeSpinWinSu(j)    build start     replace  an award's 3, 4 or 5 bonus symbols by its amount (with
+//                                                        sizes_award; on a retrigger with retrigger_sizes_award)
+//   Cbox_SetFreeSpinBigPoint()  build start     replace  the award's big-point spin, drawn by its bonus count
+//   CboxEventSet()              build start     replace  the spin's event: cleared, then drawn by the module's
+//                                                        rows (set_event_choice; none by default)
+//   award_bonus_room()          build start     decide   the most bonus symbols a window shows (check_award_room)
+//   try_uses_window()           every try       decide   the try fills its window (an event try; in free spins
+//                                                        with an overlay, event or wilds on every try)
+//   Cbox_TryStops()             window try      notify   may move the try's stops before the window is filled
+//   Cbox_TryFilled()            window try      notify   may change reeldim before its copy to reelattr
+//   event_never_dropped()       drop try        decide   the planned event survives every drop (no)
+//   Cbox_DropEvent()            drop try        replace  the planned event dropped on event_drop_try: off, its
+//                                                        marks cleared, kind -1, its show's amount back
+//   CboxAddWinSet()             addwin try      replace  the extra win switched on, on addwin_try
+//   Cbox_TryPlain()             stops try       notify   a try scored from its stops: may refuse it (next_sw)
+//   Cbox_FreeSpinOverlay()      window try      notify   the free-spin overlay (with free_spin_overlay)
+//   Cbox_TryEvent()             window try      replace  the event step: the overlay cleared, the rewrite, the
+//                                                        guard
+//   Cbox_EventRewrite()         window try      notify   the event's rewrite of the window
+//   Cbox_EventGuard()           window try      replace  refuses an event try whose strip faces show three or
+//                                                        more bonus symbols
+//   Cbox_MysteryChange()        window try      replace  the mystery change (with mystery_change every mystery
+//                                                        symbol becomes one drawn from 0 to 9; else nothing)
+//   Cbox_OwnCheck(t, ok)        window try      decide   a module's own verdict on the window (none)
+//   Cbox_BonusGate(n)           every try       decide   the bonus count against the award: exactly the award's
+//                                                        three or more, any other spin fewer than three
+//   score_window()              window try      replace  the window's line pay (the line scorer)
+//   line_win_multiplier()       every try       decide   the factor on the try's line win (1)
+//   Cbox_Accept(t, r)           every try       decide   the policy's acceptance rule (accept_rule)
+//   event_rows_apply()          every try       decide   the first series judges by its event rows (while
+//                                                        event1sw)
+//   Cbox_GiveUp()               cycle missed    decide   what a cycle of misses makes of the spin (give_up);
+//                                                        false: the bounded path
+//   Cbox_EnterFallback()        bounded path    notify   an amount held elsewhere moved back into the target
+//   Cbox_YegoSet()              build end       replace  the preview choice (with preview_in_build; none)
+//
+// A try runs its hooks in this order but for two policy values: with
+// rewrite_first its rewrite (Cbox_TryPlain, or the overlay and the event
+// step) comes before the drop and the extra-win switch; with mystery_change
+// but not rewrite_first the mystery change runs inside the event step,
+// before the guard. A "window try" fills its window (try_uses_window, or
+// with mystery_change stops that show a mystery symbol); a "stops try" is
+// scored straight from its stops.
 #include <algorithm>
 #include <array>
 #include <concepts>
@@ -72,15 +132,34 @@ enum class GiveUpRule {
     never,
 };
 
+// What the series and games differ in by value. Each field's comment ends
+// with where the game tables of the groups (the presets below) give it, in
+// brackets:
+//   g13 value   the g13 group's (g13-g18) builder table of per-game values
+//               (its rows)
+//   t13 value   the t13 group's (t13-t16) builder table of per-game values
+//               (its rows)
+//   t17 column  the t17 group's (t17-t24) builder table of differences (its
+//               columns)
+//   g07 point n the g07 group's (g07-g12) numbered builder points of variation
+//   t07 points  the t07 group's (t07-t12) builder points of variation
+//   no column   the search's own, which no game table gives
 struct SearchPolicy {
+    // The series' acceptance rule. [t17 column: 'Cbox_WinCheck'; t13 value: 'cases']
     AcceptRule accept_rule = AcceptRule::first_series;
+    // [t07 points: 'the limits 8000 (70 % acceptance), 9000 (extra win, event
+    // dropped) and 10000 (free-spin fallback)']
     int loop_limit = 10000;   // tries per cycle
     // The try of a cycle on which CboxAddWinSet runs, and whether it then
     // needs pub_static::ADDWIN_USE.
+    // [t07 points: 'the limits 8000 (70 % acceptance), 9000 (extra win, event
+    // dropped) and 10000 (free-spin fallback)'; g13: the same in every game]
     int addwin_try = 1000;
     bool addwin_needs_switch = true;
     // From this try of a cycle a base-game window paying close_win_percent to
     // 100 % of the target is taken, the rest as extra win (none: never).
+    // [t07 points: 'the limits 8000 (70 % acceptance), 9000 (extra win, event
+    // dropped) and 10000 (free-spin fallback)']
     std::optional<int> close_win_try;
     int close_win_percent = 70;
     // The try of a cycle on which a planned event is dropped (none: never; the
@@ -89,38 +168,55 @@ struct SearchPolicy {
     // lays anew). The drop runs before that try's CboxAddWinSet, so that an
     // amount the show held is back in the target when the extra win is
     // switched on.
+    // [t13 value: 'event drop'; t17 column: 'rewrites in the try loop' (the show
+    // dropped at 9000); t07 points: the limits]
     std::optional<int> event_drop_try;
     bool event_drop_every_try = false;
     // Cycles of misses in one build after which the search stops looking for the
     // situation's layout and settles what it could not place beside the lines;
     // an award of 4 or 5 bonus symbols first falls back to the award of 3,
     // which gets as many cycles again.
+    // [no column: the search's own bound]
     int max_cycles = 8;
     // Retrigger and award thresholds pass through pub_static::ConvertJumsu.
+    // [g13 value: 'award bands' (converted or raw)]
     bool convert_thresholds = false;
     // Targets from which the award draws eventsel1, eventsel2, eventsel3, eventsel4.
+    // [g13 value: 'award bands'; t17 column: 'award bands, freesu']
     std::array<int, 4> award_bands{2000, 1000, 500, 200};
     // An award sizes its bonus count with Cbox_SetFreeSpinWinSu (3, 4 or 5);
     // a retrigger on a pay-out free spin too.
+    // sizes_award [g13 value: 'bonus symbols of an award'; t17 column: 'award
+    // bands, freesu']; retrigger_sizes_award [t17 column: 'Cbox_Getjumsu
+    // retrigger']
     bool sizes_award = false;
     bool retrigger_sizes_award = false;
     // Play mode 4 takes the base-game target from the pre-reveal value.
+    // [g07 point 2: 'the play-mode-4 target']
     bool preview_target = false;
     // In free spins an event spin follows the event rows of the acceptance rule.
+    // [g07 point 6: 'further acceptance cases for event spins during free
+    // spins'; t07 points: 'the free-spin event case of Cbox_WinCheck']
     bool free_spin_event_rows = true;
     // More free spins won within free spins carry no line win (else a small
     // one taken from the bank, as an award in the base game).
+    // [t07 points: 'the line win allowed on an award layout']
     bool retrigger_without_line_win = false;
     // In free spins every try carries the module's free-spin event
     // (`event1sw` set on every try, its rewrite applied).
+    // [g13 value: 'event on every free-spin try'; g07 point 4: 'a forced event
+    // in free spins']
     bool free_spin_event_every_try = false;
     // In free spins every try passes through the module's free-spin overlay.
+    // [t17 column: 'rewrites in the try loop' (free-spin wild overlays)]
     bool free_spin_overlay = false;
     // The kind every overlay cell holds as an event try's rewrite starts
     // (the overlay cleared).
+    // [no column: a game's own event rewrite]
     int event_overlay_kind = -1;
     // The free-spin overlay covers at least this many whole reels, which then
     // show no bonus symbol.
+    // [t17 column: 'rewrites in the try loop' (free-spin wild reels)]
     int free_spin_overlay_min_reels = 0;
     // In free spins every try lays from `min` to `max` wild cells over the
     // window (max 0: none), each drawn reel first, then row, and drawn again
@@ -128,6 +224,7 @@ struct SearchPolicy {
     // shows a wild on the strip rejects the try. The cells are marked in
     // wild_str (stat, reelkind 10) and written into reeldim; reelattr keeps
     // the strip faces.
+    // [t17 column: 'rewrites in the try loop' (free-spin wild overlays)]
     struct FreeSpinWilds {
         int min = 0;
         int max = 0;
@@ -137,55 +234,76 @@ struct SearchPolicy {
     // In free spins a try whose strip faces (reelattr) show three or more
     // bonus symbols is rejected unless the spin retriggers, as an event try
     // is.
+    // [t17 column: 'rewrites in the try loop' (3+ bonus void in free spins);
+    // g13 value: 'guard while the event is on']
     bool free_spin_bonus_guard = false;
     // An award or retrigger asking for more bonus symbols than a window can
     // show goes straight to the give-up (the fallback award of 3) instead of
     // spending a cycle of tries.
+    // [no column: the search's own]
     bool check_award_room = false;
     // The build ends with the preview choice (Cbox_YegoSet); a module whose
     // preview starts only after the reels stop calls it itself.
+    // [g13 value: 'preview hook'; t17 column: 'preview choice']
     bool preview_in_build = true;
     // Whether a free spin other than the last and the big-point spin may pay
     // part of the bank (freestr.win_sw): none may; every one may, without a
     // draw; or each with chance 1 in win_sw_odds, drawn.
+    // [t13 value: 'free-spin target' (win_sw on every other spin); a game's
+    // own odds]
     enum class WinSwitch { never, always, drawn };
     WinSwitch win_sw = WinSwitch::drawn;
     int win_sw_odds = 3;
     // In free spins a spin with an event follows the show rule (the case of
     // accept_show_free_spin) instead of the bank-event case C.
+    // [t13 value: 'cases'; t17 column: 'Cbox_WinCheck' (the free-spin show
+    // branch)]
     bool free_spin_show_rule = false;
     // From this target (a threshold) a base-game spin is an award whatever
     // its draw (none: never).
+    // [t13 value: 'extra award rule'; t17 column: 'award bands, freesu'
+    // (always from 40000, converted)]
     std::optional<int> award_always_from;
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
+    // [g13 value: 'free-spin rule']
     FreeSpinRule free_spin_rule = FreeSpinRule::last_or_big_point;
     // The free-spin event rows also take a window that pays nothing where
     // the spin has nothing to pay (no bank and no amount), and on the last
     // spin (with the extra win allowed) pay its whole amount as extra win.
+    // [no column: a game's own free-spin event rows]
     bool free_event_rows_pay_nothing = false;
+    // [g13 value: 'after 10000 misses'; t13 value: 'give-up']
     GiveUpRule give_up = GiveUpRule::retrigger;
     // Every try passes through the mystery change (Cbox_MysteryChange) after
     // the event's rewrite and before its guard (with rewrite_first: after
     // the try's event drop and extra-win switch); a try whose stops show a
     // mystery symbol has its window filled for it.
+    // [g13 value: 'other steps inside a try' (mystery symbols changed to
+    // changedsymbol); t17 column: 'rewrites in the try loop' (12s)]
     bool mystery_change = false;
     // The pay-out free spin may turn into a retrigger by a draw on the
     // bank's size (else it always takes the bank).
+    // [t13 value: 'free-spin target' (no retrigger); t17 column:
+    // 'Cbox_Getjumsu retrigger']
     bool retrigger_draw = true;
     // A try's rewrite (and the free-spin overlay) runs before the try's
     // extra-win switch and event drop, and its mystery change after them
     // (else the rewrite follows them).
+    // [t13 value: 'event drop' (in the rewrite hook, from 9000 on)]
     bool rewrite_first = false;
     // The window's bonus symbols must agree with the award (an award its
     // count of three or more, any other spin fewer than three); off: the
     // bonus count is not read.
+    // [t13 value: 'bonus agreement']
     bool bonus_agreement = true;
     // The awarding spin is judged as normal play, by its target left after
     // the award (0: no line win), not by the award's row.
+    // [t13 value: 'cases' (t13's)]
     bool award_as_normal_play = false;
     // An awarding window is taken only when it pays no line win (else one
     // of at most the bet may be taken from the bank).
+    // [t07 points: 'the line win allowed on an award layout']
     bool award_without_line_win = false;
     // Tries that cannot be taken are not made: where the base-game rule
     // takes no line win below an amount that no window of the spin can pay
@@ -199,6 +317,7 @@ struct SearchPolicy {
     // number, with the same chances (BonusStops). Off: every try is made,
     // and tries taken where the rule had said none could be are counted
     // (broken_skips()), which must stay 0.
+    // [no column: the search's own]
     bool skip_unreachable_tries = true;
     // A try's own hooks switch the event on or off (or choose whether its
     // rows apply), so that the tries of one stretch of the schedule may take
@@ -206,11 +325,13 @@ struct SearchPolicy {
     // that neither rows could take (in the base game the least either rows
     // take; in free spins once each rows the tries may take,
     // rows_tries_may_take(), has said that it takes none).
+    // [no column: the search's own]
     bool event_switched_by_tries = false;
     // No hook of a try whose window is filled moves a stop or writes a bonus
     // symbol, and no own check decides a window before the gate: the window
     // shows at most its stops' bonus symbols, so a try whose stops show
     // fewer than the gate ever takes is refused (see skip_unreachable_tries).
+    // [no column: the search's own]
     bool window_adds_no_bonus = false;
 };
 
