@@ -46,18 +46,43 @@ void GameDef::ScrptLoading() {
 
 void ModulePart::BeginScript() { link_script(G_DEF, PB_DEF); }
 
+void ModulePart::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
+void ModulePart::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
+
+void ModulePart::shake(int cam, float range, int frames) const { PB_DEF->PB_CAM->ShakeCameraSet(cam, true, range, frames); }
+void ModulePart::shake(std::initializer_list<int> cams, float range, int frames) const {
+    for (int cam : cams) shake(cam, range, frames);
+}
+void ModulePart::shake(std::initializer_list<CamShake> cams, int frames) const {
+    for (const CamShake& c : cams) shake(c.cam, c.range, frames);
+}
+void ModulePart::shake_all(float range, int frames) const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
+
 int ModulePart::slot_on_row(int i, int r) const {
     return shown_slot(*PB_DEF->PB_SYM_SPINF, G_DEF->view_symbolsu[size_t(i)], i, r);
 }
 
-void ModulePart::TintSlots(engine::Rgba col, int reel) const {
+void ModulePart::TintSlots(engine::Rgba col, int reel, bool backs) const {
     if (!G_DEF || !PB_DEF) return;
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
     for (int i = reel < 0 ? 0 : reel; i < (reel < 0 ? REEL_COUNT : reel + 1); ++i)
         for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) {
             sym.SetSymbolColor(i, j, col);
+            if (backs) sym.SymbolBackColorSet(i, j, col);
+        }
+}
+
+void ModulePart::TintSlots(engine::Rgba col, const std::function<bool(int, int)>& which) const {
+    if (!G_DEF || !PB_DEF) return;
+    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
+    for (int i = 0; i < REEL_COUNT; ++i) {
+        const int slots = G_DEF->view_symbolsu[size_t(i)];
+        for (int j = 0; j < slots; ++j) {
+            if (!which(i, sym.GetSymbolDimLoc(i, j, slots))) continue;
+            sym.SetSymbolColor(i, j, col);
             sym.SymbolBackColorSet(i, j, col);
         }
+    }
 }
 
 // ---------------------------------------------------------------- builder --

@@ -31,6 +31,8 @@
 // added to by the main class and the shows as the spin goes on.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -117,11 +119,39 @@ protected:
     engine::Ref<T> sibling() const {
         return G_DEF ? G_DEF->as<T>() : engine::Ref<T>{};
     }
-    // Tints the symbols and backs of every slot of reel `reel` (-1: of every
-    // reel), as the shows dim, light and hide them.
-    void TintSlots(engine::Rgba col, int reel = -1) const;
+    // Tints the symbols and backs (or, `backs` false, the symbols alone) of
+    // every slot of reel `reel` (-1: of every reel), as the shows dim, light
+    // and hide them.
+    void TintSlots(engine::Rgba col, int reel = -1, bool backs = true) const;
+    // Tints the symbols and backs of the slots that `which(i, row)` picks,
+    // row the window row the slot of reel i stands on (as GetSymbolDimLoc
+    // gives it, -1 none).
+    void TintSlots(engine::Rgba col, const std::function<bool(int, int)>& which) const;
     // The slot of reel i that stands on window row r (-1 none).
     int slot_on_row(int i, int r) const;
+
+    // The module's sound slot `slot` started or stopped.
+    void play(int slot) const;
+    void stop(int slot) const;
+    // A particle system played (or, `on` false, stopped), as shows::play.
+    static void play(const engine::Ref<engine::ParticleSystem>& p) { shows::play(p); }
+    static void play(const engine::Ref<engine::ParticleSystem>& p, bool on) { shows::play(p, on); }
+    // The cameras a show shakes.
+    static constexpr int kUiCam = 0;
+    static constexpr int kMainCam = 1;
+    static constexpr int kBgCam = 2;
+    // Shakes camera `cam` by up to `range` for `frames` frames.
+    void shake(int cam, float range, int frames) const;
+    // The same for each camera of `cams`, in the order given, by one range
+    // or each by its own.
+    void shake(std::initializer_list<int> cams, float range, int frames) const;
+    struct CamShake {
+        int cam;
+        float range;
+    };
+    void shake(std::initializer_list<CamShake> cams, int frames) const;
+    // The same for every camera.
+    void shake_all(float range, int frames) const;
 };
 
 // ---------------------------------------------------------------- builder --

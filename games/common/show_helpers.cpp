@@ -35,6 +35,12 @@ void place_with_frame(const engine::Ref<engine::GameObject>& frame, float x,
         if (o) o->transform().set_local_position({x, at.y, at.z});
 }
 
+void shift_with_frame(engine::Vec3 home, engine::Vec3 offset, std::initializer_list<engine::Ref<engine::GameObject>> objects) {
+    const engine::Vec3 at = home + offset;
+    for (const auto& o : objects)
+        if (o) o->transform().set_local_position(at);
+}
+
 bool clip_over(const engine::Ref<engine::Animation>& a, int& waited, int bound, std::string_view what) {
     if (clip_over(a)) return true;
     if (++waited < bound) return false;

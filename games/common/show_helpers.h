@@ -23,6 +23,13 @@ namespace games::shows {
 // The frame's time in seconds (a fixed 1/60 s in headless runs).
 inline float dt() { return engine::clock().delta(); }
 
+// The frames after which a show's wait ends though what it waits for has
+// not come (a clip still on, an object short of its target), with a log
+// line: the bound of a wait on a clip or an eased flight, and the longer
+// bound of a creature's run or pass.
+inline constexpr int kWaitBound = 600;
+inline constexpr int kLongWaitBound = 1200;
+
 // A random integer from a to b, both included.
 inline int from_to(int a, int b) { return engine::Random::Range(a, b + 1); }
 
@@ -182,11 +189,26 @@ void local_positions(const std::array<std::array<engine::Ref<T>, Rows>, Reels>& 
 void place_with_frame(const engine::Ref<engine::GameObject>& frame, float x,
                       std::initializer_list<engine::Ref<engine::GameObject>> objects);
 
+// The free-spin shift of a reel frame and what goes with it: each of
+// `objects` (the frame among them) is put at local position home + offset,
+// in the order given (an offset of 0 puts them back home).
+void shift_with_frame(engine::Vec3 home, engine::Vec3 offset, std::initializer_list<engine::Ref<engine::GameObject>> objects);
+
 // Moves `o` locally toward `to` at `speed` units a second; true on arrival.
 inline bool walk(engine::GameObject& o, engine::Vec3 to, float speed) {
     engine::Transform& t = o.transform();
     t.set_local_position(engine::move_towards(t.local_position(), to, speed * dt()));
     return arrived(t.local_position(), to);
+}
+// Walks the objects of the first `count` handles of `refs` home, each
+// toward its own entry of `homes`, as walk does; true once every one stands
+// there (an empty handle counts as home).
+template <class T, std::size_t N, class Homes>
+bool walk_home(const std::array<engine::Ref<T>, N>& refs, const Homes& homes, float speed, int count) {
+    bool home = true;
+    for (int j = 0; j < count; ++j)
+        if (T* t = refs[std::size_t(j)].get()) home = walk(t->object(), homes[std::size_t(j)], speed) && home;
+    return home;
 }
 // Moves `o` toward the world position `to` at `speed` units a second; true
 // on arrival.

@@ -48,7 +48,6 @@ void g01_event1::SetEvent() {
 
 WILD_STR& g01_event1::cell(int i, int j) const { return G_DEF->CBOXF->wild_str[i][j]; }
 
-void g01_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g01_event1::shakes() {
     PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 20);

@@ -51,5 +51,4 @@ private:
     void show(int i, int j, bool on);
     bool marked(int first_reel, int last_reel) const;
     WILD_STR& cell(int i, int j) const;
-    void play(int slot) const;
 };

@@ -106,8 +106,6 @@ void g01_yego::FrameUpdate() {
     EyeParticleAct();
 }
 
-void g01_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g01_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 int g01_yego::roll_slot() const {
     return pub_static::playstr.freespinsw ? int(G01SND::FREESPIN_BGM) : int(G01SND::REEL_ROLL_SND);
 }

@@ -63,8 +63,6 @@ private:
     void statue(const char* clip);
     bool dragon_move(engine::Vec3 target, float speed);
     void camera_target(int type);
-    void play(int slot) const;
-    void stop(int slot) const;
     int roll_slot() const;
     int kind() const;
     engine::GameObject* dragon() const;

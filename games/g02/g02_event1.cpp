@@ -148,11 +148,6 @@ WILD_STR& g02_event1::cell(int i, int r) const { return G_DEF->CBOXF->wild_str[i
 int g02_event1::attr(int i, int r) const { return G_DEF->CBOXF->GetSymbolAttrKind(i, r, 1); }
 int g02_event1::dim(int i, int r) const { return G_DEF->CBOXF->GetSymbolAttrKind(i, r, 0); }
 bool g02_event1::in_free() const { return pub_static::playstr.freespinsw; }
-void g02_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g02_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-void g02_event1::shake(int cam, float range, int frames) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(cam, frames > 0, range, frames);
-}
 g02_bgact* g02_event1::bg() const { return G_DEF->as<g02_bgact>().get(); }
 
 engine::GameObject* g02_event1::reel_frame() const {
@@ -417,7 +412,7 @@ void g02_event1::Event01() {
     if (e.seq == EV_SEQ::START) {
         if (at(0, kFirst)) {
             shake(1, 0.02f, 6000);
-            shake(2, 0, 0);
+            PB_DEF->PB_CAM->ShakeCameraSet(kBgCam, false, 0, 0);
         }
         if (!(e.dly_seq & kSlid) && MainReelUpDownAct()) e.dly_seq |= kSlid;
         if ((e.dly_seq & kSlid) && e.dly >= 1) {

@@ -108,9 +108,6 @@ private:
     void place(engine::GameObject* o, engine::Vec3 world, engine::Vec3 euler, float scale);
     void forward(engine::GameObject* o, float speed) const;
     void burst(engine::ParticleSystem* p, engine::Vec3 at) const;
-    void shake(int cam, float range, int frames) const;
-    void play(int slot) const;
-    void stop(int slot) const;
     bool in_free() const;
     engine::GameObject* reel_frame() const;
     engine::GameObject* animal(int kind) const;

@@ -111,7 +111,6 @@ void g03_event1::hide_dino(int k) {
 
 g03_yego* g03_event1::yego() const { return G_DEF->as<g03_yego>().get(); }
 
-void g03_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g03_event1::next(int seq) {
     EventStr.next(seq);

@@ -76,5 +76,4 @@ private:
     void forward(int k, float d);
     void tint_reel(int i, float g);
     g03_yego* yego() const;
-    void play(int slot) const;
 };

@@ -47,8 +47,6 @@ engine::GameObject* g03_yego::dino() const {
 
 g03_bgact* g03_yego::bg() const { return G_DEF->as<g03_bgact>().get(); }
 g03_event1* g03_yego::event() const { return G_DEF->as<g03_event1>().get(); }
-void g03_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g03_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g03_yego::StartSet() {
     YegoStr.start(YEGO_SEQ::READY);

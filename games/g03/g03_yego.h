@@ -47,8 +47,6 @@ private:
     bool ran_out(const char* what);
     void tint(int reel, float g);
     void tint_all(float g);
-    void play(int slot) const;
-    void stop(int slot) const;
     engine::GameObject* dino() const;
     g03_bgact* bg() const;
     g03_event1* event() const;

@@ -67,8 +67,6 @@ void g04_event1::EventObjectStatusOff() {
 
 WILD_STR& g04_event1::cell(int i, int j) const { return G_DEF->CBOXF->wild_str[i][j]; }
 g04_yego& g04_event1::yego() const { return *G_DEF->as<g04_yego>(); }
-void g04_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g04_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 engine::GameObject* g04_event1::symbol_object(int i, int j) const {
     engine::Animation* a = EV_SYMBOL_ANI[i][j].get();
@@ -92,11 +90,6 @@ void g04_event1::main_clip(const char* clip) {
         a->set_enabled(true);
         a->play(clip);
     }
-}
-
-void g04_event1::shake(float range, int frames) {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, range, frames);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, range, frames);
 }
 
 // ---------------------------------------------------------------- flights --
@@ -229,7 +222,7 @@ bool g04_event1::Event01WildAct() {
         if (o) o->transform().set_local_position(at);
         if ((at - EventStr.ev_org_pos[size_t(r)][size_t(k)]).sqr_length() < kLanded) {
             play(G04SND::EV_SMALL_WILD_SND);
-            shake(0.1f, 10);
+            shake({kMainCam, kBgCam}, 0.1f, 10);
             if (engine::Animation* a = EV_SYMBOL_ANI[size_t(r)][size_t(k)].get()) a->stop("g04_ev_symbol_ani1");
             play_clip(r, k, "g04_ev_symbol_ani2");
             c.act = false;
@@ -274,7 +267,7 @@ bool g04_event1::Event02WildAct() {
     for (int i = 0; i < kReels && r < 0; ++i)
         if (cell(i, 0).act) r = i;
     if (r < 0) return EventStr.dly >= 120;
-    shake(0.1f, 20);
+    shake({kMainCam, kBgCam}, 0.1f, 20);
     for (int k = 0; k < kRows; ++k) {
         show(ev_symbol[size_t(r)][size_t(k)], true);
         play_clip(r, k, "g04_ev_symbol_ani2");
@@ -338,13 +331,13 @@ bool g04_event1::EventFirst3Action() {
                 train->play("g04_f3_train_come");
             }
             play(G04SND::EV_SMALL_WILD_SND);
-            shake(0.1f, 6000);
+            shake({kMainCam, kBgCam}, 0.1f, 6000);
         }
         if (e.dly == 60) play(G04SND::EV_SIDE_TRAIN_COME_SND);
         if (e.dly == 240) {
             play(G04SND::EV_HIT_SND);
             play(G04SND::EV_SMALL_UP_SND);
-            shake(0.2f, 20);
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             EventFirst3SymbolSet(0);
             main_clip("g04_main_lay_move3");
         }

@@ -87,9 +87,6 @@ private:
     void show(const engine::Ref<engine::SpriteRenderer>& s, bool on);
     void play_clip(int i, int j, const char* clip);
     void main_clip(const char* clip);
-    void shake(float range, int frames);
     void paint_reels(engine::Rgba c, bool win_clip);
     g04_yego& yego() const;
-    void play(int slot) const;
-    void stop(int slot) const;
 };

@@ -46,7 +46,6 @@ void g04_yego::StartSet() {
 int g04_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
 g04_event1& g04_yego::event() const { return *G_DEF->as<g04_event1>(); }
 g04_bgact& g04_yego::bg() const { return *G_DEF->as<g04_bgact>(); }
-void g04_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g04_yego::tint_reels(engine::Rgba c) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;

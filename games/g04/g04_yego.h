@@ -69,5 +69,4 @@ private:
     int kind() const;
     g04_event1& event() const;
     g04_bgact& bg() const;
-    void play(int slot) const;
 };

@@ -118,7 +118,6 @@ bool g06_event1::EventAction() {
 WILD_STR& g06_event1::cell(int i, int j) const { return G_DEF->CBOXF->wild_str[i][j]; }
 int g06_event1::symbol() const { return G_DEF->CBOXF->cbox.evsymbol_kind1; }
 engine::SpriteRef g06_event1::face(int kind) const { return PB_DEF->SymbolSprite(kind, 0); }
-void g06_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 // The sounds of symbols reaching the board or the window.
 void g06_event1::got() const {
@@ -126,15 +125,10 @@ void g06_event1::got() const {
     play(G06SND::EV_HAMMER_STOP_SND);
 }
 
-void g06_event1::shake() {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 20);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.2f, 20);
-}
-
 void g06_event1::strike_effects(int h) {
     play(G06SND::EV_START_SND);
     play(G06SND::EV_HAMMER_HIT_SND);
-    shake();
+    shake({kMainCam, kBgCam}, 0.2f, 20);
     burst(ev_hit_ptc[size_t(h)]);
 }
 
@@ -232,7 +226,7 @@ bool g06_event1::strike_show(bool reels) {
     case EV_SEQ::READY:
         ++e.dly;
         if (e.dly == 1) {
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             arrival();
             got();
         }
@@ -258,7 +252,7 @@ bool g06_event1::strike_show(bool reels) {
     case EV_SEQ::ACT:
         ++e.dly;
         if (e.dly == 80) {
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             bool any = false;
             for (int i = 0; i < kReels; ++i)
                 for (int j = 0; j < kRows; ++j) {
@@ -298,7 +292,7 @@ bool g06_event1::Event2Action() {
         if (e.dly == 1) {
             play(G06SND::EV_HAMMER_STOP_SND);
             play(G06SND::EV_REEL_READY_SND);
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
         }
         if (e.dly == 75) EventHammerAni(1, kHits[1]);
         if (e.dly >= 120) {
@@ -329,7 +323,7 @@ bool g06_event1::Event2Action() {
         if (e.dly == 120) {
             play(G06SND::EV_START_SND);
             play(G06SND::EV_SYMBOL_GET_SND);
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             show_pending();
         }
         if (e.dly >= 180) EventStr.next(EV_SEQ::END);
@@ -348,7 +342,7 @@ bool g06_event1::Event4Action() {
     case EV_SEQ::READY:
         if (e.dly == 1) {
             got();
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             arrival();
         }
         if (e.dly < 180) roulette(5, ev_symbol);
@@ -383,7 +377,7 @@ bool g06_event1::Event4Action() {
         return false;
     case EV_SEQ::ACT:
         if (e.dly == 60) {
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             bool any = false;
             for (int i = 0; i < kReels; ++i)
                 for (int j = 0; j < kRows; ++j) {

@@ -66,7 +66,6 @@ private:
     bool strike_show(bool reels);
     bool strike_choice(bool reels);
     void strike_effects(int h);
-    void shake();
     void arrival();
     void leave();
     void reveal(int i, int j, bool particles);
@@ -77,7 +76,6 @@ private:
     WILD_STR& cell(int i, int j) const;
     int symbol() const;
     engine::SpriteRef face(int kind) const;
-    void play(int slot) const;
     void got() const;
 
     float board_rot_ = 0;

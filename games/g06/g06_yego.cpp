@@ -41,8 +41,6 @@ int g06_yego::kind() const { return G_DEF->CBOXF->cbox.event1kind; }
 int g06_yego::roll_slot() const {
     return pub_static::playstr.freespinsw ? int(G06SND::FREESPIN_BGM) : int(G06SND::REEL_ROLL_SND);
 }
-void g06_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g06_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g06_yego::YegoMainSymbolBright(int type, float dark) {
     engine::Rgba& c = YegoStr.dark_color;

@@ -59,8 +59,6 @@ private:
     void Ready();
     int kind() const;
     int roll_slot() const;
-    void play(int slot) const;
-    void stop(int slot) const;
     g06_bgact* bg() const;
     g06_event1* event() const;
 };

@@ -94,9 +94,6 @@ void g07_event1::SetEvParticle(int i, int j, bool sw) {
         p->stop();
 }
 
-void g07_event1::play_sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g07_event1::stop_sound(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
 engine::GameObject* g07_event1::box_ani_obj() const {
     engine::Animation* a = EV_QUARN_ZIB_ANI.get();
     return a ? &a->object() : nullptr;
@@ -143,7 +140,7 @@ void g07_event1::CarEventQuarnzibSet() {
     WILD_STR& w = G_DEF->CBOXF->wild_str[p][0];
     if (!w.stat) {
         // Not a chosen reel: the car passes it in a puff of smoke.
-        play_sound(G07SND::EV_BOX_SMOG_SND);
+        play(G07SND::EV_BOX_SMOG_SND);
         place(ev_quarnzib_miss_ptc, {x, -0.3f, -3.01f});
         play(ev_quarnzib_miss_ptc);
         return;
@@ -163,7 +160,7 @@ void g07_event1::CarEventQuarnzibSet() {
         b->set_active(true);
         b->transform().set_local_scale({0.15f, 0.15f, 0.15f});
     }
-    play_sound(G07SND::EV_BOX_DROP_SND);
+    play(G07SND::EV_BOX_DROP_SND);
 }
 
 bool g07_event1::CarEventAct() {
@@ -179,7 +176,7 @@ bool g07_event1::CarEventAct() {
     // From now on the spinning reel draws the struck face.
     EventStr.car_symbol[size_t(r)] = w.reelkind;
     reel_white(r);
-    play_sound(G07SND::EV_BOX_DOWN_SND);
+    play(G07SND::EV_BOX_DOWN_SND);
     return true;
 }
 
@@ -193,7 +190,7 @@ bool g07_event1::CarEventAction() {
     switch (e.seq) {
     case EV_SEQ::READY:
         if (e.dly == 1) {
-            play_sound(G07SND::EV_CAR_MOVE_SND);
+            play(G07SND::EV_CAR_MOVE_SND);
             if (engine::GameObject* car = yego_car_obj.get()) {
                 car->set_active(true);
                 car->transform().set_local_euler({0, 0, 0});
@@ -226,7 +223,7 @@ bool g07_event1::CarEventAction() {
     case EV_SEQ::END:
         if (CarMove()) {
             if (engine::GameObject* car = yego_car_obj.get()) car->set_active(false);
-            stop_sound(G07SND::EV_CAR_MOVE_SND);
+            stop(G07SND::EV_CAR_MOVE_SND);
             return true;
         }
         break;
@@ -300,7 +297,7 @@ bool g07_event1::BalloonEventAction() {
     switch (e.seq) {
     case EV_SEQ::READY:
         if (e.dly == 1) {
-            play_sound(G07SND::EV_BALLOON_MOVE_SND);
+            play(G07SND::EV_BALLOON_MOVE_SND);
             if (engine::GameObject* o = yego_balloon_obj.get()) {
                 o->set_active(true);
                 o->transform().set_local_position({3.5f, 0.64f, 0});
@@ -311,19 +308,19 @@ bool g07_event1::BalloonEventAction() {
     case EV_SEQ::START:
         if (e.dly == 1) {
             BalloonEventQuarnzibSet();
-            play_sound(G07SND::EV_BOX_SMOG_SND);
-            play_sound(G07SND::EV_BOX_DROP_SND);
+            play(G07SND::EV_BOX_SMOG_SND);
+            play(G07SND::EV_BOX_DROP_SND);
         }
         if (BalloonEventActSet()) {
-            stop_sound(G07SND::EV_BALLOON_MOVE_SND);
+            stop(G07SND::EV_BALLOON_MOVE_SND);
             EventStr.next(EV_SEQ::ACT);
         }
         break;
     case EV_SEQ::ACT:
-        if (e.dly == 1 || e.dly == 5) play_sound(G07SND::EV_BOX_SMOG_SND);
+        if (e.dly == 1 || e.dly == 5) play(G07SND::EV_BOX_SMOG_SND);
         if (e.dly == 10) {
-            play_sound(G07SND::EV_BOX_SMOG_SND);
-            play_sound(G07SND::EV_BOX_DOWN_SND);
+            play(G07SND::EV_BOX_SMOG_SND);
+            play(G07SND::EV_BOX_DOWN_SND);
             BalloonEventSymbolAct();
         }
         if (e.dly >= 60) EventStr.next(EV_SEQ::END);

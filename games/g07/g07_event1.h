@@ -83,8 +83,6 @@ public:
     engine::Vec3 MoveToDesParabola(engine::Vec3 obj_pos);
 
 private:
-    void play_sound(int slot) const;
-    void stop_sound(int slot) const;
     engine::GameObject* box_ani_obj() const;
     void move_box();
     void reel_white(int i) const;

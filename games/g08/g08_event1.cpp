@@ -106,13 +106,6 @@ void g08_event1::EventObjectStatusOff() {
 g08_cbox& g08_event1::builder() const { return *G_DEF->as<g08_cbox>(); }
 g08_yego* g08_event1::preview() const { return G_DEF->as<g08_yego>().get(); }
 g08_bgact* g08_event1::bg() const { return G_DEF->as<g08_bgact>().get(); }
-void g08_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g08_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g08_event1::shake() {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 20);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.05f, 20);
-}
 
 bool g08_event1::GetEvent1SymbolBox(int i, int j) const {
     if (i < 0 || i >= kReels || j < 0 || j >= kRows) return false;
@@ -419,7 +412,7 @@ bool g08_event1::Event1JumsuWin() {
     const int64_t steps_left = count_pace::kFrames / kCashStepFrames - (d - kCashFirstStep) / kCashStepFrames;
     const int64_t counted =
         int64_t{e.wheel_jumsu} + count_pace::step(rule, kCashFastestStep, int64_t{bank} - e.wheel_jumsu, steps_left);
-    shake();
+    shake({{kMainCam, 0.2f}, {kBgCam, 0.05f}}, 20);
     play(G08SND::EV_SMALL_BOOM_SND);
     Event1SymbolPtcPlay(2, 0);
     // The last step is cut so that the board shows the bank exactly.
@@ -460,7 +453,7 @@ bool g08_event1::Event1SmallWild() {
             Event1SymbolPtcPlay(i, j);
             show(ev_symbol_spt[size_t(i)][size_t(j)], true);
             play_clip(EV_SYMBOL_ANI[size_t(i)][size_t(j)], "g08_ev_symbol_ani1");
-            shake();
+            shake({{kMainCam, 0.2f}, {kBgCam, 0.05f}}, 20);
         }
         if (++e.beam_cnt >= kReels * kRows) return true;
     }
@@ -500,7 +493,7 @@ bool g08_event1::Event1BigWild() {
             builder().wild_str[r][j].stat = false;
             Event1SymbolPtcPlay(r, j);
         }
-        shake();
+        shake({{kMainCam, 0.2f}, {kBgCam, 0.05f}}, 20);
     }
     if (h < 90) return false;
     if (r >= kReels - 1) {
@@ -555,7 +548,7 @@ bool g08_event1::Event1WildBoxGiveAct() {
                     w.act = false;
                     Event1SymbolPtcPlay(r, j);
                     show(ev_box_spt[size_t(r)][size_t(j)], true);
-                    shake();
+                    shake({{kMainCam, 0.2f}, {kBgCam, 0.05f}}, 20);
                     play(G08SND::EV_WHITE_SND);
                 }
             if (h >= 30) {
@@ -611,7 +604,7 @@ bool g08_event1::Event1WildBoxAction() {
                 Event1SymbolPtcPlay(r, j);
                 builder().wild_str[r][j].stat = false;
             }
-            shake();
+            shake({{kMainCam, 0.2f}, {kBgCam, 0.05f}}, 20);
             e.dly = 0;
         }
         if (++e.beam_count >= kReels) {

@@ -102,9 +102,6 @@ private:
     bool Event1SmallWild();
     bool Event1BigWild();
     bool end_step();
-    void shake();
-    void play(int slot) const;
-    void stop(int slot) const;
     void beam_colours(engine::Rgba line_end, engine::Rgba glow);
     void beam_widths(float start_step, float start_cap, float end_step, float end_cap);
     void beam_shown(bool on);

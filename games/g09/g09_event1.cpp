@@ -72,13 +72,6 @@ void g09_event1::show_gem(int i, int j) {
 
 void g09_event1::holder(int i, int j, const char* name) { clip(EV_SYMBOL_ANI[size_t(i)][size_t(j)], name); }
 
-void g09_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g09_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g09_event1::shake(float range, int frames) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, range, frames);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, range, frames);
-}
 
 void g09_event1::burst(int i, float angle, float y) {
     engine::ParticleSystem* p = ev_reel_hit_ptc[size_t(i)].get();
@@ -97,7 +90,7 @@ void g09_event1::Event1GemCome(int i) {
     clip(EV_REEL_ANI[size_t(i)], "g09_ev_reel_come_up");
     EventStr.symbol_rot_sw[size_t(i)] = true;
     burst(i, -90, -1.6f);
-    shake(0.2f, 10);
+    shake({kMainCam, kBgCam}, 0.2f, 10);
     play(G09SND::EV_GEM_GIVE_SND);
     for (int j = 0; j < kRows; ++j) {
         holder(i, j, "g09_ev_gem_ready");
@@ -110,7 +103,7 @@ void g09_event1::Event2GemCome(int i) {
     clip(EV_REEL_ANI[size_t(i)], "g09_ev_reel_come_down");
     EventStr.symbol_rot_sw[size_t(i)] = true;
     burst(i, 90, 1.7f);
-    shake(0.2f, 10);
+    shake({kMainCam, kBgCam}, 0.2f, 10);
     for (int j = 0; j < kRows; ++j) {
         holder(i, j, "g09_ev_gem_ready");
         show_gem(i, j);
@@ -121,7 +114,7 @@ void g09_event1::Event3GemCome(int i) {
     if (i > 2) return;
     play(G09SND::EV_GEM_BOOM_SND);
     for (int k = 0; k < kReels; ++k) burst(k, 90, 1.7f);
-    shake(0.2f, 10);
+    shake({kMainCam, kBgCam}, 0.2f, 10);
     // Reel 0 brings the bottom row of gems, reel 1 the middle, reel 2 the top.
     const int row = 2 - i;
     for (int k = 0; k < kReels; ++k) {
@@ -267,7 +260,7 @@ bool g09_event1::Event1Action() {
         if (e.dly == 40) {
             play(G09SND::EV_GEM_STOP_SND);
             play(G09SND::EV_HIT_SND);
-            shake(0.3f, 20);
+            shake({kMainCam, kBgCam}, 0.3f, 20);
             play_ptc(ev_down_hit_ptc);
             break_gems([this, kind](int i, int j) { return colour(i, j) == kind; });
             EventSymbolAct(0);
@@ -304,7 +297,7 @@ bool g09_event1::Event2Action() {
         } else if (e.dly >= 75) {
             play(G09SND::EV_GEM_HOLD_SND);
             play(G09SND::EV_GEM_BOOM_SND);
-            shake(0.2f, 20);
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             play_ptc(ev_down_hit_ptc);
             e.symbol_rot_sw.fill(false);
             for (int i = 0; i < kReels; ++i)
@@ -319,7 +312,7 @@ bool g09_event1::Event2Action() {
         if (e.dly == 120) {
             play(G09SND::EV_GEM_BOOM_SND);
             play(G09SND::EV_HIT_SND);
-            shake(0.2f, 10);
+            shake({kMainCam, kBgCam}, 0.2f, 10);
             break_gems([this](int i, int j) { return picked(i, j); });
             EventSymbolAct(0);
         } else if (e.dly >= 180) {
@@ -383,7 +376,7 @@ bool g09_event1::Event3Action() {
         if (e.dly == 40) {
             play(G09SND::EV_HIT_SND);
             play_ptc(ev_down_hit_ptc);
-            shake(0.2f, 10);
+            shake({kMainCam, kBgCam}, 0.2f, 10);
             break_gems([this](int i, int j) { return picked(i, j); });
         } else if (e.dly >= 60) {
             play(G09SND::EV_GEM_STOP_SND);

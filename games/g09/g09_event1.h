@@ -89,7 +89,4 @@ private:
     // The gems of the cells `which` takes break: their burst, their holder gone.
     void break_gems(const std::function<bool(int, int)>& which);
     void burst(int i, float angle, float y);
-    void shake(float range, int frames) const;
-    void play(int slot) const;
-    void stop(int slot) const;
 };

@@ -61,13 +61,11 @@ engine::Ref<engine::SpriteRenderer> g10_event1::cover(int i, int j) const {
     return kind() == g10_cbox::REELS ? ev_big_symbol_spt[size_t(i)] : ev_symbol_spt[size_t(i)][size_t(j)];
 }
 
-void g10_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g10_event1::shake(int cam, float range, int frames) const { PB_DEF->PB_CAM->ShakeCameraSet(cam, true, range, frames); }
 void g10_event1::ChestEfxPlay() { games::shows::play(yego_chest_ptc); }
 
 engine::Vec3 g10_event1::MoveToDes(engine::Vec3 target, engine::Vec3 pos, float speed, float end_dis) {
     if (engine::distance(target, pos) <= end_dis) return target;
-    return pos + (target - pos) * speed;
+    return engine::lerp(pos, target, speed);
 }
 
 engine::Vec3 g10_event1::MoveToDesSpeed(engine::Vec3 target, engine::Vec3 pos, float speed) {

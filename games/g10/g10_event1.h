@@ -65,7 +65,10 @@ public:
 
     // The target when within end_dis, else the fraction `speed` of the way.
     static engine::Vec3 MoveToDes(engine::Vec3 target, engine::Vec3 pos, float speed, float end_dis);
-    // A straight step of speed x the frame time, the target when within it.
+    // A straight step of speed x the frame time, the target when within it:
+    // engine::move_towards but for its rounding (the way times step over
+    // distance, where move_towards scales the way over distance by the
+    // step), which the covers' flights keep.
     static engine::Vec3 MoveToDesSpeed(engine::Vec3 target, engine::Vec3 pos, float speed);
 
 private:
@@ -81,6 +84,4 @@ private:
     void Event01Act();
     void Event01SymbolRotation();
     void land(int i, int j);
-    void shake(int cam, float range, int frames) const;
-    void play(int slot) const;
 };

@@ -34,8 +34,6 @@ void g10_yego::StartSet() {
     YegoStr.symbol_color = 1;
 }
 
-void g10_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g10_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g10_yego::FrameUpdate() {
     if (YegoStr.act_sw) Action();

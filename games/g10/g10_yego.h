@@ -49,6 +49,4 @@ private:
     // True once `clip` no longer plays, or after the wait's bound (logged).
     bool clip_ended(const engine::Ref<engine::Animation>& a, const char* what) const;
     void finish();
-    void play(int slot) const;
-    void stop(int slot) const;
 };

@@ -33,11 +33,6 @@ constexpr float kBelowStart = 30;
 // Degrees per frame about x of a shown meteor.
 constexpr float kMeteorTurn = 10;
 
-void shake(PUB_Cam& cam, float range, int frames) {
-    cam.ShakeCameraSet(1, true, range, frames);
-    cam.ShakeCameraSet(2, true, range, frames);
-}
-
 }  // namespace
 
 void g11_event1::BeginScript() {
@@ -238,7 +233,7 @@ void g11_event1::EventUpDownStart() {
     e.speed = kPushSpeed;
     if (m) m->transform().set_local_scale({0, 0, 0});
     if (engine::ParticleSystem* p = ev_symbol_efx_ptc[k].get()) p->play();
-    shake(*PB_DEF->PB_CAM, 0.2f, 15);
+    shake({kMainCam, kBgCam}, 0.2f, 15);
     snd.Play(G11SND::EV_COMMET_BOOM_SND);
     snd.Stop(G11SND::EV_COMMET_COME_SND);
     e.next(EV_SEQ::ACT);
@@ -295,7 +290,7 @@ void g11_event1::EventWildStart() {
             b->set_active(true);
             b->transform().set_local_scale({2, 2, 2});
         }
-        shake(*PB_DEF->PB_CAM, 0.1f, 3000);
+        shake({kMainCam, kBgCam}, 0.1f, 3000);
     }
     if (e.dly < 30) return;
     bool near = true;
@@ -325,7 +320,7 @@ bool g11_event1::EventWildAct() {
         t.set_local_position(p);
         if ((p - e.meteor_target_pos[0]).sqr_length() >= kArrived) return false;
         frame_to(kFrameCrash);
-        shake(*PB_DEF->PB_CAM, 0.4f, 30);
+        shake({kMainCam, kBgCam}, 0.4f, 30);
         PB_DEF->PB_SNDF->Play(G11SND::EV_COMMET_BIG_BOOM_SND);
         PB_DEF->PB_SNDF->Stop(G11SND::EV_COMMET_SHAKE_SND);
         t.set_local_scale({0, 0, 0});

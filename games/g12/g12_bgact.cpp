@@ -5,6 +5,7 @@
 void g12_bgact::BeginScript() {
     GameBgact::BeginScript();
     if (auto l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
+    if (engine::Light* l = bg_light_obj.get()) bg_light = l->object().ref();
     BGCamera_obj = engine::find("BGCamera");
     if (engine::Scene* s = engine::scenes().current()) {
         s->fog.mode = engine::Fog::Mode::Linear;
@@ -37,7 +38,3 @@ void g12_bgact::BgKindSet(int kind) {
 
 void g12_bgact::BgEventSet(bool sw) { backdrop(sw ? "bg_normal_ev" : "bg_normal"); }
 
-void g12_bgact::BgLightOnOff(bool sw) {
-    if (engine::Light* l = bg_light_obj.get())
-        if (l->object().active_self() != sw) l->object().set_active(sw);
-}

@@ -22,7 +22,6 @@ public:
 
     void BeginScript() override;
     void BgKindSet(int kind) override;
-    void BgLightOnOff(bool sw) override;
     // The event backdrop (sw) or the normal one.
     void BgEventSet(bool sw);
 

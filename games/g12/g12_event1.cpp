@@ -107,13 +107,6 @@ void g12_event1::thunder_off() const {
     if (engine::ParticleSystem* p = ev_thuner_ptc.get()) p->stop();
 }
 
-void g12_event1::shake(float range, int frames) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, range, frames);
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, range, frames);
-}
-
-void g12_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g12_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 bool g12_event1::EventAction() {
     if (EventStr.seq == EV_SEQ::END) return true;
@@ -156,7 +149,7 @@ bool g12_event1::SpearRun() {
                 play(G12SND::EV_BOOM_SND);
                 play(G12SND::EV_HIT_SUCCESS_SND);
                 burst(ev_success_ptc[size_t(reel)]);
-                shake(0.2f, 15);
+                shake({kBgCam, kMainCam}, 0.2f, 15);
             } else {
                 play(G12SND::EV_HIT_MISS_SND);
                 burst_at(ev_miss_ptc, {x, 0, 0});
@@ -176,7 +169,7 @@ bool g12_event1::SpearRun() {
     case EV_SEQ::ACT:
         if (e.dly == 30) {
             play(G12SND::EV_BOOM_SND);
-            shake(0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             for (int i = 0; i < kReels; ++i)
                 if (marked(i)) burst(ev_success_ptc[size_t(i)]);
         } else if (e.dly >= 60) {
@@ -219,7 +212,7 @@ bool g12_event1::BigSpear() {
             play(G12SND::EV_BOOM_SND);
             play(G12SND::EV_HIT_SUCCESS_SND);
             burst(ev_success_big_ptc);
-            shake(0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
         } else if (e.dly == 100) {
             for (int i = 0; i < kReels; ++i)
                 if (marked(i)) {
@@ -267,7 +260,7 @@ bool g12_event1::SpearFromRight() {
             play(G12SND::EV_HIT_HOLD_SND);
             play(G12SND::EV_SPEAR_BIG_COME_SND);
             thunder({ReelX(reel), -0.75f, -1});
-            shake(0.2f, 45);
+            shake({kBgCam, kMainCam}, 0.2f, 45);
             lay("g12_ev_lay_back");
         } else if (e.dly == 90) {
             stop(G12SND::EV_HIT_HOLD_SND);
@@ -326,7 +319,7 @@ bool g12_event1::WildReels() {
             stop(G12SND::EV_HIT_HOLD_SND);
             play(G12SND::EV_BOOM_SND);
             play(G12SND::EV_HIT_SUCCESS_SND);
-            shake(0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             strike(reel);
             tint(reel, kWhite, true);
         } else if (e.dly == 40) {

@@ -68,7 +68,4 @@ private:
     void lay(const char* clip) const;
     void thunder(engine::Vec3 at) const;
     void thunder_off() const;
-    void shake(float range, int frames) const;
-    void play(int slot) const;
-    void stop(int slot) const;
 };

@@ -44,7 +44,6 @@ void g12_yego::FrameUpdate() {
 
 g12_bgact* g12_yego::bg() const { return G_DEF->as<g12_bgact>().get(); }
 g12_event1* g12_yego::event() const { return G_DEF->as<g12_event1>().get(); }
-void g12_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void g12_yego::flash() const { PB_DEF->PB_CAM->FadeSet(true, 1, {0, 1, 1, 1}, 0.02f); }
 

@@ -40,7 +40,6 @@ private:
     void tint_all(engine::Rgba c) const;
     // Moves the reel frame towards `to` at 10 units a second; true once there.
     bool move_frame(engine::Vec3 to) const;
-    void play(int slot) const;
     g12_bgact* bg() const;
     g12_event1* event() const;
 };

@@ -15,6 +15,7 @@ void g13_bgact::BeginScript() {
     GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     bg_light_obj = games::shows::comp<engine::Light>("bg_Directional_light");
+    if (engine::Light* l = bg_light_obj.get()) bg_light = l->object().ref();
     if (auto b = engine::find("BG_/background_spt")) {
         background_spt = b->get<engine::SpriteRenderer>();
         b->transform().set_local_position({0, 0, 6.7f});
@@ -38,11 +39,6 @@ void g13_bgact::BgKindSet(int kind) {
     BgStr.free_sw = kind != 0;
     if (engine::SpriteRenderer* s = background_spt.get())
         s->sprite = PB_DEF->GetSpriteAtlas(kind != 0 ? "bg_free" : "bg_normal");
-}
-
-void g13_bgact::BgLightOnOff(bool sw) {
-    if (engine::Light* l = bg_light_obj.get())
-        if (l->object().active_self() != sw) l->object().set_active(sw);
 }
 
 void g13_bgact::drift() { games::shows::sway(BG_CENTER_OBJ.get(), Drift.target_pos, kNear, kFar, kDriftSpeed); }

@@ -23,7 +23,6 @@ public:
     void BeginScript() override;
     void FrameUpdate() override;
     void BgKindSet(int kind) override;
-    void BgLightOnOff(bool sw) override;
     // The skybox has no exposure here; kept for the preview's calls.
     void BgSetSkyboxExposure(float) {}
 

@@ -90,8 +90,6 @@ void g13_event1::Reset() {
 }
 
 g13_cbox& g13_event1::builder() const { return *sibling<g13_cbox>(); }
-void g13_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g13_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 
 void g13_event1::hit(int a, int b) {
     play(a);
@@ -105,7 +103,7 @@ bool g13_event1::ease(engine::GameObject& o, engine::Vec3 to, int& frames, const
     if (engine::distance(t.local_position(), to) <= kNear) return true;
     const float k = std::clamp(5.0f * games::shows::dt(), 0.0f, 1.0f);
     t.set_local_position(engine::lerp(t.local_position(), to, k));
-    if (++frames < kWaitBound) return false;
+    if (++frames < games::shows::kWaitBound) return false;
     engine::log_debug(std::string("g13 ") + what + ": the flight did not arrive within its bound; placed");
     t.set_local_position(to);
     return true;
@@ -228,7 +226,7 @@ bool g13_event1::Event2Func() {
         }
         // The butterfly's clip switches itself off as it ends.
         if (switched_on(fly_ani)) {
-            if (++e.wait < kWaitBound) return false;
+            if (++e.wait < games::shows::kWaitBound) return false;
             engine::log_debug("g13 reel copy: the butterfly's clip did not end within its bound; going on");
             fly_ani->set_enabled(false);
         }
@@ -502,7 +500,7 @@ void g13_event1::FreeSelectEvent() {
         break;
     case 2:
         // The clips switch themselves off as they end.
-        if (switched_on(FREE_SELECT_ANI) && f < kWaitBound) {
+        if (switched_on(FREE_SELECT_ANI) && f < games::shows::kWaitBound) {
             if (s.type == 1 && f == 39) play(G13SND::EV_MOVE_DOWN_SND);
             break;
         }

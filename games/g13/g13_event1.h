@@ -24,9 +24,6 @@ public:
     ENGINE_CLASS(g13_event1);
     static constexpr int kReels = 5;
     static constexpr int kRows = 4;
-    // Frames a wait on a clip or an eased flight lasts at most.
-    static constexpr int kWaitBound = 600;
-
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, END = 3 };
     };
@@ -96,8 +93,6 @@ private:
     bool Event3Func();
     void show_all_wild_sprites();
     void hit(int a, int b);
-    void play(int slot) const;
-    void stop(int slot) const;
     // Moves `o` the fraction min(1, 5 x frame time) of its way to `to`;
     // true once within 0.1 (after the frame bound too, with a log line).
     bool ease(engine::GameObject& o, engine::Vec3 to, int& frames, const char* what);

@@ -25,7 +25,6 @@ void g13_yego::FrameUpdate() {
 }
 
 bool g13_yego::with_event() const { return G_DEF->CBOXF->cbox.event1kind != 0; }
-void g13_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 g13_event1* g13_yego::event() const { return sibling<g13_event1>().get(); }
 
 void g13_yego::flash() const { PB_DEF->PB_CAM->FadeSet(true, 1, kFlash, 0.02f); }

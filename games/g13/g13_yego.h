@@ -29,6 +29,5 @@ private:
     void Action();
     bool with_event() const;
     void flash() const;
-    void play(int slot) const;
     g13_event1* event() const;
 };

@@ -6,6 +6,7 @@ void g14_bgact::BeginScript() {
     GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     if (auto l = engine::find("bg_Directional_light")) bg_light_obj = l->get<engine::Light>();
+    if (engine::Light* l = bg_light_obj.get()) bg_light = l->object().ref();
     BG_CANDLE_POINT_LIGHT = engine::find("BG_CANDLE_POINT_LIGHT");
     if (engine::Scene* s = engine::scenes().current()) s->fog.enabled = false;
     BgLightStat(true);
@@ -34,11 +35,6 @@ void g14_bgact::FrameUpdate() {
 void g14_bgact::BgKindSet(int kind) {
     GameBgact::BgKindSet(kind);
     if (engine::Light* l = bg_light_obj.get()) l->color = kind != 0 ? kFreeLight : kNormalLight;
-}
-
-void g14_bgact::BgLightOnOff(bool sw) {
-    if (engine::Light* l = bg_light_obj.get())
-        if (l->object().active_self() != sw) l->object().set_active(sw);
 }
 
 void g14_bgact::BgLightStat(bool sw) {

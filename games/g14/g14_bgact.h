@@ -29,7 +29,6 @@ public:
     void BeginScript() override;
     void FrameUpdate() override;
     void BgKindSet(int kind) override;
-    void BgLightOnOff(bool sw) override;
     void BgEventStatSet(bool sw) { Swing.event_sw = sw; }
     // sw true: the candle light off; false: on.
     void BgLightStat(bool sw);

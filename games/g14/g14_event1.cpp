@@ -46,13 +46,6 @@ void g14_event1::BeginScript() {
 }
 
 g14_bgact* g14_event1::bg() const { return sibling<g14_bgact>().get(); }
-void g14_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g14_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g14_event1::shake(float bg_range, float main_range, int frames) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, bg_range, frames);
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, main_range, frames);
-}
 
 void g14_event1::layer(const char* clip) const { games::shows::clip(MainFuncAni, clip); }
 
@@ -75,7 +68,7 @@ void g14_event1::EventProbSwSet(bool sw) {
 void g14_event1::EventProbSet() {
     MoveStr.sw = EventStr.prob_sw;
     if (MoveStr.sw) {
-        shake(0.2f, 0.2f, 15);
+        shake({kBgCam, kMainCam}, 0.2f, 15);
         engine::Vec3 from = EventStr.prob_org_pos;
         if (engine::Animation* p = EV_PROB.get()) {
             p->object().transform().set_local_position(from);
@@ -131,8 +124,8 @@ bool g14_event1::CauldronMove() {
     const float k = std::clamp(games::shows::dt() * kGlideRate, 0.0f, 1.0f);
     engine::Vec3 at = engine::lerp(t.local_position(), to, k);
     bool there = (at - to).length() <= kGlideNear;
-    if (!there && ++EventStr.glide_frames >= kGlideBound) {
-        engine::log_debug("g14 cauldron: not at its target after " + std::to_string(kGlideBound) +
+    if (!there && ++EventStr.glide_frames >= games::shows::kWaitBound) {
+        engine::log_debug("g14 cauldron: not at its target after " + std::to_string(games::shows::kWaitBound) +
                           " frames; put there");
         there = true;
     }
@@ -177,7 +170,7 @@ bool g14_event1::common_step() {
     case EV_SEQ::ACT:
         if (e.dly == 10) {
             play(G14SND::EV_LAY_DOWN_SND);
-            shake(0.2f, 0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
         }
         if (e.dly >= 60) e.next(EV_SEQ::END);
         break;
@@ -218,7 +211,7 @@ bool g14_event1::Event01Action() {
             play(G14SND::EV_CAULDRON_FIRE2_SND);
             layer("g14_ev1_mainlay_back");
             games::shows::play(ev_center_ptc[kBlue]);
-            shake(0.2f, 0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
         }
         if (d == 90)
             for (int i = 0; i < kReels; ++i) ChangeEventSymbol(i);
@@ -258,7 +251,7 @@ bool g14_event1::Event02Action() {
             play(G14SND::EV_CAULDRON_FIRE2_SND);
             layer("g14_ev2_mainlay_center");
             games::shows::play(ev_center_ptc[kGreen]);
-            shake(0.2f, 0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
         }
         if (d == 150 && event_cell(e.ev_cnt, 0)) {
             play(G14SND::EV_SYMBOL_INDECATE_SND);
@@ -306,7 +299,7 @@ bool g14_event1::Event03Action() {
             play(G14SND::EV_CAULDRON_FIRE_SND);
             play(G14SND::EV_CAULDRON_FIRE2_SND);
             play(G14SND::EV_LAY_DOWN_SND);
-            shake(0.2f, 0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             layer("g14_ev3_mainlay_out");
             for (int i = 0; i < kReels; ++i) ChangeEventSymbol(i);
         }

@@ -25,11 +25,10 @@ public:
     // Where the cauldron glides to and where the potion lands (local).
     static constexpr engine::Vec3 kCauldronTarget{0, -4, 4};
     static constexpr engine::Vec3 kPotionTarget{0, -3, -3};
-    // The cauldron's glide: the share of the way it moves a second, how near
-    // counts as there, and the frames after which it is put there anyway.
+    // The cauldron's glide: the share of the way it moves a second and how
+    // near counts as there (after shows::kWaitBound frames it is put there).
     static constexpr float kGlideRate = 5.0f;
     static constexpr float kGlideNear = 0.1f;
-    static constexpr int kGlideBound = 600;
 
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
@@ -96,10 +95,7 @@ private:
     void EventReadySet();
     bool CauldronMove();
     void event_music_on();
-    void shake(float bg, float main, int frames) const;
     void layer(const char* clip) const;
-    void play(int slot) const;
-    void stop(int slot) const;
     bool event_cell(int i, int row) const;
     g14_bgact* bg() const;
 };

@@ -8,6 +8,7 @@ void g15_bgact::BeginScript() {
     using games::shows::comp;
     BG_CAM = comp<engine::Camera>("BG_CAMERA_OBJ/BGCamera");
     bg_light_obj = comp<engine::Light>("bg_Directional_light");
+    if (engine::Light* l = bg_light_obj.get()) bg_light = l->object().ref();
     BG_WAVE_OBJ = engine::find("BACKGROUND/BG_WAVE");
     if (engine::Scene* s = engine::scenes().current()) {
         s->fog.mode = engine::Fog::Mode::Linear;
@@ -35,11 +36,6 @@ void g15_bgact::BgKindSet(int kind) {
     const engine::Rgba c = kind != 0 ? engine::Rgba{0, 0, 0, 1} : Wave.org_color;
     if (engine::Scene* s = engine::scenes().current()) s->fog.color = c;
     if (engine::Camera* cam = BG_CAM.get()) cam->background = c;
-}
-
-void g15_bgact::BgLightOnOff(bool sw) {
-    if (engine::Light* l = bg_light_obj.get())
-        if (l->object().active_self() != sw) l->object().set_active(sw);
 }
 
 void g15_bgact::FrameUpdate() {

@@ -45,11 +45,6 @@ void g15_event1::EventKind4Reset() {
     EventStr.cnt = 0;
 }
 
-void g15_event1::shake(float range) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, range, 15);
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, range, 15);
-}
-
 void g15_event1::wild_picture(int i, int j) {
     EventStr.temp_sym = PB_DEF->symbol_name[size_t(games::R_0W)];
     if (engine::SpriteRenderer* s = ev_symbol_spt[size_t(i)][size_t(j)].get()) {
@@ -82,7 +77,7 @@ bool g15_event1::EventKind4Func() {
     if (++EventStr.dly % (kCellFrames + 1) != kCellFrames) return false;
     if (EventKind4GetWild()) return true;
     PB_DEF->PB_SNDF->Play(G15SND::EV_HIT2_SND);
-    shake(0.2f);
+    shake({kBgCam, kMainCam}, 0.2f, 15);
     EventStr.dly = 0;
     auto& cells = G_DEF->CBOXF->wild_str;
     for (int i = 0; i < kReels; ++i)
@@ -100,7 +95,7 @@ void g15_event1::EvenBigWildFunc() {
     const int kind = G_DEF->CBOXF->cbox.event1kind;
     PB_DEF->PB_SNDF->Play(G15SND::EV_HIT_SND);
     games::shows::play(ev_hit_ptc);
-    shake(0.4f);
+    shake({kBgCam, kMainCam}, 0.4f, 15);
     games::shows::clip(EV_MAIN_LAY_ANI,
                        kind == 3 ? "g15_ev_lay_hit_down" : kind == 2 ? "g15_ev_lay_hit_left" : "g15_ev_lay_hit_right");
     const auto& cells = G_DEF->CBOXF->wild_str;

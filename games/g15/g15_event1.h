@@ -52,5 +52,4 @@ public:
 
 private:
     void wild_picture(int i, int j);
-    void shake(float range) const;
 };

@@ -7,6 +7,7 @@ void g16_bgact::BeginScript() {
     GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     bg_light_obj = games::shows::comp<engine::Light>("bg_Directional_light");
+    if (engine::Light* l = bg_light_obj.get()) bg_light = l->object().ref();
     bg_rain_ptc = games::shows::comp<engine::ParticleSystem>("BG_rain_ptc");
     background_spt = games::shows::comp<engine::SpriteRenderer>("BG_/background_spt");
     if (engine::Scene* s = engine::scenes().current()) {
@@ -43,7 +44,3 @@ void g16_bgact::BgKindSet(int kind) {
     if (engine::SpriteRenderer* b = background_spt.get()) b->sprite = PB_DEF->GetSpriteAtlas(kind != 0 ? "bg_free" : "bg_normal");
 }
 
-void g16_bgact::BgLightOnOff(bool sw) {
-    if (engine::Light* l = bg_light_obj.get())
-        if (l->object().active_self() != sw) l->object().set_active(sw);
-}

@@ -64,23 +64,8 @@ void g16_event1::BeginScript() {
 }
 
 g16_bgact* g16_event1::bg() const { return sibling<g16_bgact>().get(); }
-void g16_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g16_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g16_event1::shake() const {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 20);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.2f, 20);
-}
 
 void g16_event1::burst(int n) { games::shows::play(ev_center_ptc[size_t(n)]); }
-
-int g16_event1::slot_of(int i, int row) const {
-    const PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    const int slots = G_DEF->view_symbolsu[size_t(i)];
-    for (int j = 0; j < slots; ++j)
-        if (sym.GetSymbolDimLoc(i, j, slots) == row) return j;
-    return -1;
-}
 
 void g16_event1::refresh_label(int i, int j) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
@@ -233,9 +218,9 @@ bool g16_event1::Event1Act() {
         t.translate(engine::Vec3::forward() * (kRuns[a].speed * games::shows::dt()));
         if (past(t.local_position().x, kRuns[a].limit)) {
             g->set_active(false);
-        } else if (e.dly >= kRunBound) {
+        } else if (e.dly >= games::shows::kLongWaitBound) {
             engine::log_debug(std::string("g16 event: ") + kGroups[a] + " did not cross its limit in " +
-                              std::to_string(kRunBound) + " frames; hidden");
+                              std::to_string(games::shows::kLongWaitBound) + " frames; hidden");
             g->set_active(false);
         }
     }
@@ -244,7 +229,7 @@ bool g16_event1::Event1Act() {
         play(G16SND::EV_BOOM_EFX_SND);
         play(G16SND::EV_SHINE_SND);
         if (e.ptc_cnt < kGold) burst(e.ptc_cnt++);
-        shake();
+        shake({kMainCam, kBgCam}, 0.2f, 20);
         if (engine::Animation* a = EV_CENTER_SYMBOL_ANI.get()) {
             a->set_enabled(true);
             a->play();
@@ -257,11 +242,11 @@ bool g16_event1::Event1Act() {
     if (e.dly == 180) play(G16SND::EV_FIRST_STOP_SND);
     if (e.dly == 240) {
         play(G16SND::EV_SYMBOL_CHANGE_SND);
-        shake();
+        shake({kMainCam, kBgCam}, 0.2f, 20);
         for (int i = 1; i < kReels; ++i)
             for (int r = 0; r < kRows; ++r) {
                 if (!G_DEF->CBOXF->wild_str[i][r].act) continue;
-                const int j = slot_of(i, r);
+                const int j = slot_on_row(i, r);
                 if (j < 0 || sym.GetSymbolKind(i, j) != e.sym_kind) continue;
                 sym.SetSymbolAnimation(i, j, ANI_KIND::SYM_EV_STOP);
                 if (engine::ParticleSystem* p = ev_symbol_ptc[size_t(i)][size_t(r)].get()) {
@@ -280,7 +265,7 @@ bool g16_event1::Event1Act() {
 void g16_event1::ReelSymbolChangeEvent(int i, int j, bool& started, bool& changed) {
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
     const int d = EventStr.dly;
-    const int s = slot_of(i, j);
+    const int s = slot_on_row(i, j);
     if (d == 10) {
         started = true;
         if (s >= 0) sym.SetSymbolAnimation(i, s, ANI_KIND::SYM_EV_ACT);
@@ -308,7 +293,7 @@ bool g16_event1::Event1ResultAct() {
         play(G16SND::EV_BOOM_EFX_SND);
         e.ptc_cnt = kGold;
         burst(kGold);
-        shake();
+        shake({kMainCam, kBgCam}, 0.2f, 20);
     }
     for (int i = 1; i < kReels; ++i)
         for (int r = 0; r < kRows; ++r)
@@ -316,7 +301,7 @@ bool g16_event1::Event1ResultAct() {
     if (e.dly >= 155)
         for (int r = 0; r < kRows; ++r) {
             if (!cells[0][r].stat) continue;
-            const int j = slot_of(0, r);
+            const int j = slot_on_row(0, r);
             if (e.dly == 155) {
                 Event1FirstReelOpenClose(false);
                 started = true;
@@ -351,7 +336,7 @@ bool g16_event1::Event2Action() {
             play(G16SND::EV_BOOM_EFX_SND);
             if (g16_bgact* b = bg()) b->BackFadeSet(true, 1, 1.0f);
             burst(0);
-            shake();
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             tint(1, {0.3f, 0.3f, 0.3f, 1});
         }
         if (e.dly >= 60) {
@@ -397,10 +382,10 @@ void g16_event1::land_cow(int c) {
     if (!cells[i][0].stat) return;
     games::shows::play(ev_cow_ptc[size_t(c)]);
     play(G16SND::EV_BOOM_EFX_SND);
-    shake();
+    shake({kMainCam, kBgCam}, 0.2f, 20);
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
     for (int r = 0; r < kRows; ++r) {
-        const int j = slot_of(i, r);
+        const int j = slot_on_row(i, r);
         if (j < 0) continue;
         sym.SetSymbolAnimation(i, j, ANI_KIND::SYM_EV_STOP);
         sym.SetSymbolColor(i, j, kWhite);
@@ -416,8 +401,8 @@ void g16_event1::land_cow(int c) {
 
 bool g16_event1::Event2Start() {
     EVENTSTR& e = EventStr;
-    const bool bound = e.dly >= kRunBound;
-    if (bound) engine::log_debug("g16 event: the cows did not sink to -6 in " + std::to_string(kRunBound) +
+    const bool bound = e.dly >= games::shows::kLongWaitBound;
+    if (bound) engine::log_debug("g16 event: the cows did not sink to -6 in " + std::to_string(games::shows::kLongWaitBound) +
                                  " frames; their landings are played and they are hidden");
     for (int c = 0; c < kCows; ++c) {
         engine::GameObject* cow = EV_COW[size_t(c)].get();
@@ -442,7 +427,7 @@ bool g16_event1::Event2ResultAct() {
     if (e.dly == 10) {
         play(G16SND::EV_BOOM_EFX_SND);
         burst(kGold);
-        shake();
+        shake({kMainCam, kBgCam}, 0.2f, 20);
     }
     bool started = false, changed = false;
     auto& cells = G_DEF->CBOXF->wild_str;

@@ -23,10 +23,6 @@ public:
     static constexpr int kRows = 4;
     static constexpr int kAnimals = 5;
     static constexpr int kCows = 4;
-    // Frames after which a run or the cows' drop is ended though its object
-    // has not reached its limit.
-    static constexpr int kRunBound = 1200;
-
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, RESULT = 3, ADDWIN = 4, END = 5 };
     };
@@ -75,9 +71,5 @@ private:
     void refresh_label(int i, int j);
     void all_white();
     void burst(int n);
-    void shake() const;
-    void play(int slot) const;
-    void stop(int slot) const;
-    int slot_of(int i, int row) const;
     g16_bgact* bg() const;
 };

@@ -20,5 +20,4 @@ public:
     void BeginScript() override;
     void FrameUpdate() override;
     void BgKindSet(int kind) override;
-    void BgLightOnOff(bool sw) override;
 };

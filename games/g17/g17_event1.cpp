@@ -80,13 +80,6 @@ void g17_event1::BeginScript() {
 }
 
 g17_yego* g17_event1::door() const { return sibling<g17_yego>().get(); }
-void g17_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g17_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g17_event1::shake(int frames, float main, float bg_range) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, main, frames);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, bg_range, frames);
-}
 
 void g17_event1::Reset() {
     SymbolChangeSet();
@@ -186,7 +179,7 @@ bool g17_event1::Event1Action() {
     case 1:
         if (e.dly == 70) {
             play(G17SND::EV_COVER_OUT_SND);
-            shake(10, 0.2f, 0.2f);
+            shake({kMainCam, kBgCam}, 0.2f, 10);
             games::shows::play(ev_safe_come_ptc);
         }
         if (e.dly == 180) {
@@ -209,7 +202,7 @@ bool g17_event1::Event1Action() {
             } else {
                 place(ev_safe_empty_ptc, {reel_x(reel), -2.3f, position_of(ev_safe_empty_ptc).z});
                 games::shows::play(ev_safe_empty_ptc);
-                shake(10, 0.2f, 0.2f);
+                shake({kMainCam, kBgCam}, 0.2f, 10);
                 play(G17SND::EV_SAFE_MISS_SND);
                 e.dly = 60;
             }
@@ -217,7 +210,7 @@ bool g17_event1::Event1Action() {
         if (e.dly >= 60 && full) {
             step_to(chip, e.ev1_target_pos, 0.12f);
             if (e.dly == 60) play(G17SND::EV_CHIP_DOWN_SND);
-            if (e.dly == 70) shake(40, 0.2f, 0.1f);
+            if (e.dly == 70) shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 40);
         }
         if (e.dly >= 60 && e.dly % 10 == 9)
             for (int r = kRows - 1; r >= 0; --r) {
@@ -267,7 +260,7 @@ bool g17_event1::Event2Action() {
         }
         if (e.dly == 90) {
             play(G17SND::EV_COVER_OUT_SND);
-            shake(20, 0.2f, 0.1f);
+            shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 20);
         }
         if (e.dly == 120) {
             play(G17SND::EV_SAFE_OPEN_SND);
@@ -300,7 +293,7 @@ bool g17_event1::Event2Action() {
     case 2:
         stop_ptc(chip);
         play(G17SND::EV_SYMBOL_HIT_SND);
-        shake(15, 0.2f, 0.1f);
+        shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 15);
         games::shows::play(ev_change_ptc[size_t(e.index_i)][size_t(e.index_j)]);
         EventSymbolChange(e.index_i, e.index_j, cells[e.index_i][e.index_j].reelkind);
         e.next(1);
@@ -325,7 +318,7 @@ bool g17_event1::Event3Action() {
         }
         if (e.dly == 90) {
             play(G17SND::EV_COVER_OUT_SND);
-            shake(20, 0.2f, 0.1f);
+            shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 20);
         }
         if (e.dly == 150) {
             play(G17SND::EV_SAFE_OPEN_SND);
@@ -349,7 +342,7 @@ bool g17_event1::Event3Action() {
                     games::shows::play(ev_change_ptc[size_t(i)][size_t(r)]);
                     cells[i][r].stat = false;
                     EventSymbolChange(i, r, cells[i][r].reelkind);
-                    shake(10, 0.2f, 0.1f);
+                    shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 10);
                     play(G17SND::EV_SYMBOL_HIT_SND);
                     play(G17SND::EV_COVER_COME_SND);
                     break;
@@ -392,7 +385,7 @@ bool g17_event1::Event4Action() {
         place(ev_change_1ree_ptc, {reel_x(i), -0.795f * float(j) - 0.3f, 0});
         games::shows::play(ev_change_1ree_ptc);
         e.change_target_pos = {reel_x(i), 3, 0};
-        shake(20, 0.2f, 0.1f);
+        shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 20);
         games::shows::play(ev_change_ptc[size_t(i)][size_t(j)]);
         const int slots = G_DEF->view_symbolsu[size_t(i)];
         for (int s = 0; s < slots; ++s)
@@ -416,7 +409,7 @@ bool g17_event1::Event4Action() {
                 games::shows::play(ev_change_ptc[size_t(i)][size_t(r)]);
                 cells[i][r].act = false;
                 EventSymbolChange(i, r, games::R_QB);
-                shake(10, 0.2f, 0.1f);
+                shake({{kMainCam, 0.2f}, {kBgCam, 0.1f}}, 10);
                 play(G17SND::EV_SYMBOL_HIT_SND);
                 break;
             }
@@ -482,7 +475,7 @@ bool g17_event1::SymbolChangeAct() {
         if (step_to(ev_change_1ree_ptc, e.change_target_pos, 0.2f)) {
             stop(G17SND::EV_CHIP_DRUM_SND);
             play(G17SND::EV_SYMBOL_CHANGE_SND);
-            shake(20, 0.2f, 0.2f);
+            shake({kMainCam, kBgCam}, 0.2f, 20);
             e.change_seq = 2;
             games::shows::play(ev_change_ptc[0][size_t(idx)]);
             place(ev_change_box_ptc, position_of(ev_change_1ree_ptc));
@@ -560,8 +553,8 @@ void g17_event1::FreeSelectEvent() {
     case 2: {
         engine::Animation* a = FREE_SELECT_ANI.get();
         if (a && a->enabled() && a->is_playing()) {
-            if (++f.wait < kClipBound) break;
-            engine::log_debug("g17 select: its clip still on after " + std::to_string(kClipBound) + " frames; it goes on");
+            if (++f.wait < games::shows::kWaitBound) break;
+            engine::log_debug("g17 select: its clip still on after " + std::to_string(games::shows::kWaitBound) + " frames; it goes on");
             a->set_enabled(false);
         }
         show(EV2_SAFE_BIG_ANI, false);

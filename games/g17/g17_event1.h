@@ -23,8 +23,6 @@ public:
     static constexpr int kReels = 5;
     static constexpr int kRows = 4;
     static constexpr int kSafes = 4;
-    // Frames after which a wait on a clip ends though the clip has not.
-    static constexpr int kClipBound = 600;
     // The reveal flight's resting place and its start.
     static constexpr engine::Vec3 kFlightStart{-2.01f, -6, 0};
     static constexpr engine::Vec3 kFlightRest{-3.5f, 2.2f, 0};
@@ -90,9 +88,6 @@ private:
     bool closing(int gone);
     // The big safe's closing step: it closes, leaves and the door goes.
     bool big_safe_closing(const char* gone_clip);
-    void shake(int frames, float main, float bg) const;
-    void play(int slot) const;
-    void stop(int slot) const;
     float reel_x(int i) const { return 1.005f * float(i) - 2.01f; }
     g17_yego* door() const;
 };

@@ -27,8 +27,8 @@ void g17_yego::FrameUpdate() {
 
 bool g17_yego::clip_over(const char* clip) {
     if (games::shows::clip_over(ev_first_door_ani)) return true;
-    if (++clip_wait_ < kClipBound) return false;
-    engine::log_debug(std::string("g17 door: \"") + clip + "\" still on after " + std::to_string(kClipBound) +
+    if (++clip_wait_ < games::shows::kWaitBound) return false;
+    engine::log_debug(std::string("g17 door: \"") + clip + "\" still on after " + std::to_string(games::shows::kWaitBound) +
                       " frames; the door goes on");
     return true;
 }

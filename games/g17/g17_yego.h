@@ -11,9 +11,6 @@
 class g17_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g17_yego);
-    // Frames after which a wait on a door clip ends though the clip has not.
-    static constexpr int kClipBound = 600;
-
     struct YEVO_SEQ {
         enum Value : int { READY = 0, START = 1, CLOSE = 2, END = 3 };
     };
@@ -32,7 +29,7 @@ public:
 
 private:
     // The door's clip has switched its component off (or stopped, or the
-    // wait has lasted kClipBound frames).
+    // wait has lasted shows::kWaitBound frames).
     bool clip_over(const char* clip);
     int clip_wait_ = 0;
 };

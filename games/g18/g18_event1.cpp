@@ -64,13 +64,6 @@ void g18_event1::BeginScript() {
 }
 
 g18_cbox& g18_event1::builder() const { return *G_DEF->as<g18_cbox>(); }
-void g18_event1::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g18_event1::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
-void g18_event1::shake(float range, int frames) const {
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, range, frames);
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, range, frames);
-}
 
 void g18_event1::dim_window() const { TintSlots(kDim); }
 void g18_event1::restore_window() const { TintSlots(kWhite); }
@@ -231,10 +224,10 @@ bool g18_event1::serve_reel() {
         if (marked) return false;
     }
     if (e.dly_seq == 1) {
-        if (marked && !games::shows::clip_over(EV_BAKER_ANI[size_t(i)], e.wait, kClipBound, "g18 baker's hit"))
+        if (marked && !games::shows::clip_over(EV_BAKER_ANI[size_t(i)], e.wait, games::shows::kWaitBound, "g18 baker's hit"))
             return false;
         if (marked) {
-            shake(0.4f, 20);
+            shake({kBgCam, kMainCam}, 0.4f, 20);
             play(G18SND::EV_OBJECT_DOWN_SND);
         }
         e.idx_j = marked ? 0 : -1;
@@ -351,7 +344,7 @@ bool g18_event1::Event2Action() {
             break;
         }
         if (++e.dly < 15) break;
-        shake(0.2f, 10);
+        shake({kBgCam, kMainCam}, 0.2f, 10);
         EventChangeEventSymbol(ci, cj);
         play_ptc(ev_symbol_ptc[size_t(ci)][size_t(cj)]);
         cells[ci][cj].stat = false;
@@ -417,7 +410,7 @@ bool g18_event1::Event3Action() {
     case EV_SEQ::START:
         ++e.dly;
         if (e.dly == 30) {
-            shake(0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             play_ptc(ev_laydown_ptc);
             play(G18SND::EV_LAY_DOWN_SND);
         } else if (e.dly == 60) {
@@ -425,7 +418,7 @@ bool g18_event1::Event3Action() {
             show_solo_item(item >= 0 && item < int(kFreeSoloItem.size()) ? kFreeSoloItem[size_t(item)] : -1);
             clip(EV_BAKER_SOLO_ANI, "g18_baker_solo_come");
             play_ptc(ev_center_ptc);
-            shake(0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             play(G18SND::EV_BOO1_SND);
             play(G18SND::EV_CENTER_OBJ_COME_SND);
         } else if (e.dly == 120) {
@@ -447,7 +440,7 @@ bool g18_event1::Event3Action() {
                 }
         }
         if (e.dly == 180) {
-            shake(0.2f, 15);
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             play(G18SND::EV_BOO1_SND);
             play(G18SND::EV_OBJECT_JUMP_SND);
             play_ptc(ev_center_ptc);
@@ -538,7 +531,7 @@ void g18_event1::FreeSelectEvent() {
     case 2:
         // The select's clips switch their animation off as they end.
         if (!f.clip_done) {
-            if (!games::shows::clip_over(FREE_SELECT_ANI, f.wait, kClipBound, "g18 select")) break;
+            if (!games::shows::clip_over(FREE_SELECT_ANI, f.wait, games::shows::kWaitBound, "g18 select")) break;
             f.clip_done = true;
         }
         if (++f.dly < 60) break;

@@ -25,9 +25,6 @@ public:
     static constexpr int kReels = 5;
     static constexpr int kRows = 4;
     static constexpr int kCylinders = 3;
-    // Frames after which a wait on a clip ends though the clip has not.
-    static constexpr int kClipBound = 600;
-
     struct EV_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, ADDWIN = 3, END = 4 };
     };
@@ -113,10 +110,7 @@ private:
     bool serve_reel();
     bool marked_reel(int i) const;
     void show_solo_item(int k);
-    void shake(float range, int frames) const;
     void dim_window() const;
     void restore_window() const;
-    void play(int slot) const;
-    void stop(int slot) const;
     g18_cbox& builder() const;
 };

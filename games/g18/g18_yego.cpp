@@ -30,13 +30,7 @@ int g18_yego::kind() const {
     const CBOX_STR& c = G_DEF->CBOXF->cbox;
     return c.event1sw ? c.event1kind : 0;
 }
-void g18_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 g18_event1* g18_yego::event() const { return sibling<g18_event1>().get(); }
-
-void g18_yego::shake() const {
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.2f, 15);
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 15);
-}
 
 void g18_yego::Action() {
     YEGOSTR& y = YegoStr;
@@ -47,7 +41,7 @@ void g18_yego::Action() {
         if (y.dly < 60) break;
         if (y.dly == 60) {
             play(G18SND::EV_START_SND);
-            shake();
+            shake({kBgCam, kMainCam}, 0.2f, 15);
             PlayReelUpPtc();
             TintSlots(kDim);
         }
@@ -59,7 +53,7 @@ void g18_yego::Action() {
                 ev->Event2Reel3Ani("g18_ev_3reel_come");
             } else if (y.dly == 190) {
                 if (ev) ev->Event2LayDownUp();
-                shake();
+                shake({kBgCam, kMainCam}, 0.2f, 15);
             } else if (y.dly >= 240) {
                 y.next(YEVO_SEQ::START);
             }

@@ -31,7 +31,5 @@ private:
     void Action();
     // The event the preview opens (0: the teaser).
     int kind() const;
-    void shake() const;
-    void play(int slot) const;
     g18_event1* event() const;
 };

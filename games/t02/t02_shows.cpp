@@ -92,8 +92,6 @@ void t02_event1::SetEvent() {
     }
 }
 
-void t02_event1::shake(int cam, float range, int frames) { PB_DEF->PB_CAM->ShakeCameraSet(cam, true, range, frames); }
-
 void t02_event1::overlay_on(int i, int r, const char* clip) {
     if (engine::Animation* a = EV_SYMBOL_ANI[size_t(i)][size_t(r)].get()) {
         a->set_enabled(true);

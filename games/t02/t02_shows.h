@@ -79,7 +79,6 @@ private:
     bool Event02();
     bool Event03();
     void overlay_on(int i, int r, const char* clip);
-    void shake(int cam, float range, int frames);
     games::GameBuilder& builder() const;
     t02_yego* yego() const;
 };

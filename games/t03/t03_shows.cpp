@@ -69,10 +69,6 @@ void t03_event1::SetEvent() {
     EventStr.free_axe_count = 0;
 }
 
-void t03_event1::shake_all(float range, int frames) {
-    for (int cam = 0; cam < 3; ++cam) PB_DEF->PB_CAM->ShakeCameraSet(cam, true, range, frames);
-}
-
 void t03_event1::SetSymbolKind(int i, int j, int kind, int frame) {
     if (engine::SpriteRenderer* s = ev_symbol_spt[size_t(i)][size_t(j)].get())
         s->sprite = PB_DEF->SymbolSprite(kind, frame);
@@ -505,9 +501,6 @@ void t03_yego::Action() {
     const int kind = G_DEF->CBOXF->cbox.event1kind;
     const engine::Vec3 rest = YegoStr.reelmain_org_pos;
     const engine::Vec3 low{rest.x, -5, rest.z};
-    auto shake_all = [&](float range, int frames) {
-        for (int cam = 0; cam < 3; ++cam) fw.PB_CAM->ShakeCameraSet(cam, true, range, frames);
-    };
     const int d = ++YegoStr.dly;
     switch (YegoStr.seq) {
     case YEGO_SEQ::READY:

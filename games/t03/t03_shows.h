@@ -75,7 +75,6 @@ private:
     bool FreeEvent01();
     bool FreeEvent02();
     void walk_caveman();
-    void shake_all(float range, int frames);
     games::GameBuilder& builder() const;
 };
 

@@ -119,10 +119,6 @@ void t04_event1::EventCoverShake(bool sw) {
         }
 }
 
-void t04_event1::shake_all() {
-    for (int cam = 0; cam < 3; ++cam) PB_DEF->PB_CAM->ShakeCameraSet(cam, true, 0.1f, 15);
-}
-
 void t04_event1::miner_speed(float speed) {
     if (ev_miner_ani) ev_miner_ani->speed = speed;
 }
@@ -148,7 +144,7 @@ void t04_event1::open_cell(int i, int r) {
     face(i, r, cell.reelkind);
     play(ev_boom_ptc[size_t(i)][size_t(r)]);
     cell.stat = false;
-    shake_all();
+    shake_all(0.1f, 15);
     PB_DEF->PB_SNDF->Play(T04SND::EV_BOOM_SND);
 }
 
@@ -211,7 +207,7 @@ bool t04_event1::Event01() {
         MinerPush(d);
         if (d >= 88 && (d - 88) % 30 == 0 && ws[e.idx_i][e.idx_j].stat) {
             // The impact at the cell whose cover comes in two frames later.
-            shake_all();
+            shake_all(0.1f, 15);
             play(ev_effect_ptc[size_t(e.idx_i)][size_t(e.idx_j)]);
             fw.PB_SNDF->Play(T04SND::EV_SYMBOL_COME_SND);
         }
@@ -285,7 +281,7 @@ bool t04_event1::Event02() {
             engine::GameObject* rail = EV_RAIL_OBJ.get();
             const engine::Vec3 p = rail ? rail->transform().local_position() : engine::Vec3{};
             if (!rail || travel(*rail, {p.x, 0, p.z}, 20)) {
-                shake_all();
+                shake_all(0.1f, 15);
                 play(ev_rail_ptc);
                 fw.PB_SNDF->Play(T04SND::EV_SYMBOL_COME_SND);
                 EventStr.next(EV_SEQ::START);
@@ -314,7 +310,7 @@ bool t04_event1::Event02() {
         if (d == 1) {
             fw.PB_SNDF->Stop(T04SND::EV_TRAIN_SND);
             fw.PB_SNDF->Play(T04SND::EV_COVER_COME_SND);
-            shake_all();
+            shake_all(0.1f, 15);
             for (int i = 0; i < REEL_COUNT; ++i) {
                 if (!event_reel(i)) continue;
                 for (int r = 0; r < kRows; ++r) {
@@ -367,7 +363,7 @@ bool t04_event1::Event03() {
             for (int i = 0; i < REEL_COUNT; ++i)
                 if (ws[i][e.idx_j].act) play(ev_effect_ptc[size_t(i)][size_t(e.idx_j)]);
             fw.PB_SNDF->Play(T04SND::EV_SYMBOL_COME_SND);
-            shake_all();
+            shake_all(0.1f, 15);
             if (++e.idx_j >= kRows) {
                 e.idx_j = 0;
                 EventStr.next(EV_SEQ::START);

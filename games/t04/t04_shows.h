@@ -69,7 +69,6 @@ private:
     void cover_in(int i, int r);
     void open_cell(int i, int r);
     void face(int i, int r, int kind);
-    void shake_all();
     void miner_speed(float speed);
     void miner_flag(const char* name);
     bool event_reel(int i) const;

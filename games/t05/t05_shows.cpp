@@ -106,8 +106,6 @@ void t05_event1::both_bulls(const char* trigger) {
     bull_trigger(T05COLOR::BLACK, trigger);
 }
 
-void t05_event1::shake_all(float range, int frames) { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
-
 void t05_event1::cam(int preset) {
     if (auto* bg = G_DEF->as<t05_bgact>().get()) bg->SetCamTargetPos(preset);
 }

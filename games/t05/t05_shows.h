@@ -91,7 +91,6 @@ private:
     void idle_marks();
     void bull_trigger(int colour, const char* trigger);
     void both_bulls(const char* trigger);
-    void shake_all(float range, int frames);
     void cam(int preset);
     int winner() const;
     bool mark_shown(int i, int r) const;

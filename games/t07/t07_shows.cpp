@@ -107,9 +107,7 @@ void t07_event1::SetEventMainSymbol(bool sw) {
     float& al = EventStr.reel_al;
     if (!sw && al > kDimmed) al = std::max(kDimmed, al - kAlphaStep);
     if (sw && al < 1) al = std::min(1.0f, al + kAlphaStep);
-    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    for (int i = 0; i < REEL_COUNT; ++i)
-        for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) sym.SetSymbolColor(i, j, {1, 1, 1, al});
+    TintSlots({1, 1, 1, al}, -1, false);
 }
 
 void t07_event1::EventCamFireMode(bool sw) {
@@ -488,6 +486,7 @@ void t07_bgact::BeginScript() {
     fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
     BG_SHIP_OBJ = engine::find("BG_SHIP");
     bg_light_obj = comp<engine::Light>("bg_Directional_light");
+    if (engine::Light* l = bg_light_obj.get()) bg_light = l->object().ref();
     BG_NORMAL_OBJ = engine::find("BACKGROUND_NORMAL");
     BG_FREE_OBJ = engine::find("BACKGROUND_FREE");
     show(fadewhite_spt, false);
@@ -510,11 +509,6 @@ void t07_bgact::BgKindSet(int kind) {
         l->color = kind != 0 ? engine::Rgba{1, 0.3529412f, 0, 1} : engine::Rgba{1, 0.98039216f, 0.78431374f, 1};
     show(BG_FREE_OBJ, kind != 0);
     show(BG_NORMAL_OBJ, kind == 0);
-}
-
-void t07_bgact::BgLightOnOff(bool sw) {
-    engine::Light* l = bg_light_obj.get();
-    if (l && l->object().active_self() != sw) l->object().set_active(sw);
 }
 
 void t07_bgact::BgTargetPosSet(float x, float y, float z) {

@@ -138,7 +138,6 @@ public:
 
     void BeginScript() override;
     void BgKindSet(int kind) override;
-    void BgLightOnOff(bool sw) override;
     // The veil step; then the ship rocks, or during an event turns toward
     // its target.
     void FrameUpdate() override;

@@ -288,12 +288,8 @@ bool t08_event1::Event02() {
             }
         }
         if (d < 60) return false;
-        bool home = true;
-        for (int j = 0; j < rows; ++j) {
-            engine::Animation* a = EV_SYMBOL_ANI[kMiddle][size_t(j)].get();
-            if (a) home = walk(a->object(), e.symbol_org_pos[kMiddle][size_t(j)], kSpreadSpeed) && home;
-        }
-        if (home) e.next(EV_SEQ::START);
+        if (games::shows::walk_home(EV_SYMBOL_ANI[kMiddle], e.symbol_org_pos[kMiddle], kSpreadSpeed, rows))
+            e.next(EV_SEQ::START);
         return false;
     }
     case EV_SEQ::START:

@@ -144,8 +144,6 @@ bool t09_event1::Walk(engine::GameObject* o, engine::Vec3 to, float speed) {
     return true;
 }
 
-void t09_event1::Shake() { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 15); }
-
 void t09_event1::Release(int i) { G_DEF->MAINFUNC->reelstr[size_t(i)].stopdly = 0; }
 
 int t09_event1::TopWildRow(int i) const {
@@ -177,11 +175,7 @@ void t09_event1::ShowPieces(int i, bool on) {
 }
 
 bool t09_event1::PiecesHome(int i) {
-    bool home = true;
-    for (int j = 0; j < Rows(i); ++j) {
-        engine::Animation* a = EV_SYMBOL_ANI[size_t(i)][size_t(j)].get();
-        if (a) home = games::shows::walk(a->object(), EventStr.symbol_org_pos[size_t(i)][size_t(j)], kPieceSpeed) && home;
-    }
+    const bool home = games::shows::walk_home(EV_SYMBOL_ANI[size_t(i)], EventStr.symbol_org_pos[size_t(i)], kPieceSpeed, Rows(i));
     if (!home && ++EventStr.moved < kMoveBound) return false;
     EventStr.moved = 0;
     ShowPieces(i, false);
@@ -287,7 +281,7 @@ bool t09_event1::Event02() {
         if (d == 90) {
             PB_DEF->PB_SNDF->Play(T09SND::EV_ICE_SND);
             PB_DEF->PB_SNDF->Play(T09SND::EV_BOOM_SND);
-            Shake();
+            shake_all(0.1f, 15);
             play(ev_12reel_ptc);
         }
         if (d >= 120) {
@@ -355,7 +349,7 @@ bool t09_event1::Event02() {
         // The last hit breaks the ice.
         PB_DEF->PB_SNDF->Play(T09SND::EV_BOOM_SND);
         PB_DEF->PB_SNDF->Play(T09SND::EV_ICE_SND);
-        Shake();
+        shake_all(0.1f, 15);
         play(ev_12reel_boom_ptc);
         clip(EV_COVER_ANI, "t09_ev_cover_out");
         e.ev_target_pos = with_x(e.ev_mem_org_pos, kMammothOut);
@@ -405,7 +399,7 @@ bool t09_event1::Event03() {
         if (d == 90) {
             PB_DEF->PB_SNDF->Play(T09SND::EV_BOOM_SND);
             PB_DEF->PB_SNDF->Play(T09SND::EV_ICE_SND);
-            Shake();
+            shake_all(0.1f, 15);
             Release(e.idx_i + 2);
             if (engine::ParticleSystem* p = ev_345reel_ptc.get()) {
                 engine::Transform& t = p->object().transform();
@@ -444,7 +438,7 @@ bool t09_event1::Event03() {
         if (!Walk(m, e.ev_target_pos, kChargeSpeed)) return false;
         PB_DEF->PB_SNDF->Play(T09SND::EV_BOOM_SND);
         PB_DEF->PB_SNDF->Play(T09SND::EV_ICE_SND);
-        Shake();
+        shake_all(0.1f, 15);
         play(ev_reel_hit_ptc);
         clip(EV_COVER345_ANI[size_t(e.idx_i)], "t09_ev_s_cover_out");
         PB_DEF->PB_EXTRAF->ExtraReelStopAct(e.idx_i + 2);
@@ -510,7 +504,7 @@ bool t09_event1::EventFreeSpin() {
             if (!Walk(spark, e.ev_target_pos, kSparkSpeed)) return false;
             e.idx_j = 1;
             Boom(i, TopWildRow(i));
-            Shake();
+            shake_all(0.1f, 15);
         }
         if (!PiecesHome(i)) return false;
         e.next(++e.idx_i >= REEL_COUNT ? EV_SEQ::END : EV_SEQ::START);
@@ -558,9 +552,7 @@ void t09_yego::Action() {
 }
 
 void t09_yego::SetFramePos(bool freesw) {
-    const engine::Vec3 at = freesw ? YegoStr.org_pos + kFreeFrameShift : YegoStr.org_pos;
-    for (const auto& o : {REELFRAME, EVENT3D, FREE_PTC_EFX})
-        if (o) o->transform().set_local_position(at);
+    games::shows::shift_with_frame(YegoStr.org_pos, freesw ? kFreeFrameShift : engine::Vec3{}, {REELFRAME, EVENT3D, FREE_PTC_EFX});
 }
 
 // ---------------------------------------------------------------- background

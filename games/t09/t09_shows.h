@@ -92,7 +92,6 @@ private:
     void MammothTrigger(const char* name);
     void MammothCount();
     void Release(int i);
-    void Shake();
     games::GameBuilder& builder() const;
     int Rows(int i) const;
 };

@@ -72,12 +72,6 @@ void no_rotation(engine::GameObject* o) {
     if (o) o->transform().set_local_euler({0, 0, 0});
 }
 
-void shake(P_def& fw) { fw.PB_CAM->ShakeCameraSetAll(true, 0.1f, 15); }
-
-void stop(const engine::Ref<engine::ParticleSystem>& p) {
-    if (p) p->stop();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- event ----
@@ -334,11 +328,11 @@ bool t10_event1::FeverDigits(int d) {
     if (home && arrived(at, {0, 0, 0})) {
         if (++e.count_dly < 2) return false;
         if (digit == wanted && d >= 300 + 60 * k) {
-            shake(fw);
+            shake_all(0.1f, 15);
             snd(fw).Stop(P_SND::BONUS_SPIN2_SND);
             snd(fw).Play(T10SND::EV_GET_JUM_SND);
             snd(fw).Play(T10SND::EV_COIN_STOP_SND);
-            stop(ev1_reel_ptc);
+            play(ev1_reel_ptc, false);
             play(ev1_hit_ptc);
             e.dly = 1;
             clip(EV1_NUMBER_ANI[size_t(k)], "t10_ev1_number_stop");
@@ -502,8 +496,8 @@ bool t10_event1::CoinAct(int d) {
         const int value = e.ev2_jum[size_t(e.idx_i)][size_t(e.idx_j)];
         if (engine::SpriteRenderer* s = coin(e.idx_i, e.idx_j)) s->sprite = fw.GetSpriteAtlas(CoinSprite(value));
         e.ev2_total_jum += value;
-        shake(fw);
-        stop(ev2_coin_start_ptc);
+        shake_all(0.1f, 15);
+        play(ev2_coin_start_ptc, false);
         play(ev2_coin_hit_ptc);
         snd(fw).Play(T10SND::EV_COIN_GET_SND);
         snd(fw).Stop(T10SND::EV_COIN_COMB_SND);
@@ -550,7 +544,7 @@ bool t10_event1::CoinResult(int d) {
             if (s <= 1) {
                 snd(fw).Stop(T10SND::EV_COIN_BGM);
                 snd(fw).Play(T10SND::EV_REACT_SND);
-                shake(fw);
+                shake_all(0.1f, 15);
                 t.set_local_scale({1, 1, 1});
             }
         }
@@ -621,7 +615,7 @@ bool t10_event1::Event03() {
                 if (!ws[i][j].stat) continue;
                 EventChangePtcPlay(i, j);
                 EventChangeEventSymbol(i, j, true);
-                shake(*PB_DEF);
+                shake_all(0.1f, 15);
                 ws[i][j].stat = false;
                 e.dly = 0;
                 return false;
@@ -717,10 +711,7 @@ void t10_yego::BeginScript() {
 }
 
 void t10_yego::SetFramePos(bool freesw) {
-    const engine::Vec3 at = YegoStr.org_pos + engine::Vec3{freesw ? -1.0f : 0.0f, 0, 0};
-    place(REELFRAME, at);
-    place(EVENT1_, at);
-    place(FREE_PTC_EFX, at);
+    shift_with_frame(YegoStr.org_pos, {freesw ? -1.0f : 0.0f, 0, 0}, {REELFRAME, EVENT1_, FREE_PTC_EFX});
 }
 
 // ---------------------------------------------------------------- background

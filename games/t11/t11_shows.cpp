@@ -27,9 +27,6 @@ template <class T>
 void place_local(const engine::Ref<T>& c, engine::Vec3 at) {
     if (c) c->object().transform().set_local_position(at);
 }
-void stop(const engine::Ref<engine::ParticleSystem>& p) {
-    if (p) p->stop();
-}
 void point(engine::LineRenderer& l, size_t k, engine::Vec3 p) {
     if (l.points.size() < 2) l.points.resize(2);
     l.points[k] = p;
@@ -163,17 +160,7 @@ void t11_event1::Shade(bool dim, Which&& which) {
     float& al = EventStr.reel_al;
     if (dim ? al <= 0.2f : al >= 1) return;
     al = dim ? al - 0.05f : std::min(al + 0.02f, 1.0f);
-    const engine::Rgba c{al, al, al, 1};
-    PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        const int slots = G_DEF->view_symbolsu[size_t(i)];
-        for (int j = 0; j < slots; ++j) {
-            const int row = sym.GetSymbolDimLoc(i, j, slots);
-            if (!which(i, row >= 0 && row < kRows ? row : -1)) continue;
-            sym.SetSymbolColor(i, j, c);
-            sym.SymbolBackColorSet(i, j, c);
-        }
-    }
+    TintSlots({al, al, al, 1}, [&](int i, int row) { return which(i, row >= 0 && row < kRows ? row : -1); });
 }
 
 void t11_event1::RobotsCome() {
@@ -216,8 +203,6 @@ engine::Vec3 t11_event1::CellTarget(int i, int row) const {
 
 void t11_event1::HitFlash() { PB_DEF->PB_CAM->FadeSet(true, 1, {0, 1, 1, 1}, 0.05f); }
 
-void t11_event1::Shake(float range, int frames) { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
-
 // ---- the reel fill, while the reels spin
 
 bool t11_event1::Event01() {
@@ -237,7 +222,7 @@ bool t11_event1::Event01() {
             if (REELFRAME_OBJ) REELFRAME_OBJ->transform().set_local_euler({0, 0, 0});
             snd.Play(T11SND::EV_START_SND);
             play(ev_start_ptc);
-            Shake(0.05f, 20);
+            shake_all(0.05f, 20);
             RobotsCome();
         }
         if (d > 60) Shade(true, every);
@@ -292,7 +277,7 @@ bool t11_event1::Event01() {
         for (size_t b = 0; b < 2; ++b)
             if (EV_ROBOT_ANI[b] && EV_ROBOT_ANI[b]->is_playing(kIdle[b])) EV_ROBOT_ANI[b]->stop();
         cam.ShakeCameraSet(1, false, 0, 0);
-        stop(ev_target_ptc);
+        play(ev_target_ptc, false);
         BeamEnd("end");
         e.target_rot = {0, 0, 0};
         e.next(EV_SEQ::END);
@@ -324,7 +309,7 @@ bool t11_event1::Event02() {
             snd.Play(T11SND::EV_START_SND);
             snd.Play(T11SND::EV_BGM);
             play(ev_start_ptc);
-            Shake(0.05f, 20);
+            shake_all(0.05f, 20);
             RobotsCome();
         }
         if (d > 60) {
@@ -356,7 +341,7 @@ bool t11_event1::Event02() {
             clip(MAINFUNC_ANI, "t11_ev_frame_back");
             for (int b = 0; b < 2; ++b) Fire(b, world(ev_big_hit_ptc));
             play(ev_target_ptc);
-            Shake(0.05f, 3600);
+            shake_all(0.05f, 3600);
         }
         if (d == 10) snd.Play(T11SND::EV_BEAM_LOOP_SND);
         if (REELFRAME_OBJ && EV_SYMBOL_EFX_OBJ)
@@ -369,11 +354,11 @@ bool t11_event1::Event02() {
         snd.Stop(T11SND::EV_BEAM_LOOP_SND);
         snd.Play(T11SND::EV_BOOM_SND);
         snd.Play(T11SND::EV_FIRE_BIG_SND);
-        Shake(0.1f, 20);
+        shake_all(0.1f, 20);
         if (t11_main* m = main())
             for (int i = 0; i < REEL_COUNT; ++i) m->ChangeEventSymbol(i);
         play(ev_big_hit_ptc);
-        stop(ev_target_ptc);
+        play(ev_target_ptc, false);
         BeamEnd("end");
         e.next(EV_SEQ::END);
         return false;
@@ -435,7 +420,7 @@ bool t11_event1::FreeEvent() {
             snd.Play(T11SND::EV_FIRE_BIG_SND);
             snd.Play(T11SND::EV_BEAM_LOOP_SND);
             play(ev_target_ptc);
-            Shake(0.05f, 3600);
+            shake_all(0.05f, 3600);
         }
         if (d >= 5) {
             EventBeamAni();
@@ -447,11 +432,11 @@ bool t11_event1::FreeEvent() {
         if (d < 60) return false;
         snd.Stop(T11SND::EV_BEAM_LOOP_SND);
         snd.Play(T11SND::EV_BOOM_SND);
-        Shake(0.1f, 20);
+        shake_all(0.1f, 20);
         HitFlash();
         if (t11_main* m = main()) m->ChangeEventSymbol(e.idx_i);
         play(ev_free_hit_ptc);
-        stop(ev_target_ptc);
+        play(ev_target_ptc, false);
         BeamEnd("idle");
         e.next(++e.idx_i < REEL_COUNT ? EV_SEQ::START : EV_SEQ::END);
         return false;

@@ -81,7 +81,6 @@ private:
     void RobotsOut();
     engine::Vec3 CellTarget(int i, int row) const;
     void HitFlash();
-    void Shake(float range, int frames);
     t11_main* main() const;
     games::GameBuilder& builder() const;
 };

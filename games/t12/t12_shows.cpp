@@ -479,9 +479,7 @@ void t12_yego::Action() {
 }
 
 void t12_yego::SetFramePos(bool freesw) {
-    const engine::Vec3 at = YegoStr.org_pos + engine::Vec3{freesw ? kShift : 0.0f, 0, 0};
-    for (auto* o : {&REELFRAME, &EVENT1_, &EV_SYMBOL_EFX, &FREE_PTC_EFX})
-        if (*o) (*o)->transform().set_local_position(at);
+    shift_with_frame(YegoStr.org_pos, {freesw ? kShift : 0.0f, 0, 0}, {REELFRAME, EVENT1_, EV_SYMBOL_EFX, FREE_PTC_EFX});
 }
 
 // ---------------------------------------------------------------- background

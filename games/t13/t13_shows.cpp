@@ -34,10 +34,6 @@ engine::GameObject* obj(const engine::Ref<T>& r) {
     return r ? &r->object() : nullptr;
 }
 
-void stop(const engine::Ref<engine::ParticleSystem>& p) {
-    if (p) p->stop();
-}
-
 void set_scale(engine::GameObject* o, float s) {
     if (o) o->transform().set_local_scale({s, s, s});
 }
@@ -153,12 +149,10 @@ void t13_event1::ChangeEffectSet(int i, int j) {
 
 void t13_event1::Hit() {
     snd(T13SND::EV_HIT_SND);
-    shake();
+    shake_all(0.1f, 15);
     play(ev_hand_hit_ptc);
     play(ev_hit_smog_ptc);
 }
-
-void t13_event1::shake() { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 15); }
 
 void t13_event1::snd(int slot, bool on) {
     if (on)
@@ -317,7 +311,7 @@ bool t13_event1::Ready(int d) {
     }
     if (d >= 40 && d <= 190 && d % 30 == 10) {
         snd(T13SND::EV_HAT_COME_SND);
-        shake();
+        shake_all(0.1f, 15);
     }
     if (d == 210) clip(EV_HAND_ANI, "t13_ev_hand_idle");
     if (d == 360) {
@@ -334,7 +328,7 @@ bool t13_event1::Ready(int d) {
     if (hand && !walk(*hand, e.ev_hand_target_pos, 8)) return false;
     e.ev_hand_target_pos = {0, 1.1f, 0};
     games::shows::local_position(EV_HAT_ANI[size_t(e.hat_select_num)], e.ev_hat_temp_pos);
-    shake();
+    shake_all(0.1f, 15);
     for (int n = 0; n < kHats; ++n)
         if (n != e.hat_select_num) clip(EV_HAT_ANI[size_t(n)], "t13_ev_hat_out");
     snd(T13SND::EV_HAT_COME_SND);
@@ -432,14 +426,14 @@ bool t13_event1::GemAct(int d) {
         // A gem is made.
         snd(T13SND::EV_JUM_UP_SND, false);
         snd(T13SND::EV_JUM_WIN_SND);
-        shake();
+        shake_all(0.1f, 15);
         play(ev_hat_gem_hit_ptc);
         turn(EV_GEM_GROUP.get(), -1);
         set_scale(gem_obj, 25);
         if (e.ev_hit_count < kHats - 1) {
             clip(EV_GEM_ANI[size_t(gem)], "t13_ev_gem_success");
-            stop(ev_hand_loop_ptc);
-            stop(ev_hat_gem_loop_ptc);
+            play(ev_hand_loop_ptc, false);
+            play(ev_hat_gem_loop_ptc, false);
             hand_trigger("idle");
             clip(EV_HAT_ANI[size_t(e.hat_select_num)], "t13_ev_hat_pop");
         }
@@ -459,7 +453,7 @@ bool t13_event1::GemAct(int d) {
     snd(T13SND::EV_JUM_COUNT_SND, false);
     snd(T13SND::EV_FIRST_RESULT_SND);
     if (e.ev_hit_count >= kHats) {
-        shake();
+        shake_all(0.1f, 15);
         play(ev_hat_gem_hit_ptc);
         set_scale(obj(EV_GEM_ANI[kHats - 1]), 25);
         clip(EV_GEM_ANI[kHats - 1], "t13_ev_gem_success");
@@ -467,8 +461,8 @@ bool t13_event1::GemAct(int d) {
     clip(EV_TEXT_ANI, "t13_ev_text_result");
     ShowValue();
     clip(EV_HAT_ANI[size_t(e.hat_select_num)], "t13_ev_hat_pop");
-    stop(ev_hand_loop_ptc);
-    stop(ev_hat_gem_loop_ptc);
+    play(ev_hand_loop_ptc, false);
+    play(ev_hat_gem_loop_ptc, false);
     hand_trigger("idle");
     e.next(EV_SEQ::RESULT);
     return false;
@@ -551,7 +545,7 @@ bool t13_event1::FreeSpinEvent() {
         if (d == 1 && ev_free_hand_spt) ev_free_hand_spt->set_trigger("touch");
         if (d < 15) return false;
         snd(T13SND::EV_FIRST_RESULT_SND);
-        shake();
+        shake_all(0.1f, 15);
         play(ev_free_hand_hit_ptc);
         const int i = e.idx_i - 1;
         PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;

@@ -93,7 +93,6 @@ private:
     void Title();
     // The hand strikes the hat: its sound, a shake and the hit's particles.
     void Hit();
-    void shake();
     void snd(int slot, bool on = true);
     void hand_trigger(const char* name);
     void tint_reels(engine::Rgba col);

@@ -51,14 +51,6 @@ void t14_event1::SetEvent() {
     EventStr.reel_dark = 1.0f;
 }
 
-int t14_event1::slot_of(int i, int row) const {
-    const PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
-    const int slots = G_DEF->view_symbolsu[size_t(i)];
-    for (int j = 0; j < slots; ++j)
-        if (sym.GetSymbolDimLoc(i, j, slots) == row) return j;
-    return -1;
-}
-
 void t14_event1::EventReelDark(bool sw) {
     EVENTSTR& e = EventStr;
     e.reel_dark = sw ? std::max(0.2f, e.reel_dark - 0.05f) : std::min(1.0f, e.reel_dark + 0.05f);
@@ -80,7 +72,7 @@ bool t14_event1::EventAction() {
         }
         // Reel 4's mystery symbol flares under the caption.
         for (int r = 0; r < kRows; ++r) {
-            const int j = slot_of(kReel4, r);
+            const int j = slot_on_row(kReel4, r);
             if (j < 0 || PB_DEF->PB_SYM_SPINF->GetSymbolKind(kReel4, j) != games::R_QB) continue;
             PB_DEF->PB_SYM_SPINF->SetSymbolAnimation(kReel4, j, ANI_KIND::SYM_EV_ACT);
             if (engine::ParticleSystem* p = ev_respin_sym_ptc.get()) {
@@ -159,7 +151,7 @@ bool t14_event1::FreeSpinEvent() {
 
 void t14_event1::FreeChangeSymbol(int i, int row) {
     games::GameBuilder& b = builder();
-    const int j = slot_of(i, row);
+    const int j = slot_on_row(i, row);
     if (j < 0) return;
     PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
     if (b.wild_str[i][row].act) {

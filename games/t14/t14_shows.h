@@ -47,8 +47,6 @@ public:
 
 private:
     games::GameBuilder& builder() const;
-    // Reel i's slot showing window row `row`, or -1.
-    int slot_of(int i, int row) const;
 };
 
 class t14_yego : public games::IdlePreview {

@@ -115,7 +115,6 @@ void t15_event1::SetEvent() {
     EventStr.idx_i = EventStr.idx_j = -1;
 }
 
-void t15_event1::shake() { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 20); }
 void t15_event1::flash(engine::Rgba col, float speed) { PB_DEF->PB_CAM->FadeSet(true, 1, col, speed); }
 
 void t15_event1::EventReelDark(bool sw) {
@@ -244,7 +243,7 @@ bool t15_event1::Event01Ready() {
     }
     if (d == 120) {
         PB_DEF->PB_SNDF->Play(T15SND::EV1_BALL_MOVE_SND);
-        shake();
+        shake_all(0.1f, 20);
         show(EV_FIRST_REEL_OBJ, true);
     }
     if (d < 120) return false;
@@ -305,7 +304,7 @@ void t15_event1::Event01Act() {
             }
             clip(EV_SYMBOL_ANI[size_t(i)][size_t(r)], "t15_ev_jum_come");
             c.stat = false;
-            shake();
+            shake_all(0.1f, 20);
             EventStr.idx_i = i;
             EventStr.idx_j = r;
             EventStr.ev_tot_jum += value;
@@ -457,7 +456,7 @@ bool t15_event1::Event02Act() {
         snd.Play(T15SND::EV1_BALL_STOP_SND);
         snd.Play(T15SND::EV2_BOOM_SND);
         place_at(ev2_big_hit_ptc, EventStr.target_pos);
-        shake();
+        shake_all(0.1f, 20);
         flash(kCyan, 0.05f);
         for (int i = 0; i < REEL_COUNT; ++i)
             for (int r = 0; r < kRows; ++r) EventChangeSymbol(i, r, ANI_KIND::CHANGE);
@@ -566,7 +565,7 @@ void t15_event1::FreeEventAct() {
         place_at_x(ev_bigwild_hit_ptc[size_t(group)], reel_x(i));
     }
     PB_DEF->PB_SNDF->Play(T15SND::EV1_BALL_MOVE_SND);
-    shake();
+    shake_all(0.1f, 20);
     show(ev_big_wild_spt[size_t(i)], true);
     EventStr.idx_i = i + 1;
     EventStr.next(EventStr.idx_i < REEL_COUNT ? EV_SEQ::START : EV_SEQ::END);

@@ -101,7 +101,6 @@ private:
     void FreeEventChangeSymbol();
     void show_ball(int i, int r, bool clip_in);
     void taja_sprite();
-    void shake();
     void flash(engine::Rgba col, float speed);
     bool big_wild(int i) const;
     t15_bgact* bg() const;

@@ -150,9 +150,6 @@ bool t17_event1::EventAction() {
 }
 
 void t17_event1::flash(engine::Rgba col, float speed) const { PB_DEF->PB_CAM->FadeSet(true, 1, col, speed); }
-void t17_event1::shake(float range, int frames) const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
-void t17_event1::sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void t17_event1::stop_sound(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 void t17_event1::total_text(int points) { text(ev_total_jum_text, int64_t(points) * level()); }
 
 void t17_event1::sprite(const engine::Ref<engine::SpriteRenderer>& s, const char* base, int frame) const {
@@ -170,7 +167,7 @@ void t17_event1::EventReelDark(bool sw) {
 
 bool t17_event1::EventEnd(int d, float flash_speed) {
     if (d == 60) {
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash({1, 1, 0, 1}, flash_speed);
         EventReelDark(false);
         PB_DEF->P_STRINGF->UiGameWinTextSet(true);
@@ -234,7 +231,7 @@ bool t17_event1::Event01() {
         break;
     case EV_SEQ::END:
         if (d == 60) {
-            stop_sound(T17SND::EV_COIN_BGM);
+            stop(T17SND::EV_COIN_BGM);
             EventObjectStatusOff();
         }
         return EventEnd(d, 0.02f);
@@ -247,7 +244,7 @@ bool t17_event1::Event01() {
 void t17_event1::Event01Ready(int d) {
     const auto& cells = builder().wild_str;
     if (d == 60) {
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash({1, 1, 0, 1}, 0.03f);
         EventReelDark(true);
         PB_DEF->P_STRINGF->UiGameWinTextSet(false);
@@ -263,13 +260,13 @@ void t17_event1::Event01Ready(int d) {
             }
     }
     if (d == 120) {
-        sound(T17SND::EV_COIN_STOP_SND);
+        play(T17SND::EV_COIN_STOP_SND);
         for (int i = 0; i < REEL_COUNT; ++i)
             for (int j = 0; j < kRows; ++j)
                 if (cells[i][j].stat) clip(EV_SYMBOL_ANI[size_t(i)][size_t(j)], "t17_ev_box_set");
     }
     if (d >= 180) {
-        sound(T17SND::EV_COIN_BGM);
+        play(T17SND::EV_COIN_BGM);
         EventStr.next(EV_SEQ::START);
     }
 }
@@ -288,7 +285,7 @@ void t17_event1::Event01Start() {
     if (const auto& s = ev_symbol_spt[size_t(i)][size_t(j)]) place_world(ev_coin_start_ptc, s->object().transform().position());
     play(ev_coin_start_ptc);
     builder().wild_str[i][j].act = true;
-    sound(T17SND::EV_COIN_GROW_SND);
+    play(T17SND::EV_COIN_GROW_SND);
     e.next(EV_SEQ::ACT);
 }
 
@@ -301,8 +298,8 @@ void t17_event1::Event01Act(int d) {
         sprite(spt, "r0q", e.ev1_flame_cnt);
         if (e.ev1_flame_cnt < 8) return;
         // The coin has grown: its value shows.
-        stop_sound(T17SND::EV_COIN_GROW_SND);
-        sound(T17SND::EV_COIN_COMBINE_SND);
+        stop(T17SND::EV_COIN_GROW_SND);
+        play(T17SND::EV_COIN_COMBINE_SND);
         if (spt) place_world(ev_coin_hit_ptc, spt->object().transform().position());
         play(ev_coin_hit_ptc);
         e.ev1_win_flame_cnt = 0;
@@ -310,7 +307,7 @@ void t17_event1::Event01Act(int d) {
         text(ev_jum_text[i][j], int64_t(e.ev1_jum[i][j]) * level());
         clip(EV_SYMBOL_ANI[i][j], "t17_ev_coin_jum");
         builder().wild_str[i][j].stat = false;
-        shake(0.1f, 20);
+        shake_all(0.1f, 20);
         e.dly = kShine;
         return;
     }
@@ -330,8 +327,8 @@ void t17_event1::Event01Act(int d) {
     engine::Text* value = ev_jum_text[i][j].get();
     engine::Text* total = ev_total_jum_text.get();
     if (value && total && !fly(value->object(), total->object().transform().position(), kSpeed)) return;
-    sound(T17SND::EV_JUM_HIT_SND);
-    shake(0.1f, 15);
+    play(T17SND::EV_JUM_HIT_SND);
+    shake_all(0.1f, 15);
     show(EV_SYMBOL_ANI[i][j], false);
     e.ev_tot_jum += e.ev1_jum[i][j];
     total_text(e.ev_tot_jum);
@@ -372,7 +369,7 @@ bool t17_event1::Event02() {
         break;
     case EV_SEQ::END:
         if (d == 60) {
-            stop_sound(T17SND::EV_SAFE_BGM);
+            stop(T17SND::EV_SAFE_BGM);
             show(MainFunc_OBJ, true);
             G_DEF->BGACTF->BgKindSet(0);
             show(EV2_SAFE_BOX_ANI, false);
@@ -391,7 +388,7 @@ bool t17_event1::Event02() {
 void t17_event1::Event02Enter(int d) {
     EVENTSTR& e = EventStr;
     if (d == 120) {
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash({1, 1, 0, 1}, 0.02f);
         EventReelDark(true);
         show(MainFunc_OBJ, false);
@@ -408,7 +405,7 @@ void t17_event1::Event02Enter(int d) {
         PB_DEF->P_STRINGF->CreditWindowSetpos(true, {-2.76f, -0.52f, 0});
     }
     if (d >= 180) {
-        sound(T17SND::EV_SAFE_BGM);
+        play(T17SND::EV_SAFE_BGM);
         e.next(EV_SEQ::READY);
     }
 }
@@ -416,13 +413,13 @@ void t17_event1::Event02Enter(int d) {
 void t17_event1::Event02Ready(int d) {
     EVENTSTR& e = EventStr;
     if (d == 1 && e.ev2_safe_type == 0) {
-        sound(T17SND::EV_SAFE_MOVE_SND);
-        sound(T17SND::EV_COIN_COMBINE_SND);
+        play(T17SND::EV_SAFE_MOVE_SND);
+        play(T17SND::EV_COIN_COMBINE_SND);
         clip(EV2_SAFE_BOX_ANI, "t17_ev2_safebox_come");
         play(ev2_safe_come_ptc);
-        shake(0.2f, 20);
+        shake_all(0.2f, 20);
     }
-    if (d == 120) sound(T17SND::EV_SAFE_MVOE_STOP_SND);
+    if (d == 120) play(T17SND::EV_SAFE_MVOE_STOP_SND);
     if (d < 120) return;
     // The safe turns its face to the side it opens on.
     if (EV2_SAFE_BOX_ANI) {
@@ -443,12 +440,12 @@ void t17_event1::Event02Start(int d) {
         t.set_local_rotation(engine::rotate_towards(t.local_rotation(), safe_turn(55), 3));
     }
     if (d == 60) {
-        sound(T17SND::EV_SAFE_OPEN_SND);
-        sound(T17SND::EV_SAFE_OPEN_EFX_SND);
+        play(T17SND::EV_SAFE_OPEN_SND);
+        play(T17SND::EV_SAFE_OPEN_EFX_SND);
         clip(EV2_SAFE_BOX_ANI, "t17_ev2_safebox_open");
     }
     if (d == 70) {
-        shake(0.1f, 20);
+        shake_all(0.1f, 20);
         play(e.ev2_safe_type == 1 ? ev2_safe_gold_ptc : ev2_safe_silver_ptc);
     }
     if (d >= 120) e.next(EV_SEQ::ACT);
@@ -457,7 +454,7 @@ void t17_event1::Event02Start(int d) {
 void t17_event1::Event02Act(int d) {
     EVENTSTR& e = EventStr;
     if (d == 1) {
-        sound(P_SND::COUNT_SND);
+        play(P_SND::COUNT_SND);
         clip(EV2_SAFE_BOX_ANI, "t17_ev2_safebox_idle");
         show(EV_TEXT_ANI, true);
         if (EV_TEXT_ANI) EV_TEXT_ANI->object().transform().set_local_position({0, 2.1f, 4});
@@ -465,7 +462,7 @@ void t17_event1::Event02Act(int d) {
     if (EV_TEXT_ANI && !EV_TEXT_ANI->enabled()) {
         play(ev_add_jum_ptc);
         clip(EV_TEXT_ANI, "t17_ev1_add_totjum");
-        sound(P_SND::COUNT_SND);
+        play(P_SND::COUNT_SND);
     }
     int& t = e.ev_tot_jum;
     if (t > 6000) t += 10;
@@ -499,15 +496,15 @@ void t17_event1::Event02Act(int d) {
 void t17_event1::Event02Result(int d) {
     EVENTSTR& e = EventStr;
     if (d == 60) clip(EV2_SAFE_BOX_ANI, "t17_ev2_safebox_close");
-    if (d == 80) sound(T17SND::EV_SAFE_OPEN_SND);
+    if (d == 80) play(T17SND::EV_SAFE_OPEN_SND);
     if (d == 100) {
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash({0, 1, 1, 1}, 0.025f);
     }
     if (d < 180) return;
     if (e.ev2_safe_type == 1 && e.ev_tot_jum < builder().cbox.bonusjum) {
         // The gold side opens for the rest.
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash({0, 1, 0, 1}, 0.025f);
         e.next(EV_SEQ::READY);
     } else {
@@ -530,7 +527,7 @@ void t17_event1::FreeSetSymbolBox(int i, int j, bool sw) {
         show(a, true);
         a->play("t17_ev_box_set");
     } else {
-        shake(0.1f, 15);
+        shake_all(0.1f, 15);
         a->play("t17_ev_box_out");
     }
 }
@@ -556,8 +553,8 @@ bool t17_event1::FreeEventSetbox(bool sw) {
         if (e.free_set_sw) return true;
         if (box && !fly(*box, e.free_target_pos, kSpeed)) return false;
         e.free_set_sw = true;
-        sound(T17SND::EV_FREE_BOX_SND);
-        shake(0.1f, 15);
+        play(T17SND::EV_FREE_BOX_SND);
+        shake_all(0.1f, 15);
         clip(EV_FREE_BOX_ANI, "t17_ev_free_box_come");
         PUB_Symbol_Spin& sym = *PB_DEF->PB_SYM_SPINF;
         const int slots = G_DEF->view_symbolsu[0];

@@ -106,9 +106,6 @@ private:
     // frame, the win handed to the play state.
     bool EventEnd(int d, float flash_speed);
     void flash(engine::Rgba col, float speed) const;
-    void shake(float range, int frames) const;
-    void sound(int slot) const;
-    void stop_sound(int slot) const;
     void total_text(int points);
     void sprite(const engine::Ref<engine::SpriteRenderer>& s, const char* base, int frame) const;
     // A coin still to collect (stat) and not yet opened (act), in reel and

@@ -72,12 +72,6 @@ std::string frame_name(const char* stem, int frame) {
 
 games::GameBuilder& t18_event1::builder() const { return *G_DEF->CBOXF; }
 
-void t18_event1::shake(float range, int frames) const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
-
-void t18_event1::sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-
-void t18_event1::stop_sound(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-
 bool t18_event1::EventCell(int i, int j) const { return builder().wild_str[i][j].stat; }
 
 bool t18_event1::WholeReel(int i) const {
@@ -146,8 +140,8 @@ void t18_event1::SetEvent01() {
         clip(EV_YEGO_ANI, "t18_ev_stone_come");
     }
     if (kind == T18EVENT::STONE_DROP) {
-        sound(T18SND::EV_STONE_COME_SND);
-        shake(0.1f, 20);
+        play(T18SND::EV_STONE_COME_SND);
+        shake_all(0.1f, 20);
         clip(EVENT_OBJ_ANI, "t18_ev_area_come");
     }
 }
@@ -210,11 +204,11 @@ bool t18_event1::EventWildMove(float speed) {
         if (wild) wild->object().transform().set_local_rotation(engine::Quat::identity());
         ws[i][j].act = false;
         play(ev_efx_ptc[a][b]);
-        shake(0.1f, 10);
-        sound(T18SND::EV_WILD_REPLACE_SND);
+        shake_all(0.1f, 10);
+        play(T18SND::EV_WILD_REPLACE_SND);
     } else {
         engine::GameObject& o = cell->object();
-        if (arrived(o.transform().local_position(), EventStr.symbol_org_pos[a][b])) sound(T18SND::EV_WILD_SEND_SND);
+        if (arrived(o.transform().local_position(), EventStr.symbol_org_pos[a][b])) play(T18SND::EV_WILD_SEND_SND);
         fly(o, to, speed);
         if (wild) turn_z(wild->object(), kWildTurn);
     }
@@ -280,8 +274,8 @@ bool t18_event1::EventEnd() {
                 if (engine::Animation* o = EV_SYMBOL_ANI[size_t(i)][size_t(j)].get())
                     o->object().transform().set_local_position(e.symbol_org_pos[size_t(i)][size_t(j)]);
         Event01CoverOpen(true);
-        if (!in_free()) stop_sound(T18SND::EV_BGM);
-        sound(T18SND::EV_END_SND);
+        if (!in_free()) stop(T18SND::EV_BGM);
+        play(T18SND::EV_END_SND);
         G_DEF->MAINFUNC->ChangeEventSymbol();
         e.flash_sw = true;
         e.flash_al = 1;
@@ -313,13 +307,13 @@ bool t18_event1::Event01Ready() {
         show(EV_YEGO_ANI, true);
         if (engine::Animation* a = EV_YEGO_ANI.get()) a->set_speed("t18_ev_stone_free", kFreeStoneSpeed);
         clip(EV_YEGO_ANI, "t18_ev_stone_free");
-        shake(0.02f, 300);
-        sound(T18SND::EV_STONE_COME_SND);
-        sound(T18SND::EV_STONE_DROP_SND);
+        shake_all(0.02f, 300);
+        play(T18SND::EV_STONE_COME_SND);
+        play(T18SND::EV_STONE_DROP_SND);
     } else {
-        sound(T18SND::EV_STONE_DROP_SND);
+        play(T18SND::EV_STONE_DROP_SND);
         clip(EV_YEGO_ANI, "t18_ev_stone_rolling");
-        sound(T18SND::EV_BGM);
+        play(T18SND::EV_BGM);
     }
     return true;
 }
@@ -328,18 +322,18 @@ bool t18_event1::Event01Start() {
     const int d = EventStr.dly;
     if (!in_free())
         for (int at : kDropShakes)
-            if (d == at) shake(0.1f, 10);
+            if (d == at) shake_all(0.1f, 10);
     if (ev_stone_spt) turn_z(*ev_stone_spt, in_free() ? kStoneFreeTurn : kStoneDropTurn);
     // The stone falls while its clip plays; the clip switches the group off
     // as it ends (and a clip that no longer plays ends the fall as well).
     const engine::Animation* a = EV_YEGO_ANI.get();
     if (a && a->enabled() && a->is_playing()) return false;
-    shake(0.1f, 20);
+    shake_all(0.1f, 20);
     PB_DEF->PB_CAM->FadeSet(true, 1, kGreyFlash, kGreyFade);
     StoneBurst();
     show(EV_YEGO_ANI, false);
     Event01CoverOpen(false);
-    sound(T18SND::EV_BOOM_SND);
+    play(T18SND::EV_BOOM_SND);
     return true;
 }
 
@@ -365,8 +359,8 @@ bool t18_event1::Event02Ready() {
     if (d == kReadyFrames) SetEvent02();
     if (ev_stone_spt) turn_z(*ev_stone_spt, kStoneRollTurn);
     if (d == 30) {
-        sound(T18SND::EV_STONE_ROLL_SND);
-        shake(0.05f, 3600);
+        play(T18SND::EV_STONE_ROLL_SND);
+        shake_all(0.05f, 3600);
         clip(EVENT_OBJ_ANI, "t18_ev_area_come");
     }
     if (d < kReadyFrames) return false;
@@ -380,21 +374,21 @@ bool t18_event1::Event02Start() {
     if (ev_stone_spt) turn_z(*ev_stone_spt, kStoneRollTurn);
     // A long shake while the stone waits; the burst or the next roll's
     // shake replaces it.
-    if (d == 30) shake(0.05f, 3600);
+    if (d == 30) shake_all(0.05f, 3600);
     if (d == kRollAt) {
         if (!WholeReel(r)) {
             CoverReel(r, false, true);
-            shake(0.1f, 20);
+            shake_all(0.1f, 20);
             StoneBurst();
             StoneOff();
-            stop_sound(T18SND::EV_STONE_ROLL_SND);
-            sound(T18SND::EV_BOOM_SND);
+            stop(T18SND::EV_STONE_ROLL_SND);
+            play(T18SND::EV_BOOM_SND);
             return true;
         }
-        shake(0.2f, 20);
+        shake_all(0.2f, 20);
         e.target_pos.x = kRollX[size_t(r)];
-        sound(T18SND::EV_STONE_ROLL_SND);
-        sound(T18SND::EV_WILD_REPLACE_SND);
+        play(T18SND::EV_STONE_ROLL_SND);
+        play(T18SND::EV_WILD_REPLACE_SND);
         CoverReel(r, false, false);
     }
     if (d < kRollAt || !Moves(ev_stone_spt, kStoneRollSpeed)) return false;
@@ -445,7 +439,7 @@ void t18_event1::SetEvent03() {
     show(ev_stone_spt, false);
     show(ev_caveman_spt, true);
     show(EV_YEGO_ANI, true);
-    sound(T18SND::EV_BGM);
+    play(T18SND::EV_BGM);
     clip(EVENT_OBJ_ANI, "t18_ev_area_come");
 }
 
@@ -477,8 +471,8 @@ bool t18_event1::Event03Start() {
     // reached its hitting frame, whichever comes last (a long frame time can
     // carry the punch past that frame before he arrives).
     if (!there || e.man_walk_flame < kPunchHitFrame) return false;
-    sound(T18SND::EV_BOOM_SND);
-    shake(0.1f, 20);
+    play(T18SND::EV_BOOM_SND);
+    shake_all(0.1f, 20);
     play(ev_stone_ptc);
     Event01CoverOpen(false);
     return true;

@@ -134,9 +134,6 @@ private:
     bool EventCell(int i, int j) const;
     bool WholeReel(int i) const;
     void CoverReel(int i, bool sw, bool event_cells_only);
-    void shake(float range, int frames) const;
-    void sound(int slot) const;
-    void stop_sound(int slot) const;
     games::GameBuilder& builder() const;
 };
 

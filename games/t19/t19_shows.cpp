@@ -109,9 +109,6 @@ games::GameBuilder& t19_event1::builder() const { return *G_DEF->CBOXF; }
 t19_bgact& t19_event1::bg() const { return *sibling<t19_bgact>(); }
 
 void t19_event1::flash(int type, engine::Rgba col, float speed) const { PB_DEF->PB_CAM->FadeSet(true, type, col, speed); }
-void t19_event1::shake(float range, int frames) const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, range, frames); }
-void t19_event1::sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void t19_event1::stop_sound(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 void t19_event1::total_text(const engine::Ref<engine::Text>& t, int points) const {
     text(t, std::to_string(int64_t(points) * level()));
 }
@@ -196,16 +193,16 @@ bool t19_event1::EventAction() {
 bool t19_event1::EventEnter() {
     const int d = ++EventStr.dly;
     if (d == 120) {
-        sound(T19SND::EV_ENTER_SND);
-        sound(T19SND::EV_SHAKE_SND);
-        shake(0.1f, 180);
+        play(T19SND::EV_ENTER_SND);
+        play(T19SND::EV_SHAKE_SND);
+        shake_all(0.1f, 180);
     }
     if (d == 240) {
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash(1, {1, 1, 0, 1}, 0.025f);
     }
     if (d == 300) {
-        stop_sound(T19SND::EV_SHAKE_SND);
+        stop(T19SND::EV_SHAKE_SND);
         // The yellow cover fades in and stays.
         flash(0, {1, 1, 0, 0}, 0.02f);
         PB_DEF->PB_CAM->ShakeCameraSetAll(false, 0.1f, 0);
@@ -217,16 +214,16 @@ bool t19_event1::EventEnter() {
 bool t19_event1::EventResult(int bgm) {
     const int d = ++EventStr.dly;
     if (d == 60) {
-        stop_sound(bgm);
+        stop(bgm);
         clip(EVENT_RESULT_ANI, "t19_event_result");
         total_text(ev_result_jum_txt, builder().cbox.bonusjum);
     }
     if (d == 80) {
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash(1, {1, 1, 1, 1}, 0.05f);
-        shake(0.1f, 20);
+        shake_all(0.1f, 20);
     }
-    if (d == 120) sound(P_SND::BONUS_END_SND);
+    if (d == 120) play(P_SND::BONUS_END_SND);
     // The board ends when its clip has switched itself off, or has simply
     // stopped playing.
     if (d <= 60 || (EVENT_RESULT_ANI && EVENT_RESULT_ANI->enabled() && EVENT_RESULT_ANI->is_playing())) return false;
@@ -298,8 +295,8 @@ void t19_event1::SetEvent01() {
     e.ev1_hit_max_count = kMaxHits;
     flash(1, {1, 1, 0, 1}, 0.01f);
     show(EV1_SHIP_BATTLE_ANI, true);
-    sound(T19SND::EV1_BGM);
-    sound(T19SND::YEGO_MOVE_SND);
+    play(T19SND::EV1_BGM);
+    play(T19SND::YEGO_MOVE_SND);
     bg().BgWaterSet(false, true);
     if (BG_CAMERA_OBJ) BG_CAMERA_OBJ->transform().set_local_euler({0, 55, 0});
 }
@@ -363,7 +360,7 @@ bool t19_event1::Event01Start() {
             p.z = -2 + 5 * engine::Random::Value();
             boom->transform().set_local_position(p);
         }
-        sound(T19SND::EV1_FIRE_SND);
+        play(T19SND::EV1_FIRE_SND);
     }
     const bool landed = !shot || !boom || fly(*shot, boom->transform().position(), kShotSpeed);
     if (landed) {
@@ -395,20 +392,20 @@ void t19_event1::Event01GetJumsu(int type) {
         if (piece >= kHitPieces[2]) {
             hit_text({1, 1, 0, 1}, "CRITICAL HIT\n+", piece);
             flash(1, {1, 0, 0, 1}, 0.05f);
-            shake(0.15f, 15);
+            shake_all(0.15f, 15);
         } else if (piece >= kHitPieces[1]) {
             hit_text({0, 1, 0, 1}, "BIG HIT\n+", piece);
             flash(1, {1, 1, 0, 1}, 0.1f);
-            shake(0.12f, 15);
+            shake_all(0.12f, 15);
         } else {
             hit_text({0, 1, 1, 1}, "HIT\n+", piece);
-            shake(0.1f, 15);
+            shake_all(0.1f, 15);
         }
-        sound(T19SND::EV1_BOOM_SND);
+        play(T19SND::EV1_BOOM_SND);
         return;
     }
     // The final blow: all that is left.
-    shake(0.2f, 15);
+    shake_all(0.2f, 15);
     const int left = e.jumsu;
     e.ev1_hit_add_jum = left;
     if (left > 0) e.paid.push_back(left);
@@ -427,7 +424,7 @@ void t19_event1::Event01GetJumsu(int type) {
     clip(EV1_SHIP_BATTLE_ANI, "t19_ev_hit_come");
     play(ev1_hti_text_ptc);
     play(ev1_big_boom_ptc);
-    sound(T19SND::EV1_BOOM_SND);
+    play(T19SND::EV1_BOOM_SND);
 }
 
 bool t19_event1::Event01Act() {
@@ -454,7 +451,7 @@ bool t19_event1::Event01Act() {
         total_text(ev1_total_txt, e.total_score);
     }
     if (e.ev1_destroy_sw) {
-        if (d == 70) shake(0.05f, 120);
+        if (d == 70) shake_all(0.05f, 120);
         if (d >= 70 && d % 60 == 0) flash(1, {1, 0, 0, 1}, 0.1f);
         step_x(EV1_SHIP_OBJ, -0.1f, -kPart);
         nudge(EV1_PIRATE_OBJ, {0.025f, -0.015f, 0});
@@ -477,7 +474,7 @@ bool t19_event1::Event01Act() {
 
 void t19_event1::SetEvent02() {
     EVENTSTR& e = EventStr;
-    shake(0.1f, 15);
+    shake_all(0.1f, 15);
     flash(1, {1, 1, 0, 1}, 0.01f);
     scale(REELFRAME_OBJ.get(), {0, 0, 0});
     PB_DEF->P_STRINGF->UiGameWinTextSet(false);
@@ -537,13 +534,13 @@ bool t19_event1::Event02Ready() {
     const int d = ++EventStr.dly;
     if (d < 60) return false;
     if (EV2_ISLAND && !walk(*EV2_ISLAND, {0, 0.5f, 14}, kIslandSpeed)) return false;
-    sound(P_SND::BIGWIN_REACT_SND);
-    shake(0.1f, 20);
+    play(P_SND::BIGWIN_REACT_SND);
+    shake_all(0.1f, 20);
     flash(1, {1, 1, 0, 1}, 0.05f);
     show(EV2_CURSOR_OBJ, true);
     set_local(EV2_CURSOR_OBJ, obj(EV2_ITEM_ANI[0]) ? obj(EV2_ITEM_ANI[0])->transform().local_position() : Vec3{});
     play(ev2_cur_ptc);
-    sound(T19SND::EV2_BGM);
+    play(T19SND::EV2_BGM);
     return true;
 }
 
@@ -551,7 +548,7 @@ bool t19_event1::Event02Start() {
     EVENTSTR& e = EventStr;
     const int d = ++e.dly;
     if (d == 60) {
-        sound(T19SND::EV2_MOVE_START_SND);
+        play(T19SND::EV2_MOVE_START_SND);
         e.ev2_speed = 0;
         e.ev2_rot_time = 120 + from_to(0, 59);
         const Pick p = DrawPick(e.jumsu);
@@ -570,7 +567,7 @@ bool t19_event1::Event02Rotation(bool stop_sw) {
     EVENTSTR& e = EventStr;
     e.ev2_speed = e.ev2_speed >= 35 ? 35 : e.ev2_speed + 3;
     if (EV2_CURSOR_OBJ && !walk(*EV2_CURSOR_OBJ, e.target_pos, e.ev2_speed)) return false;
-    sound(T19SND::EV2_MOVE_SND);
+    play(T19SND::EV2_MOVE_SND);
     const auto& here = EV2_ITEM_ANI[size_t(e.ev2_count)];
     const bool chest = ev2_chest_kind_dim[size_t(e.ev2_count)] != 0;
     if (stop_sw && e.ev2_count == e.ev2_dest) {
@@ -592,15 +589,15 @@ bool t19_event1::Event02Act() {
         if (engine::GameObject* t = obj(ev2_get_jumsu_txt)) t->transform().set_local_position(e.ev2_get_jumsu_org_pos);
         show(EV2_GET_JUMSU, true);
         if (const engine::GameObject* at = obj(item)) set_local(EV2_GET_JUMSU, at->transform().local_position());
-        shake(0.1f, 15);
+        shake_all(0.1f, 15);
         if (e.ev2_get_jumsu == 0) {
-            sound(T19SND::EV2_SKULL_SND);
+            play(T19SND::EV2_SKULL_SND);
             flash(1, {1, 0, 0, 1}, 0.1f);
             clip(item, "t19_ev2_skull");
             play(ev2_miss_ptc);
             text(ev2_get_jumsu_txt, "SKULL");
         } else {
-            sound(T19SND::EV2_GET_SND);
+            play(T19SND::EV2_GET_SND);
             flash(1, {1, 1, 0, 1}, 0.1f);
             clip(item, "t19_ev2_chest_open");
             play(ev2_get_ptc);
@@ -616,12 +613,12 @@ bool t19_event1::Event02Act() {
     engine::GameObject* prize = obj(ev2_get_jumsu_txt);
     engine::GameObject* total = obj(ev2_total_txt);
     if (prize && total && !fly(*prize, total->transform().position(), kPrizeSpeed)) return false;
-    shake(0.1f, 15);
+    shake_all(0.1f, 15);
     clip(item, "t19_ev2_chest_close");
     show(EV2_GET_JUMSU, false);
     e.total_score += e.ev2_get_jumsu;
     total_text(ev2_total_txt, e.total_score);
-    sound(T19SND::EV2_TOTAL_ADD_SND);
+    play(T19SND::EV2_TOTAL_ADD_SND);
     scale(total, {2, 2, 2});
     play(ev2_add_total_ptc);
     return true;
@@ -672,9 +669,9 @@ bool t19_event1::FreeSpinEvent() {
             symbol->transform().set_local_scale({0, 0, 1});
         }
         clip(EV_CHEST_ANI[1], "t19_free_ev_open");
-        shake(0.1f, 15);
+        shake_all(0.1f, 15);
         flash(1, {1, 1, 0, 1}, 0.05f);
-        sound(T19SND::FREE_EV_OPEN_SND);
+        play(T19SND::FREE_EV_OPEN_SND);
         e.next(EV_SEQ::START);
         return false;
     }
@@ -706,9 +703,9 @@ bool t19_event1::FreeSpinEvent() {
         if (d < 30) return false;
         if (symbol) symbol->transform().rotate_axis({0, 1, 0}, 20);
         if (shot && !walk(*shot, e.target_pos, kChestShotSpeed)) return false;
-        sound(T19SND::FREE_EV_WILD_SND);
+        play(T19SND::FREE_EV_WILD_SND);
         if (symbol) symbol->transform().set_local_rotation(engine::Quat::identity());
-        shake(0.1f, 15);
+        shake_all(0.1f, 15);
         FreeChangeSymbol(e.idx_i, e.idx_j);
         play(ev_effect_ptc[size_t(e.idx_i)][size_t(e.idx_j)]);
         e.next(EV_SEQ::ACT);
@@ -770,10 +767,8 @@ void t19_yego::FrameUpdate() {
 void t19_yego::scope_scale(Vec3 s) { scale(obj(yego_scope_spt), s); }
 
 void t19_yego::SetFramePos(bool freesw) {
-    const Vec3 at = YegoStr.reelframe_org_pos + Vec3{freesw ? -0.8f : 0.0f, 0, 0};
-    set_local(REELFRAME_OBJ, at);
-    set_local(EV_SYMBOL_EFX, at);
-    set_local(FREE_PTC_EFX, at);
+    games::shows::shift_with_frame(YegoStr.reelframe_org_pos, {freesw ? -0.8f : 0.0f, 0, 0},
+                                   {REELFRAME_OBJ, EV_SYMBOL_EFX, FREE_PTC_EFX});
 }
 
 void t19_yego::Action() {

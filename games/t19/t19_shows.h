@@ -144,9 +144,6 @@ private:
     void ships_part();
     void hit_text(engine::Rgba col, const char* label, int piece);
     void flash(int type, engine::Rgba col, float speed) const;
-    void shake(float range, int frames) const;
-    void sound(int slot) const;
-    void stop_sound(int slot) const;
     void total_text(const engine::Ref<engine::Text>& t, int points) const;
     games::GameBuilder& builder() const;
     class t19_bgact& bg() const;

@@ -192,9 +192,6 @@ int draw_face(int kind) {
 // ---------------------------------------------------------------- games ----
 
 void t20_event1::flash(engine::Rgba col, float speed) const { PB_DEF->PB_CAM->FadeSet(true, 1, col, speed); }
-void t20_event1::shake() const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 15); }
-void t20_event1::sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void t20_event1::stop_sound(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 int t20_event1::builder_amount() const { return G_DEF->CBOXF->cbox.bonusjum; }
 int& t20_event1::builder_bonus() const { return G_DEF->CBOXF->cbox.bonusjum; }
 
@@ -278,21 +275,21 @@ bool t20_event1::EventEnter(int ev_num) {
         if (event_title_txt) event_title_txt->color = col;
         text(event_title_txt, s);
         if (slot >= 0) {
-            sound(T20SND::EV_REACT_SND);
-            sound(slot);
+            play(T20SND::EV_REACT_SND);
+            play(slot);
         }
         flash(flash_col, 0.02f);
         if (auto bgact = sibling<t20_bgact>()) bgact->EventBackGroundKindSet(true, bg);
     };
     switch (d) {
     case 120:
-        sound(T20SND::EV_ENTER_START_SND);
+        play(T20SND::EV_ENTER_START_SND);
         PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 180);
         break;
     case 300:
-        stop_sound(T20SND::EV_ENTER_START_SND);
-        sound(T20SND::EV_REACT_SND);
-        sound(P_SND::FREE03_SND);
+        stop(T20SND::EV_ENTER_START_SND);
+        play(T20SND::EV_REACT_SND);
+        play(P_SND::FREE03_SND);
         PB_DEF->PB_CAM->FadeSet(true, 0, {0, 1, 1, 0}, 0.02f);
         PB_DEF->PB_CAM->ShakeCameraSetAll(false, 0, 0);
         PB_DEF->P_STRINGF->UiGameWinTextSet(false);
@@ -312,7 +309,7 @@ bool t20_event1::EventEnter(int ev_num) {
         break;
     }
     if (ev_num >= 1 && ev_num <= 3 && d == kEnterEnd[ev_num - 1]) {
-        sound(T20SND::EV_REACT_SND);
+        play(T20SND::EV_REACT_SND);
         return true;
     }
     return false;
@@ -322,11 +319,11 @@ bool t20_event1::EventResult(int pay) {
     EVENTSTR& e = EventStr;
     const int d = e.dly;
     if (d == 120) {
-        sound(T20SND::EV_REACT_SND);
+        play(T20SND::EV_REACT_SND);
         number(event_result_jum_txt, int64_t(pay) * level());
         clip(EVENT_RESULT_ANI, "t20_event_result");
     }
-    if (d == 180) sound(P_SND::BONUS_END_SND);
+    if (d == 180) play(P_SND::BONUS_END_SND);
     if (d < 121 || !clip_over(EVENT_RESULT_ANI)) return false;
     e.next(EV_SEQ::END);
     return true;
@@ -361,8 +358,8 @@ void t20_event1::SetEvent01() {
     show(EV1_GET_FISH_ANI, false);
     show(EV1_FISH_KIND_OBJ, false);
     number(event_total_jum_txt, EventStr.total_jumsu);
-    sound(T20SND::EV1_BGM);
-    sound(T20SND::EV1_BUBBLE_LOOP_SND);
+    play(T20SND::EV1_BGM);
+    play(T20SND::EV1_BUBBLE_LOOP_SND);
     if (EV1_GET_FISH_ANI) {
         EV1_GET_FISH_ANI->set_speed("t20_ev1_fish_right", 2);
         EV1_GET_FISH_ANI->set_speed("t20_ev1_fish_left", 2);
@@ -398,10 +395,10 @@ bool t20_event1::Event01Start() {
     show(EV1_FISH_KIND_OBJ[size_t(fish_kind(v))], true);
     e.count = std::min(e.count + 1, kMaxFish);
     clip(EV1_GET_FISH_ANI, from_to(0, 1) == 1 ? "t20_ev1_fish_right" : "t20_ev1_fish_left");
-    shake();
+    shake_all(0.1f, 15);
     flash({0.5f, 0.5f, 1, 1}, 0.1f);
-    sound(T20SND::EV1_FISH_COME_SND);
-    sound(T20SND::EV_JUMSU_COME_SND);
+    play(T20SND::EV1_FISH_COME_SND);
+    play(T20SND::EV_JUMSU_COME_SND);
     e.next(EV_SEQ::ACT);
     return true;
 }
@@ -412,8 +409,8 @@ bool t20_event1::Event01Act() {
     if (e.dly == 0) {
         // The fish swims in and away; its clip switches its player off.
         if (!clip_over(EV1_GET_FISH_ANI)) return false;
-        sound(T20SND::EV1_JUMSU_SND);
-        shake();
+        play(T20SND::EV1_JUMSU_SND);
+        shake_all(0.1f, 15);
         flash({0, 1, 1, 1}, 0.1f);
         e.dly = 1;
         scale(event_total_jum_txt, 1.5f);
@@ -454,8 +451,8 @@ bool t20_event1::Event01() {
         if (e.dly <= 120) turn(EV1_FISH_GROUP, 8);
         else Event01End();
         if (e.dly == 120) {
-            stop_sound(T20SND::EV1_BUBBLE_LOOP_SND);
-            stop_sound(T20SND::EV1_BGM);
+            stop(T20SND::EV1_BUBBLE_LOOP_SND);
+            stop(T20SND::EV1_BGM);
             show(event_total_jum_txt, false);
         }
         EventResult(e.total_jumsu);
@@ -484,13 +481,13 @@ void t20_event1::SetEvent02() {
     for (const auto& c : EV2_CHEST_ANI)
         if (c) c->object().transform().set_local_euler({0, 0, 0});
     e.ev2_round_jum = split_chest_rounds(builder_amount());
-    sound(T20SND::EV2_BGM);
+    play(T20SND::EV2_BGM);
 }
 
 bool t20_event1::Event02Ready() {
     EVENTSTR& e = EventStr;
     if (++e.dly == 1) {
-        sound(T20SND::EV2_CHEST_SPIN_SND);
+        play(T20SND::EV2_CHEST_SPIN_SND);
         clip(EV2_CHEST_GROUP_ANI, "t20_ev2_game_start");
     }
     if (e.dly < 60) return false;
@@ -509,7 +506,7 @@ bool t20_event1::Event02Start() {
     if (d == 60) {
         --e.chance;
         text(event_chance_txt, "Spin : " + std::to_string(e.chance));
-        sound(T20SND::EV2_CHEST_SPIN_SND);
+        play(T20SND::EV2_CHEST_SPIN_SND);
     }
     if (d >= 60)
         for (int i = 0; i < kChests; ++i) {
@@ -519,7 +516,7 @@ bool t20_event1::Event02Start() {
         }
     if (d < 180 || d % 40 != 0) return false;
     // The chests stop one by one, the winners showing their win.
-    sound(T20SND::REEL_STOP_SND);
+    play(T20SND::REEL_STOP_SND);
     const size_t c = size_t(e.count);
     e.ev2_rot_speed[c] = -36000;
     clip(EV2_CHEST_ANI[c], e.ev2_win_jum[c] > 0 ? "t20_ev2_chest_win" : "t20_ev2_chest_miss");
@@ -538,10 +535,10 @@ bool t20_event1::Event02Act() {
         while (e.count < kChests && e.ev2_win_jum[size_t(e.count)] == 0) ++e.count;
         if (e.count < kChests) {
             const size_t c = size_t(e.count);
-            sound(T20SND::EV2_CHEST_OPEN_SND);
-            sound(T20SND::EV_JUMSU_COME_SND);
+            play(T20SND::EV2_CHEST_OPEN_SND);
+            play(T20SND::EV_JUMSU_COME_SND);
             clip(EV2_CHEST_ANI[c], "t20_ev2_chest_open");
-            shake();
+            shake_all(0.1f, 15);
             number(ev2_get_jum_txt, int64_t(e.ev2_win_jum[c]) * level());
             scale(ev2_get_jum_txt, 0);
             if (value && EV2_CHEST_ANI[c]) value->transform().set_position(world(&EV2_CHEST_ANI[c]->object()));
@@ -564,9 +561,9 @@ bool t20_event1::Event02Act() {
         if (arrived(local(value), kTotal)) {
             scale(event_total_jum_txt, 2);
             number(event_total_jum_txt, int64_t(e.total_jumsu) * level());
-            shake();
+            shake_all(0.1f, 15);
             play(ev_total_ptc);
-            sound(T20SND::EV1_JUMSU_SND);
+            play(T20SND::EV1_JUMSU_SND);
             show(ev2_get_jum_txt, false);
             e.dly = 0;
         }
@@ -578,7 +575,7 @@ bool t20_event1::Event02Act() {
     bool ended = false;
     if (e.count == kChests + 1) {
         if (e.dly == 60) {
-            sound(T20SND::EV2_CHEST_STOP_SND);
+            play(T20SND::EV2_CHEST_STOP_SND);
             for (int i = 0; i < kChests; ++i)
                 if (e.ev2_win_jum[size_t(i)] > 0) clip(EV2_CHEST_ANI[size_t(i)], "t20_ev2_chest_close");
         }
@@ -612,7 +609,7 @@ bool t20_event1::Event02() {
     case EV_SEQ::RESULT:
         ++e.dly;
         if (e.dly == 60) {
-            stop_sound(T20SND::EV2_BGM);
+            stop(T20SND::EV2_BGM);
             clip(EV2_CHEST_GROUP_ANI, "t20_ev2_game_end");
         }
         if (e.dly == 120) {
@@ -668,7 +665,7 @@ void t20_event1::SetEvent03() {
     show(EV3_REEL_GROUP, true);
     show(EV3_PAY_TABLE, true);
     clip(EV3_WINBOX_ANI, "t20_ev3_winbox_come");
-    sound(T20SND::EV3_BGM);
+    play(T20SND::EV3_BGM);
 }
 
 bool t20_event1::Event03Ready() {
@@ -681,7 +678,7 @@ bool t20_event1::Event03Ready() {
     e.ev3_item_kind = draw_item_kind(e.ev3_got_icon_su, e.ev3_prize_kind);
     e.ev3_target_idx = draw_face(e.ev3_item_kind);
     e.ev3_taget_angle = -36.0f * float(e.ev3_target_idx);
-    sound(T20SND::EV3_SPIN_SND);
+    play(T20SND::EV3_SPIN_SND);
     e.next(EV_SEQ::START);
     return true;
 }
@@ -708,11 +705,11 @@ bool t20_event1::Event03Start() {
     }
     const engine::Vec3 home{0, 0, 0};
     if (drum && !arrived(local(drum), home) && walk(*drum, home, 25)) {
-        shake();
+        shake_all(0.1f, 15);
         flash({1, 1, 0, 1}, 0.025f);
         clip(EV3_WINBOX_ANI, "t20_ev3_winbox_hit");
-        sound(T20SND::EV3_HIT_SND);
-        stop_sound(T20SND::EV3_SPIN_SND);
+        play(T20SND::EV3_HIT_SND);
+        stop(T20SND::EV3_SPIN_SND);
     }
     const float left = e.ev3_taget_angle - e.ev3_rotate_angle;
     if (std::fabs(left) > 0.1f) {
@@ -726,7 +723,7 @@ bool t20_event1::Event03Start() {
             p->object().transform().set_position({0, -0.3f, 5});
             p->play();
         }
-    sound(T20SND::EV_JUMSU_COME_SND);
+    play(T20SND::EV_JUMSU_COME_SND);
     e.next(EV_SEQ::ACT);
     return true;
 }
@@ -746,7 +743,7 @@ bool t20_event1::Event03Act() {
         ev3_hit_ptc->object().transform().set_position(e.target_pos);
         ev3_hit_ptc->play();
     }
-    sound(T20SND::EV1_JUMSU_SND);
+    play(T20SND::EV1_JUMSU_SND);
     scale(slot, 1.6f);
     ++e.ev3_got_icon_su[k];
     e.next(e.ev3_got_icon_su[k] < 3 ? EV_SEQ::READY : EV_SEQ::ACT2);
@@ -759,7 +756,7 @@ bool t20_event1::Event03Act2() {
     const size_t k = size_t(e.ev3_item_kind);
     engine::GameObject* row = EV3_G_ICON[k].get();
     if (d == 1) {
-        sound(T20SND::EV3_MATCH3_SND);
+        play(T20SND::EV3_MATCH3_SND);
         e.target_pos = {0, 20, 20};
         play(ev3_win_ptc[k]);
         e.temp_pos = local(row);
@@ -771,8 +768,8 @@ bool t20_event1::Event03Act2() {
     if (row) walk(*row, {0, -1.25f, -2.6f}, 6);
     const bool extra = e.bonusjum > 0;
     if (extra && d == 120) {
-        sound(T20SND::EV3_HIT_SND);
-        sound(T20SND::EV_JUMSU_COME_SND);
+        play(T20SND::EV3_HIT_SND);
+        play(T20SND::EV_JUMSU_COME_SND);
         if (ev3_hit_ptc) {
             ev3_hit_ptc->object().transform().set_position({0, -0.7f, 5});
             ev3_hit_ptc->play();
@@ -811,7 +808,7 @@ bool t20_event1::Event03() {
         Event03Act2();
         return false;
     case EV_SEQ::RESULT:
-        if (++e.dly == 120) stop_sound(T20SND::EV3_BGM);
+        if (++e.dly == 120) stop(T20SND::EV3_BGM);
         if (EventResult(pay)) show(ev3_extra_win_txt, false);
         return false;
     case EV_SEQ::END:

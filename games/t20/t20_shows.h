@@ -142,9 +142,6 @@ private:
     bool EventResult(int pay);
     bool EventEnd(int pay);
     void flash(engine::Rgba col, float speed) const;
-    void shake() const;
-    void sound(int slot) const;
-    void stop_sound(int slot) const;
     int builder_amount() const;
     int& builder_bonus() const;
 };

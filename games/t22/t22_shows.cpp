@@ -141,8 +141,6 @@ bool t22_event1::EventAction() {
 }
 
 void t22_event1::flash(engine::Rgba col, float speed) const { PB_DEF->PB_CAM->FadeSet(true, 1, col, speed); }
-void t22_event1::shake() const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.1f, 15); }
-void t22_event1::sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
 
 void t22_event1::total_text(int points) {
     EventStr.wheel_total_jum = points;
@@ -177,7 +175,7 @@ bool t22_event1::Event01() {
         return false;
     case EV_SEQ::START:
         if (++e.dly == 1) {
-            sound(T22SND::EV_BIG_WILD_SND);
+            play(T22SND::EV_BIG_WILD_SND);
             BigWildClips("t22_ev_big_wild_come", 0.6f);
         }
         if (!BigWildPlaying()) e.next(EV_SEQ::ACT);
@@ -185,7 +183,7 @@ bool t22_event1::Event01() {
     case EV_SEQ::ACT:
         if (++e.dly == 1) {
             BigWildClips("t22_ev_big_wild_drop", 1.0f);
-            sound(T22SND::EV_FREE_WILD_SND);
+            play(T22SND::EV_FREE_WILD_SND);
         }
         if (!BigWildPlaying()) e.next(EV_SEQ::END);
         return false;
@@ -271,11 +269,11 @@ void t22_event1::Event02Ready(int d) {
     auto* cam = PB_DEF->PB_CAM.get();
     switch (d) {
     case 60:
-        sound(P_SND::BIGWIN_REACT_SND);
+        play(P_SND::BIGWIN_REACT_SND);
         flash({1, 1, 0, 1}, 0.02f);
         break;
     case 120:
-        sound(T22SND::EV_WHEEL_ENTER_SND);
+        play(T22SND::EV_WHEEL_ENTER_SND);
         clip(EV_FAIRY_ANI, "t22_ev_3fairy_come");
         if (EV_FAIRY_ANI) EV_FAIRY_ANI->set_speed("t22_ev_3fairy_come", 0.5f);
         break;
@@ -293,20 +291,20 @@ void t22_event1::Event02Ready(int d) {
         wheel_parts(true);
         show(ev_wheel_arrow_obj, true);
         show(ev_wheel_total_jum, true);
-        sound(T22SND::EV_WHEEL_BGM);
-        sound(T22SND::EV_WHEEL_COME_SND);
+        play(T22SND::EV_WHEEL_BGM);
+        play(T22SND::EV_WHEEL_COME_SND);
         clip(EV_WHEEL_ANI, "t22_ev_wheel_come");
         if (EV_WHEEL_ANI) EV_WHEEL_ANI->set_speed("t22_ev_wheel_come", 0.25f);
         break;
     case 510:
     case 580:
-        sound(T22SND::EV_WHEEL_COME_SND);
+        play(T22SND::EV_WHEEL_COME_SND);
         break;
     default:
         break;
     }
     if (d >= 660) {
-        sound(T22SND::EV_WHEEL_SPIN_SND);
+        play(T22SND::EV_WHEEL_SPIN_SND);
         EventStr.next(EV_SEQ::START);
     }
 }
@@ -327,9 +325,9 @@ void t22_event1::Event02Act() {
     total_text(e.wheel_jum);
     play(ev_wheel_tot_jum_ptc);
     play(ev_wheel_jumbox_ptc);
-    shake();
+    shake_all(0.1f, 15);
     flash({0, 1, 1, 1}, 0.05f);
-    sound(T22SND::EV_WHEEL_WIN_SND);
+    play(T22SND::EV_WHEEL_WIN_SND);
     e.next(EV_SEQ::ACT2);
 }
 
@@ -352,29 +350,29 @@ void t22_event1::Event02Act2() {
     total_text(e.wheel_jum * e.wheel_mul);
     play(ev_wheel_tot_jum_ptc);
     play(ev_wheel_mulbox_ptc);
-    shake();
+    shake_all(0.1f, 15);
     flash({1, 1, 0, 1}, 0.05f);
-    sound(T22SND::EV_WHEEL_WIN_SND);
+    play(T22SND::EV_WHEEL_WIN_SND);
     e.next(EV_SEQ::RESULT);
 }
 
 void t22_event1::Event02Result(int d) {
     EVENTSTR& e = EventStr;
     if (d == 120) {
-        sound(T22SND::EV_FREE_WILD_SND);
+        play(T22SND::EV_FREE_WILD_SND);
         play(ev_wheel_ex_miss_ptc);
     }
     if (e.wheel_extra_jum >= 1) {
         if (d == 240) {
-            sound(T22SND::EV_WHEEL_WIN_SND);
-            shake();
+            play(T22SND::EV_WHEEL_WIN_SND);
+            shake_all(0.1f, 15);
             flash({0, 1, 0, 1}, 0.05f);
             play(ev_wheel_ex_win_ptc);
             show(ev_wheel_extra_jum, true);
             text(ev_wheel_extra_jum, "+" + std::to_string(int64_t(e.wheel_extra_jum) * level()));
         }
         if (d == 360) {
-            sound(T22SND::EV_FREE_WILD_SND);
+            play(T22SND::EV_FREE_WILD_SND);
             total_text(e.wheel_extra_jum + e.wheel_jum * e.wheel_mul);
             play(ev_wheel_tot_jum_ptc);
         }
@@ -390,9 +388,9 @@ bool t22_event1::Event02End(int d) {
         PB_DEF->PB_SNDF->Stop(T22SND::EV_WHEEL_BGM);
         for (const auto& p : {ev_wheel_jumbox_ptc, ev_wheel_mulbox_ptc, ev_wheel_ex_win_ptc, ev_wheel_ex_miss_ptc})
             play(p, false);
-        sound(P_SND::FREESPIN_END_SND);
+        play(P_SND::FREESPIN_END_SND);
     }
-    if (d == 90) sound(P_SND::BONUS_END_SND);
+    if (d == 90) play(P_SND::BONUS_END_SND);
     if (d == 300) {
         flash({0, 0, 0, 1}, 0.02f);
         wheel_parts(false);
@@ -494,10 +492,10 @@ void t22_event1::FreeStart(int d) {
         t.set_local_position(there ? e.target_pos : to);
         if (!there) return;
     }
-    shake();
+    shake_all(0.1f, 15);
     PB_DEF->PB_CAM->FadeSet(true, 1, {1, 0, 1, 0.5f}, 0.05f);
     FreeChangeSymbol(e.idx_i, e.idx_j);
-    sound(T22SND::EV_FREE_WILD_SND);
+    play(T22SND::EV_FREE_WILD_SND);
     if (ev_free_hit_ptc) ev_free_hit_ptc->object().transform().set_local_position(e.target_pos);
     play(ev_free_hit_ptc);
     e.next(EV_SEQ::ACT);

@@ -143,8 +143,6 @@ private:
     void wheel_parts(bool on);
     void total_text(int points);
     void flash(engine::Rgba col, float speed) const;
-    void shake() const;
-    void sound(int slot) const;
     void fairy_faces(engine::Vec3 to);
     games::GameBuilder& builder() const;
 };

@@ -238,10 +238,6 @@ void t24_event1::next(int seq) {
 
 bool t24_event1::win() const { return pub_static::playstr.jumsu > 0 && !EventStr.react_sw; }
 
-void t24_event1::sound(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void t24_event1::stop_sound(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
-void t24_event1::shake(int frames) const { PB_DEF->PB_CAM->ShakeCameraSetAll(true, 0.2f, frames); }
-
 void t24_event1::release_reel2() const {
     G_DEF->MAINFUNC->reelstr[2].stopdly = 0;
     PB_DEF->PB_BNS_EFXF->Free2SymbolEffectSet(false, 0, 0);
@@ -336,7 +332,7 @@ void t24_event1::SetEvent01() {
     place_girl(o, e.girl_org_angle);
     show_girl(true);
     games::shows::clip(EV_GIRL_ANI, "running");
-    sound(T24SND::EV_GIRL_COME_SND);
+    play(T24SND::EV_GIRL_COME_SND);
     e.target_pos = rest(-1.95f, o.z);
     if (e.act_kind == 3) {
         // Kind 3 enters from the other side.
@@ -392,16 +388,16 @@ bool t24_event1::Event01Act() {
         if (d == 120) {
             if (win()) {
                 play(ev_hit01_ptc);
-                shake(15);
-                sound(T24SND::EV_ATTACK1_SND);
+                shake_all(0.2f, 15);
+                play(T24SND::EV_ATTACK1_SND);
             }
             release_reel2();
         }
-        if (d == 150 && (e.react_sw || pub_static::playstr.jumsu == 0)) sound(T24SND::EV_MISS_SND);
+        if (d == 150 && (e.react_sw || pub_static::playstr.jumsu == 0)) play(T24SND::EV_MISS_SND);
         if (d == 180) {
             if (win()) {
                 EventSymbolWinAni();
-                sound(T24SND::EV_FINAL_WIN_SND);
+                play(T24SND::EV_FINAL_WIN_SND);
             }
             if (pub_static::playstr.jumsu == 0) return true;
         }
@@ -415,7 +411,7 @@ bool t24_event1::Event01Act() {
             a->set_speed(attack, 0.5f);
             a->cross_fade(attack, 0.1f);
         }
-        sound(e.act_kind == 1 ? T24SND::EV_ATTACK1_SND : e.act_kind == 2 ? T24SND::EV_ATTACK2_SND : T24SND::EV_JUMP_SND);
+        play(e.act_kind == 1 ? T24SND::EV_ATTACK1_SND : e.act_kind == 2 ? T24SND::EV_ATTACK2_SND : T24SND::EV_JUMP_SND);
     }
     // A clip that is missing or has ended counts as past every moment.
     const bool playing = a && a->is_playing(attack);
@@ -440,11 +436,11 @@ bool t24_event1::Event01Act() {
         if (win()) {
             EventSymbolWinAni();
             fade("winpose");
-            sound(T24SND::EV_FINAL_WIN_SND);
+            play(T24SND::EV_FINAL_WIN_SND);
         } else {
             fade("damage");
-            sound(T24SND::EV_MISS_SND);
-            if (!free_spins()) stop_sound(T24SND::EV_BGM);
+            play(T24SND::EV_MISS_SND);
+            if (!free_spins()) stop(T24SND::EV_BGM);
         }
         e.act_seq = 3;
         return false;
@@ -454,13 +450,13 @@ bool t24_event1::Event01Act() {
 }
 
 void t24_event1::hit_clip_done(int kind) {
-    shake(15);
+    shake_all(0.2f, 15);
     release_reel2();
-    sound(T24SND::EV_BOOM_SND);
+    play(T24SND::EV_BOOM_SND);
     if (kind == 1) play(ev_hit01_ptc);
     if (kind == 2) play(ev_hit02_ptc);
     if (kind == 3) {
-        sound(T24SND::EV_ATTACK1_SND);
+        play(T24SND::EV_ATTACK1_SND);
         play(ev_hit03_ptc);
     }
 }
@@ -474,7 +470,7 @@ bool t24_event1::Event01ReAct() {
         place_girl({o.x - 2, o.y, o.z - 2}, e.girl_org_angle);
         e.target_pos = rest(0, o.z + 2);
         play(ev_reaction_ptc);
-        sound(T24SND::EV_NEXT_ACT_SND);
+        play(T24SND::EV_NEXT_ACT_SND);
         e.act_seq = 1;
         return false;
     case 1: {
@@ -482,15 +478,15 @@ bool t24_event1::Event01ReAct() {
         if (d == 120) {
             show_girl(true);
             games::shows::clip(EV_GIRL_ANI, "jump");
-            sound(T24SND::EV_JUMP_SND);
+            play(T24SND::EV_JUMP_SND);
         }
         if (d <= 120 || !move(4)) return false;
         // The second attack's hit turns reel 2's middle symbol.
-        stop_sound(T24SND::EV_NEXT_ACT_SND);
-        sound(T24SND::EV_ATTACK1_SND);
-        sound(T24SND::EV_ATTACK2_SND);
+        stop(T24SND::EV_NEXT_ACT_SND);
+        play(T24SND::EV_ATTACK1_SND);
+        play(T24SND::EV_ATTACK2_SND);
         EventSymbolChange();
-        shake(30);
+        shake_all(0.2f, 30);
         play(ev_hit01_ptc);
         play(ev_hit02_ptc);
         play(ev_hit03_ptc);
@@ -512,7 +508,7 @@ bool t24_event1::Event01ReAct() {
             move(2);
             return false;
         }
-        sound(T24SND::EV_FINAL_WIN_SND);
+        play(T24SND::EV_FINAL_WIN_SND);
         EventSymbolWinAni();
         fade("winpose");
         e.act_seq = 4;

@@ -116,9 +116,6 @@ private:
     void place_girl(engine::Vec3 at, engine::Quat rot) const;
     engine::Vec3 rest(float x, float z) const { return {x, EventStr.girl_org_pos.y, z}; }
     static const char* attack_clip(int kind);
-    void sound(int slot) const;
-    void stop_sound(int slot) const;
-    void shake(int frames) const;
 };
 
 class t24_bgact : public games::GameBgact {
