@@ -1,5 +1,6 @@
 #include "games/g15/g15_yego.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -70,13 +71,11 @@ void g15_yego::FrameUpdate() {
 }
 
 g15_event1* g15_yego::event() const { return sibling<g15_event1>().get(); }
-void g15_yego::play(int slot) const { PB_DEF->PB_SNDF->Play(slot); }
-void g15_yego::stop(int slot) const { PB_DEF->PB_SNDF->Stop(slot); }
 void g15_yego::flash(engine::Rgba c) const { PB_DEF->PB_CAM->FadeSet(true, 1, c, 0.02f); }
 void g15_yego::lay(const char* clip) const { games::shows::clip(EV_MAIN_LAY_ANI, clip); }
 
 bool g15_yego::bound(const char* what) {
-    if (++YegoStr.phase_frames < kPassBound) return false;
+    if (++YegoStr.phase_frames < games::shows::kLongWaitBound) return false;
     engine::log_debug(std::string("g15 preview: the ") + what + " did not cross its mark within its bound; going on");
     YegoStr.phase_frames = 0;
     return true;
@@ -236,11 +235,50 @@ bool g15_yego::YEGO_WhaleCome() {
     return Pass(w, kBack, G15SND::YEGO_WHALE_SND, [](engine::Vec3 p) { return p.z <= -100; }, "whale");
 }
 
+namespace {
+
+// A creature's strike: its object, the way it swims (along its own axis),
+// its speed before and after the strike, where its approach ends, where it
+// strikes and where it is gone, the turns it takes as its approach ends and
+// as it strikes, and whether its strike ends as it is gone.
+struct StrikeRun {
+    engine::Ref<engine::GameObject> g15_yego::*creature;
+    engine::Vec3 axis;
+    float approach_speed;
+    float leave_speed;
+    bool (*near)(engine::Vec3);
+    bool (*at)(engine::Vec3);
+    bool (*gone)(engine::Vec3);
+    std::optional<engine::Vec3> turn_when_near;
+    std::optional<engine::Vec3> turn_at_strike;
+    bool ends_when_gone;
+};
+// The dolphin (kind 1), the shark (2) and the whale (3).
+const StrikeRun kStrikes[] = {
+    {&g15_yego::ev_dolphin_obj, kForward, 5, 10, [](engine::Vec3 p) { return p.x < -8; },
+     [](engine::Vec3 p) { return p.x >= 0; }, [](engine::Vec3 p) { return p.x > 8; }, engine::Vec3{0, 90, 0},
+     std::nullopt, false},
+    {&g15_yego::ev_shark_obj, kForward, 2, 13, [](engine::Vec3 p) { return p.x <= 1; },
+     [](engine::Vec3 p) { return p.x <= 0; }, [](engine::Vec3 p) { return p.x < -18; }, std::nullopt,
+     engine::Vec3{0, -100, 0}, false},
+    {&g15_yego::YEGO_whale_obj, kBack, 25, 35, [](engine::Vec3 p) { return p.z >= 0; },
+     [](engine::Vec3 p) { return p.z >= 28; }, [](engine::Vec3 p) { return p.z > 133; }, std::nullopt,
+     std::nullopt, true},
+};
+// A preview that ends in no creature's event: the whale's object, never
+// shown, swims forward and the strike's count runs out.
+const StrikeRun kNoCreature{&g15_yego::YEGO_whale_obj, kForward, 25, 35, [](engine::Vec3 p) { return p.z >= 0; },
+                            [](engine::Vec3 p) { return p.z >= 28; }, [](engine::Vec3 p) { return p.z > 133; },
+                            std::nullopt, std::nullopt, false};
+
+}  // namespace
+
 bool g15_yego::Strike(int kind) {
     YEGOSTR& y = YegoStr;
     g15_event1* e = event();
     if (kind == g15_cbox::kWildCells) return !e || e->EventKind4Func();
-    engine::GameObject* o = kind == 1 ? ev_dolphin_obj.get() : kind == 2 ? ev_shark_obj.get() : YEGO_whale_obj.get();
+    const StrikeRun& run = kind >= 1 && kind <= 3 ? kStrikes[kind - 1] : kNoCreature;
+    engine::GameObject* o = (this->*run.creature).get();
     // The creature's approach (0), the moment it strikes (1), and from 2 the
     // count after the strike.
     const auto strike = [&] {
@@ -250,32 +288,28 @@ bool g15_yego::Strike(int kind) {
     };
     const engine::Vec3 p = local(o);
     if (y.hit == 0) {
-        const bool near = kind == 1 ? p.x < -8 : kind == 2 ? p.x <= 1 : p.z >= 0;
-        if (near || bound("strike")) {
+        if (run.near(p) || bound("strike")) {
             y.hit = 1;
             y.phase_frames = 0;
-            if (kind == 1 && o) o->transform().set_local_euler({0, 90, 0});
+            if (run.turn_when_near && o) o->transform().set_local_euler(*run.turn_when_near);
         }
-        swim(o, kind == 3 ? kBack : kForward, kind == 1 ? 5.0f : kind == 2 ? 2.0f : 25.0f);
+        swim(o, run.axis, run.approach_speed);
     } else if (y.hit == 1) {
-        const bool at = kind == 1 ? p.x >= 0 : kind == 2 ? p.x <= 0 : p.z >= 28;
-        if (at || bound("strike")) {
-            if (kind == 2 && o) o->transform().set_local_euler({0, -100, 0});
+        if (run.at(p) || bound("strike")) {
+            if (run.turn_at_strike && o) o->transform().set_local_euler(*run.turn_at_strike);
             strike();
         }
     } else if (++y.hit == 16 && e) {
         e->EvenBigWildEfxPlay();
     }
     if (y.hit >= 1 && o && o->active_self()) {
-        swim(o, kind == 3 ? kBack : kForward, kind == 1 ? 10.0f : kind == 2 ? 13.0f : 35.0f);
-        const engine::Vec3 q = local(o);
-        const bool gone = kind == 1 ? q.x > 8 : kind == 2 ? q.x < -18 : q.z > 133;
-        if (gone) {
+        swim(o, run.axis, run.leave_speed);
+        if (run.gone(local(o))) {
             o->set_active(false);
-            if (kind == 3) return true;
+            if (run.ends_when_gone) return true;
         }
     }
-    if (kind == 3) {
+    if (run.ends_when_gone) {
         // The whale's strike ends as it swims out; a bound ends it otherwise.
         return y.hit >= 2 && bound("whale");
     }

@@ -16,9 +16,6 @@ class g15_event1;
 class g15_yego : public games::GamePreview {
 public:
     ENGINE_CLASS(g15_yego);
-    // Frames a creature's pass or strike lasts at most.
-    static constexpr int kPassBound = 1200;
-
     struct YEVO_SEQ {
         enum Value : int { READY = 0, START = 1, ACT = 2, EVENT_START = 3, FINISH = 4, END = 5 };
     };
@@ -67,8 +64,6 @@ private:
     bool Pass(engine::GameObject* o, engine::Vec3 axis, int sound, Crossed crossed, const char* what);
     void lay(const char* clip) const;
     void flash(engine::Rgba c) const;
-    void play(int slot) const;
-    void stop(int slot) const;
     bool bound(const char* what);
     g15_event1* event() const;
 };

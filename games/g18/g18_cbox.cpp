@@ -59,7 +59,7 @@ void g18_cbox::Cbox_EventRewrite() {
 
 void g18_cbox::hand_out_items() {
     // Every free-spin try hands out an item to each cell; the chosen item's
-    // cells (one in three, unpredictable) turn wild without a branch.
+    // cells (one in three) turn wild.
     const int chosen = from_to(0, kItems - 1);
     cbox.evsymbol_kind1 = chosen;
     // Each cell's item is drawn evenly and apart from the others', as a
@@ -74,10 +74,10 @@ void g18_cbox::hand_out_items() {
             const Wide digit = Wide{fraction} * kItems;
             w.reelkind = static_cast<int>(digit >> 64);
             fraction = static_cast<uint64_t>(digit);
-            const int hit = w.reelkind == chosen;
-            w.stat = (static_cast<int>(w.stat) | hit) != 0;
-            int& cell = reeldim[i][j];
-            cell ^= (cell ^ R_0W) & -hit;
+            if (w.reelkind == chosen) {
+                w.stat = true;
+                reeldim[i][j] = R_0W;
+            }
         }
 }
 

@@ -77,6 +77,10 @@ void t16_main::OnReelStopped(int i) {
 
 bool t16_main::WildEventStep() {
     if (!cbox().cbox.event1sw) return true;
+    // The event's second step of the frame, as the game's rules have it: the
+    // frame's per-frame shows step (ShowsFrameUpdate) has stepped it once
+    // already while its act_sw holds, so in state 14 its frame counters run
+    // at two counts a frame.
     t16_event1* ev = event();
     return !ev || ev->EventAction();
 }

@@ -52,7 +52,9 @@ public:
     void Reset() override;
     void SetEvent() override;
     // One step of the event; true once it is over. A spin without the
-    // event has nothing to show: true at once.
+    // event has nothing to show: true at once. It is stepped twice a frame
+    // in state 14, by the frame's shows step and by the main's
+    // WildEventStep, and its counters count those steps.
     bool EventAction() override;
     bool GetEventStatus() const override { return EventStr.act_sw; }
     void EventObjectStatusOff() override;
