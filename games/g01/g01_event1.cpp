@@ -50,8 +50,8 @@ WILD_STR& g01_event1::cell(int i, int j) const { return G_DEF->CBOXF->wild_str[i
 
 
 void g01_event1::shakes() {
-    PB_DEF->PB_CAM->ShakeCameraSet(1, true, 0.2f, 20);
-    PB_DEF->PB_CAM->ShakeCameraSet(2, true, 0.2f, 15);
+    shake(kMainCam, 0.2f, 20);
+    shake(kBgCam, 0.2f, 15);
 }
 
 void g01_event1::face(int i, int j) {
