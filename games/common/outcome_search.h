@@ -888,6 +888,15 @@ protected:
         reeldim[i][j] = R_0W;
         note_marked_row(i, j, true);
     }
+    // A hook that wrote the wild into rows of reel i of the window (bit k
+    // for row k) without marking them says so here, so that the scorer
+    // takes the reel from its stop's column with those rows made wild; what
+    // it says is checked against the window (a wrong row costs only the
+    // column built from the cells).
+    void note_wild_rows(int i, unsigned rows) {
+        wild_rows_[i] = static_cast<uint8_t>(wild_rows_[i] | rows);
+        wild_marked_ = wild_marked_ | (rows != 0);
+    }
     // Marks wild, as mark_wild does, every cell of reels a-1 to a+1 and
     // rows b-1 to b+1 that lies in the window (`rows` rows a reel).
     void mark_wild_block(int a, int b, int rows) {

@@ -144,8 +144,10 @@ void t14_cbox::Cbox_MysteryChange() {
     if (pub_static::playstr.freespinsw && drop && CbStr.cnt == *drop && cbox.event1kind >= 0) Cbox_DropEvent();
     const int row = reel4_mystery();
     if (row < 0) return;
-    if (pub_static::playstr.freespinsw)
+    if (pub_static::playstr.freespinsw) {
         reeldim[kReel4][row] = games::R_0W;
+        note_wild_rows(kReel4, 1u << row);
+    }
     else if (!cbox.event1sw)
         CbStr.next_sw = false;
 }
