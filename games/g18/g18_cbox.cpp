@@ -40,16 +40,12 @@ void g18_cbox::Cbox_TryFilled() {
     // In free spins the bonus symbols are scored as wilds, in both grids.
     // (The scorer is told the rows: it takes those reels from their stops.)
     if (!free_spins()) return;
-    for (int i = 0; i < G18PARA::H_SU; ++i) {
-        unsigned rows = 0;
-        for (int j = 0; j < G18PARA::V_SU; ++j) {
-            int& cell = reeldim[i][j];
-            const int bonus = cell == R_0B;
-            cell ^= (cell ^ R_0W) & -bonus;
-            rows |= static_cast<unsigned>(bonus) << j;
-        }
-        note_wild_rows(i, rows);
-    }
+    for (int i = 0; i < G18PARA::H_SU; ++i)
+        for (int j = 0; j < G18PARA::V_SU; ++j)
+            if (reeldim[i][j] == R_0B) {
+                reeldim[i][j] = R_0W;
+                note_wild_rows(i, 1u << j);
+            }
 }
 
 void g18_cbox::Cbox_EventRewrite() {
