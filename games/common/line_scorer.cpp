@@ -282,37 +282,31 @@ const LineScorer::Column& LineScorer::rewritten_column(int reel, const int* cell
     return out.own[reel];
 }
 
-template <bool Marked>
-inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int* face, unsigned marks) const {
+inline bool LineScorer::differs_on_own_rows(int reel, const int* cell, const int* face) const {
+    return (~rows_showing(cell, face).same & static_cast<unsigned>(own_rows_bits_[reel])) != 0;
+}
+
+inline LineScorer::RowsShowing LineScorer::rows_showing(const int* cell, const int* face) {
     static_assert(MAX_ROWS == 4 && alignof(Face) == 16);
 #if defined(__SSE2__)
-    // The four rows compared at once, the rows beyond the reel's own masked
-    // out; marked rows are compared with the wild.
+    // The four rows compared at once.
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell));
-    __m128i expected = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
-    if constexpr (Marked) {
-        alignas(16) static constexpr int LANES[1u << MAX_ROWS][MAX_ROWS] = {
-            {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
-            {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
-            {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
-        const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(LANES[marks & 15u]));
-        expected = _mm_or_si128(_mm_andnot_si128(lanes, expected), _mm_and_si128(lanes, _mm_set1_epi32(R_0W)));
-    }
-    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, expected)));
-    return (~same & own_rows_bits_[reel]) != 0;
+    const __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(face));
+    const auto bits = [](__m128i eq) { return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(eq))); };
+    return RowsShowing{bits(_mm_cmpeq_epi32(a, f)), bits(_mm_cmpeq_epi32(a, _mm_set1_epi32(R_0W)))};
 #else
-    unsigned differs = 0;
+    RowsShowing rows{0, 0};
     for (int k = 0; k < MAX_ROWS; ++k) {
-        const bool wild = Marked && (marks >> k & 1u);
-        differs |= static_cast<unsigned>(cell[k] != (wild ? R_0W : face[k])) << k;
+        rows.same |= static_cast<unsigned>(cell[k] == face[k]) << k;
+        rows.wild |= static_cast<unsigned>(cell[k] == R_0W) << k;
     }
-    return (differs & static_cast<unsigned>(own_rows_bits_[reel])) != 0;
+    return rows;
 #endif
 }
 
 template <bool Marked, bool Filled>
-void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
-                                const Fill* fill, Columns& out) const {
+void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_COUNT], const Fill* fill,
+                                Columns& out) const {
     // Every reel first takes its stop's column; the reels whose own rows a
     // rewrite changed (most tries change none) are worked out after.
     // (A reel that a hook has just written cell by cell makes the compare's
@@ -321,7 +315,7 @@ void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_CO
     const Face* faces = stop_faces_.data();
     const Column* columns = stop_columns_.data();
     const uint8_t* bonus_of = stop_bonus_.data();
-    unsigned changed = 0, marked = 0;
+    unsigned changed = 0;
     int bonus = 0;
     for (int i = 0; i < REEL_COUNT; ++i) {
         if constexpr (Filled) {
@@ -339,33 +333,44 @@ void LineScorer::window_columns(const Window& window, const int (&stops)[REEL_CO
         const bool on_strip = stop < static_cast<unsigned>(STRIP_LENGTH);
         // (A stop off the strip reads stop 0's entries and counts as changed.)
         const size_t at = static_cast<size_t>(i) * STRIP_LENGTH + (on_strip ? stop : 0u);
-        const unsigned marks = Marked ? wild_rows[i] : 0u;
-        const bool differs = !on_strip || differs_on_own_rows<Marked>(i, window[i], faces[at].cell, marks);
+        bool differs;
+        if constexpr (Marked) {
+            // Own rows that show the wild where the stop does not; with
+            // every other own row showing the stop's, the reel is its
+            // stop's with those rows made wild.
+            const unsigned own = static_cast<unsigned>(own_rows_bits_[i]);
+            const RowsShowing rows = rows_showing(window[i], faces[at].cell);
+            differs = !on_strip || ((rows.same | rows.wild) & own) != own;
+            const unsigned wilds = rows.wild & ~rows.same & own;
+            if (wilds && !differs) {
+                bonus += overlaid_column(i, at, (rows.wild & own) == own ? own : wilds, out);
+                continue;
+            }
+        } else {
+            differs = !on_strip || differs_on_own_rows(i, window[i], faces[at].cell);
+        }
+        changed |= static_cast<unsigned>(differs) << i;
         out.reel[i] = &columns[at];
         bonus += bonus_of[at];
-        changed |= static_cast<unsigned>(differs) << i;
-        if constexpr (Marked)
-            marked |= static_cast<unsigned>((marks & static_cast<unsigned>(own_rows_bits_[i])) != 0) << i;
     }
     out.bonus = bonus;
+    // (A changed reel's column is built from its cells; the count is taken
+    // again over every reel's column.)
     if (changed) rewritten_columns(window, changed, out);
-    // Marked reels that show what their marks say.
-    if (const unsigned overlaid = marked & ~changed) overlaid_columns(overlaid, wild_rows, out);
 }
 
 void LineScorer::columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
-    window_columns<false, false>(window, stops, nullptr, nullptr, out);
+    window_columns<false, false>(window, stops, nullptr, out);
 }
 
-void LineScorer::columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT],
-                                          const uint8_t* wild_rows, Columns& out) const {
-    window_columns<true, false>(window, stops, wild_rows, nullptr, out);
+void LineScorer::columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const {
+    window_columns<true, false>(window, stops, nullptr, out);
 }
 
-void LineScorer::columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT],
-                                          const uint8_t* wild_rows, const Fill& fill, Columns& out) const {
-    if (wild_rows) window_columns<true, true>(window, stops, wild_rows, &fill, out);
-    else window_columns<false, true>(window, stops, nullptr, &fill, out);
+void LineScorer::columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT], bool marked,
+                                          const Fill& fill, Columns& out) const {
+    if (marked) window_columns<true, true>(window, stops, &fill, out);
+    else window_columns<false, true>(window, stops, &fill, out);
 }
 
 void LineScorer::rewritten_columns(const Window& window, unsigned changed, Columns& out) const {
@@ -377,25 +382,17 @@ void LineScorer::rewritten_columns(const Window& window, unsigned changed, Colum
     out.bonus = bonus;
 }
 
-void LineScorer::overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, Columns& out) const {
-    for (int i = 0; i < REEL_COUNT; ++i) {
-        if (!(overlaid >> i & 1u)) continue;
-        const unsigned own = static_cast<unsigned>(own_rows_bits_[i]);
-        const unsigned marks = wild_rows[i] & own;
-        const Column& stop = *out.reel[i];
-        out.bonus -= stop.bonus;
-        if (marks == own) {
-            out.reel[i] = &mono_column_[i][R_0W];
-            continue;
-        }
-        const size_t at = static_cast<size_t>(out.reel[i] - stop_columns_.data());
-        Column& c = out.own[i];
-        c = stop;
-        c.wild |= rows_lines_[i][marks];
-        c.bonus = ROWS_SET[stop_bonus_rows_[at] & ~marks];
-        out.bonus += c.bonus;
-        out.reel[i] = &c;
+int LineScorer::overlaid_column(int reel, size_t at, unsigned wilds, Columns& out) const {
+    if (wilds == static_cast<unsigned>(own_rows_bits_[reel])) {
+        out.reel[reel] = &mono_column_[reel][R_0W];
+        return 0;
     }
+    Column& c = out.own[reel];
+    c = stop_columns_[at];
+    c.wild |= rows_lines_[reel][wilds];
+    c.bonus = ROWS_SET[stop_bonus_rows_[at] & ~wilds];
+    out.reel[reel] = &c;
+    return c.bonus;
 }
 
 LineScorer::Result LineScorer::score_window(const Window& window) const {

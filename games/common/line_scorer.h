@@ -131,16 +131,14 @@ public:
     // its own rows all show one kind or the wild, takes the reel's prepared
     // column of that symbol).
     //
-    // The marked form takes `wild_rows` (one byte a reel, bit k for row k),
-    // the rows a rewrite says it made wild: a reel that shows its stop's
-    // cells on its other own rows and the wild on those takes its stop's
-    // column with their lines added to the wild's (a stale kind bit under a
-    // wild changes no run: every run reads a kind's mask or'ed with the
-    // wild's). What the bytes say is checked against the window, so a wrong
-    // one costs only the column built from the cells.
+    // The marked form, for a window where a rewrite marked cells wild: a
+    // reel whose own rows each show its stop's cell or the wild takes its
+    // stop's column with the lines of the rows it made wild added to the
+    // wild's (a stale kind bit under a wild changes no run: every run reads
+    // a kind's mask or'ed with the wild's). The window itself tells which
+    // rows show the wild, so no word of the rewrite's is needed.
     void columns_of_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
-    void columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
-                                  Columns& out) const;
+    void columns_of_marked_window(const Window& window, const int (&stops)[REEL_COUNT], Columns& out) const;
     // Reels a rewrite filled whole with one symbol (a kind 0-9 or the wild):
     // bit i of `reels` for reel i, with its symbol in kind[i].
     struct Fill {
@@ -150,9 +148,9 @@ public:
     // The marked form where some reels were filled: a filled reel whose own
     // rows show its symbol takes that symbol's prepared column without being
     // compared with its stop; one that does not (a cell marked or written
-    // after) is taken as the other reels are. wild_rows may be nullptr where
-    // no row is marked.
-    void columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
+    // after) is taken as the other reels are, in the marked form where
+    // `marked`.
+    void columns_of_filled_window(const Window& window, const int (&stops)[REEL_COUNT], bool marked,
                                   const Fill& fill, Columns& out) const;
     // The table pays of the paying lines of the columns (pay-table points).
     int raw_pay(const Columns& c) const;
@@ -259,22 +257,26 @@ private:
     // takes the stop's column, then makes no call and keeps its values in
     // registers.)
     [[gnu::noinline]] void rewritten_columns(const Window& window, unsigned changed, Columns& out) const;
-    // The reels set in `overlaid` take their stop's column with the lines
-    // of their rows in wild_rows made wild, and the bonus count follows.
-    void overlaid_columns(unsigned overlaid, const uint8_t* wild_rows, Columns& out) const;
-    // Whether any of reel i's own rows shows another cell than `face`, with
-    // (Marked) the rows set in `marks` made wild.
-    template <bool Marked>
-    bool differs_on_own_rows(int reel, const int* cell, const int* face, unsigned marks) const;
+    // Reel `reel` takes the column of its stop (entry `at` of the stop
+    // tables) with the lines of its own rows in `wilds` made wild (all of
+    // them: the wild's own column); returns the bonus symbols it then counts.
+    int overlaid_column(int reel, size_t at, unsigned wilds, Columns& out) const;
+    // Whether any of reel i's own rows shows another cell than `face`.
+    bool differs_on_own_rows(int reel, const int* cell, const int* face) const;
+    // Bit k for each row k of `cell` (MAX_ROWS of them) that shows its cell
+    // of `face`, in `same`, and for each that shows the wild, in `wild`.
+    struct RowsShowing {
+        unsigned same, wild;
+    };
+    static RowsShowing rows_showing(const int* cell, const int* face);
     // Whether every own row of reel i in `cell` shows `kind`.
     bool shows_only(int reel, const int* cell, int kind) const {
         return own_rows_showing(reel, cell, kind, kind, kind) == static_cast<unsigned>(own_rows_bits_[reel]);
     }
-    // The forms of columns_of_window (Marked: wild_rows is read; Filled:
-    // fill is).
+    // The forms of columns_of_window (Marked: rows may show the wild
+    // instead of their stop's cells; Filled: fill is read).
     template <bool Marked, bool Filled>
-    void window_columns(const Window& window, const int (&stops)[REEL_COUNT], const uint8_t* wild_rows,
-                        const Fill* fill, Columns& out) const;
+    void window_columns(const Window& window, const int (&stops)[REEL_COUNT], const Fill* fill, Columns& out) const;
     const Column& stop_column(int reel, int stop) const {
         return stop_columns_[static_cast<std::size_t>(reel) * STRIP_LENGTH + static_cast<std::size_t>(stop)];
     }

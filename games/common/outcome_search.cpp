@@ -451,7 +451,6 @@ void OutcomeSearch::fill_window() {
         const LineScorer::Face& f = scorer_.stop_face(i, n);
         std::memcpy(reeldim[i], f.cell, sizeof f.cell);
     }
-    std::memset(wild_rows_, 0, sizeof wild_rows_);
     wild_marked_ = false;
     fill_.reels = 0;
 }

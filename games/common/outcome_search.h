@@ -879,38 +879,36 @@ protected:
     // overlay's cell and the window show it.
     void mark_cell(int i, int j, int kind) {
         overlay_cell(i, j, kind);
-        note_marked_row(i, j, kind == R_0W);
+        note_marked(kind == R_0W);
     }
     // Window cell [i][j] shows the wild, marked in the overlay (stat); the
     // overlay's kind is left as the caller keeps it.
     void mark_wild(int i, int j) {
         wild_str[i][j].stat = true;
         reeldim[i][j] = R_0W;
-        note_marked_row(i, j, true);
+        note_marked(true);
     }
     // A hook that wrote the wild into rows of reel i of the window (bit k
     // for row k) without marking them says so here, so that the scorer
-    // takes the reel from its stop's column with those rows made wild; what
-    // it says is checked against the window (a wrong row costs only the
-    // column built from the cells).
+    // takes the reels that show their stops' cells or the wild from their
+    // stops' columns with those rows made wild (it reads which rows from
+    // the window).
     void note_wild_rows(int i, unsigned rows) {
-        wild_rows_[i] = static_cast<uint8_t>(wild_rows_[i] | rows);
-        wild_marked_ = wild_marked_ | (rows != 0);
+        (void)i;
+        note_marked(rows != 0);
     }
     // Marks wild, as mark_wild does, every cell of reels a-1 to a+1 and
     // rows b-1 to b+1 that lies in the window (`rows` rows a reel).
     void mark_wild_block(int a, int b, int rows) {
         const int j0 = std::max(0, b - 1), j1 = std::min(std::min(rows, MAX_ROWS) - 1, b + 1);
         if (j0 > j1) return;
-        const unsigned block = (2u << j1) - (1u << j0);
         for (int i = std::max(0, a - 1); i <= std::min(REEL_COUNT - 1, a + 1); ++i) {
             for (int j = j0; j <= j1; ++j) {
                 wild_str[i][j].stat = true;
                 reeldim[i][j] = R_0W;
             }
-            wild_rows_[i] = static_cast<uint8_t>(wild_rows_[i] | block);
         }
-        wild_marked_ = true;
+        note_marked(true);
     }
     // Marks every row of reel i.
     void mark_reel(int i, int kind);
@@ -988,10 +986,7 @@ protected:
         UnmarkedCells(const WILD_STR (&marks)[REEL_COUNT][MAX_ROWS], int first, int last, int rows) {
             // (Most lists are made on a cleared overlay: every cell of the
             // range, in order, a slice of the table of all cells.)
-            bool any = false;
-            for (int i = first; i <= last; ++i)
-                for (int j = 0; j < rows; ++j) any |= marks[i][j].stat;
-            if (!any) {
+            if (!any_marked(marks, first, last, rows)) {
                 count = (last - first + 1) * rows;
                 // (A copy of fixed size: the table's rows are long enough.)
                 std::memcpy(at, &ALL_CELLS[size_t(rows - 1)][size_t(first * rows)], sizeof at);
@@ -1014,6 +1009,24 @@ protected:
                     all[size_t(rows - 1)][size_t(k)] = static_cast<uint8_t>(k / rows * MAX_ROWS + k % rows);
             return all;
         }();
+        // Whether a cell of reels first to last, rows 0 to rows - 1, is
+        // marked (the rows fixed, so that a reel's are read without a loop).
+        static bool any_marked(const WILD_STR (&marks)[REEL_COUNT][MAX_ROWS], int first, int last, int rows) {
+            static_assert(MAX_ROWS == 4);
+            switch (rows) {
+            case 1: return any_marked<1>(marks, first, last);
+            case 2: return any_marked<2>(marks, first, last);
+            case 3: return any_marked<3>(marks, first, last);
+            default: return any_marked<4>(marks, first, last);
+            }
+        }
+        template <int ROWS>
+        static bool any_marked(const WILD_STR (&marks)[REEL_COUNT][MAX_ROWS], int first, int last) {
+            bool any = false;
+            for (int i = first; i <= last; ++i)
+                for (int j = 0; j < ROWS; ++j) any |= marks[i][j].stat;
+            return any;
+        }
         int reel(int k) const { return at[k] / MAX_ROWS; }
         int row(int k) const { return at[k] % MAX_ROWS; }
         void remove(int k) { at[k] = at[--count]; }
@@ -1192,20 +1205,17 @@ private:
     int stops_bonus() const;
     // The faces of the current try's stops show a mystery symbol.
     bool stops_show_mystery() const;
-    // A marked row of reel i shows the wild or not. (The scorer takes a reel
-    // whose marked cells all show the wild from its stop's column.)
-    void note_marked_row(int i, int j, bool wild) {
-        const unsigned row = 1u << j;
-        wild_rows_[i] = static_cast<uint8_t>((wild_rows_[i] & ~row) | (wild ? row : 0u));
-        wild_marked_ = wild_marked_ | wild;
-    }
+    // A cell was marked with the wild or not. (Once one was, the scorer
+    // takes a reel whose own rows show its stop's cells or the wild from
+    // its stop's column.)
+    void note_marked(bool wild) { wild_marked_ = wild_marked_ | wild; }
     // Builds try_cols_ from the window in reeldim: the prepared column of each
     // reel's stop, or one from the window's cells where a hook changed the reel.
     void window_columns() {
         if (fill_.reels)
-            scorer_.columns_of_filled_window(reeldim, stops_, wild_marked_ ? wild_rows_ : nullptr, fill_, try_cols_);
+            scorer_.columns_of_filled_window(reeldim, stops_, wild_marked_, fill_, try_cols_);
         else if (wild_marked_)
-            scorer_.columns_of_marked_window(reeldim, stops_, wild_rows_, try_cols_);
+            scorer_.columns_of_marked_window(reeldim, stops_, try_cols_);
         else if (!cbox.changeevsw && scorer_.shows_stop_faces(reeldim, stops_))
             // (Most window tries without marks or a changed symbol change
             // nothing. The stops are on the strip: drawn there, or kept
@@ -1226,10 +1236,8 @@ private:
     // window in reeldim (built in this try and not yet scored).
     LineScorer::Columns try_cols_;
     bool window_cols_ready_ = false;
-    // Per reel, the rows marked wild since the window was filled from the
-    // stops (the scorer checks them against the window).
-    uint8_t wild_rows_[REEL_COUNT] = {};
-    bool wild_marked_ = false;  // some reel of wild_rows_ is marked
+    // A cell was marked wild since the window was filled from the stops.
+    bool wild_marked_ = false;
     // reelattr shows the faces of the try's stops (stops_), as filled.
     bool attr_shows_stops_ = false;
     // The reels mark_reel filled since the window was filled from the stops

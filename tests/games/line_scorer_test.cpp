@@ -110,10 +110,10 @@ TEST(LineScorer, ScoringFromStopsEqualsScoringTheFilledWindow) {
 
 // A rewrite of some reels (every row one symbol, or a few cells changed) scored
 // from the columns of the reels it changed and the prepared columns of the
-// others; what a reel shows below its own rows changes nothing. Rows said to
-// be wild score as the window shows them, whether it shows the wild there
-// (the stop's column with wilds added, bonus cells among them) or not (a
-// mark a later rewrite overwrote, or one on a reel changed elsewhere too).
+// others; what a reel shows below its own rows changes nothing. Rows marked
+// wild score as the window shows them, whether it shows the wild there (the
+// stop's column with wilds added, bonus cells among them) or not (a mark a
+// later rewrite overwrote, or one on a reel changed elsewhere too).
 // Reels said to be filled with one symbol score as the window shows them too
 // (still filled, overwritten after, or said so of a reel never filled).
 TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
@@ -167,13 +167,13 @@ TEST(LineScorer, ColumnsOfARewrittenWindowScoreAsTheWindow) {
             fast.columns_of_window(w, stops, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "window " << n;
-            fast.columns_of_marked_window(w, stops, marks, c);
+            fast.columns_of_marked_window(w, stops, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "marked window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "marked window " << n;
-            fast.columns_of_filled_window(w, stops, marks, filled, c);
+            fast.columns_of_filled_window(w, stops, true, filled, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "filled and marked window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "filled and marked window " << n;
-            fast.columns_of_filled_window(w, stops, nullptr, filled, c);
+            fast.columns_of_filled_window(w, stops, false, filled, c);
             ASSERT_EQ(fast.raw_pay(c), ref.raw) << "filled window " << n;
             ASSERT_EQ(c.bonus, ref.bonus) << "filled window " << n;
         }
