@@ -40,9 +40,10 @@ namespace {
 // The cells of `window` showing `a` or `b` on their reel's own rows, looked
 // at without a branch on their symbol (an event's rewrites make it
 // unpredictable); with Write each of them shows `to` instead (a row beyond
-// the reel's own keeps its cell). Returns how many there are.
+// the reel's own keeps its cell). Returns how many there are. With One, a
+// and b are the same symbol: one compare a row.
 // (Cells: a window's rows, const where nothing is written.)
-template <bool Write, class Cells>
+template <bool Write, bool One, class Cells>
 int match_cells(Cells* window, const ReelTables& t, int a, int b, int to) {
     static_assert(MAX_ROWS == 4);
     int n = 0;
@@ -62,7 +63,8 @@ int match_cells(Cells* window, const ReelTables& t, int a, int b, int to) {
     for (int i = 0; i < REEL_COUNT; ++i) {
         const __m128i own = _mm_load_si128(reinterpret_cast<const __m128i*>(kOwnRows[rows[size_t(i)] & 7]));
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window[i]));
-        const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb)), own);
+        const __m128i shows = One ? _mm_cmpeq_epi32(v, va) : _mm_or_si128(_mm_cmpeq_epi32(v, va), _mm_cmpeq_epi32(v, vb));
+        const __m128i hit = _mm_and_si128(shows, own);
         if constexpr (Write)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(window[i]),
                              _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, vto)));
@@ -88,11 +90,11 @@ int match_cells(Cells* window, const ReelTables& t, int a, int b, int to) {
 }  // namespace
 
 int count_cells(const Window& window, const ReelTables& t, int a, int b) {
-    return match_cells<false>(window, t, a, b, 0);
+    return a == b ? match_cells<false, true>(window, t, a, b, 0) : match_cells<false, false>(window, t, a, b, 0);
 }
 
 int replace_cells(Window& window, const ReelTables& t, int a, int b, int to) {
-    return match_cells<true>(window, t, a, b, to);
+    return a == b ? match_cells<true, true>(window, t, a, b, to) : match_cells<true, false>(window, t, a, b, to);
 }
 
 int reveal_mystery(Window& window, const ReelTables& t, int symbol, bool with_extra) {
