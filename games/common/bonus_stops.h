@@ -47,6 +47,14 @@ private:
     // ways_[i][n]: the tuples of reels i to the last showing n bonus symbols
     // (ways_[REEL_COUNT][0] = 1).
     uint64_t ways_[REEL_COUNT + 1][MOST_COUNT + 1] = {};
+    // Reel i's count in a draw that leaves n for reels i to the last, from a
+    // number r below ways_[i][n]: the first c with r < bound_[i][n][c].
+    // bound_[i][n][c] is the tuples of reel counts 0 to c that complete n,
+    // and "always" (UINT64_MAX) from the largest count the reel can give
+    // (n or MAX_ROWS) on, so that the scan needs no other end.
+    uint64_t bound_[REEL_COUNT][MOST_COUNT + 1][MAX_ROWS + 1] = {};
+    // The counts some tuple shows, as bits.
+    uint32_t shown_ = 0;
     // Each reel's stops grouped by their count: stops_by_count_[i] holds
     // those of count c from first_[i][c] to first_[i][c + 1].
     uint8_t stops_by_count_[REEL_COUNT][STRIP_LENGTH] = {};

@@ -902,11 +902,15 @@ protected:
     void mark_wild_block(int a, int b, int rows) {
         const int j0 = std::max(0, b - 1), j1 = std::min(std::min(rows, MAX_ROWS) - 1, b + 1);
         if (j0 > j1) return;
+        const unsigned block = (2u << j1) - (1u << j0);
         for (int i = std::max(0, a - 1); i <= std::min(REEL_COUNT - 1, a + 1); ++i) {
-            for (int j = j0; j <= j1; ++j) {
-                wild_str[i][j].stat = true;
-                reeldim[i][j] = R_0W;
-            }
+            // (Every row tested against the block: a loop of fixed length,
+            // unrolled, where one from j0 to j1 is not.)
+            for (int j = 0; j < MAX_ROWS; ++j)
+                if (block >> j & 1u) {
+                    wild_str[i][j].stat = true;
+                    reeldim[i][j] = R_0W;
+                }
         }
         note_marked(true);
     }

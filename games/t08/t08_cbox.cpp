@@ -1,5 +1,6 @@
 #include "games/t08/t08_cbox.h"
 
+#include "engine/random.h"
 #include "games/common/show_helpers.h"
 #include "games/t08/t08_shows.h"
 #include "session/pub_static.h"
@@ -12,6 +13,8 @@ using games::shows::from_to;
 // The bank from which a free spin may demand a zone hit (points, never
 // converted).
 constexpr int kDemandBank = 100;
+// The spin's wild symbol is one of symbols 0 to 7.
+constexpr int kWildSymbols = 8;
 
 games::SearchPolicy t08_policy() {
     games::SearchPolicy p = games::second_series_t07_policy();
@@ -43,8 +46,8 @@ void t08_cbox::Cbox_TryEvent() {
     clear_overlay(true);
     cbox.event1sw = false;
     cbox.event1kind = -1;
-    wild_symbol_ = from_to(0, 7);
     if (pub_static::playstr.freespinsw) {
+        wild_symbol_ = from_to(0, kWildSymbols - 1);
         free_spin_zone();
         if (zone_demand_ && !cbox.event1sw) CbStr.next_sw = false;
     } else {
@@ -54,9 +57,21 @@ void t08_cbox::Cbox_TryEvent() {
 }
 
 void t08_cbox::base_game_zones() {
+    // The symbol, then each zone's row reel by reel, as GetWildZoneIndex
+    // draws them: all before a reel is marked (marking draws nothing), so
+    // in one run.
+    int rows[games::REEL_COUNT];
+    {
+        const auto& shown_rows = tables().shape->symbol_su;
+        engine::Random::Run draw;
+        wild_symbol_ = draw.Range(0, kWildSymbols);
+        for (int i = 0; i < games::REEL_COUNT; ++i) rows[i] = HasZone(i) ? draw.Range(0, shown_rows[i]) : -1;
+    }
     for (int i = 0; i < games::REEL_COUNT; ++i) {
-        const int z = GetWildZoneIndex(i);
-        if (z < 0 || (reeldim[i][z] != wild_symbol_ && reeldim[i][z] != R_0W)) continue;
+        const int z = rows[i];
+        if (z < 0) continue;
+        zone_rows_[size_t(i)] = z;
+        if (reeldim[i][z] != wild_symbol_ && reeldim[i][z] != R_0W) continue;
         wild_str[i][z].act = true;
         mark_reel(i, R_0W);
         cbox.event1sw = true;
