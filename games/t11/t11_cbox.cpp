@@ -73,7 +73,11 @@ void t11_cbox::Cbox_EventRewrite() {
         const int s = symdim[engine::Random::Range(0, 11)];
         mark_random_reels(engine::Random::Range(2, 6), 0, REEL_COUNT - 1, s);
     } else {
-        MarkWildBlock(engine::Random::Range(0, REEL_COUNT), engine::Random::Range(0, kRows));
+        // (The centre's reel is drawn before its row: as two arguments of
+        // one call their order would be the compiler's.)
+        const int reel = engine::Random::Range(0, REEL_COUNT);
+        const int row = engine::Random::Range(0, kRows);
+        MarkWildBlock(reel, row);
     }
 }
 

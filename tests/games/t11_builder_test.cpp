@@ -33,6 +33,7 @@ public:
             for (int j = 0; j < kRows; ++j) n += reel[j].stat;
         return n;
     }
+    using t11_cbox::Cbox_EventRewrite;
 
 protected:
     void CboxEventSet() override {
@@ -69,6 +70,24 @@ TEST_F(T11Builder, WildBlockCoversTheWindowAroundItsCentre) {
                 const bool in = std::abs(i - c.reel) <= 1 && std::abs(j - c.row) <= 1;
                 EXPECT_EQ(b.reeldim[i][j] == R_0W, in) << i << "," << j;
             }
+    }
+}
+
+TEST_F(T11Builder, WildBlockCentreTakesTheReelFromTheFirstDrawAndTheRowFromTheSecond) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::seed(seed);
+        const int reel = engine::Random::Range(0, 5);
+        const int row = engine::Random::Range(0, 4);
+        engine::Random::seed(seed);
+        for (auto& r : b.wild_str)
+            for (auto& cell : r) cell = WILD_STR{};
+        b.cbox.event1kind = T11EVENT::WILD_BLOCK;
+        b.Cbox_EventRewrite();
+        int centres = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 4; ++j) centres += b.wild_str[i][j].act;
+        EXPECT_EQ(centres, 1) << "seed " << seed;
+        EXPECT_TRUE(b.wild_str[reel][row].act) << "seed " << seed << ": centre " << reel << "," << row;
     }
 }
 
