@@ -888,15 +888,11 @@ protected:
         reeldim[i][j] = R_0W;
         note_marked(true);
     }
-    // A hook that wrote the wild into rows of reel i of the window (bit k
-    // for row k) without marking them says so here, so that the scorer
-    // takes the reels that show their stops' cells or the wild from their
-    // stops' columns with those rows made wild (it reads which rows from
-    // the window).
-    void note_wild_rows(int i, unsigned rows) {
-        (void)i;
-        note_marked(rows != 0);
-    }
+    // A hook that wrote the wild into rows of the window without marking
+    // them says so here, so that the scorer takes the reels that show their
+    // stops' cells or the wild from their stops' columns with those rows
+    // made wild (it reads which rows from the window).
+    void note_wild_written() { note_marked(true); }
     // Marks wild, as mark_wild does, every cell of reels a-1 to a+1 and
     // rows b-1 to b+1 that lies in the window (`rows` rows a reel).
     void mark_wild_block(int a, int b, int rows) {

@@ -38,13 +38,13 @@ g18_cbox::g18_cbox() : GameBuilder(G18PARA::ROW, g18_policy()) { set_event_choic
 
 void g18_cbox::Cbox_TryFilled() {
     // In free spins the bonus symbols are scored as wilds, in both grids.
-    // (The scorer is told the rows: it takes those reels from their stops.)
+    // (The scorer is told: it takes those reels from their stops' columns.)
     if (!free_spins()) return;
     for (int i = 0; i < G18PARA::H_SU; ++i)
         for (int j = 0; j < G18PARA::V_SU; ++j)
             if (reeldim[i][j] == R_0B) {
                 reeldim[i][j] = R_0W;
-                note_wild_rows(i, 1u << j);
+                note_wild_written();
             }
 }
 
@@ -72,8 +72,8 @@ void g18_cbox::hand_out_items() {
     // of one a cell, each digit even to within a part in 10^11.
     __extension__ using Wide = unsigned __int128;
     uint64_t fraction = engine::Random::next_u64();
-    for (int i = 0; i < G18PARA::H_SU; ++i) {
-        unsigned rows = 0;
+    bool wild = false;
+    for (int i = 0; i < G18PARA::H_SU; ++i)
         for (int j = 0; j < G18PARA::V_SU; ++j) {
             WILD_STR& w = wild_str[i][j];
             const Wide digit = Wide{fraction} * kItems;
@@ -82,12 +82,11 @@ void g18_cbox::hand_out_items() {
             if (w.reelkind == chosen) {
                 w.stat = true;
                 reeldim[i][j] = R_0W;
-                rows |= 1u << j;
+                wild = true;
             }
         }
-        // (The scorer takes the reel from its stop's column, those rows wild.)
-        note_wild_rows(i, rows);
-    }
+    // (The scorer takes those reels from their stops' columns, the rows wild.)
+    if (wild) note_wild_written();
 }
 
 void g18_cbox::turn_cylinder_symbols() {

@@ -32,8 +32,13 @@ t08_cbox::t08_cbox() : GameBuilder(T08PARA::ROW, t08_policy()) {}
 t08_event1& t08_cbox::shows() const { return *sibling<t08_event1>(); }
 
 int t08_cbox::GetWildZoneIndex(int i) {
+    engine::Random::Run draw;
+    return GetWildZoneIndex(i, draw);
+}
+
+int t08_cbox::GetWildZoneIndex(int i, engine::Random::Run& draw) {
     if (!HasZone(i)) return -1;
-    return zone_rows_[size_t(i)] = from_to(0, tables().shape->symbol_su[i] - 1);
+    return zone_rows_[size_t(i)] = draw.Range(0, tables().shape->symbol_su[i]);
 }
 
 void t08_cbox::CboxEventSet() {
@@ -57,20 +62,17 @@ void t08_cbox::Cbox_TryEvent() {
 }
 
 void t08_cbox::base_game_zones() {
-    // The symbol, then each zone's row reel by reel, as GetWildZoneIndex
-    // draws them: all before a reel is marked (marking draws nothing), so
-    // in one run.
+    // The symbol, then each zone's row reel by reel: all before a reel is
+    // marked (marking draws nothing), so in one run.
     int rows[games::REEL_COUNT];
     {
-        const auto& shown_rows = tables().shape->symbol_su;
         engine::Random::Run draw;
         wild_symbol_ = draw.Range(0, kWildSymbols);
-        for (int i = 0; i < games::REEL_COUNT; ++i) rows[i] = HasZone(i) ? draw.Range(0, shown_rows[i]) : -1;
+        for (int i = 0; i < games::REEL_COUNT; ++i) rows[i] = GetWildZoneIndex(i, draw);
     }
     for (int i = 0; i < games::REEL_COUNT; ++i) {
         const int z = rows[i];
         if (z < 0) continue;
-        zone_rows_[size_t(i)] = z;
         if (reeldim[i][z] != wild_symbol_ && reeldim[i][z] != R_0W) continue;
         wild_str[i][z].act = true;
         mark_reel(i, R_0W);

@@ -8,6 +8,8 @@
 // zone hit. Nothing is dropped at try 9000.
 #include <array>
 
+#include "engine/random.h"
+
 #include "games/t08/t08_def.h"
 
 class t08_event1;
@@ -28,6 +30,8 @@ public:
     // The row reel i's zone points at, drawn anew; -1 for a reel without a
     // zone.
     int GetWildZoneIndex(int i);
+    // The same, drawn in a run of draws the caller holds.
+    int GetWildZoneIndex(int i, engine::Random::Run& draw);
     // The rows the zones of the last try point at.
     const std::array<int, games::REEL_COUNT>& zone_rows() const { return zone_rows_; }
     void NoteRecord() override;

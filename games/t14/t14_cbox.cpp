@@ -146,7 +146,7 @@ void t14_cbox::Cbox_MysteryChange() {
     if (row < 0) return;
     if (pub_static::playstr.freespinsw) {
         reeldim[kReel4][row] = games::R_0W;
-        note_wild_rows(kReel4, 1u << row);
+        note_wild_written();
     }
     else if (!cbox.event1sw)
         CbStr.next_sw = false;
