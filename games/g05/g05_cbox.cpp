@@ -107,16 +107,6 @@ bool g05_cbox::Cbox_Accept(int target, int h) {
         }
         return false;
     }
-    const int unit = scorer().line_pay_unit();
-    if (!free && !cbox.freespin && target > 0 && unit > 0 && target % unit != 0) {
-        // No line pays an amount off the pay unit (a pre-reveal value divided
-        // by the level): the lines pay what they can, the rest is extra win.
-        const int lines = target - target % unit;
-        if (h != lines) return false;
-        cbox.GetJumsu = h;
-        cbox.AddJumsu = target - h;
-        return true;
-    }
     return GameBuilder::Cbox_Accept(target, h);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/testing.h"
 #include "framework/pg_buttoncheck.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/g04/g04_cbox.h"
 #include "games/g05/g05_bgact.h"
 #include "games/g05/g05_cbox.h"
 #include "games/g05/g05_event1.h"
@@ -158,12 +159,68 @@ TEST_F(G05Builder, PlayModeFourTargetIsPaidInFull) {
             const int bank = b.cbox.freespin ? pub_static::freestr.jumsu : 0;
             EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu + bank, c.target) << "paid in full";
             EXPECT_EQ(ps.jumsu + ps.addjumsu, (b.cbox.GetJumsu + b.cbox.AddJumsu) * c.level);
-            if (c.target == 33 && !b.cbox.freespin) {
-                EXPECT_EQ(b.cbox.GetJumsu, 30) << "the lines pay what they can";
-                EXPECT_EQ(b.cbox.AddJumsu, 3);
+            if (c.target % 5 != 0 && !b.cbox.freespin) {
+                // No line pays it exactly: from try 1000 a smaller line win
+                // and the rest as extra win.
+                EXPECT_EQ(b.search_notes().row, games::AcceptRow::addwin);
+                EXPECT_GE(b.search_notes().accepted_try, 1000);
+                EXPECT_GT(b.cbox.AddJumsu, 0);
             }
         }
     }
+}
+
+// The base game on amounts no line pays exactly, in g05 as in g04: until try
+// 1000 only the exact amount is taken; from there a smaller line win with the
+// rest as extra win; an amount below the least line pay (1 to 4) meets no
+// row and after a cycle of misses becomes an award of 3 bonus symbols
+// carrying it.
+template <class B>
+void expect_base_rows_on_odd_amounts() {
+    struct Case {
+        int amount;
+        bool award;
+    };
+    const Case cases[] = {{1, true}, {2, true}, {3, true}, {4, true}, {13, false}, {33, false}, {58, false}, {97, false}};
+    B b;
+    for (const Case& c : cases)
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << "amount " << c.amount << " seed " << seed);
+            engine::Random::seed(seed);
+            pub_static::freestr = {};
+            pub_static::stgs.iPlayWin = c.amount;
+            games::clear_spin_decisions(b.cbox);
+            b.Cbox();
+            const games::SearchNotes& n = b.search_notes();
+            if (c.award) {
+                ASSERT_TRUE(b.cbox.freespin);
+                EXPECT_EQ(b.cbox.freesu, 3);
+                EXPECT_EQ(n.award, games::AwardFrom::give_up);
+                EXPECT_EQ(b.cycles(), 1);
+                EXPECT_EQ(pub_static::freestr.jumsu, c.amount) << "the bank carries it";
+                EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
+                continue;
+            }
+            ASSERT_FALSE(b.cbox.freespin);
+            EXPECT_EQ(n.row, games::AcceptRow::addwin);
+            EXPECT_GE(n.accepted_try, 1000) << "never before the extra win is on";
+            EXPECT_GT(b.cbox.GetJumsu, 0);
+            EXPECT_GT(b.cbox.AddJumsu, 0);
+            EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.amount);
+            EXPECT_EQ(gametest::line_pay(b), b.cbox.GetJumsu);
+        }
+}
+
+class OddAmounts : public ::testing::Test {
+protected:
+    void SetUp() override { games::testing::reset_play_state(30); }
+    void TearDown() override { pub_static::reset_run(); }
+    engine::testing::StrictScope strict;
+};
+
+TEST_F(OddAmounts, BaseGameRowsAsInG04) {
+    expect_base_rows_on_odd_amounts<g05_cbox>();
+    expect_base_rows_on_odd_amounts<g04_cbox>();
 }
 
 }  // namespace
