@@ -364,12 +364,15 @@ void OutcomeSearch::Cbox_Getjumsu() {
 
 void OutcomeSearch::Cbox_BonusAndJumsuSet() {
     const int target = cbox.GetJumsu;
-    // (The draw is taken in any case, so that the draws after it stay in place.)
-    const bool drawn = award_draw();
     const bool always = params_.award_always_from && !pub_static::playstr.freespinsw &&
                         target >= threshold(*params_.award_always_from);
+    bool drawn = false;
+    if (always && !params_.sure_award_draws)
+        CbStr.eventsw = 0;
+    else
+        drawn = award_draw();
     if (!drawn && !always) return;
-    notes_.award = drawn ? AwardFrom::drawn : AwardFrom::always;
+    notes_.award = always ? AwardFrom::always : AwardFrom::drawn;
     award_target();
 }
 

@@ -264,6 +264,11 @@ struct SearchPolicy {
     // [t13 value: 'extra award rule'; t17 column: 'award bands, freesu'
     // (always from 40000, converted)]
     std::optional<int> award_always_from;
+    // A target in the sure award band draws its band's table all the same,
+    // before the award (the draws after it as they would be without the
+    // sure band); off: a sure award draws nothing.
+    // [t17 column: 'award bands, freesu']
+    bool sure_award_draws = true;
     // How the first series pays the bank out in free spins, and what a cycle
     // of misses does.
     // [g13 value: 'free-spin rule']
@@ -854,6 +859,9 @@ protected:
         notes_.row = r;
         return true;
     }
+    // Where the spin's award (or retrigger) came from, for a module that
+    // makes it in its own step (by default "own").
+    void note_award(AwardFrom a) { notes_.award = a; }
     // The bonus symbols of a window, on each reel's own rows.
     int count_bonus(const int (&window)[REEL_COUNT][MAX_ROWS]) const { return scorer_.bonus_cells(window); }
     // The bonus symbols of the try's strip faces (reelattr): from the stops'

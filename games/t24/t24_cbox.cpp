@@ -18,6 +18,8 @@ games::SearchPolicy t24_policy() {
     games::SearchPolicy p = games::second_series_t17_policy();
     p.award_bands = {700, 500, 300, 100};
     p.award_always_from = 1100;
+    // From 1100 the award is sure without a draw.
+    p.sure_award_draws = false;
     // Every cycle of tries is like the one before: the cycle bound and the
     // bounded path end a target that no layout meets.
     p.give_up = games::GiveUpRule::never;
@@ -48,6 +50,7 @@ void t24_cbox::Cbox_Getjumsu() {
             // the bank kept.
             cbox.freespin = true;
             cbox.freesu = 3;
+            note_award(games::AwardFrom::always);
             Cbox_SetFreeSpinBigPoint();
         } else if (fs.su == 1) {
             cbox.GetJumsu = bank;

@@ -129,8 +129,16 @@ TEST_F(T21Builder, EveryMysterySymbolRevealsTheTrysSymbol) {
 
 TEST_F(T21Builder, AWinFrom40000UpIsAlwaysAnAward) {
     for (int k = 0; k < 20; ++k) {
+        // The band's table is drawn first all the same: the big point is the
+        // build's second draw.
+        engine::Random::seed(uint64_t(k) + 1);
+        engine::Random::Range(0, 10);
+        const int big_point = engine::Random::Range(2, 5);
+        engine::Random::seed(uint64_t(k) + 1);
         build(40000 + 25 * k);
         EXPECT_TRUE(b.cbox.freespin);
+        EXPECT_EQ(b.search_notes().award, games::AwardFrom::always);
+        EXPECT_EQ(pub_static::freestr.big_point, big_point);
         EXPECT_EQ(b.cbox.freesu, 3);
         EXPECT_EQ(pub_static::freestr.jumsu + b.cbox.GetJumsu, 40000 + 25 * k);
     }

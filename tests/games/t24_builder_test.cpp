@@ -79,9 +79,15 @@ TEST_F(T24Builder, FromElevenHundredEverySpinIsAnAward) {
     for (int amount : {1100, 1200, 2400, 5000}) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(testing::Message() << amount << " seed " << seed);
+            // A sure award draws nothing: the big point is the build's first draw.
+            engine::Random::seed(seed);
+            const int big_point = engine::Random::Range(2, 5);
             engine::Random::seed(seed);
             build(amount);
             ASSERT_TRUE(b.cbox.freespin);
+            EXPECT_EQ(b.search_notes().award, games::AwardFrom::always);
+            EXPECT_EQ(pub_static::freestr.big_point, big_point);
+            EXPECT_EQ(b.CbStr.eventsw, 0);
             EXPECT_EQ(b.cbox.freesu, 3);
             EXPECT_EQ(pub_static::freestr.jumsu, amount);
             EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, 0);
@@ -199,6 +205,7 @@ TEST_F(T24Builder, TheBankIsPaidOnTheBigPointAndLastSpinsOrRetriggers) {
         EXPECT_EQ(b.cbox.GetJumsu, c.line);
         EXPECT_EQ(b.cbox.AddJumsu, c.extra);
         EXPECT_EQ(pub_static::freestr.jumsu, c.left);
+        EXPECT_EQ(b.search_notes().award, c.retrigger ? games::AwardFrom::always : games::AwardFrom::none);
         if (c.retrigger) {
             // Reels 0 and 2 bring the bonus symbols, reel 4 copies reel 0.
             for (int i : {0, 2, 4}) EXPECT_EQ(scored(i), R_0B);
