@@ -175,6 +175,8 @@ void t16_cbox::Cbox_RespinCbox() {
     const auto take = [&](int r, int n) { return Cbox_Respin_WinCheck(jumsu, r, n + 1); };
     const SecondResult res = second_search(kRespinTries, jumsu, lay, take);
     if (res.exhausted) settle_respin(jumsu, res.linewin);
+    // The upgrade the held cells show is the respin's own draw.
+    if (upgrade) record.facts["upgrade"] = cbox.changedsymbol;
 
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int j = 0; j < kRows; ++j) {

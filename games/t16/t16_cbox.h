@@ -34,7 +34,8 @@ public:
     // The respin's acceptance of line win r on try cnt (counted from 1) for
     // the amount `jumsu`.
     bool Cbox_Respin_WinCheck(int jumsu, int r, int cnt);
-    // The held symbol and its upgrade; each respin is noted as it is made.
+    // The held symbol and the first layout's upgrade; each respin is noted
+    // as it is made, with the upgrade it drew.
     void NoteRecord() override;
 
 protected:

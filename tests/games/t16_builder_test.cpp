@@ -87,6 +87,25 @@ TEST_F(T16Builder, AnEventDroppedAfterItsTriesLeavesNoCellHeld) {
     EXPECT_GT(dropped, 0);
 }
 
+TEST_F(T16Builder, TheRecordedUpgradeIsTheOneTheRespunHeldCellsShow) {
+    b.force = true;
+    int redrawn = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        b.record = {};
+        build(60);
+        if (!b.cbox.event1sw || !b.cbox.changeevsw) continue;
+        b.NoteRecord();
+        const int first = b.record.facts["upgrade"];
+        b.Cbox_RespinCbox();
+        // Reel 0 holds three of the held symbol, which show the upgrade.
+        for (int j = 0; j < kRows; ++j) EXPECT_EQ(b.record.facts["upgrade"], b.reeldim[0][j]);
+        redrawn += first != b.reeldim[0][0];
+    }
+    EXPECT_GT(redrawn, 0) << "the respin draws its own upgrade";
+}
+
 TEST_F(T16Builder, WithoutTheEventReel0NeverShowsOneSymbolThreeTimes) {
     for (int k = 0; k < 300; ++k) {
         build(k % 3 == 0 ? 0 : 30 * (k % 7));
