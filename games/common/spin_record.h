@@ -30,7 +30,15 @@
 //                 of its own in the builder: the record's), t14 2 the
 //                 free-spin change (event1kind 2), t15 3 the free spins' big
 //                 wilds (the record's kind), t24 1 the fighter show
-//                 (event1sw, which the preview gives kind 1)
+//                 (event1sw, which the preview gives kind 1); and it is
+//                 the kind of the event the layout taken carries: an event
+//                 the search dropped reads 0, whatever the builder then
+//                 holds for it (event1kind -1 after the schedule's drop,
+//                 its kind with event1sw off after the give-up or the
+//                 bounded path), unless a later try laid it again and the
+//                 layout taken carries it (a free spin that lays its event
+//                 on every try); search.event_drop is the witness of the
+//                 drop and names the kind dropped
 //   event2_kind   a second event of the spin, 0 none: t13 1 the magic hand
 //                 (event2sw)
 //   search        what the outcome search decided:
@@ -53,8 +61,11 @@
 //     addwin_sw     cbox.AddwinSw as the layout was taken
 //     award         where cbox.freespin came from: "none", "drawn" (the
 //                   award's band draw; in free spins the retrigger draw on
-//                   the bank), "always" (the sure award band), "give_up"
-//                   (a cycle of misses) or "own" (a module's own rule)
+//                   the bank), "always" (every sure award: a target of
+//                   the sure award band, whether the band's table is drawn
+//                   first, as in t16 and t21, or not, as in t24; and t24's
+//                   retrigger on a bank from 1100), "give_up" (a cycle of
+//                   misses) or "own" (a module's own rule)
 //     ev_mul        playstr.ev_mul, the line-win multiplier (t10's free
 //                   spins, t12's kind 2; 1 elsewhere)
 //     event_drop    null, or the first drop of a planned event: its kind
@@ -98,7 +109,10 @@
 //                      spins changedsymbol, the free-spin change's symbol
 //   t16  respins       each respin: stops, layout [reel][row] and held, the
 //                      cells held after it; held_symbol (evsymbol_kind1) and
-//                      upgrade (the held symbol's upgrade, changedsymbol)
+//                      upgrade (the held symbol's upgrade, changedsymbol, as
+//                      the held cells show it: the respin's own draw; where
+//                      no respin ran, as in a build without the show, the
+//                      first layout's)
 //   t17  coin_values   the coin event's value on each cell, [reel][row]
 //                      (per level)
 //   t19  hits          the battle's hits (per level, in order); prizes the
@@ -106,7 +120,12 @@
 //   t20  payments      the bonus game's payments in order (per level)
 //   t21  changedsymbol the spin's reveal symbol; respins as t16's, each
 //                      with its spin (1, 2), its changedsymbol and found
-//                      (false: no layout of its own, the one before kept)
+//                      (false: no layout of its own, the one before kept).
+//                      On a show spin (event_kind 1) stops are the last
+//                      respin's and landed the strips' faces at them, also
+//                      in the cells the hold covers (where the screen shows
+//                      the held symbols); the hold is read from respins:
+//                      the last one's held and layout, which final repeats
 //   t22  wheel_value, wheel_mul, wheel_extra: the wheel show's value,
 //                      multiplier and extra (per level)
 //   t23  teaser_stops  the stops the reels land on; held_reels the reels

@@ -277,6 +277,33 @@ TEST_P(SpinRecordKinds, EveryKindComesUpWithItsFactsAndTheSearchsNotesAgree) {
     EXPECT_GT(rules["exact"] + rules["own"], 0);
 }
 
+// t16's record gives the upgrade its respun held cells show: reel 0 holds
+// three of the held symbol, which the respin shows upgraded.
+class T16Record : public GameScene<games::GameMain, games::GameBuilder> {
+protected:
+    T16Record() : GameScene(session::game_of_module("t16")->scene) {}
+};
+
+TEST_F(T16Record, TheUpgradeIsTheOneTheHeldCellsShowAfterTheRespin) {
+    ASSERT_NO_FATAL_FAILURE(prepare(16));
+    pub_static::GAME_BUNDLE_MODE = false;
+    ASSERT_NO_FATAL_FAILURE(open_scene(100000000));
+    int upgrades = 0;
+    each_new_record([&](const nlohmann::json& rec) {
+        const nlohmann::json& f = rec["facts"];
+        if (!f.contains("upgrade")) return;
+        ++upgrades;
+        ASSERT_TRUE(f.contains("respins"));
+        for (const auto& cell : f["respins"].back()["layout"][0]) EXPECT_EQ(cell, f["upgrade"]);
+    });
+    // (From 200 an event in 7 of 10 spins, an award in 2.)
+    for (int n = 0; n < 60 && upgrades < 5; ++n) {
+        spin_road(250, 400000, [this] { road_frame(); }, false);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GE(upgrades, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltGames, SpinRecordKinds, ::testing::ValuesIn(games::built_games()),
                          [](const ::testing::TestParamInfo<const session::GameEntry*>& info) {
                              return std::string(info.param->module);
