@@ -36,7 +36,7 @@
 //                                                        value in play mode 4 (preview_target), test_jumsu in
 //                                                        test mode
 //   Cbox_BonusAndJumsuSet()     build start     replace  the free-spin award: the band's draw, or always from
-//                                                        award_always_from
+//                                                        award_always_from (drawn first with sure_award_draws)
 //   Cbox_SetFreeSpinWinSu(j)    build start     replace  an award's 3, 4 or 5 bonus symbols by its amount (with
 //                                                        sizes_award; on a retrigger with retrigger_sizes_award)
 //   Cbox_SetFreeSpinBigPoint()  build start     replace  the award's big-point spin, drawn by its bonus count
