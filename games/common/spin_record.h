@@ -84,7 +84,8 @@
 //                   "ladder"    t06's hit ladder in free spins, whose hits
 //                               come from the bonus symbols as they land
 //                   "show_win"  a show that pays the spin by itself (t10,
-//                               t13, t15, t17, t19, t20, t22): show_win and
+//                               t13, t15, t17, t19, t20, t22; t13's hat may
+//                               award the free spins instead): show_win and
 //                               the show's facts are missing, and line_win
 //                               is the build's
 //                   "respins"   t14's respin sequence: the respins, spins

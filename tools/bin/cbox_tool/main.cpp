@@ -379,11 +379,13 @@ int main(int argc, char** argv) {
         "cbox_tool");
     describe(cli, o);
     cli.footer(
-        "With --game the shows' own builder steps make t16's, t21's and t23's respins; the shows it cannot play "
-        "are left out, and each record whose spin had one names them in \"left_out\": \"wheel\" (g08's wheel: "
-        "no g08 feature starts), \"select\" (the select after the last free spin of g13, g17 and g18), "
-        "\"ladder\" (t06's hit ladder), \"show_win\" (a show's own pay: t10, t13, t15, t17, t19, t20, t22), "
-        "\"respins\" (t14's respin sequence).");
+        "With --game the shows' own builder steps make t16's, t21's and t23's respins. The shows it cannot\n"
+        "play are left out, and each record whose spin had one names them in \"left_out\":\n"
+        "  wheel     g08's wheel (it makes that game's awards, cash and wilds: no g08 feature starts)\n"
+        "  select    the select after the last free spin of g13, g17 and g18\n"
+        "  ladder    t06's hit ladder in free spins\n"
+        "  show_win  a show that pays the spin by itself (t10, t13, t15, t17, t19, t20, t22)\n"
+        "  respins   t14's respin sequence, spins of their own in play");
     if (const int rc = command_line::parse(cli, argc, argv); rc >= 0) return rc;
     if (const std::string why = check(o); !why.empty()) return command_line::refuse(cli, why);
 
