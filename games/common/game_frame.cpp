@@ -340,6 +340,7 @@ nlohmann::json record_spin(const std::string& module, const SpinNotes& n, nlohma
     f.ev_mul = n.ev_mul;
     f.overlay = n.overlay;
     f.facts = n.facts;
+    f.left_out = n.left_out;
     f.preview = n.preview;
     if (b.cbox.freespin)
         f.free_awarded = n.free_awarded > 0 ? n.free_awarded : awarded[size_t(std::clamp(b.cbox.freesu, 3, 5) - 3)];

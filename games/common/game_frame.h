@@ -246,6 +246,9 @@ struct SpinNotes {
     int ev_mul = 1;
     nlohmann::json overlay = nlohmann::json::array();
     nlohmann::json facts = nlohmann::json::object();
+    // The spin's shows that a build without play could not play (empty in
+    // play).
+    std::vector<std::string> left_out;
 };
 // The notes a spin's build gives its record: paid or free, the builder's
 // stops, target, event kind (with free_event every free spin's, whose

@@ -796,6 +796,12 @@ nlohmann::json GameMain::play_build_spin() {
     ReelSpinStartReset();
     ComposeSpin();
     spin_.free_left = count_free_spin();
+    spin_.left_out.clear();
+    BuildShowSteps(spin_.left_out);
+    // The last free spin, without a retrigger, is followed by the select.
+    if (params_.free_spins_end_select && pub_static::playstr.freespinsw && !cbox().cbox.freespin &&
+        pub_static::freestr.su < 1)
+        spin_.left_out.emplace_back("select");
     spin_.landed = stop_window(cbox());
     take_record_notes();
     return games::record_spin(G_DEF->row().name(), spin_, composed_window(cbox()), cbox(), board_spins());

@@ -815,6 +815,9 @@ FrameParams second_series_t14_frame();
 //   OnFreeSpinLook(start)      11/12 change    notify   frame 64 of that change, the look (and tables) swapped
 //   ReelSymbolChangeEvent()    17 reveal       decide   one frame of the mystery reveal; true when it is over
 //   ExtraState(state)          any other       decide   a step for a state the frame does not handle
+//   BuildShowSteps(left_out)   a tool's build  notify   what the shows draw and pay once the reels stand, made by
+//                                                       their own steps, for a build without play (build_spin); a
+//                                                       show it cannot make is named in left_out (never in play)
 struct HookEntry {
     const char* name;
     const char* state;
@@ -852,6 +855,7 @@ inline constexpr HookEntry kHookTable[] = {
     {"OnFreeSpinLook", "11/12", "notify"},
     {"ReelSymbolChangeEvent", "17", "decide"},
     {"ExtraState", "other", "decide"},
+    {"BuildShowSteps", "tool", "notify"},
 };
 
 // The mystery change after the reels stand (state 17, which a module runs
@@ -968,6 +972,13 @@ protected:
         (void)state;
         return false;
     }
+    // A build without play (build_spin), after the spin's build and its
+    // free spin counted off: the module makes here, by its shows' own steps,
+    // what they draw and pay once the reels stand (a respin, the layout a
+    // teaser respins onto), and names in `left_out` each show of this spin
+    // that such a build cannot play (the names of the spin record's
+    // left_out). The frame names the select after the last free spin itself.
+    virtual void BuildShowSteps(std::vector<std::string>& left_out) { (void)left_out; }
 
     // ---- helpers ----
     // The reels' faces and the builder play on `tables` from now on.

@@ -38,9 +38,11 @@ public:
     // same steps, a free spin counted off freestr.su), and its spin record,
     // written as the frame writes one. Nothing is shown or played: the
     // record's landed window is the strips' at the stops, its final window
-    // the composed one, and what the scene's shows do once the reels stand
-    // (a show's own pay, a landing or select show that changes the feature)
-    // is not in it.
+    // the composed one. What the shows draw and pay once the reels stand is
+    // made by the module's own steps where a build can make it (a respin);
+    // a show it cannot play is named in the record's left_out, and what it
+    // does (its own pay, a select or wheel that changes the feature) is not
+    // in the record.
     nlohmann::json build_spin() { return play_build_spin(); }
     // The change into (start) or out of free spins as a build sees it: the
     // free-spin tables and the module's hook of the new look.

@@ -81,6 +81,7 @@ nlohmann::json make_spin_record(const SpinFacts& f) {
     if (f.has_search) rec["search"] = search_record(f.search, f.free, f.ev_mul);
     if (!f.overlay.empty()) rec["overlay"] = f.overlay;
     rec["facts"] = f.facts;
+    if (!f.left_out.empty()) rec["left_out"] = f.left_out;
     return rec;
 }
 

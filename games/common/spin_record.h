@@ -81,6 +81,27 @@
 //                 reelkind] of each cell with wild_str stat (only when one
 //                 has it)
 //   facts         the module's own facts of the spin, by name (see below)
+//   left_out      only in the records of a build without play (cbox_tool
+//                 --game, PlayableScene::build_spin), and only when the
+//                 spin has one: the shows of the spin that such a build
+//                 cannot play, so that what they draw, pay or decide is not
+//                 in the record (play's records never have the field):
+//                   "wheel"     g08's wheel, which makes the feature's
+//                               awards, cash pay and wilds once the reels
+//                               stand (no g08 feature starts in the build)
+//                   "select"    the select after the last free spin (g13,
+//                               g17, g18), which may pay the bank or give
+//                               seven more free spins
+//                   "ladder"    t06's hit ladder in free spins, whose hits
+//                               come from the bonus symbols as they land
+//                   "show_win"  a show that pays the spin by itself (t10,
+//                               t13, t15, t17, t19, t20, t22; t13's hat may
+//                               award the free spins instead): show_win and
+//                               the show's facts are missing, and line_win
+//                               is the build's
+//                   "respins"   t14's respin sequence: the respins, spins
+//                               of their own in play, are not built, nor
+//                               is the carry they pay
 //
 // The modules' facts:
 //   g09  gem_colours   every cell's gem colour, [reel][row] (reelkind), with
@@ -168,6 +189,7 @@ struct SpinFacts {
     int ev_mul = 1;
     nlohmann::json overlay = nlohmann::json::array();
     nlohmann::json facts = nlohmann::json::object();
+    std::vector<std::string> left_out;  // a build's shows it could not play
 };
 
 // The record of one spin; bonus symbols are counted in the final window.

@@ -94,3 +94,8 @@ void g08_main::ShowsFrameUpdate() {
 void g08_main::OnFreeSpinChange(bool start) {
     if (!start) background().SetMoveCam({0, 4, 0}, {10, 0, 0});
 }
+
+void g08_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    const CBOX_STR& c = cbox().cbox;
+    if (c.event1sw && c.event1kind != g08_cbox::WILD_BOX) left_out.emplace_back("wheel");
+}

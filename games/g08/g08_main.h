@@ -20,6 +20,8 @@ public:
     void SpinStartCheck2FreeSymbol() override;
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     void OnReelLanding(int i) override;
     void OnEventStopped() override;
     bool WildEventStep() override;

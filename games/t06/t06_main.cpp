@@ -149,3 +149,7 @@ void t06_main::OnFreeSpinLook(bool start) {
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int j = 0; j < G_DEF->view_symbolsu[size_t(i)]; ++j) reels().SetSymbolColor(i, j, engine::Rgba::white());
 }
+
+void t06_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    if (pub_static::playstr.freespinsw) left_out.emplace_back("ladder");
+}

@@ -23,6 +23,8 @@ public:
     void SpinStartCheck2FreeSymbol() override;
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     void OnSpinStart() override;
     void TintReel(int i, float al) override;
     void OnBonusLanding(int i, int row) override;

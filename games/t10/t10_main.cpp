@@ -72,3 +72,9 @@ void t10_main::OnFreeSpinLook(bool start) {
     preview().SetFramePos(start);
     event().EventFreeFirstSet(start);
 }
+
+void t10_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    const CBOX_STR& c = cbox().cbox;
+    if (c.event1sw && (c.event1kind == T10EVENT::FEVER || c.event1kind == T10EVENT::COIN))
+        left_out.emplace_back("show_win");
+}

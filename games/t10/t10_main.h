@@ -17,6 +17,8 @@ public:
     t10_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     void ShowsFrameUpdate() override;
     void OnSpinStart() override;
     void SpinFace(int i, int& kind, int& frame) override;

@@ -111,3 +111,8 @@ bool t13_main::ReelSymbolChangeEvent() {
 void t13_main::OnMysteryCell(int i, int row) {
     if (auto ev = sibling<t13_event1>()) ev->ChangeEffectSet(i, row);
 }
+
+void t13_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    // The hat event after the result.
+    if (cbox().cbox.event1sw) left_out.emplace_back("show_win");
+}

@@ -13,6 +13,8 @@ public:
     t13_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     // The reveal of the mystery symbols (state 17): the cells' effect, then
     // the faces changed; true on its last frame (90, in free spins 120).
     bool ReelSymbolChangeEvent() override;

@@ -74,3 +74,9 @@ int t14_main::ResultEndState() {
     if (pub_static::playstr.respin_sw && c.event1sw && c.event1kind == T14EVENT::RESPIN) return GSEQ::REEL_WILD_EVENT;
     return -1;
 }
+
+void t14_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    // The spin starts a respin sequence.
+    const CBOX_STR& c = cbox().cbox;
+    if (c.event1sw && c.event1kind == T14EVENT::RESPIN) left_out.emplace_back("respins");
+}

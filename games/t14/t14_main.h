@@ -12,6 +12,8 @@ public:
     t14_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     REEL_STR ReelStart(int i, REEL_STR r) override;
     void OnSpinStart() override;
     void SpinFace(int i, int& kind, int& frame) override;

@@ -65,3 +65,8 @@ bool t15_main::WildEventStep() {
     NoteShowWin(paid);
     return true;
 }
+
+void t15_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    const CBOX_STR& c = cbox().cbox;
+    if (!free_spins() && c.event1sw && c.event1kind == T15EVENT::BALL_VALUES) left_out.emplace_back("show_win");
+}

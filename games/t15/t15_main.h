@@ -17,6 +17,8 @@ public:
     t15_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     void SpinFace(int i, int& kind, int& frame) override;
     void OnReelLanding(int i) override;
     void OnEventStopped() override;

@@ -3,6 +3,7 @@
 #include "framework/pub_cam.h"
 #include "framework/pub_sound.h"
 #include "framework/pub_symbol_spin.h"
+#include "games/t16/t16_cbox.h"
 #include "games/t16/t16_shows.h"
 #include "session/pub_static.h"
 
@@ -83,4 +84,15 @@ bool t16_main::WildEventStep() {
     // at two counts a frame.
     t16_event1* ev = event();
     return !ev || ev->EventAction();
+}
+
+void t16_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    (void)left_out;
+    t16_event1* ev = event();
+    if (!event_running() || !ev) return;
+    G_DEF->as<t16_cbox>()->Cbox_RespinCbox();
+    ev->Event01Pay();
+    // Every reel stands on the respin's stop (reel 0 and the reels held
+    // whole on their first one).
+    for (int i = 0; i < games::REEL_COUNT; ++i) NoteStop(i, reelstr[size_t(i)].num);
 }

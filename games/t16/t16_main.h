@@ -23,6 +23,8 @@ protected:
     void OnReelLanding(int i) override;
     void OnReelStopped(int i) override;
     bool WildEventStep() override;
+    // The respin of an event spin and its pay, as the show makes them.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
 
 private:
     t16_event1* event() const;

@@ -255,12 +255,16 @@ bool t16_event1::Event01End() {
     if (free_spins()) snd.Play(T16SND::FREESPIN_BGM);
     snd.Stop(T16SND::EV1_BGM);
     if (engine::ParticleSystem* p = ev_back_ptc.get()) p->stop();
+    Event01Pay();
+    EventStr.act_sw = false;
+    return true;
+}
+
+void t16_event1::Event01Pay() {
     auto& ps = pub_static::playstr;
     const CBOX_STR& c = builder().cbox;
     ps.jumsu = c.GetJumsu * ps.gamelevel;
     ps.addjumsu = c.AddJumsu * ps.gamelevel;
-    EventStr.act_sw = false;
-    return true;
 }
 
 void t16_event1::Event1RespinStartSet() {

@@ -65,6 +65,8 @@ public:
     // Sets the reels not held whole to respin, lets them run and composes
     // the window they land on.
     void Event1RespinStartSet();
+    // The event's pay, at its end: the respin's split into the play state.
+    void Event01Pay();
     // Redraws the held cell (reel i, row j) with the held symbol's face.
     void EventChangeSymbol(int i, int j);
     void ChangeEffectSet(int i, int j);

@@ -98,3 +98,7 @@ bool t17_main::ReelSymbolChangeEvent() {
     ps.dly = 0;
     return true;
 }
+
+void t17_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    if (cbox().cbox.event1sw) left_out.emplace_back("show_win");
+}

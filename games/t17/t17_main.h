@@ -27,6 +27,8 @@ public:
     static constexpr int kBoxHome = 180;
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     void SpinFace(int i, int& kind, int& frame) override;
     void OnReelLanding(int i) override;
     int AllStopNext() override;

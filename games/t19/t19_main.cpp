@@ -54,3 +54,7 @@ void t19_main::OnFreeSpinLook(bool start) {
     preview().SetFramePos(start);
     event().FreeSpinEventStartSet(start);
 }
+
+void t19_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    if (cbox().cbox.event1sw) left_out.emplace_back("show_win");
+}

@@ -16,6 +16,8 @@ public:
     t19_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     int LandingMarkFace(int i, int r) const override;
     int AnticipationFace(int i, int r) const override;
     void OnEventStopped() override;

@@ -39,3 +39,9 @@ bool t20_main::WildEventStep() {
     if (auto ev = sibling<t20_event1>(); ev && cbox().cbox.event1sw) cbox().record.facts["payments"] = ev->EventStr.paid;
     return true;
 }
+
+void t20_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    const CBOX_STR& c = cbox().cbox;
+    if (c.event1sw && c.event1kind >= T20EVENT::FISH_ESCAPE && c.event1kind <= T20EVENT::GOLDEN_TREASURE)
+        left_out.emplace_back("show_win");
+}

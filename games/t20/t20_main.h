@@ -12,5 +12,7 @@ public:
     t20_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     bool WildEventStep() override;
 };

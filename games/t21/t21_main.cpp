@@ -77,3 +77,12 @@ bool t21_main::ReelSymbolChangeEvent() {
     ps.dly = 0;
     return true;
 }
+
+void t21_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    (void)left_out;
+    t21_cbox* b = G_DEF->as<t21_cbox>().get();
+    if (!show_on() || !b) return;
+    for (int spin = 1; spin <= t21_event1::kRespins; ++spin) b->Cbox_RespinCbox(spin);
+    event().Event01Pay();
+    for (int i = 0; i < games::REEL_COUNT; ++i) NoteStop(i, reelstr[size_t(i)].num);
+}

@@ -24,6 +24,8 @@ protected:
     void OnReelLanding(int i) override;
     bool WildEventStep() override;
     bool ReelSymbolChangeEvent() override;
+    // The show's respins and its pay, as the show makes them.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
 
 private:
     t21_event1& event() const;

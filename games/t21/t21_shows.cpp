@@ -177,7 +177,7 @@ void t21_event1::Event01Act() {
 void t21_event1::Event01Result() {
     EVENTSTR& e = EventStr;
     ++e.ev1_spin_su;
-    if (e.ev1_spin_su >= 3) {
+    if (e.ev1_spin_su > kRespins) {
         e.next(EV_SEQ::END);
         return;
     }
@@ -229,12 +229,15 @@ bool t21_event1::Event01End() {
         snd.Play(T21SND::EV1_CHAR_COME);
     }
     if (e.dly < 120) return false;
-    // The show pays the amount of its last layout.
+    Event01Pay();
+    return true;
+}
+
+void t21_event1::Event01Pay() {
     auto& ps = pub_static::playstr;
     const CBOX_STR& c = builder().cbox;
     ps.jumsu = c.GetJumsu * ps.gamelevel;
     ps.addjumsu = c.AddJumsu * ps.gamelevel;
-    return true;
 }
 
 void t21_event1::EventChangeSymbol(int i, int idx_j) {

@@ -23,6 +23,8 @@ public:
     };
     // A released reel is let go after this many frames at the latest.
     static constexpr int kRelease = 120;
+    // The show's respins, numbered from 1.
+    static constexpr int kRespins = 2;
 
     template <class T>
     using Cells = std::array<std::array<engine::Ref<T>, 3>, games::REEL_COUNT>;
@@ -46,6 +48,8 @@ public:
     void EventChangeSymbol(int i, int idx_j);
     void ChangeEffectSet(int i, int j);
     int Event1GetRespinSu() const { return EventStr.ev1_spin_su; }
+    // The show's pay, at its end: the amount of its last layout.
+    void Event01Pay();
 
 private:
     bool Event01();

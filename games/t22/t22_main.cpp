@@ -65,3 +65,7 @@ void t22_main::OnFreeSpinLook(bool start) {
     event().SetFreeSpinFlame(start);
     event().FreeSpinEventStartSet(start);
 }
+
+void t22_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    if (cbox().cbox.event1sw) left_out.emplace_back("show_win");
+}

@@ -16,6 +16,8 @@ public:
     t22_main();
 
 protected:
+    // The shows of this spin that a build without play leaves out.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
     void OnEventStopped() override;
     bool WildEventStep() override;
     int EventWildFrame(int kind, int row) const override;

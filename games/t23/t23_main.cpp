@@ -41,8 +41,9 @@ t23_main::t23_main() : GameMain(t23_params()) {}
 t23_event1& t23_main::event() const { return *sibling<t23_event1>(); }
 t23_cbox& t23_main::builder() const { return *sibling<t23_cbox>(); }
 
-void t23_main::OnSpinStart() {
-    // The reels land on the teaser; the record gives the outcome's stops.
+void t23_main::OnSpinStart() { NoteOutcomeStops(); }
+
+void t23_main::NoteOutcomeStops() {
     const t23_cbox& b = builder();
     if (!b.respin_on()) return;
     for (int i = 0; i < games::REEL_COUNT; ++i) NoteStop(i, b.outcome().stops[i]);
@@ -58,6 +59,12 @@ void t23_main::SpinFace(int i, int& kind, int& frame) {
 
 void t23_main::OnEventStopped() {
     if (builder().respin_on()) event().SetEvent();
+}
+
+void t23_main::BuildShowSteps(std::vector<std::string>& left_out) {
+    (void)left_out;
+    NoteOutcomeStops();
+    builder().LayOutcome();
 }
 
 bool t23_main::WildEventStep() {

@@ -21,8 +21,13 @@ protected:
     void OnEventStopped() override;
     bool WildEventStep() override;
     void OnFreeSpinLook(bool start) override;
+    // A respin spin's record as play writes it: the outcome's stops and the
+    // window the respin lands on.
+    void BuildShowSteps(std::vector<std::string>& left_out) override;
 
 private:
+    // The record gives the outcome's stops (the reels land on the teaser).
+    void NoteOutcomeStops();
     t23_event1& event() const;
     t23_cbox& builder() const;
 };

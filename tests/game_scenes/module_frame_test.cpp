@@ -373,9 +373,12 @@ TEST_F(HookTable, OneSpinCallsTheHooksInTheTablesOrder) {
         if (std::find(first_calls.begin(), first_calls.end(), c) == first_calls.end()) first_calls.push_back(c);
     std::vector<std::string> table;
     // No state of the frame's own here: the extra states, and the mystery
-    // change a module runs from one (its own tests hold that hook).
+    // change a module runs from one (its own tests hold that hook); nor the
+    // tools' build, which play never calls.
     for (const games::HookEntry& h : games::kHookTable)
-        if (std::string(h.name) != "ExtraState" && std::string(h.name) != "OnMysteryCell") table.emplace_back(h.name);
+        if (std::string(h.name) != "ExtraState" && std::string(h.name) != "OnMysteryCell" &&
+            std::string(h.name) != "BuildShowSteps")
+            table.emplace_back(h.name);
     EXPECT_EQ(first_calls, table);
 }
 

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "engine/random.h"
 #include "games/common/cbox_records.h"
 #include "games/common/outcome_search.h"
+#include "games/common/module_frame.h"
 #include "games/common/playable_scene.h"
 #include "games/register_all.h"
 #include "session/game_catalogue.h"
@@ -209,6 +212,161 @@ TEST(CboxTool, AGamesLinesAreItsScenesBuilds) {
                 EXPECT_EQ(line[field], want[k][field]) << field;
         }
     }
+}
+
+// The spin records of a module's scene played in test mode as a player
+// plays it: each of `targets`, `repeat` times, pressed once play is ready,
+// with its whole feature.
+std::vector<json> scene_records(const std::string& module, uint64_t seed, const std::vector<int>& targets,
+                                int repeat) {
+    const session::GameEntry* g = session::game_of_module(module);
+    EXPECT_NE(g, nullptr);
+    std::vector<json> out;
+    if (!g) return out;
+    engine::Runtime rt;
+    pub_static::reset_run();
+    pub_static::GAME_TEST_MODE = true;
+    slot::register_all_classes();
+    std::string err;
+    EXPECT_TRUE(engine::register_scene_file(std::string(SLOT_SOURCE_DIR) + "/assets/scenes/" + g->scene + ".json", &err))
+        << err;
+    if (!engine::scenes().open_now(g->scene)) return out;
+    rt.run_frame();
+    auto* main = dynamic_cast<games::GameMain*>(games::PlayableScene::on_script());
+    EXPECT_NE(main, nullptr);
+    if (!main) return out;
+    engine::Random::seed(seed);
+    pub_static::playstr.credit = 1000000000;
+    auto run_until_ready = [&] {
+        for (int f = 0; f < 200000; ++f) {
+            if (main->ready_for_spin()) return true;
+            rt.run_frame();
+        }
+        return false;
+    };
+    for (int r = 0; r < repeat; ++r)
+        for (int amount : targets) {
+            if (!run_until_ready()) {
+                ADD_FAILURE() << module << ": play is not ready for a spin";
+                return out;
+            }
+            main->set_test_amount(amount);
+            main->press_spin();
+            rt.run_frame();
+            rt.run_frame();
+        }
+    EXPECT_TRUE(run_until_ready()) << module << ": the last spin did not end";
+    out = main->spin_records();
+    pub_static::GAME_TEST_MODE = false;
+    pub_static::reset_run();
+    return out;
+}
+
+// What a game's records show in shares: of the paid spins those with an
+// event and those that award free spins, and of all spins those with a
+// respin.
+struct Shares {
+    double events = 0, awards = 0, respins = 0;
+};
+Shares shares_of(const std::vector<json>& recs) {
+    int paid = 0, events = 0, awards = 0, respins = 0;
+    for (const json& s : recs) {
+        respins += s["facts"].contains("respins");
+        if (s["spin"] != "paid") continue;
+        ++paid;
+        events += s["event_kind"].get<int>() != 0;
+        awards += s["free_awarded"].get<int>() > 0;
+    }
+    const double n = std::max(paid, 1);
+    return {events / n, awards / n, double(respins) / double(std::max<size_t>(recs.size(), 1))};
+}
+
+// The respins that t16's, t21's and t23's shows make are made as play
+// makes them: the tool's records and the scene's own, on the same amounts,
+// both carry every event's respins, end on the last respin's layout and
+// stops, show the bonus symbols an award asks, and their shares of events,
+// awards and respins agree.
+TEST(CboxTool, RespinGamesRecordTheirRespinsAsPlayDoes) {
+    struct Case {
+        const char* module;
+        size_t respins;  // per event
+        bool sized;      // its awards of 7, 10 and 15 free spins show 3, 4 and 5 bonus symbols
+    };
+    const Case cases[] = {{"t16", 1, false}, {"t21", 2, false}, {"t23", 1, true}};
+    const std::vector<int> targets = {2000, 0, 300, 2000, 60, 1000};
+    constexpr int kRepeat = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        const std::vector<json> play = scene_records(c.module, 5, targets, kRepeat);
+        const ToolRun tool = run_tool(std::string("--game ") + c.module + " --seed 5 --feature --repeat " +
+                                      std::to_string(kRepeat) + " --targets " + list_of(targets));
+        ASSERT_EQ(tool.status, 0) << tool.err;
+        for (const auto& [source, recs] : {std::pair{"play", &play}, std::pair{"tool", &tool.lines}}) {
+            SCOPED_TRACE(source);
+            ASSERT_FALSE(recs->empty());
+            int events = 0;
+            for (const json& s : *recs) {
+                EXPECT_FALSE(s.contains("left_out"));
+                const json& f = s["facts"];
+                if (s["event_kind"].get<int>() == 1) {
+                    ++events;
+                    ASSERT_TRUE(f.contains("respins")) << s.dump();
+                    ASSERT_EQ(f["respins"].size(), c.respins);
+                    const json& respin = f["respins"].back();
+                    EXPECT_EQ(s["final"], respin["layout"]) << s.dump();
+                    EXPECT_EQ(s["stops"], respin["stops"]) << s.dump();
+                } else {
+                    EXPECT_FALSE(f.contains("respins")) << s.dump();
+                }
+                const int awarded = s["free_awarded"].get<int>();
+                if (awarded == 0) continue;
+                const int bonus = s["bonus"].get<int>();
+                if (c.sized)
+                    EXPECT_EQ(bonus, awarded == 7 ? 3 : awarded == 10 ? 4 : 5) << s.dump();
+                else
+                    EXPECT_GE(bonus, 3) << s.dump();
+            }
+            EXPECT_GT(events, 10);
+        }
+        const Shares p = shares_of(play), t = shares_of(tool.lines);
+        // (Some 240 paid spins each: a tenth is over two standard errors.)
+        EXPECT_NEAR(t.events, p.events, 0.1);
+        EXPECT_NEAR(t.awards, p.awards, 0.1);
+        EXPECT_NEAR(t.respins, p.respins, 0.1);
+    }
+}
+
+// The shows a build cannot play are named in the records of the spins that
+// have them, and only there.
+TEST(CboxTool, RecordsNameTheShowsTheToolLeavesOut) {
+    // g08's wheel turns on every event but the wild box (kind 0).
+    const ToolRun g08 = run_tool("--game g08 --seed 3 --repeat 20 --targets 0,300,2000,5000");
+    ASSERT_EQ(g08.status, 0) << g08.err;
+    int wheels = 0;
+    for (const json& s : g08.lines) {
+        const bool wheel = s["event_kind"].get<int>() > 0;
+        wheels += wheel;
+        EXPECT_EQ(s.contains("left_out"), wheel) << s.dump();
+        if (wheel) {
+            EXPECT_EQ(s["left_out"], json::array({"wheel"}));
+        }
+    }
+    EXPECT_GT(wheels, 0);
+    // g13's select follows the last free spin of a feature.
+    const ToolRun g13 = run_tool("--game g13 --seed 4 --feature --repeat 10 --targets 3000,5000");
+    ASSERT_EQ(g13.status, 0) << g13.err;
+    int selects = 0;
+    for (const json& s : g13.lines) {
+        const bool last = s["spin"] == "free" && s["free_left"].get<int>() == 0 && s["free_awarded"].get<int>() == 0;
+        selects += last;
+        EXPECT_EQ(s.contains("left_out"), last) << s.dump();
+        if (last) {
+            EXPECT_EQ(s["left_out"], json::array({"select"}));
+        }
+    }
+    EXPECT_GT(selects, 0);
+    const ToolRun help = run_tool("--help");
+    EXPECT_NE(help.text.find("left_out"), std::string::npos);
 }
 
 TEST(CboxTool, RefusesBadOptionsNamingThem) {

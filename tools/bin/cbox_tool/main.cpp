@@ -12,10 +12,17 @@
 // spin-start build (games::PlayableScene::build_spin) with the module's
 // policy, events, overlays and previews, on its tables and bet; a feature
 // changes into the free-spin look as the scene does (the module's free-spin
-// tables and look hook), and its awards count the module's boards. The
-// scene's shows are not played: what they do once the reels stand (a show's
-// own pay, a landing, select or wheel show that changes the feature) is not
-// in the lines.
+// tables and look hook), and its awards count the module's boards. What the
+// shows draw and pay once the reels stand is made by their own steps where
+// they are draws of the builder: t16's respin, t21's two respins and t23's
+// respin from the teaser onto its outcome, each with the stops and window
+// play's record gives. The other shows are not played, and a record whose
+// spin had one names it in "left_out": "wheel" (g08's wheel, which makes
+// that game's awards, cash and wilds, so no g08 feature starts here),
+// "select" (the select after the last free spin of g13, g17 and g18),
+// "ladder" (t06's hit ladder in free spins), "show_win" (a show that pays the
+// spin by itself: t10, t13, t15, t17, t19, t20, t22) and "respins" (t14's
+// respin sequence, spins of their own in play). Such records are not play's.
 //
 // Without --game the search of a series runs on shared strips (--series: the
 // first series as its first modules run it, by default; as its later modules
@@ -371,6 +378,14 @@ int main(int argc, char** argv) {
         "spin record.",
         "cbox_tool");
     describe(cli, o);
+    cli.footer(
+        "With --game the shows' own builder steps make t16's, t21's and t23's respins. The shows it cannot\n"
+        "play are left out, and each record whose spin had one names them in \"left_out\":\n"
+        "  wheel     g08's wheel (it makes that game's awards, cash and wilds: no g08 feature starts)\n"
+        "  select    the select after the last free spin of g13, g17 and g18\n"
+        "  ladder    t06's hit ladder in free spins\n"
+        "  show_win  a show that pays the spin by itself (t10, t13, t15, t17, t19, t20, t22)\n"
+        "  respins   t14's respin sequence, spins of their own in play");
     if (const int rc = command_line::parse(cli, argc, argv); rc >= 0) return rc;
     if (const std::string why = check(o); !why.empty()) return command_line::refuse(cli, why);
 
