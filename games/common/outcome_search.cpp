@@ -297,8 +297,8 @@ void OutcomeSearch::Cbox() {
         award_of_three("cannot show here");
     }
     if (!cbox.event1sw && unpayable_settles_at_once() && free_spin_amount_unplaceable()) {
-        // No try could end the cycle, and the give-up after it would settle
-        // the spin: it settles now.
+        // No try could take a window for it: rather than spend cycles up to
+        // the give-up (or the cycle bound), the spin settles now.
         unpayable_ = true;
         enter_fallback();
     }
@@ -852,7 +852,6 @@ bool OutcomeSearch::accept_award(int h) {
     }
     return false;
 }
-
 
 // ---------------------------------------------------------------- second searches
 
