@@ -288,4 +288,62 @@ bool OutcomeSearch::accept_bank_free_spin(int j, int r) {
     return r == 0 && took(AcceptRow::no_win);
 }
 
+// What no row of a free spin can take, by what the rows above ask of the
+// line win.
+
+bool OutcomeSearch::free_spin_amount_unplaceable() const {
+    if (!pub_static::playstr.freespinsw || cbox.freespin) return false;
+    // (A show that pays the whole amount carries it on a window without line win.)
+    if (cbox.event1sw && event_never_dropped()) return false;
+    const bool event = cbox.event1sw || params_.free_spin_event_every_try || event_rows_apply();
+    return free_spin_rows_take_nothing(false) && (!event || free_spin_rows_take_nothing(true));
+}
+
+bool OutcomeSearch::free_spin_rows_take_nothing(bool event) const {
+    const auto& fs = pub_static::freestr;
+    const int T = cbox.GetJumsu + cbox.AddJumsu;
+    const int B = fs.jumsu;
+    const bool last = last_free_spin();
+    const bool big_point = fs.su == fs.big_point;
+    const int least = scorer_.least_line_win();
+    // A row taking a part of `most` (0 < h <= most), or exactly `amount`.
+    const auto no_part = [&](int most) { return most < least; };
+    const auto never_exactly = [&](int amount) {
+        const int unit = scorer_.line_pay_unit();
+        return amount > 0 && (amount < least || unit == 0 || amount % unit != 0);
+    };
+    if (params_.accept_rule == AcceptRule::second_series) {
+        if (event && params_.free_spin_show_rule) {
+            if (B < 0) return true;
+            if (B == 0) return T > 0 && no_part(T);
+            return fs.win_sw && no_part(B);
+        }
+        if (event && params_.free_spin_event_rows) {
+            if (B >= 1) return no_part(B);
+            return B != 0 || T < 1 || no_part(T);
+        }
+        // The last and the big-point spin take a part of the amount, or
+        // exactly it (nothing for nothing).
+        if (last || big_point) return T != 0 && no_part(T);
+        return fs.win_sw && B >= 1 && no_part(B);
+    }
+    if (params_.free_spin_rule == FreeSpinRule::big_point_only) {
+        // (A switched spin whose bank is below the smallest line pay pays nothing.)
+        if (fs.win_sw && B > 0) return false;
+        return T > 0 && B == 0 && no_part(T);
+    }
+    if (event && params_.free_spin_event_rows) {
+        if (B > 0) return no_part(B);
+        const bool pays_nothing = params_.free_event_rows_pay_nothing;
+        if (T <= 0) return !pays_nothing;
+        if (pub_static::ADDWIN_USE) return !(pays_nothing && last) && no_part(T);
+        return last ? never_exactly(T) : no_part(T);
+    }
+    if (!last && !big_point) return fs.win_sw && B > 0 && no_part(B);
+    // The last spin without the extra win takes exactly its amount; with it,
+    // and the big-point spin, a part of it (nothing for nothing).
+    if (last && !pub_static::ADDWIN_USE) return never_exactly(T);
+    return T > 0 && no_part(T);
+}
+
 }  // namespace games

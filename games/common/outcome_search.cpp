@@ -260,6 +260,7 @@ void OutcomeSearch::begin_build() {
     cycles_ = 0;
     cycle_bound_ = params_.max_cycles;
     fallback_ = false;
+    unpayable_ = false;
     skipped_tries_ = 0;
     claimed_until_ = -1;
     notes_ = SearchNotes{};
@@ -294,6 +295,12 @@ void OutcomeSearch::Cbox() {
         // than a cycle of tries that cannot succeed, the award the search
         // falls back to after one (3 bonus symbols) right away.
         award_of_three("cannot show here");
+    }
+    if (!cbox.event1sw && unpayable_settles_at_once() && free_spin_amount_unplaceable()) {
+        // No try could take a window for it: rather than spend cycles up to
+        // the give-up (or the cycle bound), the spin settles now.
+        unpayable_ = true;
+        enter_fallback();
     }
 
     take_reach();
@@ -809,7 +816,7 @@ bool OutcomeSearch::check_try(int target, bool from_window) {
         if (linewin > target) return false;
         cbox.GetJumsu = linewin;
         settle_rest(target - linewin);
-        took(AcceptRow::bounded);
+        took(unpayable_ ? AcceptRow::unpayable : AcceptRow::bounded);
     } else if (!Cbox_Accept(target, linewin)) {
         return false;
     }
@@ -847,17 +854,6 @@ bool OutcomeSearch::accept_award(int h) {
         return took(AcceptRow::award);
     }
     return false;
-}
-
-bool OutcomeSearch::free_spin_amount_unplaceable() const {
-    // A spin without an amount of its own may pay only from the bank, which no
-    // line win meets when it is below the smallest line pay. An amount of its
-    // own is never met when it is below the smallest line pay or not a
-    // multiple of every line pay's unit.
-    const int T = cbox.GetJumsu + cbox.AddJumsu;
-    if (T == 0) return pub_static::freestr.jumsu < scorer_.min_line_pay();
-    const int unit = scorer_.line_pay_unit();
-    return unit == 0 || T < scorer_.min_line_pay() || T % unit != 0;
 }
 
 // ---------------------------------------------------------------- second searches
@@ -939,10 +935,9 @@ bool OutcomeSearch::cycle_missed() {
         accept_last_resort();
         return true;
     }
-    // Without a give-up, a free spin whose amount (or bank) no line win can
-    // meet settles after its first cycle, as a give-up would end it.
-    const bool settle = params_.give_up != GiveUpRule::never ? !Cbox_GiveUp()
-                                        : pub_static::playstr.freespinsw && !cbox.freespin && free_spin_amount_unplaceable();
+    // Without a give-up, a free spin that no line win pays exactly settles
+    // after its first cycle.
+    const bool settle = params_.give_up != GiveUpRule::never ? !Cbox_GiveUp() : free_spin_amount_never_exact();
     if (!settle && cycles_ >= cycle_bound_ && cbox.freespin && cbox.freesu > 3) {
         // The bound is spent on an award's 4 or 5 bonus symbols: the award
         // of 3 carries the same bank, with cycles of its own.
@@ -981,12 +976,27 @@ void OutcomeSearch::enter_fallback() {
     }
     cbox.GetJumsu = owed;
     cbox.AddJumsu = 0;
-    engine::log_debug("cbox: no layout after " + std::to_string(cycles_) + (cycles_ == 1 ? " cycle; " : " cycles; ") +
-                      std::to_string(owed) + " paid beside the lines");
+    const std::string why = unpayable_ ? "no row of this free spin can pay it; settled at once: "
+                                       : "no layout after " + std::to_string(cycles_) +
+                                             (cycles_ == 1 ? " cycle; " : " cycles; ");
+    const std::string settled = !rest_to_bank() ? std::to_string(owed) + " paid beside the lines"
+                                : owed > 0      ? std::to_string(owed) + " less the lines' win goes back to the bank"
+                                                : "nothing to pay, the bank kept";
+    engine::log_debug("cbox: " + why + settled);
 }
 
+bool OutcomeSearch::free_spin_amount_never_exact() const {
+    if (!pub_static::playstr.freespinsw || cbox.freespin) return false;
+    const int T = cbox.GetJumsu + cbox.AddJumsu;
+    if (T == 0) return pub_static::freestr.jumsu < scorer_.min_line_pay();
+    const int unit = scorer_.line_pay_unit();
+    return unit == 0 || T < scorer_.min_line_pay() || T % unit != 0;
+}
+
+bool OutcomeSearch::rest_to_bank() const { return pub_static::playstr.freespinsw && !last_free_spin(); }
+
 void OutcomeSearch::settle_rest(int rest) {
-    if (pub_static::playstr.freespinsw && !last_free_spin()) {
+    if (rest_to_bank()) {
         pub_static::freestr.jumsu += rest;
         cbox.AddJumsu = 0;
     } else {
@@ -1014,7 +1024,7 @@ void OutcomeSearch::accept_last_resort() {
     notes_.cycle = cycles_;
     took(AcceptRow::last_resort);
     engine::log_debug("cbox: no window within the amount; " + std::to_string(owed) +
-                      " settled beside the lines, no line shown");
+                      (rest_to_bank() ? " back to the bank" : " settled beside the lines") + ", no line shown");
 }
 
 }  // namespace games

@@ -68,6 +68,9 @@
 //   Cbox_Accept(t, r)           every try       decide   the policy's acceptance rule (accept_rule)
 //   event_rows_apply()          every try       decide   the first series judges by its event rows (while
 //                                                        event1sw)
+//   unpayable_settles_at_once() build start     decide   a free spin that no row can pay
+//                                                        (free_spin_amount_unplaceable) settles before any
+//                                                        try (yes)
 //   Cbox_GiveUp()               cycle missed    decide   what a cycle of misses makes of the spin (give_up);
 //                                                        false: the bounded path
 //   Cbox_EnterFallback()        bounded path    notify   an amount held elsewhere moved back into the target
@@ -769,6 +772,12 @@ protected:
         own_check_default_ = true;
         return false;
     }
+    // A free spin that no row of the search's can pay (no event planned,
+    // free_spin_amount_unplaceable()) goes to the bounded path before its
+    // first try, as the give-up would send it there after a cycle of misses
+    // that no try could end. A module whose own check or give-up decides
+    // such a spin says no.
+    virtual bool unpayable_settles_at_once() const { return true; }
     // After a cycle of misses. Returns false to end the search in the bounded path.
     virtual bool Cbox_GiveUp();
     // The most bonus symbols a window of this situation can show: the strips'
@@ -807,9 +816,15 @@ protected:
     // The awarding spin's row of the acceptance rule, the same in both series:
     // no line win, or one of at most the bet taken from the bank.
     bool accept_award(int linewin);
-    // In free spins, after a cycle of misses: no line win can ever meet what
-    // the spin has to pay (its amount GetJumsu + AddJumsu, or without one the
-    // bank), so a retrigger carrying it would never be paid.
+    // In free spins, outside an award: no row of the acceptance rule that
+    // judges the spin (and, with an event that may come or go, neither the
+    // event's rows nor the plain ones) can take any window, by what the rows
+    // ask of the line win: a part of an amount or of the bank below the
+    // least line win, or exactly an amount that no line win makes (below the
+    // least line win, or off the line pays' unit). Rows that take a part of
+    // the amount (the big-point spin's, the last spin's with the extra win)
+    // need no exact amount. A retrigger carrying such a spin's amount would
+    // come back for ever; the spin settles instead.
     bool free_spin_amount_unplaceable() const;
     // Every cell of the overlay off (stat, and with with_act act too), its
     // kind `kind`.
@@ -1155,6 +1170,17 @@ private:
     void award_of_three(const std::string& why);
     void enter_fallback();
     void accept_last_resort();
+    // The rows of this free spin, as free_spin_amount_unplaceable() reads
+    // them: the event's (`event`) or the plain ones, take no window.
+    bool free_spin_rows_take_nothing(bool event) const;
+    // No line win pays exactly what the free spin has to pay (its amount, or
+    // without one the bank): below the smallest line pay, or off the line
+    // pays' unit. A policy without a give-up settles such a spin after its
+    // first cycle rather than at the cycle bound.
+    bool free_spin_amount_never_exact() const;
+    // What the bounded path's lines leave goes back to the bank (a free spin
+    // other than the last), else it is extra win.
+    bool rest_to_bank() const;
     // What the bounded path's lines leave: back to the bank on a free spin
     // other than the last, else extra win.
     void settle_rest(int rest);
@@ -1301,6 +1327,8 @@ private:
     int kept_next_ = 0;
     int spin_amount_ = 0;
     bool fallback_ = false;
+    // The bounded path came before any try: no row of the free spin could pay.
+    bool unpayable_ = false;
     bool payout_spin_ = false;
     // (Last: a try reads it seldom, and the fields above stay together.)
     BonusStops bonus_stops_;

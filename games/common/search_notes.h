@@ -22,6 +22,7 @@ enum class AcceptRow : uint8_t {
     big_point,    // the big-point spin: more than half of its amount, the rest back to the bank
     bounded,      // the bounded path after the cycle bound: any line win within the amount
     last_resort,  // not even that: the last window, no line shown, all beside the lines
+    unpayable,    // a free spin that no row can pay, settled at once (no cycle): the bounded path's window
 };
 
 // Where the spin's free-spin award (or retrigger) came from.

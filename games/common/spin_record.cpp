@@ -12,10 +12,10 @@ namespace {
 // The names, in the order of each enum's values.
 constexpr const char* kRowNames[] = {"own",      "award",       "exact",     "addwin",    "close_win",
                                      "event_half", "bank_part", "no_win",   "spin_amount", "last_spin",
-                                     "big_point", "bounded",   "last_resort"};
+                                     "big_point", "bounded",   "last_resort", "unpayable"};
 constexpr const char* kAwardNames[] = {"none", "drawn", "always", "give_up", "own"};
 constexpr const char* kDropNames[] = {"none", "drop_try", "give_up", "bounded"};
-static_assert(std::size(kRowNames) == size_t(AcceptRow::last_resort) + 1);
+static_assert(std::size(kRowNames) == size_t(AcceptRow::unpayable) + 1);
 static_assert(std::size(kAwardNames) == size_t(AwardFrom::own) + 1);
 static_assert(std::size(kDropNames) == size_t(DropBy::bounded) + 1);
 

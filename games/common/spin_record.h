@@ -57,7 +57,11 @@
 //                   last free spin, D1), "big_point" (the big-point spin,
 //                   D2), "bounded" (the bounded path after the cycle
 //                   bound), "last_resort" (no window within the amount:
-//                   all beside the lines) or "own" (a module's own rule)
+//                   all beside the lines), "unpayable" (a free spin that no
+//                   row can pay: no cycle spent, the bounded path's window
+//                   taken at once, any line win within the amount, the rest
+//                   back to the bank or extra win on the last) or "own" (a
+//                   module's own rule)
 //     addwin_sw     cbox.AddwinSw as the layout was taken
 //     award         where cbox.freespin came from: "none", "drawn" (the
 //                   award's band draw; in free spins the retrigger draw on

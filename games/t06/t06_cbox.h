@@ -22,6 +22,8 @@ protected:
     bool try_uses_window() override;
     bool Cbox_OwnCheck(int target, bool& accepted) override;
     bool Cbox_GiveUp() override;
+    // The ladder's own check judges every free-spin window.
+    bool unpayable_settles_at_once() const override { return false; }
 
 private:
     t06_event1* ladder() const;

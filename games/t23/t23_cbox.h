@@ -49,6 +49,8 @@ protected:
     void Cbox_TryPlain() override;
     bool Cbox_Accept(int target, int linewin) override;
     bool Cbox_GiveUp() override;
+    // A free spin's cycle of misses pays its amount as extra win (Cbox_GiveUp).
+    bool unpayable_settles_at_once() const override { return false; }
     void Cbox_EnterFallback() override;
     void Cbox_YegoSet() override;
 

@@ -37,6 +37,8 @@ protected:
     void Cbox_TryStops() override;
     void Cbox_TryEvent() override;
     bool Cbox_OwnCheck(int target, bool& accepted) override;
+    // Its own check judges every window, a free spin's too.
+    bool unpayable_settles_at_once() const override { return false; }
     void Cbox_YegoSet() override;
 
     // The plan's draws (a module test may pin them).

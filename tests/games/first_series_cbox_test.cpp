@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/common/first_series_cbox.h"
+#include "games/common/second_series_cbox.h"
 #include "play_state.h"
 #include "reference_scorer.h"
 #include "session/pub_static.h"
@@ -81,7 +82,7 @@ protected:
 };
 
 // What the main class clears before every build.
-void spin_reset(FirstSeriesCbox& b) { clear_spin_decisions(b.cbox); }
+void spin_reset(OutcomeSearch& b) { clear_spin_decisions(b.cbox); }
 
 void base_spin(FirstSeriesCbox& b, int target) {
     spin_reset(b);
@@ -103,7 +104,7 @@ void free_spin(FirstSeriesCbox& b) {
 
 // The window agrees with the stops, the lines and the line win with the plain
 // scorer, and the bonus symbols with the award.
-void expect_consistent(const FirstSeriesCbox& b) {
+void expect_consistent(const OutcomeSearch& b) {
     const ReelTables& t = b.tables();
     for (int i = 0; i < REEL_COUNT; ++i) {
         const int n = b.reelstr()[i].num;
@@ -736,31 +737,39 @@ TEST_F(CboxTest, ASizedAwardTheBoundCannotLayBecomesAnAwardOf3WithTheWholeBank) 
 
 struct FreeCase {
     const char* what;
+    bool second;  // the second series' rule, else the first's
     int su, big_point, bank;
     bool addwin;
     bool need_win_sw;
     bool wild_event;  // the spin has an event no bank can pay
-    bool bounded;   // the bounded path, else a retrigger carrying the amount
-    int paid;       // bounded: line win + extra win of the spin
-    int bank_after; // bounded: the bank after the spin
+    bool settles;     // no row can pay it: settled before any try, else a retrigger carrying the amount
+    int paid;         // settled: line win + extra win of the spin
+    int bank_after;   // settled: the bank after the spin
 };
 
-// A free spin whose cycle of 10000 tries misses: an amount that some line win
-// can still meet becomes a retrigger of 3 bonus symbols that carries it into
-// the bank; one that none can meet ends in the bounded path.
-TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
+// A free spin that no row of its rule can pay settles at once, without a
+// cycle of tries; one whose cycle of 10000 tries misses though some line win
+// could still meet it (a part of a large odd amount, an exact amount on the
+// pay unit) becomes a retrigger of 3 bonus symbols that carries it into the
+// bank.
+TEST_F(CboxTest, FreeSpinsNoRowCanPaySettleAtOnceTheOthersRetriggerAfterACycle) {
     const FreeCase cases[] = {
-        {"last spin, remainder below the smallest line pay", 1, 4, 3, true, false, false, true, 3, 0},
-        {"big-point spin, remainder below the smallest line pay", 3, 3, 4, true, false, false, true, 0, 4},
-        {"last spin without extra win, remainder off the pay unit", 1, 4, 37, false, false, false, true, 37, 0},
-        {"switched spin, bank below the smallest line pay", 6, 2, 3, true, true, false, true, 0, 3},
+        {"last spin, remainder below the smallest line pay", false, 1, 4, 3, true, false, false, true, 3, 0},
+        {"big-point spin, remainder below the smallest line pay", false, 3, 3, 4, true, false, false, true, 0, 4},
+        {"last spin without extra win, remainder off the pay unit", false, 1, 4, 37, false, false, false, true, 37, 0},
+        {"switched spin, bank below the smallest line pay", false, 6, 2, 3, true, true, false, true, 0, 3},
+        {"second series: last spin, remainder below the smallest line pay", true, 1, 4, 3, true, false, false, true, 3, 0},
+        {"second series: big-point spin, remainder below the smallest line pay", true, 3, 3, 4, true, false, false, true, 0, 4},
+        {"second series: switched spin, bank below the smallest line pay", true, 6, 2, 3, true, true, false, true, 0, 3},
         // Above what 30 lines can pay, on spins that must pay it exactly or
-        // more than half of it.
-        {"last spin without extra win, amount above every window", 1, 4, 70000, false, false, false, false, 0, 0},
-        {"big-point spin, amount above every window", 3, 3, 70000, true, false, false, false, 0, 0},
+        // more than half of it; an odd amount needs no exact line win there.
+        {"last spin without extra win, amount above every window", false, 1, 4, 70000, false, false, false, false, 0, 0},
+        {"big-point spin, amount above every window", false, 3, 3, 70000, true, false, false, false, 0, 0},
+        {"big-point spin, odd amount above every window", false, 3, 3, 70001, true, false, false, false, 0, 0},
+        {"second series: big-point spin, odd amount above every window", true, 3, 3, 70001, true, false, false, false, 0, 0},
         // The event is dropped and the spin retriggers, the bank kept for the
         // added spins.
-        {"event spin that pays more than the bank", 6, 2, 400, true, false, true, false, 0, 0},
+        {"event spin that pays more than the bank", false, 6, 2, 400, true, false, true, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -776,7 +785,10 @@ TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
             engine::Random::seed(seed);
             PlainCbox plain(tables_5x3(STRIP_SET_A));
             WildEventCbox wild(tables_5x3(STRIP_SET_A));
-            FirstSeriesCbox& b = c.wild_event ? static_cast<FirstSeriesCbox&>(wild) : plain;
+            SecondSeriesCbox second(tables_5x3(STRIP_SET_A), second_series_policy());
+            OutcomeSearch& b = c.second ? static_cast<OutcomeSearch&>(second)
+                               : c.wild_event ? static_cast<OutcomeSearch&>(wild)
+                                              : plain;
             spin_reset(b);
             engine::LogCapture log;
             b.Cbox();
@@ -785,15 +797,29 @@ TEST_F(CboxTest, FreeSpinsThatMissACycleRetriggerOrEndInTheBoundedPath) {
             if (payout && b.CbStr.rnd == 1) continue;  // the retrigger draw hit before any try
             ran = true;
             expect_consistent(b);
-            EXPECT_EQ(b.cycles(), 1);
-            EXPECT_EQ(b.fell_back(), c.bounded);
+            EXPECT_EQ(b.fell_back(), c.settles);
             EXPECT_EQ(b.spin_amount(), payout ? c.bank : 0);  // a pay-out spin takes the bank
-            if (c.bounded) {
+            const SearchNotes& n = b.search_notes();
+            if (c.settles) {
+                EXPECT_EQ(b.cycles(), 0);
+                EXPECT_LT(b.CbStr.cnt, 100);
+                EXPECT_EQ(n.cycle, 0);
+                EXPECT_EQ(n.row, AcceptRow::unpayable);
                 EXPECT_FALSE(b.cbox.freespin);
                 EXPECT_EQ(b.cbox.GetJumsu + b.cbox.AddJumsu, c.paid);
                 EXPECT_EQ(fs.jumsu, c.bank_after);
-                EXPECT_EQ(log.count("no layout after 1 cycle;"), 1u);
+                EXPECT_EQ(log.count("no row of this free spin can pay it; settled at once:"), 1u);
+                // Only the last spin pays the rest beside the lines; the
+                // others give it back to the bank, and the log says so.
+                EXPECT_EQ(log.contains("paid beside the lines"), c.su == 1);
+                EXPECT_EQ(log.contains(b.spin_amount() > 0 ? "less the lines' win goes back to the bank"
+                                                           : "nothing to pay, the bank kept"),
+                          c.su != 1);
             } else {
+                EXPECT_EQ(b.cycles(), 1);
+                EXPECT_EQ(n.cycle, 1);
+                EXPECT_EQ(n.row, AcceptRow::award);
+                EXPECT_EQ(n.award, AwardFrom::give_up);
                 EXPECT_TRUE(b.cbox.freespin);
                 EXPECT_EQ(b.cbox.freesu, 3);
                 EXPECT_EQ(b.cbox.AddJumsu, 0);

@@ -2,9 +2,9 @@
 // games of each series, against the same builds with every try made:
 // - a free spin whose bank or amount is below the least line win any window
 //   pays (a switched spin's share, the last and the big-point spin) settles
-//   as the give-up after its cycles of misses would, in a few tries, also in
-//   g07 and g11, whose tries switch between the event's rows and the plain
-//   ones;
+//   in a few tries, without a cycle of misses, alike with every try made,
+//   also in g07 and g11, whose tries switch between the event's rows and the
+//   plain ones;
 // - more free spins won under a free-spin overlay or an event on every try
 //   (which lay no bonus symbol) are found as often and as late when the
 //   tries whose stops show too few bonus symbols are left out.
@@ -101,11 +101,10 @@ class UnpayableFreeSpin : public ::testing::Test {};
 using UnpayableBuilders = ::testing::Types<t02_cbox, t07_cbox, g09_cbox, g13_cbox, g07_cbox, g11_cbox>;
 TYPED_TEST_SUITE(UnpayableFreeSpin, UnpayableBuilders);
 
-TYPED_TEST(UnpayableFreeSpin, SettlesAsTheGiveUpWouldInAFewTries) {
+TYPED_TEST(UnpayableFreeSpin, SettlesInAFewTries) {
     constexpr uint64_t kSeeds = 40;
     const int least = TypeParam().scorer().least_line_win();
     ASSERT_GT(least, 1);
-    int unpayable = 0;
     for (const FreeSpin& s : kSpins)
         for (int bank : {1, least - 1, least, 1500}) {
             SCOPED_TRACE(::testing::Message() << s.name << ", bank " << bank);
@@ -117,13 +116,9 @@ TYPED_TEST(UnpayableFreeSpin, SettlesAsTheGiveUpWouldInAFewTries) {
             EXPECT_EQ(left.kinds, all.kinds);
             for (int n = 0; n < 3; ++n)
                 EXPECT_NEAR(double(left.bonus[n]) / kSeeds, double(all.bonus[n]) / kSeeds, 0.25) << n << " bonus";
-            // Where the full search spent whole cycles, a few tries are left.
-            if (all.tries > int64_t{kSeeds} * 5000) {
-                ++unpayable;
-                EXPECT_LT(left.tries, int64_t{kSeeds} * 200);
-            }
+            EXPECT_LT(all.tries, int64_t{kSeeds} * 200);
+            EXPECT_LT(left.tries, int64_t{kSeeds} * 200);
         }
-    EXPECT_GT(unpayable, 0) << "no bank made the full search spend its cycles";
 }
 
 // ---------------------------------------------------------------- more free spins under an overlay

@@ -518,8 +518,7 @@ TEST_F(SearchTest, ANegativeTargetIsTakenAs0) {
 }
 
 TEST_F(SearchTest, TheBoundedPathSettlesWhatNoWindowCanPay) {
-    // 3 points: no window pays it, and (no line win) no award window either
-    // once every try shows three bonus symbols.
+    // 3 points: no window pays it, so no try is made for it.
     for (bool last : {true, false}) {
         SCOPED_TRACE(last ? "last free spin" : "big-point spin");
         reset_state(25);
@@ -538,7 +537,8 @@ TEST_F(SearchTest, TheBoundedPathSettlesWhatNoWindowCanPay) {
         // The rest is extra win on the last spin and goes back to the bank on the others.
         EXPECT_EQ(b.cbox.AddJumsu, last ? 3 : 0);
         EXPECT_EQ(fs.jumsu, last ? 0 : 3);
-        EXPECT_TRUE(log.contains("no layout after 1 cycle"));
+        EXPECT_EQ(b.cycles(), 0);
+        EXPECT_TRUE(log.contains("no row of this free spin can pay it; settled at once: 3"));
     }
 }
 
