@@ -494,7 +494,12 @@ void GameMain::PlayGame() {
         break;
     }
     case GSEQ::REEL_WAIT_NET:
-        if (test_mode() || PB_DEF->GLOOP->SpinAnswered()) ps.reelact = GSEQ::REEL_PUSH;
+        if (test_mode() || PB_DEF->GLOOP->SpinAnswered()) {
+            // Test mode has no answer: its amounts are drawn by the panel.
+            const ST_S_PT_GAME_START& a = pub_static::stgs;
+            answer_money_ = test_mode() ? 0 : session::saturating_add(int64_t{a.iPSWinValue}, a.iCuWinValue);
+            ps.reelact = GSEQ::REEL_PUSH;
+        }
         break;
     case GSEQ::REEL_PUSH:
         ps.dly = 0;
@@ -636,6 +641,7 @@ void GameMain::ResultPause() {
     }
     if (ps.dly < (jackpot ? jp.end_at : kJackpotFrames)) return;
     if (jackpot && (params_.jackpot_light_on || (light_goes && jackpot_light_out_))) bg.BgLightOnOff(true);
+    PayAnswerMoney();
     ps.jackpot_game_sw = false;
     if (params_.community_preview_pause) ps.pre_community_game_sw = false;
     panel().ButtonResultReset();
@@ -643,6 +649,12 @@ void GameMain::ResultPause() {
     bg.BackFadeSet(true, 0);
     ps.dly = 0;
     ps.reelact = GSEQ::REEL_READY;
+}
+
+void GameMain::PayAnswerMoney() {
+    if (answer_money_ != 0)
+        pub_static::SetPrize(session::saturating_add(pub_static::SignedPrize(), answer_money_));
+    answer_money_ = 0;
 }
 
 void GameMain::BigWinCheck() {
@@ -694,6 +706,7 @@ void GameMain::ResultStep() {
             ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
             StopButton(false);
         } else {
+            PayAnswerMoney();
             if (p.result_clears_event_view) ps.B_view_sw = false;
             ps.reelact = GSEQ::REEL_READY;
             panel().ButtonResultReset();

@@ -1022,6 +1022,9 @@ private:
     void ResultStep();
     // States 15 and 21: the pause after a result, then the ready state.
     void ResultPause();
+    // The spin is over (its pause too): the jackpot and community money of
+    // its answer goes into the prize, once.
+    void PayAnswerMoney();
     void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
     // A moving reel's alpha one step toward `to` (down by 0.05, up by 0.1),
     // tinted as it changes (or on every frame with tint_every_frame).
@@ -1044,6 +1047,11 @@ private:
     bool spin_recorded_ = false;
     // The top speed of the current spin.
     int max_speed_ = 300;
+    // The jackpot and community money of the paid spin in play. The prize
+    // was set from its answer without them (and without its play win, which
+    // the result counts); they are paid as the spin ends, so that the meter
+    // then holds the won money of the answer.
+    int64_t answer_money_ = 0;
     // The jackpot pause put the background light out.
     bool jackpot_light_out_ = false;
 };
