@@ -311,6 +311,9 @@ FrameParams second_series_frame() {
     p.skill_result = false;
     p.level_win_music = false;
     p.jackpot_pause = true;
+    // The jackpot pause darkens the background after 2 s and puts its light
+    // out after 3; play goes on a second later.
+    p.jackpot_pause_frames = {.dim_at = 120, .light_off_at = 180, .end_at = 240};
     p.result_clears_event_view = true;
     p.remove_extra_win = true;
     return p;
@@ -331,6 +334,8 @@ FrameParams second_series_t17_frame() {
     p.free_spin_event_state = false;
     p.wild_event_frames = false;
     p.mystery_reveal = true;
+    // The jackpot pause only waits a second.
+    p.jackpot_pause_frames = {};
     return p;
 }
 
@@ -348,9 +353,6 @@ FrameParams second_series_t07_frame() {
     p.wild_event_frames = false;
     p.event_show_in_wild_state = true;
     p.redraw_marked_cells = FrameParams::MarkedRedraw{.row_frame_kind = 3, .frame = 5};
-    // The jackpot pause darkens the background after 2 s and puts its light
-    // out after 3; play goes on a second later.
-    p.jackpot_pause_frames = {.dim_at = 120, .light_off_at = 180, .end_at = 240};
     return p;
 }
 
@@ -492,7 +494,12 @@ void GameMain::PlayGame() {
         break;
     }
     case GSEQ::REEL_WAIT_NET:
-        if (test_mode() || PB_DEF->GLOOP->SpinAnswered()) ps.reelact = GSEQ::REEL_PUSH;
+        if (test_mode() || PB_DEF->GLOOP->SpinAnswered()) {
+            // Test mode has no answer: its amounts are drawn by the panel.
+            const ST_S_PT_GAME_START& a = pub_static::stgs;
+            answer_money_ = test_mode() ? 0 : session::saturating_add(int64_t{a.iPSWinValue}, a.iCuWinValue);
+            ps.reelact = GSEQ::REEL_PUSH;
+        }
         break;
     case GSEQ::REEL_PUSH:
         ps.dly = 0;
@@ -626,9 +633,15 @@ void GameMain::ResultPause() {
     ++ps.dly;
     const bool light_goes = jackpot && params_.light_switch && jp.light_off_at.has_value();
     if (jackpot && ps.dly == jp.dim_at) bg.BackFadeSet(true, 1);
-    if (light_goes && ps.dly == jp.light_off_at) bg.BgLightOnOff(false);
+    if (light_goes && ps.dly == jp.light_off_at) {
+        // The end puts on again only a light that this step put out (a
+        // module that keeps its light apart from bg_light has it on).
+        jackpot_light_out_ = !bg.bg_light || bg.bg_light->active_self();
+        bg.BgLightOnOff(false);
+    }
     if (ps.dly < (jackpot ? jp.end_at : kJackpotFrames)) return;
-    if (jackpot && (params_.jackpot_light_on || light_goes)) bg.BgLightOnOff(true);
+    if (jackpot && (params_.jackpot_light_on || (light_goes && jackpot_light_out_))) bg.BgLightOnOff(true);
+    PayAnswerMoney();
     ps.jackpot_game_sw = false;
     if (params_.community_preview_pause) ps.pre_community_game_sw = false;
     panel().ButtonResultReset();
@@ -636,6 +649,12 @@ void GameMain::ResultPause() {
     bg.BackFadeSet(true, 0);
     ps.dly = 0;
     ps.reelact = GSEQ::REEL_READY;
+}
+
+void GameMain::PayAnswerMoney() {
+    if (answer_money_ != 0)
+        pub_static::SetPrize(session::saturating_add(pub_static::SignedPrize(), answer_money_));
+    answer_money_ = 0;
 }
 
 void GameMain::BigWinCheck() {
@@ -687,6 +706,7 @@ void GameMain::ResultStep() {
             ps.reelact = GSEQ::REEL_JACKPOT_EVENT;
             StopButton(false);
         } else {
+            PayAnswerMoney();
             if (p.result_clears_event_view) ps.B_view_sw = false;
             ps.reelact = GSEQ::REEL_READY;
             panel().ButtonResultReset();

@@ -644,7 +644,7 @@ struct FrameParams {
     // The frames of that pause: the background darkens on dim_at and its
     // light goes off on light_off_at (a module with light_switch; each none:
     // no change), and the pause ends on end_at, the light on again where it
-    // went off and the background uncovered.
+    // went off there and the background uncovered.
     // [no column: the jackpot state 15; t07 points: 'background light during a
     // community game and in state 15']
     struct JackpotPause {
@@ -726,14 +726,14 @@ struct FrameParams {
 // later reel by 120 x k, reels 3 and 4 are marked too while three bonus
 // symbols can be reached, the landing glow follows each of reels 0-3, and a
 // result pauses for a jackpot (state 15) or an announced community event
-// (state 21)); the second series (t01 on); its later group (t07-t12: reels
-// from -150 by 15 a frame, dimming to 0.2 with their backs, the alpha rising
-// again only in the stop clip, the reel-stop sound on every landing, no
-// slot-25 stop after a kind-3 event, state 14 only for a spin with an event
-// and there the event's show, the redraw on the event's cells alone, a
-// jackpot pause that darkens at frame 120, puts the light out at 180 and
-// ends at 240, and no test-mode frame rate or screen). A module sets the
-// values its rules change on top.
+// (state 21)); the second series (t01 on, with a jackpot pause that darkens
+// at frame 120, puts the light out at 180 and ends at 240); its later group
+// (t07-t12: reels from -150 by 15 a frame, dimming to 0.2 with their backs,
+// the alpha rising again only in the stop clip, the reel-stop sound on every
+// landing, no slot-25 stop after a kind-3 event, state 14 only for a spin
+// with an event and there the event's show, the redraw on the event's cells
+// alone, and no test-mode frame rate or screen). A module sets the values
+// its rules change on top.
 FrameParams first_series_frame();
 FrameParams first_series_later_frame();
 // The later first series without the bonus caption (first faces, wraps and
@@ -760,7 +760,8 @@ FrameParams first_series_g14_frame();
 // on reels 1-3 while three can be reached, the glow over reels 1-3 and out as
 // reel 4 lands, only an event spin through state 14 and a spin with mystery
 // symbols through the reveal state 17, 10 free spins for 3 or 4 bonus
-// symbols and 15 for 5, no test-mode screen.
+// symbols and 15 for 5, no test-mode screen, and a jackpot pause of 60
+// frames that changes nothing on the screen.
 FrameParams second_series_t17_frame();
 FrameParams second_series_t07_frame();
 // The second series' later modules (t13 on): the symbols and their backs
@@ -1032,6 +1033,9 @@ private:
     void ResultStep();
     // States 15 and 21: the pause after a result, then the ready state.
     void ResultPause();
+    // The spin is over (its pause too): the jackpot and community money of
+    // its answer goes into the prize, once.
+    void PayAnswerMoney();
     void ReelMove(int i, bool& wrapped, const std::array<bool, REEL_COUNT>& wrapped_now);
     // A moving reel's alpha one step toward `to` (down by 0.05, up by 0.1),
     // tinted as it changes (or on every frame with tint_every_frame).
@@ -1054,6 +1058,13 @@ private:
     bool spin_recorded_ = false;
     // The top speed of the current spin.
     int max_speed_ = 300;
+    // The jackpot and community money of the paid spin in play. The prize
+    // was set from its answer without them (and without its play win, which
+    // the result counts); they are paid as the spin ends, so that the meter
+    // then holds the won money of the answer.
+    int64_t answer_money_ = 0;
+    // The jackpot pause put the background light out.
+    bool jackpot_light_out_ = false;
 };
 
 }  // namespace games

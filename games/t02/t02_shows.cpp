@@ -665,6 +665,7 @@ void t02_bgact::BeginScript() {
     GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     bg_light_obj = engine::find("bg_Directional_light");
+    bg_light = bg_light_obj;
     bgCam = engine::find("BGCamera");
     fadewhite_spt = comp<engine::SpriteRenderer>("fadewhite_bg_spt");
     show(fadewhite_spt, false);

@@ -519,6 +519,7 @@ void t04_bgact::BeginScript() {
     GameBgact::BeginScript();
     BG_CENTER_OBJ = engine::find("CENTER_OBJ");
     bg_light_obj = engine::find("bg_Directional_light");
+    bg_light = bg_light_obj;
     bg_cam_obj = engine::find("BGCamera");
     BACK_NORMAL_OBJ = engine::find("BG_NORMAL");
     BACK_FREE_OBJ = engine::find("BG_FREE");

@@ -135,13 +135,13 @@ TEST_F(SecondFrame, AFreeSpinAwardRunsItsSpinsAndShowsTheTotal) {
     EXPECT_TRUE(main->FRAME_OBJECT[0]->active_self()) << "the normal frame is back";
 }
 
-TEST_F(SecondFrame, TheJackpotPauseReturnsToReadyAfterSixtyFrames) {
+TEST_F(SecondFrame, TheJackpotPauseReturnsToReadyAfterFourSeconds) {
     ScriptedCbox::plans.push_back(Plan().win(50));
     spin();
     ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_RESULT; }, 600), 0);
     pub_static::playstr.jackpot_game_sw = true;
     ASSERT_GT(run_until([] { return reelact() == GSEQ::REEL_JACKPOT_EVENT; }, 600), 0);
-    EXPECT_EQ(run_until([] { return reelact() == GSEQ::REEL_READY; }, 200), 60);
+    EXPECT_EQ(run_until([] { return reelact() == GSEQ::REEL_READY; }, 400), 240);
     EXPECT_FALSE(pub_static::playstr.jackpot_game_sw);
     EXPECT_EQ(pub_static::playstr.game_msg_kind, 3);
     EXPECT_TRUE(def->P_BUTTONF->Button_spin->interactable);
