@@ -329,8 +329,8 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         if (!whole<S::S_PT_PCHG>(msgByte, rec)) break;
         if (!pub_static::buy_sw) engine::log_debug("buy answer with no buy request out");
         if (spin_since_buy_) {
-            // A spin answer sent after this one has been applied: its meters
-            // are the books' as they stand now.
+            // A spin answer has been applied since the buy request was sent:
+            // its meters are the books' as they stand now, these are older.
             engine::log_debug("buy answer after a later spin answer: credit " + n(rec.i64Credit) +
                               ", won money " + n(rec.i64WinCash) + " are older, the meters are kept");
             pub_static::buy_sw = false;
