@@ -1,6 +1,12 @@
 // Game g01's scene in test mode: one idle frame, the frame in which a spin
-// answer is turned into reels (the outcome builder included), and the frames
-// of a whole paid spin from the spin button to ready.
+// answer is turned into reels (the outcome builder included), the frames
+// of a whole paid spin from the spin button to ready, and the resident size
+// over a long stay (SLOT_BENCH_SPINS spins, 2000 by default).
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
 #include "bench/game_bench.h"
 #include "framework/pg_buttoncheck.h"
 #include "games/g01/g01_cbox.h"
@@ -66,6 +72,48 @@ void BM_PaidSpin(benchmark::State& st) {
     st.counters["frames"] = benchmark::Counter(double(frames) / double(st.iterations()));
 }
 BENCHMARK(BM_PaidSpin)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// The process's resident size in KB (0 when it cannot be read).
+double resident_kb() {
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0 : 0;
+}
+
+// A long stay in one game: the resident size at the game's entry, once the
+// scene's recent spin records are full, and after the last spin, with the
+// growth per 1000 spins past the full store (flat: about 0).
+void BM_LongStayResident(benchmark::State& st) {
+    Scene s;
+    const int spins = bench::count_from_env("SLOT_BENCH_SPINS", 2000);
+    const int full = std::min<int>(spins, int(games::RecentSpinRecords::kKept) + 50);
+    const int amounts[] = {0, 25, 0, 150, 0, 35};
+    double entry = 0, at_full = 0, end = 0;
+    for (auto _ : st) {
+        s.to_ready();
+        entry = resident_kb();
+        at_full = entry;
+        for (int n = 0; n < spins; ++n) {
+            s.cbox->use_test_jumsu = true;
+            s.cbox->test_jumsu = amounts[n % 6];
+            s.main->PB_DEF->P_BUTTONF->OnClick_Spin();
+            s.rt.run_frame();
+            s.to_ready();
+            if (n + 1 == full) at_full = resident_kb();
+        }
+        end = resident_kb();
+    }
+    st.counters["spins"] = spins;
+    st.counters["kept"] = double(s.main->spin_records().end() - s.main->spin_records().begin());
+    st.counters["rss_entry_kb"] = entry;
+    st.counters["rss_full_kb"] = at_full;
+    st.counters["rss_end_kb"] = end;
+    st.counters["kb_per_1000_spins_after_full"] = spins > full ? (end - at_full) * 1000.0 / (spins - full) : 0;
+}
+BENCHMARK(BM_LongStayResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

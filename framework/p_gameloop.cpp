@@ -108,6 +108,7 @@ void P_gameloop::SetNetworkData() {
     net_start_sw = false;
     user_info_get_sw = false;
     spin_answered_ = false;
+    spin_since_buy_ = false;
     books_prize_ = pub_static::SignedPrize();
     pub_static::connect_stat = 1;
 }
@@ -327,6 +328,14 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
         ST_S_PT_PCHG rec{};
         if (!whole<S::S_PT_PCHG>(msgByte, rec)) break;
         if (!pub_static::buy_sw) engine::log_debug("buy answer with no buy request out");
+        if (spin_since_buy_) {
+            // A spin answer has been applied since the buy request was sent:
+            // its meters are the books' as they stand now, these are older.
+            engine::log_debug("buy answer after a later spin answer: credit " + n(rec.i64Credit) +
+                              ", won money " + n(rec.i64WinCash) + " are older, the meters are kept");
+            pub_static::buy_sw = false;
+            break;
+        }
         ps.credit = meter(rec.i64Credit, "credit");
         books_prize_ = won_money(rec.i64WinCash);
         pub_static::SetPrize(server_prize(books_prize_));
@@ -418,6 +427,7 @@ void P_gameloop::SocketResponse(int iprotocal, const std::vector<uint8_t>& msgBy
                           n(gs.iCuTime));
         net.go_wait(NETSEQ::NET_SUCCESS_SPIN);
         spin_answered_ = true;
+        spin_since_buy_ = true;
         user_info_update_sw = true;
         break;
     }

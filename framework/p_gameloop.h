@@ -90,6 +90,9 @@ public:
 
     // The panel sent a spin request: the wait for its answer begins.
     void SpinRequested() { spin_answered_ = false; }
+    // The buy pad sent a buy request: its answer moves the meters unless a
+    // spin answer comes first.
+    void BuyRequested() { spin_since_buy_ = false; }
     // The answer to the spin request that is out has been handled and the
     // loop is back in play: the reels may show it. Other answers that bring
     // the loop to play do not count.
@@ -129,6 +132,10 @@ private:
     bool scene_checked_ = false;
     // An answer to the spin request now out has been handled.
     bool spin_answered_ = false;
+    // A spin answer has been applied since the last buy request was sent: it
+    // carries the booked meters, so a buy answer that comes after it is older
+    // and leaves the meters as they are.
+    bool spin_since_buy_ = false;
     // The server's won money as last reported, plus the community amounts it
     // has granted since: a user-information answer in the middle of play
     // moves the prize meter by the change of this figure, so that a win or an

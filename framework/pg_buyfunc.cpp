@@ -42,12 +42,12 @@ void PG_buyfunc::BeginScript() {
 
 void PG_buyfunc::click() const { CLICK_SND->play(); }
 
-void PG_buyfunc::amount_buttons() const {
+void PG_buyfunc::amount_buttons(bool live) const {
     const uint64_t prize = pub_static::playstr.prize;
-    set(Button_buy_01, prize >= 100);
-    set(Button_buy_05, prize >= 500);
-    set(Button_buy_10, prize >= 1000);
-    set(Button_buy_all, prize > 0);
+    set(Button_buy_01, live && prize >= 100);
+    set(Button_buy_05, live && prize >= 500);
+    set(Button_buy_10, live && prize >= 1000);
+    set(Button_buy_all, live && prize > 0);
 }
 
 void PG_buyfunc::BuyFuncSet() {
@@ -56,7 +56,9 @@ void PG_buyfunc::BuyFuncSet() {
     BUY_PAD_OBJ->transform().set_local_position(BuyStr.org_pos);
     BUY_PAD_OBJ->set_active(true);
     set(Button_buy_exit, true);
-    amount_buttons();
+    // The amounts take presses once the pad is open: the slide clears buy_sw
+    // on every frame, so a buy sent now would never be waited for.
+    amount_buttons(false);
     PB_DEF->P_BUTTONF->BuyPadSet(false);
 }
 
@@ -79,10 +81,11 @@ bool PG_buyfunc::BuyFunc() {
         if (slide({0, 0, 0})) {
             BuyStr.seq = 1;
             BuyStr.dly = 0;
+            amount_buttons(true);
         }
         return false;
     case 1:
-        amount_buttons();
+        amount_buttons(true);
         if (pub_static::buy_sw) {
             BuyStr.seq = 99;
             BuyStr.dly = 0;
@@ -132,6 +135,7 @@ void PG_buyfunc::OnClick_Buy(uint32_t value) {
 void PG_buyfunc::BuytNet(uint32_t value) {
     pub_static::NetWork.SendPchg(value);
     pub_static::buy_sw = true;
+    if (PB_DEF->GLOOP) PB_DEF->GLOOP->BuyRequested();
 }
 
 void PG_buyfunc::OnClick_Exit() {

@@ -1,9 +1,10 @@
 #pragma once
 // The buy pad "Canvas/BUY_PAD": turns won money (the prize meter) back into
 // credit by 100, 500, 1000 or all of it. It slides in when the panel's buy
-// button opens it, sends one buy request per press and waits for its answer
-// (pub_static::buy_sw, cleared by the network loop), and slides out when
-// closed. While it is open the game's play step is suspended (playstr.seq 3).
+// button opens it (its amount buttons take presses once it is open), sends
+// one buy request per press and waits for its answer (pub_static::buy_sw,
+// cleared by the network loop), and slides out when closed. While it is open
+// the game's play step is suspended (playstr.seq 3).
 #include <cstdint>
 
 #include "engine/components.h"
@@ -55,7 +56,8 @@ public:
     static uint32_t RequestAmount(uint32_t value, uint64_t prize);
 
 private:
-    void amount_buttons() const;
+    // The amount buttons by the prize when `live`, else all off.
+    void amount_buttons(bool live) const;
     // One frame of the slide towards `target`; true once it is there.
     bool slide(engine::Vec3 target) const;
     void click() const;

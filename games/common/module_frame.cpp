@@ -1211,7 +1211,7 @@ void GameMain::record_spin() {
         if (reelstr[size_t(i)].dir == 0) spin_.stops[size_t(i)] = reelstr[size_t(i)].num;
     take_record_notes();
     nlohmann::json rec = games::record_spin(G_DEF->row().name(), spin_, shown_window(), cbox(), board_spins());
-    spin_records_.push_back(std::move(rec));
+    spin_records_.push(std::move(rec));
 }
 
 }  // namespace games

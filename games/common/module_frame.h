@@ -53,6 +53,7 @@
 #include "games/common/playable_scene.h"
 #include "games/common/reel_tables.h"
 #include "games/common/show_helpers.h"
+#include "games/common/spin_record.h"
 #include "session/enums.h"
 
 class PUB_Sound;
@@ -908,8 +909,9 @@ public:
     void TwoTouchSecondSet();
     void FreeViewNextAct();
 
-    // The spin records of this scene, in order (the trace gets each too).
-    const std::vector<nlohmann::json>& spin_records() const { return spin_records_; }
+    // The spin records of this scene, the last RecentSpinRecords::kKept of
+    // them kept (the trace gets each as it is written).
+    const RecentSpinRecords& spin_records() const { return spin_records_; }
 
 protected:
     P_def* play_registry() const override { return PB_DEF.get(); }
@@ -1052,7 +1054,7 @@ private:
     bool free_spin_change(bool start);
 
     FrameParams params_;
-    std::vector<nlohmann::json> spin_records_;
+    RecentSpinRecords spin_records_;
     // Per spin, for its record.
     SpinNotes spin_;
     bool spin_recorded_ = false;

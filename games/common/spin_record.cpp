@@ -1,6 +1,8 @@
 #include "games/common/spin_record.h"
 
+#include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "engine/trace.h"
 #include "games/common/reel_tables.h"
@@ -88,6 +90,39 @@ nlohmann::json make_spin_record(const SpinFacts& f) {
 void write_spin_record(const nlohmann::json& rec) {
     engine::trace("spin", rec);
     if (on_spin_record) on_spin_record(rec);
+}
+
+RecentSpinRecords::RecentSpinRecords(size_t kept) : capacity_(std::max<size_t>(kept, 1)) {
+    kept_.reserve(capacity_);
+}
+
+void RecentSpinRecords::push(nlohmann::json rec) {
+    if (kept_.size() == capacity_) {
+        // Moving the kept records down is a few pointer moves each; the
+        // vector keeps its storage, so the store never grows past its bound.
+        kept_.erase(kept_.begin());
+        ++dropped_;
+    }
+    kept_.push_back(std::move(rec));
+}
+
+const nlohmann::json& RecentSpinRecords::operator[](size_t n) const {
+    if (n < dropped_ || n >= size())
+        throw std::out_of_range("spin record " + std::to_string(n) + " is not kept (kept: " +
+                                std::to_string(dropped_) + " to " + std::to_string(size()) + ")");
+    return kept_[n - dropped_];
+}
+
+const nlohmann::json& RecentSpinRecords::back() const {
+    if (kept_.empty()) throw std::out_of_range("no spin record written");
+    return kept_.back();
+}
+
+std::span<const nlohmann::json> RecentSpinRecords::since(size_t n) const {
+    if (n < dropped_ || n > size())
+        throw std::out_of_range("spin records from " + std::to_string(n) + " are not kept (kept: " +
+                                std::to_string(dropped_) + " to " + std::to_string(size()) + ")");
+    return std::span<const nlohmann::json>(kept_).subspan(n - dropped_);
 }
 
 }  // namespace games

@@ -1,7 +1,7 @@
 #pragma once
 // The "spin" record that the module frame writes once per spin, when the
-// spin's result starts: to the trace, to the frame's own list and to the
-// main job's report. Checks from outside read it, so its field names stay as
+// spin's result starts: to the trace, to the frame's recent records and to
+// the main job's report. Checks from outside read it, so its field names stay as
 // they are:
 //   game          the module ("t02")
 //   spin          "paid" or "free"
@@ -159,7 +159,9 @@
 //   t24  teaser        the near-miss pattern (-1 none); strike (reel 2
 //                      turned by the fighter show), hundreds (the derived
 //                      stops' w); free_preview: a free spin's preview ran
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -203,5 +205,41 @@ void write_spin_record(const nlohmann::json& rec);
 
 // Called with each spin record as it is written (the main job's report).
 inline std::function<void(const nlohmann::json&)> on_spin_record;
+
+// The spin records of one scene, numbered from its first spin, of which only
+// the last `kept` stay: a stay of any length holds at most that many (the
+// trace and on_spin_record have each record as it is written).
+class RecentSpinRecords {
+public:
+    // Enough for the longest feature a spin can carry (its paid spin, respins
+    // and free spins with retriggers) to be read back as a whole.
+    static constexpr size_t kKept = 256;
+
+    explicit RecentSpinRecords(size_t kept = kKept);
+
+    void push(nlohmann::json rec);
+    // Records written so far, kept or not.
+    size_t size() const { return dropped_ + kept_.size(); }
+    bool empty() const { return size() == 0; }
+    // The number of the oldest record still kept.
+    size_t first_kept() const { return dropped_; }
+    size_t capacity() const { return capacity_; }
+    // Record number n (0 the scene's first); std::out_of_range when it is no
+    // longer kept or not written yet.
+    const nlohmann::json& operator[](size_t n) const;
+    // The last record written (std::out_of_range when there is none).
+    const nlohmann::json& back() const;
+    // The kept records from number n on, oldest first (n from first_kept()
+    // to size()).
+    std::span<const nlohmann::json> since(size_t n) const;
+    // The kept records, oldest first.
+    std::vector<nlohmann::json>::const_iterator begin() const { return kept_.begin(); }
+    std::vector<nlohmann::json>::const_iterator end() const { return kept_.end(); }
+
+private:
+    size_t capacity_;
+    size_t dropped_ = 0;
+    std::vector<nlohmann::json> kept_;
+};
 
 }  // namespace games

@@ -422,6 +422,79 @@ TEST_F(Loop, BuyAsksTheServerAndTheAnswerMovesTheMeters) {
     EXPECT_EQ(server.sent(C_PT_PCHG)[0].as<C_PT_PCHG>().iChargeMoney, 4'294'967'295u);
 }
 
+// Amount presses while the pad slides in send nothing; once it is open one
+// press is one request, and the pad waits for its answer.
+TEST_F(Loop, PressesDuringTheSlideInSendNoBuy) {
+    play();
+    ps().prize = 1200;
+    ASSERT_TRUE(panel->Button_buy->press());
+    PG_buyfunc& pad = *def->P_BUYF;
+    int slid = 0;
+    for (; slid < 120 && pad.BuyStr.seq == 0; ++slid) {
+        EXPECT_FALSE(pad.Button_buy_01->press());
+        EXPECT_FALSE(pad.Button_buy_all->press());
+        frames(1);
+    }
+    ASSERT_EQ(pad.BuyStr.seq, 1);
+    EXPECT_GT(slid, 4);
+    frames(1);
+    EXPECT_TRUE(server.sent(C_PT_PCHG).empty());
+    EXPECT_FALSE(pub_static::buy_sw);
+    ASSERT_TRUE(pad.Button_buy_01->press());
+    EXPECT_EQ(server.sent(C_PT_PCHG).size(), 1u);
+    frames(1);
+    EXPECT_EQ(pad.BuyStr.seq, 99) << "the one request is waited for";
+}
+
+// The pad is left while its buy is out and a spin is played; the buy's answer
+// comes after the spin's: the spin's meters (the books') stay. A buy sent
+// after that spin moves the meters again.
+TEST_F(Loop, LateBuyAnswerAfterASpinAnswerKeepsTheSpinsMeters) {
+    play(10000);
+    ps().prize = 300;
+    ASSERT_TRUE(panel->Button_buy->press());
+    PG_buyfunc& pad = *def->P_BUYF;
+    ASSERT_GT(until([&] { return pad.BuyStr.seq == 1; }, 120), 0);
+    ASSERT_TRUE(pad.Button_buy_01->press());
+    frames(1);
+    ASSERT_EQ(pad.BuyStr.seq, 99);
+    ASSERT_TRUE(pad.Button_buy_exit->press());
+    ASSERT_GT(until([&] { return ps().seq == PLAYSEQ::GAME_PLAY; }, 120), 0);
+    EXPECT_TRUE(pub_static::buy_sw) << "the buy is still out";
+
+    // Books: the buy of 100 (credit 10100, won money 200), then a spin of 30
+    // that wins nothing (credit 10070).
+    panel->OnClick_Spin();
+    ASSERT_EQ(seq(), NETSEQ::NET_WAIT_SPIN_INFO);
+    server.answer<S_PT_GAME_START>(spin_answer(10070, 200, 0));
+    ASSERT_GT(until([&] { return seq() == NETSEQ::NET_GAME_PLAY; }, 10), 0);
+    ASSERT_EQ(ps().credit, 10070u);
+    engine::LogCapture log;
+    ST_S_PT_PCHG late{};
+    late.i64Credit = 10100;
+    late.i64WinCash = 200;
+    server.answer<S_PT_PCHG>(late);
+    frames(3);
+    EXPECT_FALSE(pub_static::buy_sw);
+    EXPECT_EQ(ps().credit, 10070u);
+    EXPECT_EQ(ps().prize, 200u);
+    EXPECT_EQ(texts->credit_txt->text(), "10,070");
+    EXPECT_EQ(texts->prize_txt->text(), "200");
+    EXPECT_TRUE(log.contains("buy answer after a later spin answer"));
+
+    ASSERT_TRUE(panel->Button_buy->press());
+    ASSERT_GT(until([&] { return pad.BuyStr.seq == 1; }, 120), 0);
+    ASSERT_TRUE(pad.Button_buy_all->press());
+    ST_S_PT_PCHG next{};
+    next.i64Credit = 10270;
+    next.i64WinCash = 0;
+    server.answer<S_PT_PCHG>(next, Delivery{.after_reads = 2});
+    ASSERT_GT(until([&] { return pad.BuyStr.seq == 1; }, 10), 0);
+    EXPECT_EQ(ps().credit, 10270u);
+    EXPECT_EQ(ps().prize, 0u);
+    EXPECT_EQ(texts->credit_txt->text(), "10,270");
+}
+
 TEST_F(Loop, UnansweredBuyEndsOnTheErrorRoad) {
     play();
     ps().prize = 500;

@@ -225,6 +225,12 @@ TEST_F(Panel, BuyButtonsFollowThePrize) {
                                              T{500, true, true, false, true}, T{1000, true, true, true, true}}) {
         ps().prize = prize;
         pad->BuyFuncSet();
+        for (const auto* b : {&pad->Button_buy_01, &pad->Button_buy_05, &pad->Button_buy_10, &pad->Button_buy_all})
+            EXPECT_FALSE((*b)->interactable) << "no amount while the pad slides in";
+        EXPECT_TRUE(pad->Button_buy_exit->interactable);
+        for (int i = 0; i < 200 && pad->BuyStr.seq == 0; ++i) pad->BuyFunc();
+        ASSERT_EQ(pad->BuyStr.seq, 1);
+        pad->BuyFunc();
         EXPECT_EQ(pad->Button_buy_01->interactable, b01) << prize;
         EXPECT_EQ(pad->Button_buy_05->interactable, b05) << prize;
         EXPECT_EQ(pad->Button_buy_10->interactable, b10) << prize;
@@ -247,10 +253,12 @@ TEST_F(Panel, BuyPadSlidesInBuysLocallyAndSlidesOut) {
 
     int opened = 0;
     for (int i = 1; i <= 120 && pad->BuyStr.seq == 0; ++i) {
+        EXPECT_FALSE(pad->Button_buy_10->press()) << "frame " << i << " of the slide";
         frames(1);
         opened = i;
     }
     ASSERT_EQ(pad->BuyStr.seq, 1);
+    EXPECT_EQ(ps().credit, 10u) << "presses during the slide buy nothing";
     EXPECT_GT(opened, 10) << "an easing slide, not a jump";
     EXPECT_EQ(pad->BUY_PAD_OBJ->transform().local_position(), (engine::Vec3{0, 0, 0}));
 

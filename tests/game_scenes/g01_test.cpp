@@ -51,6 +51,23 @@ TEST_F(G01Scene, PaidSpinTakesTheRoadWithItsFrameCounts) {
     EXPECT_EQ(main->spin_records().size(), 2u);
 }
 
+// A long stay holds only the last spin records: the scene counts every spin,
+// keeps the store's bound and still reads the latest ones back.
+TEST_F(G01Scene, ALongStayKeepsOnlyTheLastSpinRecords) {
+    const size_t kept = games::RecentSpinRecords::kKept;
+    const size_t spins = kept + 40;
+    for (size_t n = 0; n < spins; ++n) {
+        spin(n % 2 == 0 ? 0 : 25);
+        if (HasFailure()) return;
+    }
+    const games::RecentSpinRecords& recs = main->spin_records();
+    ASSERT_EQ(recs.size(), spins) << "no feature is won at these amounts";
+    EXPECT_EQ(size_t(recs.end() - recs.begin()), kept);
+    EXPECT_EQ(recs.first_kept(), spins - kept);
+    EXPECT_EQ(recs.back()["target"], 25);
+    EXPECT_EQ(recs[spins - 2]["target"], 0);
+}
+
 TEST_F(G01Scene, TheStartWindowShowsStripPositionsFourThreeTwo) {
     for (int i = 0; i < games::REEL_COUNT; ++i)
         for (int r = 0; r < 3; ++r) {

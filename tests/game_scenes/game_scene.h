@@ -313,7 +313,7 @@ protected:
             }
         }
         EXPECT_EQ(pub_static::freestr.jumsu, 0) << "nothing is left in the bank";
-        if (road_spin) road_spin(std::span<const nlohmann::json>(recs.data() + first, recs.size() - first));
+        if (road_spin) road_spin(recs.since(first));
         tally.checked += int(recs.size() - first);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/random.h"
 #include "games/common/game_frame.h"
@@ -90,6 +91,42 @@ TEST(SpinRecord, ADroppedEventReadsNoneBesideItsDrop) {
         EXPECT_EQ(drop["try"], 9000);
         EXPECT_EQ(rec["search"]["award"], "give_up");
     }
+}
+
+// A long stay keeps only the last records: the store never holds more than
+// its bound, numbers every record from the scene's first, and says so when a
+// record asked for is no longer kept.
+TEST(RecentSpinRecords, KeepsTheLastRecordsOfAnyStay) {
+    games::RecentSpinRecords recs;
+    const size_t kept = games::RecentSpinRecords::kKept;
+    EXPECT_TRUE(recs.empty());
+    EXPECT_THROW(recs.back(), std::out_of_range);
+    for (int n = 0; n < 2000; ++n) {
+        recs.push(nlohmann::json{{"n", n}});
+        ASSERT_LE(size_t(recs.end() - recs.begin()), kept);
+    }
+    EXPECT_EQ(recs.size(), 2000u);
+    EXPECT_EQ(recs.first_kept(), 2000u - kept);
+    EXPECT_EQ(size_t(recs.end() - recs.begin()), kept);
+    EXPECT_EQ(recs.back()["n"], 1999);
+    EXPECT_EQ(recs[recs.first_kept()]["n"], int(2000 - kept));
+    EXPECT_EQ(recs[1900]["n"], 1900);
+    EXPECT_THROW(recs[recs.first_kept() - 1], std::out_of_range);
+    EXPECT_THROW(recs[2000], std::out_of_range);
+    const auto tail = recs.since(1990);
+    ASSERT_EQ(tail.size(), 10u);
+    EXPECT_EQ(tail.front()["n"], 1990);
+    EXPECT_TRUE(recs.since(2000).empty());
+    EXPECT_THROW(recs.since(0), std::out_of_range);
+
+    // The store's memory is its bound: the kept list never reallocates.
+    games::RecentSpinRecords small(3);
+    for (int n = 0; n < 3; ++n) small.push(nlohmann::json{{"n", n}});
+    const nlohmann::json* storage = &*small.begin();
+    for (int n = 3; n < 100; ++n) small.push(nlohmann::json{{"n", n}});
+    EXPECT_EQ(&*small.begin(), storage);
+    EXPECT_EQ(small.since(small.first_kept()).size(), 3u);
+    EXPECT_EQ(small[97]["n"], 97);
 }
 
 }  // namespace
