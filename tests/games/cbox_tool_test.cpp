@@ -237,6 +237,11 @@ std::vector<json> scene_records(const std::string& module, uint64_t seed, const 
     if (!main) return out;
     engine::Random::seed(seed);
     pub_static::playstr.credit = 1000000000;
+    // Every record as it is written (the scene keeps only its last ones).
+    games::on_spin_record = [&out](const nlohmann::json& r) { out.push_back(r); };
+    struct Unhook {
+        ~Unhook() { games::on_spin_record = nullptr; }
+    } unhook;
     auto run_until_ready = [&] {
         for (int f = 0; f < 200000; ++f) {
             if (main->ready_for_spin()) return true;
@@ -256,7 +261,6 @@ std::vector<json> scene_records(const std::string& module, uint64_t seed, const 
             rt.run_frame();
         }
     EXPECT_TRUE(run_until_ready()) << module << ": the last spin did not end";
-    out = main->spin_records();
     pub_static::GAME_TEST_MODE = false;
     pub_static::reset_run();
     return out;
