@@ -223,7 +223,6 @@ public:
     bool empty() const { return size() == 0; }
     // The number of the oldest record still kept.
     size_t first_kept() const { return dropped_; }
-    size_t capacity() const { return capacity_; }
     // Record number n (0 the scene's first); std::out_of_range when it is no
     // longer kept or not written yet.
     const nlohmann::json& operator[](size_t n) const;

@@ -89,8 +89,9 @@ bool t16_main::WildEventStep() {
 void t16_main::BuildShowSteps(std::vector<std::string>& left_out) {
     (void)left_out;
     t16_event1* ev = event();
-    if (!event_running() || !ev) return;
-    G_DEF->as<t16_cbox>()->Cbox_RespinCbox();
+    t16_cbox* b = G_DEF->as<t16_cbox>().get();
+    if (!event_running() || !ev || !b) return;
+    b->Cbox_RespinCbox();
     ev->Event01Pay();
     // Every reel stands on the respin's stop (reel 0 and the reels held
     // whole on their first one).
